@@ -1,0 +1,35 @@
+# Generates C++ messages (and gRPC services where asked) from .proto files
+# at build time into a static library. Nothing generated is committed.
+find_package(Protobuf REQUIRED)
+find_package(gRPC CONFIG REQUIRED)
+find_program(TAMSEL_GRPC_CPP_PLUGIN grpc_cpp_plugin REQUIRED)
+
+# tamsel_proto_library(<target> ROOT <dir> PROTOS <relative paths...> [GRPC <relative paths...>])
+function(tamsel_proto_library target)
+  cmake_parse_arguments(ARG "" "ROOT" "PROTOS;GRPC" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/gen)
+  file(MAKE_DIRECTORY ${out})
+  set(sources)
+  foreach(rel ${ARG_PROTOS})
+    get_filename_component(dir ${rel} DIRECTORY)
+    get_filename_component(stem ${rel} NAME_WE)
+    set(base ${out}/${dir}/${stem})
+    set(outputs ${base}.pb.cc ${base}.pb.h)
+    set(cmd --cpp_out=${out})
+    if(rel IN_LIST ARG_GRPC)
+      list(APPEND outputs ${base}.grpc.pb.cc ${base}.grpc.pb.h)
+      list(APPEND cmd --grpc_out=${out} --plugin=protoc-gen-grpc=${TAMSEL_GRPC_CPP_PLUGIN})
+    endif()
+    add_custom_command(
+      OUTPUT ${outputs}
+      COMMAND protobuf::protoc -I ${ARG_ROOT} ${cmd} ${ARG_ROOT}/${rel}
+      DEPENDS ${ARG_ROOT}/${rel} protobuf::protoc
+      COMMENT "protoc ${rel}"
+      VERBATIM)
+    list(APPEND sources ${outputs})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} SYSTEM PUBLIC ${out})
+  target_link_libraries(${target} PUBLIC protobuf::libprotobuf gRPC::grpc++)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+endfunction()

@@ -1,0 +1,77 @@
+#pragma once
+
+// The log core: one process-wide minimum level, a registry of sinks and one
+// entry point. Free of Qt so that the recording-endpoint library carries its
+// own instance of the same code.
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace tamsel::log {
+
+enum Level : int { TRACE = 0, DEBUG = 1, INFO = 2, WARNING = 3, ERROR = 4, FATAL = 5, OFF = 6 };
+
+struct LogEvent {
+  LogEvent(std::string message, int level, std::string file, int line, std::string function);
+
+  int32_t level;
+  std::string file;
+  int32_t line;
+  std::string function;
+  std::string message;
+  int64_t time;    // 100 ns ticks since 1970-01-01 00:00:00 UTC
+  uint32_t thread; // operating-system thread id
+};
+
+class Logger {
+public:
+  Logger();
+  virtual ~Logger();
+  virtual void log(const LogEvent &event) = 0;
+
+  Logger(const Logger &) = delete;
+  Logger &operator=(const Logger &) = delete;
+};
+
+int getLevel();
+void setLevel(int level);
+// Throws std::runtime_error "no such log level : <name>" for unknown names.
+void setLevelFromName(const std::string &name);
+std::string levelName(int level);
+
+void log(int level, const char *file, int line, const char *function, const char *format, ...)
+    __attribute__((format(printf, 5, 6)));
+
+// Delivers a finished text verbatim (never used as a format).
+void logText(int level, const char *file, int line, const char *function, const std::string &text);
+
+// Current thread's operating-system id.
+uint32_t currentThreadId();
+
+} // namespace tamsel::log
+
+// Stream-style statement: tests the level first, builds the text only when it passes.
+#define TAMSEL_LOG(level, streamExpression)                                                        \
+  do {                                                                                             \
+    if (::tamsel::log::getLevel() <= (level)) {                                                    \
+      std::ostringstream tamselLogStream_;                                                         \
+      tamselLogStream_ << streamExpression;                                                        \
+      ::tamsel::log::logText((level), __FILE__, __LINE__, __PRETTY_FUNCTION__,                     \
+                             tamselLogStream_.str());                                              \
+    }                                                                                              \
+  } while (0)
+
+// printf-style statement.
+#define TAMSEL_LOGF(level, ...)                                                                    \
+  do {                                                                                             \
+    if (::tamsel::log::getLevel() <= (level))                                                      \
+      ::tamsel::log::log((level), __FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__);           \
+  } while (0)
+
+#define LOG_TRACE(x) TAMSEL_LOG(::tamsel::log::TRACE, x)
+#define LOG_DEBUG(x) TAMSEL_LOG(::tamsel::log::DEBUG, x)
+#define LOG_INFO(x) TAMSEL_LOG(::tamsel::log::INFO, x)
+#define LOG_WARNING(x) TAMSEL_LOG(::tamsel::log::WARNING, x)
+#define LOG_ERROR(x) TAMSEL_LOG(::tamsel::log::ERROR, x)
+#define LOG_FATAL(x) TAMSEL_LOG(::tamsel::log::FATAL, x)

@@ -1,0 +1,9 @@
+#include <QApplication>
+#include <QQmlApplicationEngine>
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  QQmlApplicationEngine engine;
+  engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+  return app.exec();
+}

@@ -1,0 +1,40 @@
+// Shared main of every test program: each process gets its own temporary
+// HOME and XDG folders and the offscreen Qt platform, so no test touches
+// the real user's files or needs a display.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+int main(int argc, char **argv) {
+  // A child started by runSelfAsChild keeps the parent's folders.
+  const bool child = qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD");
+  QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tamsel-test-XXXXXX"));
+  if (!child) {
+    if (!home.isValid())
+      return 2;
+    if (qEnvironmentVariableIsSet("TAMSEL_KEEP_TEST_HOME"))
+      home.setAutoRemove(false);
+    const QString root = home.path();
+    const auto setDir = [&root](const char *name, const QString &sub) {
+      const QString path = root + sub;
+      QDir().mkpath(path);
+      qputenv(name, QFile::encodeName(path));
+    };
+    setDir("HOME", QString());
+    setDir("XDG_CONFIG_HOME", QStringLiteral("/.config"));
+    setDir("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+    setDir("XDG_CACHE_HOME", QStringLiteral("/.cache"));
+    setDir("XDG_STATE_HOME", QStringLiteral("/.local/state"));
+    setDir("XDG_RUNTIME_DIR", QStringLiteral("/runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

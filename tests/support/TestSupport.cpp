@@ -1,0 +1,64 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tamsel::test {
+
+namespace {
+int fakeArgc = 1;
+char fakeName[] = "tamsel-test";
+char *fakeArgv[] = {fakeName, nullptr};
+} // namespace
+
+QString tempHome() { return QString::fromLocal8Bit(qgetenv("HOME")); }
+
+void ensureApplication() {
+  if (QCoreApplication::instance() != nullptr)
+    return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static std::unique_ptr<QApplication> app;
+  app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+}
+
+QString selfPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
+
+bool isChildProcess() { return qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD"); }
+
+ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraEnvironment,
+                           int timeoutMs) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("TAMSEL_TEST_CHILD"), QStringLiteral("1"));
+  for (const QString &entry : extraEnvironment) {
+    const qsizetype eq = entry.indexOf(QLatin1Char('='));
+    if (eq > 0)
+      env.insert(entry.left(eq), entry.mid(eq + 1));
+  }
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(selfPath(), {QStringLiteral("--gtest_filter=") + gtestFilter});
+  ChildResult result;
+  if (!process.waitForStarted(timeoutMs))
+    return result;
+  if (!process.waitForFinished(timeoutMs)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  result.output = QString::fromLocal8Bit(process.readAll());
+  if (process.exitStatus() == QProcess::CrashExit) {
+    result.crashed = true;
+    result.signal = process.exitCode();
+  } else {
+    result.exitCode = process.exitCode();
+  }
+  return result;
+}
+
+} // namespace tamsel::test

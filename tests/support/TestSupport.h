@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tamsel::test {
+
+// The temporary home folder that the test main created for this process.
+QString tempHome();
+
+// Creates the process-wide QApplication on first use (offscreen platform).
+void ensureApplication();
+
+// Runs the current test program again in a child process with only the
+// given test selected and extra environment entries ("NAME=value"), so that
+// process-wide state (settings, log level, environment read once) starts
+// fresh. Returns the child's exit code, or -1 when it did not exit normally.
+struct ChildResult {
+  int exitCode = -1;
+  bool crashed = false;
+  int signal = 0;
+  QString output;
+};
+ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraEnvironment = {},
+                           int timeoutMs = 60000);
+
+// True inside a child started by runSelfAsChild.
+bool isChildProcess();
+
+// Path of the current test executable.
+QString selfPath();
+
+} // namespace tamsel::test
