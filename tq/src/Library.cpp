@@ -54,11 +54,7 @@ library_state &library() {
   return state;
 }
 
-bool is_initialized() {
-  library_state &lib = library();
-  std::lock_guard lock(lib.mutex);
-  return lib.initialised;
-}
+bool is_initialized() { return library().initialised.load(); }
 
 int32_t set_last_error(int32_t code, const std::string &text) {
   store_last_error(text);

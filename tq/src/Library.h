@@ -4,6 +4,7 @@
 
 #include "tq.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,7 +26,8 @@ struct user_agent_entry {
 // Everything the library mutex guards.
 struct library_state {
   std::mutex mutex;
-  bool initialised = false;
+  // Written under the mutex; read without it by every export's first check.
+  std::atomic<bool> initialised{false};
   std::string client_id;
   std::string client_version;
   std::string user_agent_prefix;
