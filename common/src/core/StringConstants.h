@@ -49,7 +49,8 @@ inline const QString arguments = QStringLiteral("arguments");
 inline const QString inputsJsonKey = QStringLiteral("inputs");
 
 // PlotDataCache key of one measured response: %1 position, %2 channel.
-inline const QString measuredResponseKeyFormat = QStringLiteral("measurement::measuredRes_pos%1_ch%2");
+inline const QString measuredResponseKeyFormat =
+    QStringLiteral("measurement::measuredRes_pos%1_ch%2");
 
 inline QString measuredResponseKey(int position, int channel) {
   return measuredResponseKeyFormat.arg(position).arg(channel);
