@@ -7,20 +7,6 @@ namespace tamsel::test {
 
 namespace {
 
-bool runOpenssl(const QString &folder, const QStringList &arguments, QString &error) {
-  QProcess openssl;
-  openssl.setWorkingDirectory(folder);
-  openssl.setProcessChannelMode(QProcess::MergedChannels);
-  openssl.start(QStringLiteral("openssl"), arguments);
-  if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
-      openssl.exitCode() != 0) {
-    error = QStringLiteral("openssl %1 failed: %2")
-                .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(openssl.readAll()));
-    return false;
-  }
-  return true;
-}
-
 QString readText(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
@@ -28,65 +14,17 @@ QString readText(const QString &path) {
   return QString::fromUtf8(file.readAll());
 }
 
+// Owner-only: one of them is a private key.
+bool writeFile(const QString &path, const QByteArray &content) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+         file.write(content) == content.size();
+}
+
 } // namespace
 
-TestCa::TestCa() {
-  if (!dir_.isValid()) {
-    error_ = QStringLiteral("no temporary folder for the test CA");
-    return;
-  }
-  const QString d = dir_.path();
-  QFile extensions(d + QStringLiteral("/server.ext"));
-  if (!extensions.open(QIODevice::WriteOnly) ||
-      extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n"
-                       "basicConstraints=CA:FALSE\n"
-                       "keyUsage=critical,digitalSignature,keyEncipherment\n"
-                       "extendedKeyUsage=serverAuth\n") < 0) {
-    error_ = QStringLiteral("cannot write the certificate extensions");
-    return;
-  }
-  extensions.close();
-  const QStringList ecKey = {
-      QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-      QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-  valid_ = runOpenssl(d,
-                      QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ecKey +
-                          QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"),
-                                      QStringLiteral("-out"), QStringLiteral("ca.pem"),
-                                      QStringLiteral("-days"), QStringLiteral("2"),
-                                      QStringLiteral("-subj"), QStringLiteral("/CN=Tamsel Test CA"),
-                                      QStringLiteral("-addext"),
-                                      QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                                      QStringLiteral("-addext"),
-                                      QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
-                      error_) &&
-           runOpenssl(d,
-                      QStringList{QStringLiteral("req")} + ecKey +
-                          QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
-                                      QStringLiteral("-out"), QStringLiteral("server.csr"),
-                                      QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
-                      error_) &&
-           runOpenssl(d,
-                      {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                       QStringLiteral("server.csr"), QStringLiteral("-CA"),
-                       QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-                       QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
-                       QStringLiteral("server.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-extfile"), QStringLiteral("server.ext")},
-                      error_);
-}
-
-QString TestCa::caPem() const {
-  return readText(dir_.path() + QStringLiteral("/ca.pem"));
-}
-QString TestCa::serverCertificatePath() const {
-  return dir_.path() + QStringLiteral("/server.pem");
-}
-QString TestCa::serverKeyPath() const {
-  return dir_.path() + QStringLiteral("/server.key");
-}
-
-TestCloud::TestCloud() = default;
+TestCloud::TestCloud() : certificates_(makeTestCertificates()) {}
 
 TestCloud::~TestCloud() {
   if (process_.state() != QProcess::NotRunning) {
@@ -99,16 +37,19 @@ TestCloud::~TestCloud() {
 }
 
 bool TestCloud::start(const QStringList &extraArguments) {
-  if (!ca_.isValid()) {
-    error_ = ca_.error();
+  const QString certificatePath = work_.path() + QStringLiteral("/server.pem");
+  const QString keyPath = work_.path() + QStringLiteral("/server.key");
+  if (!writeFile(certificatePath, certificates_.serverCertificatePem) ||
+      !writeFile(keyPath, certificates_.serverKeyPem)) {
+    error_ = QStringLiteral("cannot write the server certificate to ") + work_.path();
     return false;
   }
   const QString program = QStringLiteral(TAMSEL_TEST_BINARY_DIR "/bin/tamsel_testcloud");
   process_.setProcessChannelMode(QProcess::SeparateChannels);
   process_.start(program,
-                 QStringList{QStringLiteral("--cert"), ca_.serverCertificatePath(),
-                             QStringLiteral("--key"), ca_.serverKeyPath(), QStringLiteral("--port"),
-                             QStringLiteral("0"), QStringLiteral("--call-log"), callLogPath()} +
+                 QStringList{QStringLiteral("--cert"), certificatePath, QStringLiteral("--key"),
+                             keyPath, QStringLiteral("--port"), QStringLiteral("0"),
+                             QStringLiteral("--call-log"), callLogPath()} +
                      extraArguments);
   if (!process_.waitForStarted(10000)) {
     error_ = QStringLiteral("cannot start ") + program;

@@ -117,10 +117,9 @@ TEST(TestCloudChannels, UnservedMethodsAnswerUnimplemented) {
 
 TEST(TestCloudChannels, AnotherCaIsNotTrusted) {
   if (!tamsel::test::isChildProcess()) {
-    tamsel::test::TestCa other;
-    ASSERT_TRUE(other.isValid()) << other.error().toStdString();
+    const tamsel::test::TestCertificates other = tamsel::test::makeTestCertificates();
     // The later entry replaces the cloud's own CA.
-    return runWithTestCloud({"TAMSEL_CA_OVERRIDE=" + other.caPem().toStdString()});
+    return runWithTestCloud({"TAMSEL_CA_OVERRIDE=" + other.caCertificatePem.toStdString()});
   }
   ASSERT_EQ(tq_initialize("KestroDesktop", "1.4.0"), TQ_SUCCESS);
   const grpc::Status status = serverInfo(tq::make_client_context(2000, ""));
