@@ -23,8 +23,9 @@ void ensureApplication() {
   if (QCoreApplication::instance() != nullptr)
     return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static std::unique_ptr<QApplication> app;
-  app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+  // Never destroyed: at exit Qt's own statics are already gone when a static
+  // application object would be destroyed, and its destructor then crashes.
+  new QApplication(fakeArgc, fakeArgv);
 }
 
 QString selfPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }

@@ -48,8 +48,8 @@ std::once_flag storesCreated;
 QSettings &settings(const QString &applicationName) {
   std::call_once(storesCreated, [&applicationName] {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    stores.ini = std::make_unique<QSettings>(folder + QStringLiteral("/settings.ini"),
-                                             QSettings::IniFormat);
+    stores.ini =
+        std::make_unique<QSettings>(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     stores.legacy = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 QString::fromLatin1(legacySettingsOrganisation),
                                                 applicationName);

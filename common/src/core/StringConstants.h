@@ -27,6 +27,7 @@ inline const QString softwareRendering = QStringLiteral("softwareRendering");
 inline const QString startFromHomeview = QStringLiteral("startFromHomeview");
 inline const QString theme = QStringLiteral("theme");
 inline const QString updateFail = QStringLiteral("update_fail");
+inline const QString updateServer = QStringLiteral("updateServer");
 inline const QString windowX = QStringLiteral("windowX");
 inline const QString windowY = QStringLiteral("windowY");
 inline const QString windowWidth = QStringLiteral("windowWidth");
@@ -49,7 +50,8 @@ inline const QString arguments = QStringLiteral("arguments");
 inline const QString inputsJsonKey = QStringLiteral("inputs");
 
 // PlotDataCache key of one measured response: %1 position, %2 channel.
-inline const QString measuredResponseKeyFormat = QStringLiteral("measurement::measuredRes_pos%1_ch%2");
+inline const QString measuredResponseKeyFormat =
+    QStringLiteral("measurement::measuredRes_pos%1_ch%2");
 
 inline QString measuredResponseKey(int position, int channel) {
   return measuredResponseKeyFormat.arg(position).arg(channel);

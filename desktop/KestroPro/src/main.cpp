@@ -1,9 +1,5 @@
-#include <QApplication>
-#include <QQmlApplicationEngine>
+#include "Program.h"
 
 int main(int argc, char *argv[]) {
-  QApplication app(argc, argv);
-  QQmlApplicationEngine engine;
-  engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-  return app.exec();
+  return runTamselKestro(argc, argv);
 }

@@ -1,0 +1,4 @@
+#include "ProcessGlobals.h"
+
+int osTheme = 2;
+bool plotsUseOpenGl = true;

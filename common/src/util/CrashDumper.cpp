@@ -1,0 +1,3 @@
+#include "CrashDumper.h"
+
+void installCrashDumper() {}

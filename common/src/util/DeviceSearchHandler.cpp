@@ -1,0 +1,6 @@
+#include "DeviceSearchHandler.h"
+
+void DeviceSearchHandler::stopSearch() {
+  std::lock_guard lock(searchMutex_);
+  searchTimer_.stop();
+}

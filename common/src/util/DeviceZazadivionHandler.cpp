@@ -1,0 +1,6 @@
+#include "DeviceZazadivionHandler.h"
+
+DeviceZazadivionHandler *DeviceZazadivionHandlerSingleton::instance() {
+  static DeviceZazadivionHandler handler;
+  return &handler;
+}
