@@ -30,10 +30,14 @@ function(tamsel_proto_library target)
       list(APPEND outputs ${base}.grpc.pb.cc ${base}.grpc.pb.h)
       list(APPEND cmd --grpc_out=${out} --plugin=protoc-gen-grpc=${TAMSEL_GRPC_CPP_PLUGIN})
     endif()
+    # The depfile lists the imported .proto files, so that editing an
+    # import regenerates every file that uses it.
     add_custom_command(
       OUTPUT ${outputs}
-      COMMAND protobuf::protoc -I ${ARG_ROOT} ${cmd} ${ARG_ROOT}/${rel}
+      COMMAND protobuf::protoc -I ${ARG_ROOT} ${cmd} --dependency_out=${base}.proto.d
+              ${ARG_ROOT}/${rel}
       DEPENDS ${ARG_ROOT}/${rel} protobuf::protoc
+      DEPFILE ${base}.proto.d
       COMMENT "protoc ${rel}"
       VERBATIM)
     list(APPEND sources ${outputs})
