@@ -90,12 +90,6 @@ void setSomeValue(google::protobuf::Message &message,
   }
 }
 
-const void *volatile keptSymbol = nullptr;
-
-void keepLinked(const void *generatedSymbol) {
-  keptSymbol = generatedSymbol;
-}
-
 namespace {
 std::mutex captureMutex;
 std::string captured;

@@ -18,10 +18,6 @@ std::string testName(const std::string &description);
 void setSomeValue(google::protobuf::Message &message,
                   const google::protobuf::FieldDescriptor *field);
 
-// A schema file that declares only a service is linked into a program only
-// when something refers to it; passing its descriptor table here does.
-void keepLinked(const void *generatedSymbol);
-
 // Collects what the protocol-buffer library logs while it lives.
 class ProtobufLogCapture {
 public:

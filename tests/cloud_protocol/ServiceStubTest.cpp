@@ -5,8 +5,6 @@
 // LOG_ERROR, LOG_WARN and LOG_DEBUG, which must not collide with them.
 #include "Log.h"
 
-#include "ProtoTestUtil.h"
-
 #include "zazadiv/authentication/authprotocol/authentication.grpc.pb.h"
 #include "zazadiv/authentication/blobprotocol/blob_storage.grpc.pb.h"
 #include "zazadiv/calculation/calcprotocol/calculation.grpc.pb.h"
@@ -59,10 +57,6 @@ void PrintTo(const MethodRow &row, std::ostream *out) {
 
 // The paths are what the services route by; their order is the stubs' order.
 TEST(CloudServices, MethodPathsAndKinds) {
-  tamsel::test::keepLinked(
-      &descriptor_table_zazadiv_2fauthentication_2fauthprotocol_2fauthentication_2eproto);
-  tamsel::test::keepLinked(
-      &descriptor_table_zazadiv_2fauthentication_2fblobprotocol_2fblob_5fstorage_2eproto);
   EXPECT_EQ(
       methodsOf("authprotocol.Authentication"),
       unary("authprotocol.Authentication",

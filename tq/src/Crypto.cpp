@@ -34,12 +34,16 @@ void check_key(std::string_view key) {
     throw datamodel::InvalidArgument("Bad key length");
 }
 
+void check_keys(std::string_view public_key, std::string_view secret_key) {
+  check_key(public_key);
+  check_key(secret_key);
+  ensure_sodium();
+}
+
 // Box of message into out (nonce, tag, ciphertext).
 void box_into(uint8_t *out, std::string_view message, std::string_view peer_public_key,
               std::string_view own_secret_key) {
-  check_key(peer_public_key);
-  check_key(own_secret_key);
-  ensure_sodium();
+  check_keys(peer_public_key, own_secret_key);
   randombytes_buf(out, crypto_box_NONCEBYTES);
   if (crypto_box_easy(out + crypto_box_NONCEBYTES, bytes(message), message.size(), out,
                       bytes(peer_public_key), bytes(own_secret_key)) != 0)
@@ -48,9 +52,7 @@ void box_into(uint8_t *out, std::string_view message, std::string_view peer_publ
 
 void box_open_into(uint8_t *out, std::string_view box, std::string_view own_secret_key,
                    std::string_view peer_public_key) {
-  check_key(own_secret_key);
-  check_key(peer_public_key);
-  ensure_sodium();
+  check_keys(peer_public_key, own_secret_key);
   if (box.size() < box_overhead ||
       crypto_box_open_easy(out, bytes(box) + crypto_box_NONCEBYTES,
                            box.size() - crypto_box_NONCEBYTES, bytes(box), bytes(peer_public_key),

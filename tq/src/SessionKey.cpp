@@ -32,33 +32,33 @@ std::filesystem::path key_file_path() {
   return base / "Tamsel" / "tq" / "session.key";
 }
 
-std::string read_key(int fd, const std::filesystem::path &path) {
-  std::string key(key_bytes, '\0');
-  std::size_t got = 0;
-  while (got < key.size()) {
-    const ssize_t n = ::read(fd, key.data() + got, key.size() - got);
+// Moves up to size bytes with read or write, retrying interruptions; stops at
+// end of file or an error and returns how many bytes moved.
+template <class Io, class Buffer>
+std::size_t move_all(Io io, int fd, Buffer *data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = io(fd, data + done, size - done);
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
       break;
-    got += static_cast<std::size_t>(n);
+    done += static_cast<std::size_t>(n);
   }
+  return done;
+}
+
+std::string read_key(int fd, const std::filesystem::path &path) {
+  std::string key(key_bytes, '\0');
   char extra = 0;
-  if (got != key.size() || ::read(fd, &extra, 1) != 0)
+  if (move_all(::read, fd, key.data(), key.size()) != key.size() || ::read(fd, &extra, 1) != 0)
     throw datamodel::GeneralError("session key file " + path.string() + " is not 32 bytes");
   return key;
 }
 
 void write_all(int fd, const std::string &key, const std::filesystem::path &path) {
-  std::size_t put = 0;
-  while (put < key.size()) {
-    const ssize_t n = ::write(fd, key.data() + put, key.size() - put);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      throw datamodel::GeneralError("cannot write session key file " + path.string());
-    put += static_cast<std::size_t>(n);
-  }
+  if (move_all(::write, fd, key.data(), key.size()) != key.size())
+    throw datamodel::GeneralError("cannot write session key file " + path.string());
 }
 
 std::string key_from_file() {

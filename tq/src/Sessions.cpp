@@ -151,8 +151,6 @@ TQ_API tq_result_enum tq_session_save(uint64_t session, const void *out) {
           tq::session_frame(session, "invalid session handle for session save");
       frame != TQ_SUCCESS)
     return frame;
-  if (session == 0)
-    return tq::set_last_error(TQ_INVALID_ARGUMENT, "invalid session handle for session save");
   if (out == nullptr)
     return tq::set_last_error(TQ_INVALID_ARGUMENT, "nullptr argument in session save");
   return tq::do_with_session_locked_nothrow(session, [&](tq::session_data *record) {
@@ -167,9 +165,6 @@ TQ_API tq_result_enum tq_session_email(uint64_t session, char *buffer, int size)
           tq::session_frame(session, "invalid session handle when calling session email");
       frame != TQ_SUCCESS)
     return frame;
-  if (session == 0)
-    return tq::set_last_error(TQ_INVALID_ARGUMENT,
-                              "invalid session handle when calling session email");
   if (buffer == nullptr || size <= 0)
     return tq::set_last_error(TQ_INVALID_ARGUMENT, "invalid out_buffer argument");
   return tq::do_with_session_locked_nothrow(session, [&](tq::session_data *record) {
@@ -186,9 +181,6 @@ TQ_API tq_result_enum tq_session_uuid(uint64_t session, char (*out)[37]) {
           tq::session_frame(session, "invalid session handle when calling session uuid");
       frame != TQ_SUCCESS)
     return frame;
-  if (session == 0)
-    return tq::set_last_error(TQ_INVALID_ARGUMENT,
-                              "invalid session handle when calling session uuid");
   if (out == nullptr)
     return tq::set_last_error(TQ_INVALID_ARGUMENT, "nullptr uuid argument");
   return tq::do_with_session_locked_nothrow(session, [&](tq::session_data *record) {
@@ -208,9 +200,6 @@ TQ_API tq_result_enum tq_session_token(uint64_t session, void (*fn)(void *user, 
           tq::session_frame(session, "invalid session handle when calling session token");
       frame != TQ_SUCCESS)
     return frame;
-  if (session == 0)
-    return tq::set_last_error(TQ_INVALID_ARGUMENT,
-                              "invalid session handle when calling session token");
   if (fn == nullptr)
     return tq::set_last_error(TQ_INVALID_ARGUMENT, "nullptr callback in session token");
   return tq::do_with_session_locked_nothrow(session, [&](tq::session_data *record) {
