@@ -13,7 +13,9 @@ using tamsel::test::session;
 
 namespace {
 
-QStringList allEntries(const NamePool &pool) { return pool.remaining + pool.drawn; }
+QStringList allEntries(const NamePool &pool) {
+  return pool.remaining + pool.drawn;
+}
 
 // Saves the pools and the generator's seed, so that a draw can be repeated.
 struct Replay {

@@ -52,7 +52,7 @@ TEST(SessionModel, StoredThemeIsTakenOrReplacedByOs) {
     return;
   }
   const std::vector<std::pair<QString, int>> cases = {
-      {"0", 65535}, {"1", 1}, {"2", 2},  {"3", 3},         {"4", 4},
+      {"0", 65535}, {"1", 1},     {"2", 2},      {"3", 3},        {"4", 4},
       {"5", 65535}, {"7", 65535}, {"-1", 65535}, {"dark", 65535}, {"65535", 65535}};
   for (const auto &[stored, expected] : cases) {
     const auto child = tamsel::test::runSelfAsChild(
@@ -208,7 +208,8 @@ TEST(SessionModel, CloudSessionChangesFollowTheWrapper) {
   QSignalSpy sessionChanged(&s, &SessionInfoBase::tqSessionChanged);
   QSignalSpy filterTypes(&s, &SessionInfoBase::filterTypeAvailableChanged);
 
-  tq::TqSystemTestAccess::openSession(QStringLiteral("uuid-1"), true, QStringLiteral("a@b.invalid"));
+  tq::TqSystemTestAccess::openSession(QStringLiteral("uuid-1"), true,
+                                      QStringLiteral("a@b.invalid"));
   emit cloud->sessionUuidChanged();
   ASSERT_EQ(sessionChanged.count(), 1);
   EXPECT_EQ(sessionChanged.at(0).at(0).toString(), "uuid-1");

@@ -1,6 +1,6 @@
 #include "SessionTestSupport.h"
 
-#include "AppControlDesktop.h"
+#include "framework/AppControlDesktop.h"
 #include "StringConstants.h"
 
 #include <QJSEngine>
@@ -58,7 +58,8 @@ QtObject {
     EXPECT_EQ(object->property("language").toString(), "zh-s");
 
     QVariant readBack;
-    ASSERT_TRUE(QMetaObject::invokeMethod(object.get(), "readBack", Q_RETURN_ARG(QVariant, readBack)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(object.get(), "readBack", Q_RETURN_ARG(QVariant, readBack)));
     EXPECT_EQ(readBack, QVariant(false));
 
     EXPECT_EQ(storedSetting(QStringLiteral("gui/magnitudePlot/target")).toString(), "false");

@@ -15,6 +15,7 @@ namespace {
 int fakeArgc = 1;
 char fakeName[] = "tamsel-test";
 char *fakeArgv[] = {fakeName, nullptr};
+std::unique_ptr<QApplication> application;
 } // namespace
 
 QString tempHome() { return QString::fromLocal8Bit(qgetenv("HOME")); }
@@ -23,9 +24,10 @@ void ensureApplication() {
   if (QCoreApplication::instance() != nullptr)
     return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static std::unique_ptr<QApplication> app;
-  app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+  application = std::make_unique<QApplication>(fakeArgc, fakeArgv);
 }
+
+void releaseApplication() { application.reset(); }
 
 QString selfPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
 

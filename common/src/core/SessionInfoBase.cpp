@@ -20,7 +20,9 @@ namespace {
 // Every user-interface setting lives below this group.
 const QString guiSettingsGroup = QStringLiteral("gui");
 
-bool localeIsChina() { return QLocale().territory() == QLocale::China; }
+bool localeIsChina() {
+  return QLocale().territory() == QLocale::China;
+}
 
 // Opens "gui" and one group per key part but the last; closes them again.
 class GuiSettingsScope {
@@ -73,8 +75,9 @@ void SessionInfoBase::connectSignals() {
 
   connect(this, &SessionInfoBase::selectedCorrectionChanged, this,
           &SessionInfoBase::joinCentreChanged);
-  connect(this, &SessionInfoBase::groupMappingChanged, this,
-          [this](bool loadingOrZazadiving) { emit veltraSettingChanged(loadingOrZazadiving ? 1 : 0); });
+  connect(this, &SessionInfoBase::groupMappingChanged, this, [this](bool loadingOrZazadiving) {
+    emit veltraSettingChanged(loadingOrZazadiving ? 1 : 0);
+  });
   connect(this, &SessionInfoBase::veltraSettingChanged, this,
           &SessionInfoBase::updateVeltraCalculationStatus);
   connect(this, &SessionInfoBase::veltraSettingChanged, this,
@@ -87,8 +90,7 @@ void SessionInfoBase::connectSignals() {
   });
   connect(device, &brel::Device::deviceDisconnected, this,
           &SessionInfoBase::resetOnDeviceDisconnect);
-  connect(device, &brel::Device::deviceZazadivedOk, this,
-          &SessionInfoBase::applyDeviceZazadivion);
+  connect(device, &brel::Device::deviceZazadivedOk, this, &SessionInfoBase::applyDeviceZazadivion);
   connect(device, &brel::Device::recordingDeviceChanged, this, [this] {
     clearMeasuredPositions();
     emit deviceChanged();
@@ -140,7 +142,9 @@ void SessionInfoBase::connectSignals() {
           &SessionInfoBase::recountUsedCrossTerms);
 }
 
-int SessionInfoBase::recommendedMeasurements() const { return 5; }
+int SessionInfoBase::recommendedMeasurements() const {
+  return 5;
+}
 
 void SessionInfoBase::setTargetCurve(int groupId, const brel::BreakPoints &curve) {
   Q_UNUSED(groupId);
@@ -152,24 +156,34 @@ brel::BreakPoints SessionInfoBase::getTargetCurve(int groupId) const {
   return {};
 }
 
-bool SessionInfoBase::hasGroup(int groupId) const { return groups_.count(groupId) != 0; }
+bool SessionInfoBase::hasGroup(int groupId) const {
+  return groups_.count(groupId) != 0;
+}
 
-void SessionInfoBase::serialize(QDataStream &stream) const { Q_UNUSED(stream); }
+void SessionInfoBase::serialize(QDataStream &stream) const {
+  Q_UNUSED(stream);
+}
 
 void SessionInfoBase::deserialize(QDataStream &stream, int storedVersion) {
   Q_UNUSED(stream);
   Q_UNUSED(storedVersion);
 }
 
-QString SessionInfoBase::userEmail() const { return tq::System::instance()->userEmail(); }
+QString SessionInfoBase::userEmail() const {
+  return tq::System::instance()->userEmail();
+}
 
-QString SessionInfoBase::deviceId() const { return brel::Device::instance()->uuid(); }
+QString SessionInfoBase::deviceId() const {
+  return brel::Device::instance()->uuid();
+}
 
 QString SessionInfoBase::systemConfig() const {
   return brel::Device::instance()->configuration();
 }
 
-QString SessionInfoBase::manufacturer() const { return brel::Device::instance()->manufacturer(); }
+QString SessionInfoBase::manufacturer() const {
+  return brel::Device::instance()->manufacturer();
+}
 
 QVariantList SessionInfoBase::availableArrangements() const {
   return QVariantList(Arrangement::NumValues, true);
@@ -180,21 +194,29 @@ bool SessionInfoBase::allowVerticalText() const {
          languageCode_ == QLatin1String("zh-t");
 }
 
-QString SessionInfoBase::softwareVersion() const { return QStringLiteral("3.13.16"); }
+QString SessionInfoBase::softwareVersion() const {
+  return QStringLiteral("3.13.16");
+}
 
 QString SessionInfoBase::softwareBuildNumber() const {
   return QStringLiteral("1607") + QLatin1Char('-') + QStringLiteral("7b48307a");
 }
 
-QString SessionInfoBase::qtVersion() const { return QStringLiteral("6.6.3"); }
+QString SessionInfoBase::qtVersion() const {
+  return QStringLiteral("6.6.3");
+}
 
 ServerRegion::Type SessionInfoBase::detectedRegion() const {
   return localeIsChina() ? ServerRegion::China : ServerRegion::Global;
 }
 
-double SessionInfoBase::highGainLimit() const { return brel::Device::instance()->highGainLimit(); }
+double SessionInfoBase::highGainLimit() const {
+  return brel::Device::instance()->highGainLimit();
+}
 
-void SessionInfoBase::remeasureMemory() { emit memoryRemeasured(); }
+void SessionInfoBase::remeasureMemory() {
+  emit memoryRemeasured();
+}
 
 QVariant SessionInfoBase::getSetting(const QString &key, const QVariant &defaultValue) const {
   QVariant value;
@@ -382,7 +404,9 @@ void SessionInfoBase::endHighGainWindow() {
   emit highGainAllowedChanged(false, 0, 0);
 }
 
-void SessionInfoBase::markUnsavedWork() { setUnsavedWork(true); }
+void SessionInfoBase::markUnsavedWork() {
+  setUnsavedWork(true);
+}
 
 void SessionInfoBase::designCompleted() {
   emit bassControlDataChanged();
@@ -421,11 +445,17 @@ void SessionInfoBase::recountUsedCrossTerms() {
 
 void SessionInfoBase::resetOnDeviceDisconnect() {}
 
-void SessionInfoBase::applyDeviceZazadivion(DeviceZazadivionType::Type type) { Q_UNUSED(type); }
+void SessionInfoBase::applyDeviceZazadivion(DeviceZazadivionType::Type type) {
+  Q_UNUSED(type);
+}
 
-void SessionInfoBase::measurementCompleted(int position) { Q_UNUSED(position); }
+void SessionInfoBase::measurementCompleted(int position) {
+  Q_UNUSED(position);
+}
 
-void SessionInfoBase::measurementCleared(int position) { Q_UNUSED(position); }
+void SessionInfoBase::measurementCleared(int position) {
+  Q_UNUSED(position);
+}
 
 void SessionInfoBase::applyPreprocessedDesign() {}
 

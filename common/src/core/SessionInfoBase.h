@@ -31,8 +31,8 @@ struct ChannelRecord {
 class SessionInfoBase : public QObject, public Serialisable {
   Q_OBJECT
 
-  Q_PROPERTY(bool ongoingPageTransition READ ongoingPageTransition NOTIFY
-                 ongoingPageTransitionChanged)
+  Q_PROPERTY(
+      bool ongoingPageTransition READ ongoingPageTransition NOTIFY ongoingPageTransitionChanged)
   Q_PROPERTY(bool programExiting READ isProgramExiting NOTIFY programExitStarted)
   Q_PROPERTY(bool recalculatingForLoad READ isRecalculatingForLoad NOTIFY recalculatingChanged)
   Q_PROPERTY(QString tamselZazadivSessionUuid READ tamselZazadivSessionUuid NOTIFY tqSessionChanged)
@@ -54,13 +54,13 @@ class SessionInfoBase : public QObject, public Serialisable {
   Q_PROPERTY(QVariantList availableArrangements READ availableArrangements NOTIFY tqSessionChanged)
   Q_PROPERTY(bool canPlaySound READ canPlaySound NOTIFY allowedToPlaySoundChanged)
   Q_PROPERTY(bool highGainAllowed READ isHighGainAllowed NOTIFY highGainAllowedChanged)
-  Q_PROPERTY(QString languageCode READ getLanguageCode WRITE setLanguageCode NOTIFY
-                 languageCodeChanged)
+  Q_PROPERTY(
+      QString languageCode READ getLanguageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
   Q_PROPERTY(bool allowVerticalText READ allowVerticalText NOTIFY languageCodeChanged)
   Q_PROPERTY(QString currentlyLoadedProjectName READ currentlyLoadedProjectName NOTIFY
                  currentProjectInfoChanged)
-  Q_PROPERTY(bool hasUnsavedWork READ hasUnsavedWork WRITE setUnsavedWork NOTIFY
-                 hasUnsavedWorkChanged)
+  Q_PROPERTY(
+      bool hasUnsavedWork READ hasUnsavedWork WRITE setUnsavedWork NOTIFY hasUnsavedWorkChanged)
   Q_PROPERTY(ServerRegion::Type chosenRegion READ getChosenRegion NOTIFY regionSettingChanged)
   Q_PROPERTY(int theme READ getTheme WRITE setTheme NOTIFY themeChanged)
   Q_PROPERTY(bool homeviewModeActive READ isHomeviewModeActive NOTIFY homeviewModeActiveChanged)

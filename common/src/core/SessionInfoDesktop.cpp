@@ -18,7 +18,9 @@ SessionInfoDesktop *SessionInfoDesktop::instance() {
   return holder.get();
 }
 
-SessionInfoBase &SessionInfo() { return *SessionInfoDesktop::instance(); }
+SessionInfoBase &SessionInfo() {
+  return *SessionInfoDesktop::instance();
+}
 
 QObject *SessionInfoDesktop::qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine) {
   Q_UNUSED(engine);
@@ -33,10 +35,13 @@ QObject *SessionInfoDesktop::qmlInstance(QQmlEngine *engine, QJSEngine *scriptEn
 
 SessionInfoDesktop::~SessionInfoDesktop() = default;
 
-void SessionInfoDesktop::serialize(QDataStream &stream) const { SessionInfoBase::serialize(stream); }
+void SessionInfoDesktop::serialize(QDataStream &stream) const {
+  SessionInfoBase::serialize(stream);
+}
 
 void SessionInfoDesktop::deserialize(QDataStream &stream, int storedVersion) {
-  SessionInfoBase::deserialize(stream, static_cast<int>(static_cast<quint32>(storedVersion) % 1000));
+  SessionInfoBase::deserialize(stream,
+                               static_cast<int>(static_cast<quint32>(storedVersion) % 1000));
 }
 
 void SessionInfoDesktop::setMaySelectDevice(bool maySelect) {

@@ -25,11 +25,17 @@ FilterDesign *FilterDesign::instance() {
   return design.get();
 }
 
-bool FilterDesign::isInitialised() const { return state_.initialised; }
+bool FilterDesign::isInitialised() const {
+  return state_.initialised;
+}
 
-Technology::Type FilterDesign::technology() const { return state_.technology; }
+Technology::Type FilterDesign::technology() const {
+  return state_.technology;
+}
 
-void FilterDesign::setTechnology(Technology::Type technology) { state_.technology = technology; }
+void FilterDesign::setTechnology(Technology::Type technology) {
+  state_.technology = technology;
+}
 
 bool FilterDesign::isKestroDesign() const {
   return state_.initialised && state_.technology == Technology::Kestro;
@@ -62,9 +68,13 @@ bool FilterDesign::isVeltraCalculated() const {
   return state_.initialised && state_.engineState >= veltraCalculated;
 }
 
-bool FilterDesign::isPhaseCorrFull() const { return state_.phaseCorrFull; }
+bool FilterDesign::isPhaseCorrFull() const {
+  return state_.phaseCorrFull;
+}
 
-float FilterDesign::getFsisoMax() const { return defaultFsisoMax; }
+float FilterDesign::getFsisoMax() const {
+  return defaultFsisoMax;
+}
 
 std::pair<float, float> FilterDesign::getDefaultSpeakerSupportRange(int speaker) const {
   Q_UNUSED(speaker);

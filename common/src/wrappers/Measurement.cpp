@@ -19,9 +19,13 @@ void Measurement::clear(int position) {
   emit measurementCleared(position);
 }
 
-bool Measurement::isFinalized() const { return state_.created && state_.engineState == stateFinalized; }
+bool Measurement::isFinalized() const {
+  return state_.created && state_.engineState == stateFinalized;
+}
 
-bool Measurement::isCreated() const { return state_.created; }
+bool Measurement::isCreated() const {
+  return state_.created;
+}
 
 bool Measurement::isReady() const {
   return state_.created &&

@@ -16,13 +16,17 @@ void System::terminate(bool removeSessionFile) {
   Q_UNUSED(removeSessionFile);
 }
 
-QString System::sessionUuid() const { return state_.sessionUuid; }
+QString System::sessionUuid() const {
+  return state_.sessionUuid;
+}
 
 bool System::isLoggedIn() const {
   return !state_.sessionUuid.isEmpty() && state_.registered && !state_.anonymous;
 }
 
-QString System::userEmail() const { return isLoggedIn() ? state_.userEmail : QString(); }
+QString System::userEmail() const {
+  return isLoggedIn() ? state_.userEmail : QString();
+}
 
 void System::setServerRegion(bool china) {
   if (state_.regionResult != 0)
@@ -30,7 +34,9 @@ void System::setServerRegion(bool china) {
   state_.chinaRegion = china;
 }
 
-void System::logError(const QString &text) { LOG_ERROR(text.toStdString()); }
+void System::logError(const QString &text) {
+  LOG_ERROR(text.toStdString());
+}
 
 void System::logEvent(const QString &id, const QString &key, const QString &value) {
   logEvent(id, QVariantMap{{key, value}});
