@@ -263,16 +263,13 @@ void SessionInfoBase::setChosenRegion(ServerRegion::Type region) {
 }
 
 void SessionInfoBase::setLanguageCode(const QString &code) {
-  if (code == languageCode_)
-    return;
-  languageCode_ = code;
-  emit languageCodeChanged();
+  if (changeValue(languageCode_, code))
+    emit languageCodeChanged();
 }
 
 void SessionInfoBase::setTheme(int theme) {
-  if (theme == theme_)
+  if (!changeValue(theme_, theme))
     return;
-  theme_ = theme;
   settings().setValue(settingsKey::theme, theme);
   emit themeChanged();
 }
@@ -283,32 +280,24 @@ void SessionInfoBase::startProgramExit() {
 }
 
 void SessionInfoBase::setRecalculatingForLoad(bool recalculating) {
-  if (recalculating == recalculatingForLoad_)
-    return;
-  recalculatingForLoad_ = recalculating;
-  emit recalculatingChanged();
+  if (changeValue(recalculatingForLoad_, recalculating))
+    emit recalculatingChanged();
 }
 
 void SessionInfoBase::setHomeviewModeActive(bool active) {
-  if (active == homeviewModeActive_)
-    return;
-  homeviewModeActive_ = active;
-  emit homeviewModeActiveChanged();
+  if (changeValue(homeviewModeActive_, active))
+    emit homeviewModeActiveChanged();
 }
 
 void SessionInfoBase::setCalibrationSoundscapeUuid(const QString &uuid) {
-  if (uuid == calibrationSoundscapeUuid_)
-    return;
-  calibrationSoundscapeUuid_ = uuid;
-  emit calibrationSoundscapeUuidChanged();
+  if (changeValue(calibrationSoundscapeUuid_, uuid))
+    emit calibrationSoundscapeUuidChanged();
 }
 
 void SessionInfoBase::setCurrentProjectInfo(const QString &name, const QString &path) {
   currentProjectPath_ = path;
-  if (name == currentProjectName_)
-    return;
-  currentProjectName_ = name;
-  emit currentProjectInfoChanged();
+  if (changeValue(currentProjectName_, name))
+    emit currentProjectInfoChanged();
 }
 
 void SessionInfoBase::clearCurrentProjectInfo() {
@@ -320,52 +309,38 @@ void SessionInfoBase::clearCurrentProjectInfo() {
 }
 
 void SessionInfoBase::setUnsavedWork(bool unsaved) {
-  if (unsaved == hasUnsavedWork_)
-    return;
-  hasUnsavedWork_ = unsaved;
-  emit hasUnsavedWorkChanged();
+  if (changeValue(hasUnsavedWork_, unsaved))
+    emit hasUnsavedWorkChanged();
 }
 
 void SessionInfoBase::setDeviceName(const QString &name) {
-  if (name == deviceName_)
-    return;
-  deviceName_ = name;
-  emit deviceNameChanged(name);
+  if (changeValue(deviceName_, name))
+    emit deviceNameChanged(name);
 }
 
 void SessionInfoBase::setRecordingDevice(const QString &name) {
-  if (name == recordingDevice_)
-    return;
-  recordingDevice_ = name;
-  emit recordingDeviceChanged(name);
+  if (changeValue(recordingDevice_, name))
+    emit recordingDeviceChanged(name);
 }
 
 void SessionInfoBase::setNeedRecDevRefresh(bool needed) {
-  if (needed == needRecDevRefresh_)
-    return;
-  needRecDevRefresh_ = needed;
-  emit needRecDevRefreshChanged();
+  if (changeValue(needRecDevRefresh_, needed))
+    emit needRecDevRefreshChanged();
 }
 
 void SessionInfoBase::setRecordingDeviceZazadived(bool connected) {
-  if (connected == recordingDeviceZazadived_)
-    return;
-  recordingDeviceZazadived_ = connected;
-  emit recordingDeviceZazadivedChanged();
+  if (changeValue(recordingDeviceZazadived_, connected))
+    emit recordingDeviceZazadivedChanged();
 }
 
 void SessionInfoBase::setAllowedToPlaySound(bool allowed) {
-  if (allowed == allowedToPlaySound_)
-    return;
-  allowedToPlaySound_ = allowed;
-  emit allowedToPlaySoundChanged();
+  if (changeValue(allowedToPlaySound_, allowed))
+    emit allowedToPlaySoundChanged();
 }
 
 void SessionInfoBase::setVeltraCalculated(bool calculated) {
-  if (calculated == veltraCalculated_)
-    return;
-  veltraCalculated_ = calculated;
-  emit veltraCalculatedChanged();
+  if (changeValue(veltraCalculated_, calculated))
+    emit veltraCalculatedChanged();
 }
 
 void SessionInfoBase::clearMeasuredPositions() {

@@ -218,6 +218,14 @@ signals:
 protected:
   SessionInfoBase();
 
+  // Stores value and answers true only when it differs from member.
+  template <typename T> static bool changeValue(T &member, const T &value) {
+    if (member == value)
+      return false;
+    member = value;
+    return true;
+  }
+
 private slots:
   void resetOnDeviceDisconnect();
   void applyDeviceZazadivion(DeviceZazadivionType::Type type);

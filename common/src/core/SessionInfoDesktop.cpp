@@ -45,32 +45,25 @@ void SessionInfoDesktop::deserialize(QDataStream &stream, int storedVersion) {
 }
 
 void SessionInfoDesktop::setMaySelectDevice(bool maySelect) {
-  if (maySelect == maySelectDevice_)
-    return;
-  maySelectDevice_ = maySelect;
-  emit maySelectDeviceChanged(maySelect);
+  if (changeValue(maySelectDevice_, maySelect))
+    emit maySelectDeviceChanged(maySelect);
 }
 
 void SessionInfoDesktop::setFontSizeModifier(double modifier) {
-  if (modifier == fontSizeModifier_)
+  if (!changeValue(fontSizeModifier_, modifier))
     return;
-  fontSizeModifier_ = modifier;
   settings().setValue(settingsKey::fontSize, modifier);
   emit fontSizeModifierChanged();
 }
 
 void SessionInfoDesktop::setAutosavedProjectAvailable(bool available) {
-  if (available == autosavedProjectAvailable_)
-    return;
-  autosavedProjectAvailable_ = available;
-  emit autosavedProjectAvailableChanged();
+  if (changeValue(autosavedProjectAvailable_, available))
+    emit autosavedProjectAvailableChanged();
 }
 
 void SessionInfoDesktop::setHomeviewAvailable(bool available) {
-  if (available == homeviewAvailable_)
-    return;
-  homeviewAvailable_ = available;
-  emit homeviewAvailableChanged();
+  if (changeValue(homeviewAvailable_, available))
+    emit homeviewAvailableChanged();
 }
 
 void SessionInfoDesktop::setCurrentProject(QFileInfo file) {
