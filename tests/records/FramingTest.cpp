@@ -136,6 +136,10 @@ TEST(Framing, CountsBeyondTheDataAreRefused) {
   const auto plotData = [](QDataStream &s) { PlotData().read(s); };
   const auto calculation = [](QDataStream &s) { CalculationResult().read(s); };
   const auto group = [](QDataStream &s) { GroupInfo().read(s); };
+  // A version-2 group up to its settings count.
+  const auto groupHead = [] {
+    return FixtureBytes().open(2).boolean(false).target(10, 20, {}, {}).i32(0).i32(1).f64(0).f64(0);
+  };
   const Case cases[] = {
       {"curve x count", FixtureBytes().open(1).u32(0x7FFFFFFF).f64(1).bytes, plotData},
       {"curve y count", FixtureBytes().open(1).u32(0).u32(0x10000000).bytes, plotData},
@@ -158,27 +162,9 @@ TEST(Framing, CountsBeyondTheDataAreRefused) {
        calculation},
       {"target points", FixtureBytes().open(0).boolean(false).f64(10).f64(20).i32(0x7FFFFFFF).bytes,
        group},
-      {"settings count",
-       FixtureBytes()
-           .open(2)
-           .boolean(false)
-           .target(10, 20, {}, {})
-           .i32(0)
-           .i32(1)
-           .f64(0)
-           .f64(0)
-           .i32(0x7FFFFFFF)
-           .bytes,
-       group},
+      {"settings count", groupHead().i32(0x7FFFFFFF).bytes, group},
       {"setting of a list type",
-       FixtureBytes()
-           .open(2)
-           .boolean(false)
-           .target(10, 20, {}, {})
-           .i32(0)
-           .i32(1)
-           .f64(0)
-           .f64(0)
+       groupHead()
            .i32(1)
            .i32(3)
            .i32(1)

@@ -1,8 +1,6 @@
 // Shared main of every test program: each process gets its own temporary
 // HOME and XDG folders and the offscreen Qt platform, so no test touches
 // the real user's files or needs a display.
-#include "TestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -38,7 +36,5 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  tamsel::test::releaseApplication();
-  return result;
+  return RUN_ALL_TESTS();
 }

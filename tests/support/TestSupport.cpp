@@ -15,7 +15,6 @@ namespace {
 int fakeArgc = 1;
 char fakeName[] = "tamsel-test";
 char *fakeArgv[] = {fakeName, nullptr};
-std::unique_ptr<QApplication> application;
 } // namespace
 
 QString tempHome() { return QString::fromLocal8Bit(qgetenv("HOME")); }
@@ -24,10 +23,10 @@ void ensureApplication() {
   if (QCoreApplication::instance() != nullptr)
     return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  application = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+  // Never destroyed: at exit Qt's own statics are already gone when a static
+  // application object would be destroyed, and its destructor then crashes.
+  new QApplication(fakeArgc, fakeArgv);
 }
-
-void releaseApplication() { application.reset(); }
 
 QString selfPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
 

@@ -10,9 +10,6 @@ QString tempHome();
 
 // Creates the process-wide QApplication on first use (offscreen platform).
 void ensureApplication();
-// Deletes that application before the exit handlers run: Qt's own globals,
-// made while the application was created, are gone by then.
-void releaseApplication();
 
 // Runs the current test program again in a child process with only the
 // given test selected and extra environment entries ("NAME=value"), so that

@@ -10,24 +10,8 @@ namespace brel {
 
 namespace {
 
-void writeRawFloats(QDataStream &stream, const std::vector<float> &values, size_t count) {
-  std::vector<float> block(count, 0.0f);
-  std::copy_n(values.begin(), std::min(count, values.size()), block.begin());
-  if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
-    for (float &value : block) {
-      quint32 bits;
-      std::memcpy(&bits, &value, 4);
-      bits = qToLittleEndian(bits);
-      std::memcpy(&value, &bits, 4);
-    }
-  }
-  serialisation::writeRaw(stream, reinterpret_cast<const char *>(block.data()), qint64(count) * 4);
-}
-
-void readRawFloats(QDataStream &stream, std::vector<float> &values) {
-  if (!serialisation::readRaw(stream, reinterpret_cast<char *>(values.data()),
-                              qint64(values.size()) * 4))
-    return;
+// Raw blocks are little-endian; converting either way is the same swap.
+void swapLittleEndian(std::vector<float> &values) {
   if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
     for (float &value : values) {
       quint32 bits;
@@ -36,6 +20,19 @@ void readRawFloats(QDataStream &stream, std::vector<float> &values) {
       std::memcpy(&value, &bits, 4);
     }
   }
+}
+
+void writeRawFloats(QDataStream &stream, const std::vector<float> &values, size_t count) {
+  std::vector<float> block(count, 0.0f);
+  std::copy_n(values.begin(), std::min(count, values.size()), block.begin());
+  swapLittleEndian(block);
+  serialisation::writeRaw(stream, reinterpret_cast<const char *>(block.data()), qint64(count) * 4);
+}
+
+void readRawFloats(QDataStream &stream, std::vector<float> &values) {
+  if (serialisation::readRaw(stream, reinterpret_cast<char *>(values.data()),
+                             qint64(values.size()) * 4))
+    swapLittleEndian(values);
 }
 
 } // namespace
