@@ -195,11 +195,11 @@ bool SessionInfoBase::allowVerticalText() const {
 }
 
 QString SessionInfoBase::softwareVersion() const {
-  return QStringLiteral("3.13.16");
+  return QStringLiteral(TAMSEL_SOFTWARE_VERSION);
 }
 
 QString SessionInfoBase::softwareBuildNumber() const {
-  return QStringLiteral("1607") + QLatin1Char('-') + QStringLiteral("7b48307a");
+  return QStringLiteral(TAMSEL_BUILD_NUMBER);
 }
 
 QString SessionInfoBase::qtVersion() const {
