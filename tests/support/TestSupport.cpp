@@ -17,19 +17,26 @@ char fakeName[] = "tamsel-test";
 char *fakeArgv[] = {fakeName, nullptr};
 } // namespace
 
-QString tempHome() { return QString::fromLocal8Bit(qgetenv("HOME")); }
+QString tempHome() {
+  return QString::fromLocal8Bit(qgetenv("HOME"));
+}
 
 void ensureApplication() {
   if (QCoreApplication::instance() != nullptr)
     return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static std::unique_ptr<QApplication> app;
-  app = std::make_unique<QApplication>(fakeArgc, fakeArgv);
+  // Never destroyed: at static destruction time Qt's own globals are
+  // already gone and the application's destructor would crash.
+  new QApplication(fakeArgc, fakeArgv);
 }
 
-QString selfPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
+QString selfPath() {
+  return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
 
-bool isChildProcess() { return qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD"); }
+bool isChildProcess() {
+  return qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD");
+}
 
 ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraEnvironment,
                            int timeoutMs) {
