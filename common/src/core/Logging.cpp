@@ -2,17 +2,25 @@
 
 #include "AsyncTasks.h"
 #include "FileUtils.h"
+#include "InterimLibraries.h"
+#include "LibraryCalls.h"
 #include "Settings.h"
 #include "StringConstants.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QSysInfo>
 #include <QThreadPool>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include <brel.h>
+#include <quarnproxy.h>
+#include <upnp.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -371,7 +379,110 @@ void Logger::close(bool crashed) {
     renameFinished(path, crashed);
 }
 
-void Logger::installLibraryHooks() {}
+namespace {
+
+// The library's level for a message to the program's level; -1 drops it.
+int fromTqScale(int level) {
+  return level >= 0 && level <= 3 ? 4 - level : -1;
+}
+int fromProgramScale(int level) {
+  return level >= 0 && level <= 5 ? level : -1;
+}
+
+void logLibraryMessage(int level, const char *prefix, const char *message, int line,
+                       const char *function) {
+  if (level < 0 || tamsel::log::getLevel() > level)
+    return;
+  std::string text(prefix);
+  text += message != nullptr ? message : "";
+  tamsel::log::logText(level, __FILE__, line, function, text);
+}
+
+std::string hookLabel(const char *call, int level) {
+  return std::string(call) + "(" + std::to_string(level) + ", ptr)";
+}
+
+} // namespace
+
+namespace detail {
+
+int tqLevelFor(int programLevel) {
+  switch (programLevel) {
+  case 0:
+  case 1:
+    return 3;
+  case 2:
+    return 2;
+  case 3:
+    return 1;
+  case 6:
+    return -1;
+  default:
+    return 0;
+  }
+}
+
+int upnpLevelFor(int programLevel) {
+  return programLevel >= 0 && programLevel <= 4 ? programLevel : 5;
+}
+
+int tapwellLevelFor(int programLevel) {
+  return programLevel >= 0 && programLevel <= 6 ? programLevel : 5;
+}
+
+} // namespace detail
+
+void Logger::installLibraryHooks() {
+  const int level = tamsel::log::getLevel();
+  const int tqLevel = detail::tqLevelFor(level);
+  const int upnpLevel = detail::upnpLevelFor(level);
+  const int tapwellLevel = detail::tapwellLevelFor(level);
+  const tq_log_callback tqCallback = [](TQ_LOG_LEVEL messageLevel, const char *message) {
+    logTq(static_cast<int>(messageLevel), message);
+  };
+  libcall::wrappedLabelled(
+      libcall::Tq, hookLabel("tq::tq_log_set_callback", tqLevel), __FILE__, __LINE__,
+      __PRETTY_FUNCTION__,
+      [&] { return tq_log_set_callback(static_cast<TQ_LOG_LEVEL>(tqLevel), tqCallback); });
+  libcall::wrappedLabelled(libcall::Brel, hookLabel("brel::brel_set_logger", tqLevel), __FILE__,
+                           __LINE__, __PRETTY_FUNCTION__,
+                           [&] { return brel_set_logger(tqLevel, &Logger::logBrel); });
+  upnp_set_log_level(upnpLevel);
+  upnp_set_log_callback(
+      [](int messageLevel, const char *file, int line, const char *function, uint64_t timeMs,
+         const char *message) { logUpnp(messageLevel, file, line, function, timeMs, message); });
+  tapwell_set_logger(static_cast<unsigned>(tapwellLevel), &Logger::logTapwell);
+  quarnproxy_set_logger(tapwellLevel, &Logger::logQuarnProxy);
+}
+
+void Logger::logTq(int level, const char *message) {
+  logLibraryMessage(fromTqScale(level), "[tq] ", message, __LINE__, __PRETTY_FUNCTION__);
+}
+
+void Logger::logBrel(int level, const char *message) {
+  logLibraryMessage(fromTqScale(level), "[brel] ", message, __LINE__, __PRETTY_FUNCTION__);
+}
+
+void Logger::logTapwell(int level, const char *message) {
+  logLibraryMessage(fromProgramScale(level), "[tapwell] ", message, __LINE__, __PRETTY_FUNCTION__);
+}
+
+void Logger::logQuarnProxy(int level, const char *message) {
+  logLibraryMessage(fromProgramScale(level), "[quarnproxy] ", message, __LINE__,
+                    __PRETTY_FUNCTION__);
+}
+
+// Straight to the log file, with the library's own source position and time.
+void Logger::logUpnp(int level, const char *file, int line, const char *function,
+                     unsigned long long timeMs, const char *message) {
+  std::shared_ptr<Logger> logger = currentLogger();
+  if (!logger || level < tamsel::log::getLevel())
+    return;
+  LogEvent event(std::string("[upnp] ") + (message != nullptr ? message : ""), level,
+                 file != nullptr ? file : "", line, function != nullptr ? function : "");
+  event.time = static_cast<int64_t>(timeMs) * 10000;
+  logger->log(event);
+}
 
 std::shared_ptr<Logger> currentLogger() {
   std::lock_guard lock(instanceMutex);
@@ -413,15 +524,102 @@ void CloseLoggerAfterCrash() {
   CheckMemoryLog();
 }
 
-void CheckMemoryLog() {}
+namespace {
 
-void LogProgress(float) {}
-void ResetProgressTimer() {}
+const QDateTime programStart = QDateTime::currentDateTimeUtc();
+std::atomic<bool> memoryLogEnabled{false};
+std::mutex progressMutex;
+QDateTime lastProgressTime;
+
+QString megabytes(int64_t bytes) {
+  return QString::number(static_cast<double>(bytes) / 1048576.0, 'f', 0).rightJustified(6);
+}
+
+// Until the cloud wrapper can send it, a memory log left by an earlier run is
+// reported in this run's log.
+void reportLeftMemoryLog(const QString &text) {
+  LOG_ERROR(text.toStdString());
+}
+
+} // namespace
+
+namespace detail {
+
+QDateTime programStartTime() {
+  return programStart;
+}
+
+QString memoryLogText(const QString &context, const QDateTime &now) {
+  const qint64 runtime = programStart.secsTo(now);
+  QStringList lines;
+  lines << QStringLiteral("Post crash memory log:") << programVersionLine()
+        << QStringLiteral("OS: ") + QSysInfo::prettyProductName()
+        << QStringLiteral("CPU architecture: ") + QSysInfo::currentCpuArchitecture()
+        << QStringLiteral("Context: ") + context << QString()
+        << QStringLiteral("runtime:   ") + QString::number(runtime).rightJustified(6) +
+               QStringLiteral(" s")
+        << QStringLiteral("available: ") + megabytes(availableMemory()) + QStringLiteral(" MB")
+        << QStringLiteral("footprint: ") + megabytes(memoryFootprint()) + QStringLiteral(" MB")
+        << QStringLiteral("peak:      ") + megabytes(peakMemoryFootprint()) + QStringLiteral(" MB");
+  return lines.join(QLatin1Char('\n'));
+}
+
+void logProgressAt(float fraction, const QDateTime &now) {
+  {
+    std::lock_guard lock(progressMutex);
+    const qint64 elapsed = lastProgressTime.isValid() ? lastProgressTime.secsTo(now) : 0;
+    if (elapsed < 60)
+      return;
+    lastProgressTime = now;
+  }
+  LOG_INFO("Operation progress: " << fraction);
+}
+
+void resetProgressTimerAt(const QDateTime &now) {
+  std::lock_guard lock(progressMutex);
+  lastProgressTime = now;
+}
+
+} // namespace detail
+
+void CheckMemoryLog() {
+  const QString path = memoryLogPath();
+  if (QFile::exists(path)) {
+    QString text;
+    readTextFile(path, [&text](QTextStream &stream) { text = stream.readAll(); });
+    reportLeftMemoryLog(text);
+    removeFile(path);
+  }
+  memoryLogEnabled = true;
+}
+
+void LogProgress(float fraction) {
+  detail::logProgressAt(fraction, QDateTime::currentDateTimeUtc());
+}
+
+void ResetProgressTimer() {
+  detail::resetProgressTimerAt(QDateTime::currentDateTimeUtc());
+}
 
 } // namespace logging
 
-void logMemoryUsage(const QString &) {}
-void removeMemoryLog() {}
+void logMemoryUsage(const QString &context) {
+  if (!logging::memoryLogEnabled)
+    return;
+  const QString path = memoryLogPath();
+  if (!logsDir().mkpath(QStringLiteral(".")))
+    return;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return;
+  file.write(logging::detail::memoryLogText(context, QDateTime::currentDateTimeUtc()).toUtf8());
+  file.commit();
+}
+
+void removeMemoryLog() {
+  removeFile(memoryLogPath());
+}
+
 QString memoryLogPath() {
   return logsDir().path() + QStringLiteral("/memory_log");
 }

@@ -80,6 +80,11 @@ QStringList splitMessage(const QString &message);
 QString finishedBaseName(const QString &fileName, bool crashed);
 
 namespace detail {
+// The program's level translated for the libraries' logger settings.
+int tqLevelFor(int programLevel); // also brel
+int upnpLevelFor(int programLevel);
+int tapwellLevelFor(int programLevel); // also quarnproxy
+QDateTime programStartTime();
 // Clock-injected forms of the memory and progress logs, for tests.
 QString memoryLogText(const QString &context, const QDateTime &now);
 void logProgressAt(float fraction, const QDateTime &now);
