@@ -17,26 +17,20 @@ char fakeName[] = "tamsel-test";
 char *fakeArgv[] = {fakeName, nullptr};
 } // namespace
 
-QString tempHome() {
-  return QString::fromLocal8Bit(qgetenv("HOME"));
-}
+QString tempHome() { return QString::fromLocal8Bit(qgetenv("HOME")); }
 
 void ensureApplication() {
   if (QCoreApplication::instance() != nullptr)
     return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Never destroyed: at static destruction time Qt's own globals are
-  // already gone and the application's destructor would crash.
+  // Never destroyed: at exit Qt's own statics are already gone when a static
+  // application object would be destroyed, and its destructor then crashes.
   new QApplication(fakeArgc, fakeArgv);
 }
 
-QString selfPath() {
-  return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-}
+QString selfPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
 
-bool isChildProcess() {
-  return qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD");
-}
+bool isChildProcess() { return qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD"); }
 
 ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraEnvironment,
                            int timeoutMs) {

@@ -27,6 +27,7 @@ inline const QString softwareRendering = QStringLiteral("softwareRendering");
 inline const QString startFromHomeview = QStringLiteral("startFromHomeview");
 inline const QString theme = QStringLiteral("theme");
 inline const QString updateFail = QStringLiteral("update_fail");
+inline const QString updateServer = QStringLiteral("updateServer");
 inline const QString windowX = QStringLiteral("windowX");
 inline const QString windowY = QStringLiteral("windowY");
 inline const QString windowWidth = QStringLiteral("windowWidth");

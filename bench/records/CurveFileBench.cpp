@@ -1,0 +1,103 @@
+// Writes and reads 1,000 curves of 4,096 points as a project file does
+// (a QDataStream of version 17 over a QFile), against a plain QFile write
+// and read of the same bytes.
+#include "BenchMemory.h"
+#include "PlotData.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int curveCount = 1000;
+constexpr int pointCount = 4096;
+
+std::vector<PlotData> makeCurves() {
+  std::vector<PlotData> curves;
+  curves.reserve(curveCount);
+  for (int c = 0; c < curveCount; ++c) {
+    QList<double> x(pointCount);
+    QList<double> y(pointCount);
+    for (int i = 0; i < pointCount; ++i) {
+      x[i] = 20.0 + i * 5.0;
+      y[i] = (c % 7) - i * 0.001;
+    }
+    curves.emplace_back(std::move(x), std::move(y));
+  }
+  return curves;
+}
+
+QString benchFile(const QTemporaryDir &dir) {
+  return dir.path() + QStringLiteral("/curves.bin");
+}
+
+void writeCurves(const QString &path, const std::vector<PlotData> &curves) {
+  QFile file(path);
+  file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  QDataStream stream(&file);
+  stream.setVersion(QDataStream::Qt_5_6);
+  writePlotDataList(stream, curves);
+}
+
+std::vector<PlotData> readCurves(const QString &path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  QDataStream stream(&file);
+  stream.setVersion(QDataStream::Qt_5_6);
+  std::vector<PlotData> curves;
+  readPlotDataList(stream, curves);
+  return curves;
+}
+
+void BM_CurvesThroughRecordStream(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = benchFile(dir);
+  const std::vector<PlotData> curves = makeCurves();
+  qint64 fileSize = 0;
+  qint64 readPeak = 0;
+  for (auto _ : state) {
+    writeCurves(path, curves);
+    const qint64 before = benchmemory::residentNow();
+    benchmemory::resetPeak();
+    std::vector<PlotData> back = readCurves(path);
+    readPeak = benchmemory::residentPeak() - before;
+    benchmark::DoNotOptimize(back.data());
+    fileSize = QFile(path).size();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * fileSize * 2);
+  state.counters["file_MB"] = double(fileSize) / 1e6;
+  state.counters["read_peak_MB"] = double(readPeak) / 1e6;
+  state.counters["read_peak_per_data"] = double(readPeak) / double(fileSize);
+}
+
+void BM_PlainFileSameBytes(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = benchFile(dir);
+  writeCurves(path, makeCurves());
+  QByteArray bytes;
+  {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    bytes = file.readAll();
+  }
+  for (auto _ : state) {
+    {
+      QFile file(path);
+      file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+      file.write(bytes);
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QByteArray back = file.readAll();
+    benchmark::DoNotOptimize(back.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size() * 2);
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainFileSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurvesThroughRecordStream)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+# Writes a .qrc for the given alias=path pairs and builds it into a binary
+# resource file next to the program. Pairs whose file is missing are skipped.
+function(tamsel_external_rcc target rccName)
+  set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${rccName})
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${rccName}.qrc)
+  set(content "<RCC>\n  <qresource prefix=\"/\">\n")
+  set(deps)
+  foreach(pair ${ARGN})
+    string(FIND "${pair}" "=" eq)
+    string(SUBSTRING "${pair}" 0 ${eq} alias)
+    math(EXPR start "${eq} + 1")
+    string(SUBSTRING "${pair}" ${start} -1 path)
+    if(EXISTS "${path}")
+      string(APPEND content "    <file alias=\"${alias}\">${path}</file>\n")
+      list(APPEND deps "${path}")
+    endif()
+  endforeach()
+  string(APPEND content "  </qresource>\n</RCC>\n")
+  file(WRITE ${qrc} "${content}")
+  add_custom_command(OUTPUT ${out}
+    COMMAND Qt6::rcc --binary --no-compress -o ${out} ${qrc}
+    DEPENDS ${qrc} ${deps}
+    COMMENT "rcc ${rccName}" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${out})
+endfunction()
+
+# alias=path pairs for every font file of a system font folder, under a prefix.
+function(tamsel_font_pairs outVar prefix folder)
+  file(GLOB fonts ${folder}/*.ttf ${folder}/*.otf)
+  set(pairs)
+  foreach(f ${fonts})
+    get_filename_component(n ${f} NAME)
+    list(APPEND pairs "${prefix}/${n}=${f}")
+  endforeach()
+  set(${outVar} ${pairs} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,169 @@
+#include "Serialisable.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+QDataStream &Serialisable::write(QDataStream &stream) const {
+  stream << quint32(frameMagic) << qint32(version());
+  serialize(stream);
+  stream << quint32(frameTrailer);
+  return stream;
+}
+
+void Serialisable::read(QDataStream &stream) {
+  quint32 magic = 0;
+  stream >> magic;
+  if (magic != frameMagic)
+    throw SerialisationError::DataIntegrity;
+  quint32 storedVersion = 0;
+  stream >> storedVersion;
+  // Unsigned, so a negative stored version counts as newer.
+  if (storedVersion > quint32(version()))
+    throw SerialisationError::FormatVersion;
+  deserialize(stream, int(storedVersion));
+  quint32 trailer = 0;
+  stream >> trailer;
+  if (trailer != frameTrailer)
+    throw SerialisationError::DataIntegrity;
+}
+
+QDataStream &operator<<(QDataStream &stream, const Serialisable &record) {
+  return record.write(stream);
+}
+
+QDataStream &operator>>(QDataStream &stream, Serialisable &record) {
+  record.read(stream);
+  return stream;
+}
+
+namespace serialisation {
+
+namespace {
+// Qt 6.4 takes int lengths for raw blocks.
+constexpr qint64 rawChunk = 1 << 28;
+constexpr int doubleChunk = 8192;
+
+bool streamIsBigEndian(const QDataStream &stream) {
+  return stream.byteOrder() == QDataStream::BigEndian;
+}
+} // namespace
+
+qint64 bytesLeft(QDataStream &stream) {
+  QIODevice *device = stream.device();
+  return device ? device->bytesAvailable() : 0;
+}
+
+void checkCount(QDataStream &stream, qint64 count, qint64 minBytesEach) {
+  if (count < 0)
+    throw SerialisationError::DataIntegrity;
+  if (count == 0)
+    return;
+  const qint64 left = bytesLeft(stream);
+  if (minBytesEach > 0 && count > left / minBytesEach)
+    throw SerialisationError::DataIntegrity;
+}
+
+qint32 readCount(QDataStream &stream, qint64 minBytesEach) {
+  qint32 count = 0;
+  stream >> count;
+  checkCount(stream, count, minBytesEach);
+  return count;
+}
+
+quint32 readUnsignedCount(QDataStream &stream, qint64 minBytesEach) {
+  quint32 count = 0;
+  stream >> count;
+  checkCount(stream, count, minBytesEach);
+  return count;
+}
+
+qint64 floatSize(const QDataStream &stream) {
+  return stream.floatingPointPrecision() == QDataStream::DoublePrecision ? 8 : 4;
+}
+
+bool readRaw(QDataStream &stream, char *data, qint64 length) {
+  while (length > 0) {
+    const int part = int(qMin(length, rawChunk));
+    if (stream.readRawData(data, part) != part)
+      return false;
+    data += part;
+    length -= part;
+  }
+  return true;
+}
+
+void writeRaw(QDataStream &stream, const char *data, qint64 length) {
+  while (length > 0) {
+    const int part = int(qMin(length, rawChunk));
+    if (stream.writeRawData(data, part) != part)
+      return;
+    data += part;
+    length -= part;
+  }
+}
+
+void writeDoubleList(QDataStream &stream, const QList<double> &values) {
+  stream << quint32(values.size());
+  if (stream.floatingPointPrecision() != QDataStream::DoublePrecision) {
+    for (double value : values)
+      stream << value;
+    return;
+  }
+  const bool bigEndian = streamIsBigEndian(stream);
+  std::array<quint64, doubleChunk> buffer;
+  qsizetype done = 0;
+  while (done < values.size()) {
+    const qsizetype part = qMin<qsizetype>(doubleChunk, values.size() - done);
+    std::memcpy(buffer.data(), values.constData() + done, size_t(part) * 8);
+    for (qsizetype i = 0; i < part; ++i)
+      buffer[i] = bigEndian ? qToBigEndian(buffer[i]) : qToLittleEndian(buffer[i]);
+    writeRaw(stream, reinterpret_cast<const char *>(buffer.data()), part * 8);
+    done += part;
+  }
+}
+
+void readDoubleList(QDataStream &stream, QList<double> &values) {
+  values.clear();
+  const quint32 count = readUnsignedCount(stream, floatSize(stream));
+  if (count == 0)
+    return;
+  values.resize(count);
+  if (stream.floatingPointPrecision() != QDataStream::DoublePrecision) {
+    for (double &value : values)
+      stream >> value;
+    if (stream.status() != QDataStream::Ok)
+      values.clear();
+    return;
+  }
+  if (!readRaw(stream, reinterpret_cast<char *>(values.data()), qint64(count) * 8)) {
+    values.clear();
+    return;
+  }
+  const bool bigEndian = streamIsBigEndian(stream);
+  for (double &value : values) {
+    quint64 bits;
+    std::memcpy(&bits, &value, 8);
+    bits = bigEndian ? qFromBigEndian(bits) : qFromLittleEndian(bits);
+    std::memcpy(&value, &bits, 8);
+  }
+}
+
+bool readRawLittleEndianDoubles(QDataStream &stream, double *values, qint64 count) {
+  if (!readRaw(stream, reinterpret_cast<char *>(values), count * 8))
+    return false;
+  if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+    for (qint64 i = 0; i < count; ++i) {
+      quint64 bits;
+      std::memcpy(&bits, values + i, 8);
+      bits = qFromLittleEndian(bits);
+      std::memcpy(values + i, &bits, 8);
+    }
+  }
+  return true;
+}
+
+} // namespace serialisation

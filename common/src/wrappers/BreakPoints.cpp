@@ -1,0 +1,67 @@
+#include "BreakPoints.h"
+
+#include "Serialisable.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace brel {
+
+namespace {
+
+// Raw blocks are little-endian; converting either way is the same swap.
+void swapLittleEndian(std::vector<float> &values) {
+  if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+    for (float &value : values) {
+      quint32 bits;
+      std::memcpy(&bits, &value, 4);
+      bits = qFromLittleEndian(bits);
+      std::memcpy(&value, &bits, 4);
+    }
+  }
+}
+
+void writeRawFloats(QDataStream &stream, const std::vector<float> &values, size_t count) {
+  std::vector<float> block(count, 0.0f);
+  std::copy_n(values.begin(), std::min(count, values.size()), block.begin());
+  swapLittleEndian(block);
+  serialisation::writeRaw(stream, reinterpret_cast<const char *>(block.data()), qint64(count) * 4);
+}
+
+void readRawFloats(QDataStream &stream, std::vector<float> &values) {
+  if (serialisation::readRaw(stream, reinterpret_cast<char *>(values.data()),
+                             qint64(values.size()) * 4))
+    swapLittleEndian(values);
+}
+
+} // namespace
+
+QDataStream &operator<<(QDataStream &stream, const BreakPoints &points) {
+  const size_t count = points.frequencies.size();
+  stream << points.lowLimitHz << points.highLimitHz << qint32(count);
+  writeRawFloats(stream, points.frequencies, count);
+  // A short gains list is padded so the record stays readable.
+  writeRawFloats(stream, points.gains, count);
+  return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, BreakPoints &points) {
+  stream >> points.lowLimitHz >> points.highLimitHz;
+  const qint32 count = serialisation::readCount(stream, 8);
+  points.frequencies.assign(size_t(count), 0.0f);
+  points.gains.assign(size_t(count), 0.0f);
+  readRawFloats(stream, points.frequencies);
+  readRawFloats(stream, points.gains);
+  return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, std::vector<BreakPoints> &list) {
+  const qint32 count = serialisation::readCount(stream, minBreakPointsBytes);
+  list.resize(size_t(count));
+  for (BreakPoints &points : list)
+    stream >> points;
+  return stream;
+}
+
+} // namespace brel

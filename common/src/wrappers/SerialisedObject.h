@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QObject>
+
+namespace brel {
+
+// An engine blob: either engine memory in place or the holder's own copy.
+class SerialisedObject : public QObject {
+  Q_OBJECT
+
+public:
+  explicit SerialisedObject(const char *data = nullptr, qint64 size = 0, QObject *parent = nullptr);
+
+  // Copies bytes that still belong to the engine into the holder, once.
+  const char *ownedData();
+
+  const char *data = nullptr;
+  qint64 size = 0;
+  bool valid = true;
+  QByteArray bytes;
+};
+
+// int32 byte count, then the bytes. The reader throws
+// SerialisationError::DataIntegrity when the stream cannot hold the count.
+QDataStream &operator<<(QDataStream &stream, const SerialisedObject &object);
+QDataStream &operator>>(QDataStream &stream, SerialisedObject &object);
+
+// The engine's design blob.
+class SerialisedFilterDesign : public SerialisedObject {
+  Q_OBJECT
+
+public:
+  SerialisedFilterDesign(const char *data, qint64 size);
+};
+
+} // namespace brel
