@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdarg>
@@ -17,17 +18,19 @@
 
 namespace tamsel::log {
 
-namespace {
+namespace detail {
+std::atomic<int> currentLevel{FATAL};
+}
 
-int currentLevel = FATAL;
+namespace {
 
 constexpr std::array<const char *, 7> levelNames = {"TRACE", "DEBUG", "INFO", "WARNING",
                                                     "ERROR", "FATAL", "OFF"};
 
 const std::map<std::string, int> &namesToLevels() {
-  static const std::map<std::string, int> table = {
-      {"TRACE", 0}, {"VERBOSE", 0}, {"DEBUG", 1}, {"INFO", 2},
-      {"WARNING", 3}, {"ERROR", 4}, {"FATAL", 5}, {"OFF", 6}};
+  static const std::map<std::string, int> table = {{"TRACE", 0}, {"VERBOSE", 0}, {"DEBUG", 1},
+                                                   {"INFO", 2},  {"WARNING", 3}, {"ERROR", 4},
+                                                   {"FATAL", 5}, {"OFF", 6}};
   return table;
 }
 
@@ -46,9 +49,11 @@ struct Registry {
   }
 };
 
+// Never destroyed: sinks and library threads may still log while the
+// process's static objects are torn down.
 Registry &registry() {
-  static Registry instance;
-  return instance;
+  static Registry *instance = new Registry;
+  return *instance;
 }
 
 void deliver(const LogEvent &event) {
@@ -87,16 +92,18 @@ void deliverFormattedVa(int level, const char *file, int line, const char *funct
 
 } // namespace
 
-uint32_t currentThreadId() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
+uint32_t currentThreadId() {
+  thread_local const uint32_t id = static_cast<uint32_t>(::syscall(SYS_gettid));
+  return id;
+}
 
 LogEvent::LogEvent(std::string message_, int level_, std::string file_, int line_,
                    std::string function_)
     : level(level_), file(std::move(file_)), line(line_), function(std::move(function_)),
-      message(std::move(message_)),
-      time(std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-               .count() /
-           100),
+      message(std::move(message_)), time(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count() /
+                                         100),
       thread(currentThreadId()) {}
 
 Logger::Logger() {
@@ -113,9 +120,9 @@ Logger::~Logger() {
     reg.sinks.erase(it);
 }
 
-int getLevel() { return currentLevel; }
-
-void setLevel(int level) { currentLevel = level; }
+void setLevel(int level) {
+  detail::currentLevel.store(level, std::memory_order_relaxed);
+}
 
 void setLevelFromName(const std::string &name) {
   std::string upper = name;
@@ -124,7 +131,7 @@ void setLevelFromName(const std::string &name) {
   const auto it = namesToLevels().find(upper);
   if (it == namesToLevels().end())
     throw std::runtime_error("no such log level : " + name);
-  currentLevel = it->second;
+  setLevel(it->second);
 }
 
 std::string levelName(int level) {

@@ -4,6 +4,7 @@
 // entry point. Free of Qt so that the recording-endpoint library carries its
 // own instance of the same code.
 
+#include <atomic>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -34,7 +35,14 @@ public:
   Logger &operator=(const Logger &) = delete;
 };
 
-int getLevel();
+namespace detail {
+extern std::atomic<int> currentLevel;
+}
+
+// Inline and lock-free: a suppressed statement costs one load and compare.
+inline int getLevel() {
+  return detail::currentLevel.load(std::memory_order_relaxed);
+}
 void setLevel(int level);
 // Throws std::runtime_error "no such log level : <name>" for unknown names.
 void setLevelFromName(const std::string &name);

@@ -1,0 +1,141 @@
+#include "Log.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace tamsel::log;
+
+namespace {
+
+struct CapturingSink : Logger {
+  explicit CapturingSink(std::vector<std::string> *order = nullptr, std::string name = {})
+      : order_(order), name_(std::move(name)) {}
+  void log(const LogEvent &event) override {
+    events.push_back(event);
+    if (order_)
+      order_->push_back(name_);
+  }
+  std::vector<LogEvent> events;
+  std::vector<std::string> *order_;
+  std::string name_;
+};
+
+class LogCore : public ::testing::Test {
+protected:
+  void SetUp() override { setLevel(TRACE); }
+};
+
+} // namespace
+
+TEST_F(LogCore, TextsUpTo4094CharactersArriveWholeLongerOnesAreCutAfterAWarning) {
+  CapturingSink sink;
+  const std::string fits(4094, 'a');
+  LOG_INFO(fits);
+  ASSERT_EQ(sink.events.size(), 1u);
+  EXPECT_EQ(sink.events[0].message, fits);
+
+  sink.events.clear();
+  const std::string tooLong = std::string(4094, 'b') + "c";
+  LOG_ERROR(tooLong);
+  ASSERT_EQ(sink.events.size(), 2u);
+  EXPECT_EQ(sink.events[0].level, WARNING);
+  EXPECT_EQ(sink.events[0].message, "Failed to construct log message [phase 1])!");
+  EXPECT_EQ(sink.events[0].line, sink.events[1].line);
+  EXPECT_EQ(sink.events[0].function, sink.events[1].function);
+  EXPECT_EQ(sink.events[0].file, sink.events[1].file);
+  EXPECT_EQ(sink.events[1].level, ERROR);
+  EXPECT_EQ(sink.events[1].message, std::string(4094, 'b'));
+}
+
+TEST_F(LogCore, StreamTextIsDeliveredVerbatimAndPrintfFormsAreFormatted) {
+  CapturingSink sink;
+  LOG_INFO("100% sure %s %d " << 5);
+  TAMSEL_LOGF(WARNING, "Zazadivion refused. Device reports %d speakers.", 3);
+  ASSERT_EQ(sink.events.size(), 2u);
+  EXPECT_EQ(sink.events[0].message, "100% sure %s %d 5");
+  EXPECT_EQ(sink.events[1].message, "Zazadivion refused. Device reports 3 speakers.");
+  EXPECT_EQ(sink.events[1].level, WARNING);
+  EXPECT_EQ(sink.events[0].thread, currentThreadId());
+  EXPECT_NE(sink.events[0].function.find("TestBody"), std::string::npos);
+  EXPECT_NE(sink.events[0].file.find("LogCoreTest.cpp"), std::string::npos);
+}
+
+TEST_F(LogCore, LevelNamesAndSettingByName) {
+  const struct {
+    const char *name;
+    int level;
+  } accepted[] = {{"verbose", 0}, {"TRACE", 0}, {"Debug", 1}, {"info", 2},
+                  {"Warning", 3}, {"eRRoR", 4}, {"FATAL", 5}, {"off", 6}};
+  for (const auto &c : accepted) {
+    setLevelFromName(c.name);
+    EXPECT_EQ(getLevel(), c.level) << c.name;
+  }
+  setLevel(WARNING);
+  try {
+    setLevelFromName("Chatty");
+    FAIL() << "no error raised";
+  } catch (const std::runtime_error &error) {
+    EXPECT_STREQ(error.what(), "no such log level : Chatty");
+  }
+  EXPECT_EQ(getLevel(), WARNING);
+
+  const char *names[] = {"TRACE", "DEBUG", "INFO", "WARNING", "ERROR", "FATAL", "OFF"};
+  for (int level = 0; level <= 6; ++level)
+    EXPECT_EQ(levelName(level), names[level]);
+  EXPECT_EQ(levelName(7), "OFF");
+  EXPECT_EQ(levelName(-1), "OFF");
+}
+
+TEST_F(LogCore, StatementsBelowTheLevelBuildNoText) {
+  CapturingSink sink;
+  int built = 0;
+  const auto text = [&built] {
+    ++built;
+    return std::string("x");
+  };
+  setLevel(OFF);
+  LOG_FATAL(text());
+  setLevel(ERROR);
+  LOG_WARNING(text());
+  EXPECT_EQ(built, 0);
+  EXPECT_TRUE(sink.events.empty());
+  LOG_ERROR(text());
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(sink.events.size(), 1u);
+}
+
+TEST_F(LogCore, EverySinkGetsEveryRecordInRegistrationOrder) {
+  std::vector<std::string> order;
+  CapturingSink first(&order, "first");
+  {
+    CapturingSink second(&order, "second");
+    LOG_INFO("one");
+    EXPECT_EQ(second.events.size(), 1u);
+  }
+  LOG_INFO("two");
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "first"}));
+  EXPECT_EQ(first.events.size(), 2u);
+}
+
+TEST(LogCoreEnvironment, LevelVariableIsAppliedOnceAtFirstRegistration) {
+  if (tamsel::test::isChildProcess()) {
+    const int before = getLevel();
+    CapturingSink sink; // first registration reads the variable
+    const std::string value = std::getenv("TAMSEL_LOG_LEVEL");
+    if (value == "bogus")
+      ASSERT_EQ(getLevel(), before);
+    else
+      ASSERT_EQ(getLevel(), DEBUG);
+    return;
+  }
+  for (const char *value : {"debug", "bogus"}) {
+    const auto result = tamsel::test::runSelfAsChild(
+        QStringLiteral("LogCoreEnvironment.LevelVariableIsAppliedOnceAtFirstRegistration"),
+        {QStringLiteral("TAMSEL_LOG_LEVEL=") + QString::fromLatin1(value)});
+    EXPECT_EQ(result.exitCode, 0) << value << result.output.toStdString();
+  }
+}

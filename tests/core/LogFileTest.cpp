@@ -1,0 +1,266 @@
+#include "FileUtils.h"
+#include "Logging.h"
+#include "Settings.h"
+#include "StringConstants.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+QString today() {
+  return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QStringList logFiles() {
+  return logsDir().entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
+}
+
+QString logText(const QString &name) {
+  return ReadFile(logsDir().filePath(name));
+}
+
+void makeLogFile(const QString &name, qint64 ageSeconds = 0) {
+  logsDir().mkpath(QStringLiteral("."));
+  const QString path = logsDir().filePath(name);
+  ASSERT_TRUE(WriteFile(path, QStringLiteral("old run")));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                               QFileDevice::FileModificationTime));
+}
+
+// Lines of the records of a finished log (after the header's five lines).
+QStringList recordLines(const QString &text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  return lines.mid(5);
+}
+
+class LogFile : public ::testing::Test {
+protected:
+  void SetUp() override { settings(); }
+  void TearDown() override { logging::CloseLogger(); }
+};
+
+} // namespace
+
+TEST_F(LogFile, OneRunWritesHeaderRecordsAndTrailerUnderItsFinalName) {
+  logging::InitLogger();
+  EXPECT_EQ(logFiles(), QStringList{today() + QStringLiteral(" open.log")});
+  EXPECT_EQ(tamsel::log::getLevel(), tamsel::log::INFO);
+  LOG_INFO("hello 100% " << 42);
+  LOG_DEBUG("not written");
+  logging::CloseLogger();
+  LOG_ERROR("after the close");
+
+  ASSERT_EQ(logFiles(), QStringList{today() + QStringLiteral(".log")});
+  const QString text = logText(today() + QStringLiteral(".log"));
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 7) << text.toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("Program version: " TAMSEL_SOFTWARE_VERSION
+                                     " (" TAMSEL_BUILD_NUMBER ")"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("OS: ")));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("CPU architecture: ")));
+  EXPECT_EQ(lines[3], QString());
+  EXPECT_TRUE(
+      QRegularExpression(
+          QStringLiteral(
+              "^--- Program start UTC \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d --- derived "
+              "from computer clock at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ---$"))
+          .match(lines[4])
+          .hasMatch())
+      << lines[4].toStdString();
+  const QRegularExpression record(QStringLiteral(
+      "^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} INFO    (hello 100% 42 +)  (.+) \\((.+):(\\d+)\\)$"));
+  const auto match = record.match(lines[5]);
+  ASSERT_TRUE(match.hasMatch()) << lines[5].toStdString();
+  EXPECT_EQ(match.captured(1).size(), 80);
+  EXPECT_TRUE(match.captured(2).contains(QStringLiteral("TestBody")));
+  EXPECT_EQ(match.captured(3), QStringLiteral("LogFileTest.cpp"));
+  EXPECT_TRUE(
+      QRegularExpression(
+          QStringLiteral("^--- Program exit UTC \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ---$"))
+          .match(lines[6])
+          .hasMatch())
+      << lines[6].toStdString();
+}
+
+TEST_F(LogFile, LongAndMultiLineMessagesWrapUnderTheMessageColumn) {
+  logging::InitLogger();
+  LOG_INFO(std::string(200, 'x'));
+  LOG_INFO("first\n\nthird");
+  logging::CloseLogger();
+  const QStringList lines = recordLines(logText(today() + QStringLiteral(".log")));
+  const QString indent(21, QLatin1Char(' '));
+  ASSERT_GE(lines.size(), 6);
+  EXPECT_EQ(lines[0].mid(21, 80), QString(80, QLatin1Char('x')));
+  EXPECT_EQ(lines[0].mid(101, 2), QStringLiteral("  "));
+  EXPECT_EQ(lines[1], indent + QString(80, QLatin1Char('x')));
+  EXPECT_EQ(lines[2], indent + QString(40, QLatin1Char('x')));
+  EXPECT_EQ(lines[3].mid(21, 81), QStringLiteral("first").leftJustified(80) + QLatin1Char(' '));
+  EXPECT_EQ(lines[4], indent);
+  EXPECT_EQ(lines[5], indent + QStringLiteral("third"));
+}
+
+TEST(LogLines, WrapAtTheLastBlankBeforeColumn80) {
+  const QString words = QString(70, QLatin1Char('a')) + QStringLiteral(" bbbbbbbbbb ccc");
+  EXPECT_EQ(logging::splitMessage(words),
+            (QStringList{QString(70, QLatin1Char('a')) + QLatin1Char(' '),
+                         QStringLiteral("bbbbbbbbbb ccc")}));
+  EXPECT_EQ(logging::splitMessage(QString()), QStringList{QString()});
+  EXPECT_EQ(logging::splitMessage(QString(80, QLatin1Char('z'))),
+            QStringList{QString(80, QLatin1Char('z'))});
+  EXPECT_EQ(logging::splitMessage(QStringLiteral("a\n")), (QStringList{"a", ""}));
+}
+
+TEST_F(LogFile, IdenticalRecordsCollapseIntoARepetitionCount) {
+  logging::InitLogger();
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 3 - round; ++i)
+      LOG_WARNING("same"); // one statement: same file, line and function
+    LOG_INFO("different " << round);
+  }
+  logging::CloseLogger();
+  const QStringList lines = recordLines(logText(today() + QStringLiteral(".log")));
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_TRUE(lines[0].contains(QStringLiteral("WARNING same")));
+  EXPECT_EQ(lines[1], QStringLiteral("   ...repeated 2 times."));
+  EXPECT_TRUE(lines[2].contains(QStringLiteral("different 0")));
+  EXPECT_TRUE(lines[3].contains(QStringLiteral("WARNING same")));
+  EXPECT_EQ(lines[4], QStringLiteral("   ...repeated 1 time."));
+  EXPECT_TRUE(lines[5].contains(QStringLiteral("different 1")));
+}
+
+TEST_F(LogFile, NamesAvoidCollisionsAndLeftOpenFilesBecomeCrashFiles) {
+  makeLogFile(today() + QStringLiteral(".log"));
+  makeLogFile(QStringLiteral("2024-05-01 open.log"));
+  makeLogFile(QStringLiteral("2024-05-02 open(2).log"));
+  logging::InitLogger();
+  EXPECT_EQ(
+      logFiles(),
+      (QStringList{QStringLiteral("2024-05-01 crash.log"), QStringLiteral("2024-05-02 open(2).log"),
+                   today() + QStringLiteral(" open.log"), today() + QStringLiteral(".log")}));
+  logging::CloseLogger();
+  EXPECT_TRUE(QFile::exists(logsDir().filePath(today() + QStringLiteral("(2).log"))));
+}
+
+TEST_F(LogFile, ALiveInstancesOpenFileIsNeitherRenamedNorPruned) {
+  // Another running instance holds its file locked.
+  makeLogFile(today() + QStringLiteral(" open.log"), 3 * 86400);
+  const int fd =
+      ::open(QFile::encodeName(logsDir().filePath(today() + QStringLiteral(" open.log"))),
+             O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  for (int i = 0; i < 4; ++i)
+    makeLogFile(QStringLiteral("2020-01-0%1.log").arg(i + 1), 2 * 86400 - i);
+
+  logging::InitLogger();
+  EXPECT_TRUE(QFile::exists(logsDir().filePath(today() + QStringLiteral(" open.log"))));
+  EXPECT_TRUE(QFile::exists(logsDir().filePath(today() + QStringLiteral(" open(2).log"))));
+  logging::CloseLogger();
+  EXPECT_TRUE(QFile::exists(logsDir().filePath(today() + QStringLiteral(" open.log"))));
+  ::close(fd);
+}
+
+TEST_F(LogFile, RetentionKeepsThreeOfEachKindOlderThanADay) {
+  for (int i = 0; i < 5; ++i) {
+    makeLogFile(QStringLiteral("2024-01-0%1 crash.log").arg(i + 1), 2 * 86400 - i * 60);
+    makeLogFile(QStringLiteral("2024-02-0%1.log").arg(i + 1), 2 * 86400 - i * 60);
+  }
+  logging::InitLogger();
+  logging::CloseLogger();
+  // Pruning runs before the run's own file exists.
+  EXPECT_EQ(
+      logFiles(),
+      (QStringList{QStringLiteral("2024-01-03 crash.log"), QStringLiteral("2024-01-04 crash.log"),
+                   QStringLiteral("2024-01-05 crash.log"), QStringLiteral("2024-02-03.log"),
+                   QStringLiteral("2024-02-04.log"), QStringLiteral("2024-02-05.log"),
+                   today() + QStringLiteral(".log")}));
+}
+
+TEST_F(LogFile, RetentionKeepsEverythingYoungerThanADay) {
+  for (int i = 0; i < 5; ++i) {
+    makeLogFile(QStringLiteral("2024-01-0%1 crash.log").arg(i + 1), 3600);
+    makeLogFile(QStringLiteral("2024-02-0%1.log").arg(i + 1), 3600);
+  }
+  logging::InitLogger();
+  logging::CloseLogger();
+  EXPECT_EQ(logFiles().size(), 11);
+}
+
+TEST_F(LogFile, LevelComesFromTheSettingsWithAWarningForBadNames) {
+  const struct {
+    const char *setting;
+    int level;
+    bool warning;
+  } cases[] = {{"verbose", 0, false}, {"Warning", 3, false}, {"bogus", 2, true}};
+  for (const auto &c : cases) {
+    settings().setValue(settingsKey::logLevel, QString::fromLatin1(c.setting));
+    logging::InitLogger();
+    EXPECT_EQ(tamsel::log::getLevel(), c.level) << c.setting;
+    logging::CloseLogger();
+    const QStringList files = logFiles();
+    const QStringList lines = recordLines(logText(files.last()));
+    QFile::remove(logsDir().filePath(files.last()));
+    if (c.warning) {
+      ASSERT_GE(lines.size(), 1);
+      EXPECT_TRUE(lines[0].contains(QStringLiteral(
+          "WARNING Exception setting log level: no such log level : bogus, using INFO instead")))
+          << lines[0].toStdString();
+    } else {
+      EXPECT_EQ(lines.size(), 1) << c.setting; // the trailer alone
+    }
+  }
+}
+
+TEST(LogFileEnvironment, DefaultLevelComesFromTheEnvironment) {
+  if (tamsel::test::isChildProcess()) {
+    logging::InitLogger();
+    const int level = tamsel::log::getLevel();
+    logging::CloseLogger();
+    ASSERT_EQ(level, tamsel::log::ERROR);
+    return;
+  }
+  const auto result = tamsel::test::runSelfAsChild(
+      QStringLiteral("LogFileEnvironment.DefaultLevelComesFromTheEnvironment"),
+      {QStringLiteral("TAMSEL_KESTRO_LOG_LEVEL=error")});
+  EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+}
+
+TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
+  const QString openName = today() + QStringLiteral(" open.log");
+  if (tamsel::test::isChildProcess()) {
+    logging::InitLogger();
+    LOG_INFO("about to be killed");
+    for (int i = 0; i < 500 && !logText(openName).contains(QStringLiteral("about to be killed"));
+         ++i)
+      ::usleep(10000);
+    ::raise(SIGKILL);
+    return;
+  }
+  settings();
+  const auto result = tamsel::test::runSelfAsChild(
+      QStringLiteral("LogFileKilled.AKilledRunLeavesItsOpenFileForTheNextStartToRename"));
+  ASSERT_TRUE(result.crashed);
+  EXPECT_EQ(result.signal, SIGKILL);
+  ASSERT_EQ(logFiles(), QStringList{openName});
+  EXPECT_FALSE(logText(openName).contains(QStringLiteral("--- Program exit")));
+
+  logging::InitLogger();
+  logging::CloseLogger();
+  EXPECT_EQ(logFiles(), (QStringList{today() + QStringLiteral(" crash.log"),
+                                     today() + QStringLiteral(".log")}));
+  EXPECT_TRUE(logText(today() + QStringLiteral(" crash.log"))
+                  .contains(QStringLiteral("about to be killed")));
+}
