@@ -118,7 +118,3 @@ struct SerialisationError {
     NotRecognised = 500012,
   };
 };
-
-inline TamselZazadivResult::Code toTamselZazadivResult(int tqResult) {
-  return static_cast<TamselZazadivResult::Code>(tqResult + 100000);
-}

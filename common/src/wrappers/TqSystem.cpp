@@ -1,5 +1,7 @@
 #include "TqSystem.h"
 
+#include "LibraryCalls.h"
+
 #include "ErrorCodes.h"
 #include "Log.h"
 
@@ -30,7 +32,7 @@ QString System::userEmail() const {
 
 void System::setServerRegion(bool china) {
   if (state_.regionResult != 0)
-    throw toTamselZazadivResult(state_.regionResult);
+    throw static_cast<TamselZazadivResult::Code>(toTamselZazadivResult(state_.regionResult));
   state_.chinaRegion = china;
 }
 
