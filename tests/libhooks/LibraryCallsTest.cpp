@@ -128,6 +128,7 @@ TEST_F(LibraryCalls, CancelledLogsOnlyTheCallAndFetchesNoText) {
   EXPECT_EQ(brel_test_errmsg_calls(), fetchesBefore);
 }
 
+#if TAMSEL_TQ_INTERIM
 TEST_F(LibraryCalls, ErrorsOfLibrariesWithoutTextLeaveAnEmptyContinuationLine) {
   interim::tqSetLastError("server said no");
   EXPECT_EQ(TQ_CALL(brel_dev_zazadiv(1)), 1);
@@ -139,6 +140,7 @@ TEST_F(LibraryCalls, ErrorsOfLibrariesWithoutTextLeaveAnEmptyContinuationLine) {
   EXPECT_EQ(capture.events[3].level, ERROR);
   EXPECT_TRUE(capture.events[3].message.ends_with(" -> TAPWELL_DEVICE_NOT_FOUND\n"));
 }
+#endif
 
 TEST_F(LibraryCalls, LongNamesStayUnpaddedAndVoidCallsOnlyLogTheCall) {
   BREL_CALL(a_library_function_whose_name_is_fifty_characters_(0));

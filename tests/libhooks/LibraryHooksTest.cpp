@@ -30,7 +30,9 @@ TEST(HookLevels, TranslateTheProgramLevelForEachLibrary) {
 TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("OFF"));
   logging::InitLogger();
+#if TAMSEL_TQ_INTERIM
   EXPECT_EQ(interim::tqLogLevel(), -1);
+#endif
   EXPECT_EQ(brel_test_log_level(), -1);
   EXPECT_EQ(upnp_test_log_level(), 5);
   EXPECT_EQ(interim::tapwellLogLevel(), 6u);
@@ -39,7 +41,9 @@ TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
 
   settings().setValue(settingsKey::logLevel, QStringLiteral("warning"));
   logging::InitLogger();
+#if TAMSEL_TQ_INTERIM
   EXPECT_EQ(interim::tqLogLevel(), 1);
+#endif
   EXPECT_EQ(brel_test_log_level(), 1);
   EXPECT_EQ(upnp_test_log_level(), 3);
   EXPECT_EQ(interim::tapwellLogLevel(), 3u);
@@ -50,8 +54,14 @@ TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
 TEST(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("verbose"));
   logging::InitLogger();
+#if TAMSEL_TQ_INTERIM
   interim::tqEmitLog(3, "tq detail");
   interim::tqEmitLog(0, "tq 100% failed");
+#else
+  // The linked cloud library emits nothing on request; its hook is fed directly.
+  logging::Logger::logTq(3, "tq detail");
+  logging::Logger::logTq(0, "tq 100% failed");
+#endif
   logging::Logger::logTq(4, "tq beyond the scale");
   brel_test_emit_log(1, "brel warns");
   interim::tapwellEmitLog(0, "tapwell trace");
