@@ -1,7 +1,7 @@
 #include "SessionTestSupport.h"
 
-#include "framework/AppControlDesktop.h"
 #include "StringConstants.h"
+#include "framework/AppControlDesktop.h"
 
 #include <QJSEngine>
 #include <QQmlComponent>

@@ -7,6 +7,7 @@
 #include "Settings.h"
 #include "StringConstants.h"
 #include "TqSystem.h"
+#include "util/FileUtils.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -214,6 +216,18 @@ double SessionInfoBase::highGainLimit() const {
   return brel::Device::instance()->highGainLimit();
 }
 
+double SessionInfoBase::memoryFootprint() const {
+  return double(::memoryFootprint());
+}
+
+double SessionInfoBase::peakMemoryFootprint() const {
+  return double(::peakMemoryFootprint());
+}
+
+double SessionInfoBase::availableMemory() const {
+  return double(::availableMemory());
+}
+
 void SessionInfoBase::remeasureMemory() {
   emit memoryRemeasured();
 }
@@ -368,8 +382,15 @@ void SessionInfoBase::openHighGainWindow(qulonglong fromMsecsEpoch, qulonglong u
     highGainAllowed_ = true;
     emit highGainAllowedChanged(true, fromMsecsEpoch, untilMsecsEpoch);
   }
-  const auto now = static_cast<qint64>(QDateTime::currentMSecsSinceEpoch());
-  highGainTimer_.start(static_cast<int>(static_cast<qint64>(untilMsecsEpoch) - now));
+  // The window lifts a loudness limit, so its end must not slip: the time left
+  // is computed without overflow, an end already passed closes the window on
+  // the next event-loop turn, and an end beyond the timer's range closes it early.
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 until = untilMsecsEpoch > qulonglong(std::numeric_limits<qint64>::max())
+                           ? std::numeric_limits<qint64>::max()
+                           : qint64(untilMsecsEpoch);
+  const qint64 left = now < 0 ? until : (until < now ? 0 : until - now);
+  highGainTimer_.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
 }
 
 void SessionInfoBase::endHighGainWindow() {
@@ -381,24 +402,6 @@ void SessionInfoBase::endHighGainWindow() {
 
 void SessionInfoBase::markUnsavedWork() {
   setUnsavedWork(true);
-}
-
-void SessionInfoBase::designCompleted() {
-  emit bassControlDataChanged();
-  if (!bcCalculated_)
-    return;
-  bcCalculated_ = false;
-  markUnsavedWork();
-  emit bassControlCalculatedChanged();
-}
-
-void SessionInfoBase::bcOptimiseCompleted() {
-  emit bassControlDataChanged();
-  if (bcCalculated_)
-    return;
-  bcCalculated_ = true;
-  markUnsavedWork();
-  emit bassControlCalculatedChanged();
 }
 
 void SessionInfoBase::filterDesignDestroyed() {
@@ -420,19 +423,32 @@ void SessionInfoBase::recountUsedCrossTerms() {
 
 void SessionInfoBase::resetOnDeviceDisconnect() {}
 
-void SessionInfoBase::applyDeviceZazadivion(DeviceZazadivionType::Type type) {
-  Q_UNUSED(type);
+void SessionInfoBase::applyPreprocessedDesign() {
+  {
+    GroupUpdateBatch batch(*this, false);
+    groups_.clear();
+    const std::vector<int> defaults = brel::Device::instance()->getSpeakerGroups(false);
+    const size_t speakers = std::min(defaults.size(), channelToGroup_.size());
+    for (size_t s = 0; s < speakers; ++s)
+      channelToGroup_[s] = -(defaults[s] + 1);
+    refreshGroups(false);
+    for (int id : channelToGroup_) {
+      if (groups_.count(id) == 0)
+        groups_[id] = GroupInfo();
+    }
+    GroupUpdateBatch::markChanged();
+  }
+  if (bcEnabled())
+    applyDefaultGrouping(getSelectedCorrection());
 }
 
-void SessionInfoBase::measurementCompleted(int position) {
-  Q_UNUSED(position);
-}
+void SessionInfoBase::refreshVeltraSettings() {}
 
-void SessionInfoBase::measurementCleared(int position) {
-  Q_UNUSED(position);
+std::map<int, std::map<int, QVariant>>
+SessionInfoBase::getDefaultVeltraSettings(int mainGroupId) const {
+  Q_UNUSED(mainGroupId);
+  return {};
 }
-
-void SessionInfoBase::applyPreprocessedDesign() {}
 
 void SessionInfoBase::veltraOperationStarted(FilterDesignCalculation::Type operation) {
   Q_UNUSED(operation);
@@ -455,5 +471,3 @@ void SessionInfoBase::updateVeltraCalculationStatus() {}
 void SessionInfoBase::updateVeltraCalculationImpediments() {}
 
 void SessionInfoBase::updateShelvesAtDefault() {}
-
-void SessionInfoBase::updateMeasuredState() {}

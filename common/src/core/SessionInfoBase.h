@@ -3,6 +3,7 @@
 #include "BreakPoints.h"
 #include "CalculationResult.h"
 #include "Device.h"
+#include "ErrorCodes.h"
 #include "GroupInfo.h"
 #include "PlotData.h"
 #include "Serialisable.h"
@@ -18,13 +19,19 @@
 
 #include <climits>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 // Speaker index and input index of one channel; -1 where missing.
 struct ChannelRecord {
   int speakerIndex = -1;
   int inputIndex = -1;
+
+  bool operator==(const ChannelRecord &other) const = default;
 };
+
+struct SessionTestAccess;
 
 // The model of the user's working session: one process-wide object on the
 // GUI thread, reached through SessionInfo() and read by QML as "Session".
@@ -74,10 +81,64 @@ class SessionInfoBase : public QObject, public Serialisable {
   Q_PROPERTY(ServerRegion::Type detectedRegion READ detectedRegion CONSTANT)
   Q_PROPERTY(double highGainLimit READ highGainLimit CONSTANT)
   Q_PROPERTY(int allGroupsId READ allGroupsId CONSTANT)
+  Q_PROPERTY(double memoryFootprint READ memoryFootprint NOTIFY memoryRemeasured)
+  Q_PROPERTY(double peakMemoryFootprint READ peakMemoryFootprint NOTIFY memoryRemeasured)
+  Q_PROPERTY(double availableMemory READ availableMemory NOTIFY memoryRemeasured)
+  Q_PROPERTY(double sampleRate READ sampleRate NOTIFY deviceChanged)
+  Q_PROPERTY(double recordingSampleRate READ recordingSampleRate NOTIFY deviceChanged)
+  Q_PROPERTY(double safeSampleRate READ safeSampleRate NOTIFY deviceChanged)
+  Q_PROPERTY(bool unlimitedSupportSpeakers READ unlimitedSupportSpeakers NOTIFY deviceChanged)
+  Q_PROPERTY(bool joinCentreToLR READ joinCentreToLR NOTIFY joinCentreChanged)
+  Q_PROPERTY(bool hasRegroupOption READ hasRegroupOption NOTIFY deviceChanged)
+
+  Q_PROPERTY(Correction::Type selectedCorrection READ getSelectedCorrection NOTIFY
+                 selectedCorrectionChanged)
+  Q_PROPERTY(bool veltraSelected READ veltraSelected NOTIFY selectedCorrectionChanged)
+  Q_PROPERTY(bool bcEnabled READ bcEnabled NOTIFY selectedCorrectionChanged)
+  Q_PROPERTY(int bassGroupId READ getBassGroupId NOTIFY selectedCorrectionChanged)
+  Q_PROPERTY(CorrectionTypeAvailability::Type kestroAvailable READ kestroAvailable NOTIFY
+                 filterTypeAvailableChanged)
+  Q_PROPERTY(CorrectionTypeAvailability::Type fullFreqAvailable READ fullFreqAvailable NOTIFY
+                 filterTypeAvailableChanged)
+  Q_PROPERTY(CorrectionTypeAvailability::Type bmAvailable READ getBassControlAvailability NOTIFY
+                 filterTypeAvailableChanged)
+  Q_PROPERTY(CorrectionTypeAvailability::Type bcAvailable READ getBassControlAvailability NOTIFY
+                 filterTypeAvailableChanged)
+  Q_PROPERTY(CorrectionTypeAvailability::Type veltraAvailable READ veltraAvailable NOTIFY
+                 filterTypeAvailableChanged)
+  Q_PROPERTY(bool infrabassAvailable READ alwaysOffered NOTIFY tqSessionChanged)
+  Q_PROPERTY(bool hpLpSlopes READ alwaysOffered NOTIFY tqSessionChanged)
+  Q_PROPERTY(bool showLfeRefernce READ alwaysOffered NOTIFY tqSessionChanged)
+  Q_PROPERTY(bool kestroCalculated READ isKestroCalculated NOTIFY calculationStatusChanged)
+  Q_PROPERTY(bool bcUpmixCalculated READ isBcUpmixCalculated NOTIFY calculationStatusChanged)
+  Q_PROPERTY(bool bcCalculated READ isBcCalculated NOTIFY bassControlCalculatedChanged)
+  Q_PROPERTY(
+      FilterDesignCalculation::Type fdCalculation READ getFdCalculation NOTIFY fdCalculationChanged)
 
 public:
   // Group id that stands for all groups at once.
   static constexpr int allGroupsIdValue = 0xFFFFFF;
+  // bassGroupId while there is no bass group.
+  static constexpr int noBassGroup = INT_MAX;
+
+  // Changes of the grouping made inside one batch, however deeply nested,
+  // end in one groupMappingChanged carrying the outermost batch's argument.
+  class GroupUpdateBatch {
+  public:
+    GroupUpdateBatch(SessionInfoBase &session, bool loadingOrZazadiving);
+    ~GroupUpdateBatch();
+    GroupUpdateBatch(const GroupUpdateBatch &) = delete;
+    GroupUpdateBatch &operator=(const GroupUpdateBatch &) = delete;
+
+    // The grouping has changed: the outermost batch end reports it.
+    static void markChanged() { pending_ = true; }
+
+  private:
+    SessionInfoBase &session_;
+    bool loadingOrZazadiving_;
+    static int depth_;
+    static bool pending_;
+  };
 
   ~SessionInfoBase() override;
 
@@ -128,6 +189,82 @@ public:
   ServerRegion::Type detectedRegion() const;
   double highGainLimit() const;
   int allGroupsId() const { return allGroupsIdValue; }
+  double memoryFootprint() const;
+  double peakMemoryFootprint() const;
+  double availableMemory() const;
+  double sampleRate() const;
+  double recordingSampleRate() const;
+  double safeSampleRate() const;
+  bool unlimitedSupportSpeakers() const;
+  bool joinCentreToLR() const;
+  bool hasRegroupOption() const;
+
+  // Channels, speakers, inputs and groups. Queries never fail: indices
+  // outside the lists answer -1, an empty text, false or an empty set.
+  Q_INVOKABLE int speakerIndexForChannel(int channel) const;
+  Q_INVOKABLE int inputIndexForChannel(int channel) const;
+  Q_INVOKABLE int channelForSpeakerIndex(int speaker) const;
+  Q_INVOKABLE int channelForInputIndex(int input) const;
+  Q_INVOKABLE int groupForChannel(int channel) const;
+  Q_INVOKABLE int groupForSpeakerIndex(int speaker) const;
+  Q_INVOKABLE int groupForInputIndex(int input) const;
+  Q_INVOKABLE QString getChannelName(int index) const;
+  Q_INVOKABLE bool isBassChannel(int channel) const;
+  Q_INVOKABLE bool groupContainsLFE(int groupId) const;
+  Q_INVOKABLE std::vector<int> getChannelsInGroup(int groupId) const;
+  std::set<int> getChannelSetInGroup(int groupId) const;
+  std::set<int> getSpeakersInGroup(int groupId) const;
+  std::set<int> speakersForChannels(const std::set<int> &channels) const;
+  std::set<int> inputsForChannels(const std::set<int> &channels) const;
+  // Throws std::out_of_range "invalid map<K, T> key" for a missing id.
+  GroupInfo getGroupInfo(int groupId) const;
+  const std::vector<ChannelRecord> &getChannels() const { return channels_; }
+  const std::map<int, GroupInfo> &getGroups() const { return groups_; }
+  const std::vector<int> &getChannelToGroup() const { return channelToGroup_; }
+  std::set<int> getDefaultGroupChannels(int speaker) const;
+
+  void setArrangement(int arrangement, int clearMode);
+  void setJoinCentreToLR(bool join);
+  int createGroup(std::set<int> channels, int templateChannel);
+  void moveChannelToGroup(int channel, int groupId);
+  void applyDefaultGrouping(Correction::Type correction);
+  void refreshGroups(bool loadingOrZazadiving);
+
+  // Correction selection, bass control and calculated flags.
+  bool veltraSelected() const { return selectedCorrection_ == Correction::Veltra; }
+  bool bcEnabled() const { return isBassControlCorrection(selectedCorrection_); }
+  CorrectionTypeAvailability::Type kestroAvailable() const;
+  CorrectionTypeAvailability::Type fullFreqAvailable() const;
+  CorrectionTypeAvailability::Type getBassControlAvailability() const;
+  CorrectionTypeAvailability::Type veltraAvailable() const;
+  bool alwaysOffered() const { return true; }
+  bool isKestroCalculated() const { return kestroCalculated_; }
+  bool isBcUpmixCalculated() const { return bcUpmixCalculated_; }
+  FilterDesignCalculation::Type getFdCalculation() const {
+    return static_cast<FilterDesignCalculation::Type>(fdCalculation_);
+  }
+  Q_INVOKABLE bool isInBassControl(int channelOrGroup) const;
+  Q_INVOKABLE bool isBcGroupConcatenated(int groupId) const;
+  void setSelectedCorrection(Correction::Type type, bool force);
+  void resetCorrectionSelection(bool force);
+  void addToBassControl(int channelOrGroup);
+  void createBassControlGroup(const std::set<int> &channels);
+  void leaveBassControl(int groupId);
+  void setBcCalculated(bool calculated);
+  void clearCalculatedSettings();
+  void setFdCalculation(FilterDesignCalculation::Type type);
+  void updateCalculatedFlags();
+  static bool isBassControlCorrection(int correction) {
+    return correction >= Correction::BC_Upmix && correction <= Correction::BC_Full_Deprecated;
+  }
+
+  // Measured positions.
+  bool isPositionMeasured(int position) const;
+  bool isPositionPrecise(int position) const;
+  const std::vector<bool> &getMeasuredPositions() const { return measuredPositions_; }
+  const std::vector<bool> &getPrecisePositions() const { return precisePositions_; }
+  // Removes the measured positions from the engine measurement, from 0 or from 1.
+  void clearPositionsInEngine(bool includeSweetspot);
 
   // Reads of state that is not a property.
   bool isDelayGainEnabled() const { return delayGainEnabled_; }
@@ -214,6 +351,13 @@ signals:
   void groupTargetDesignModeChanged();
   void snapshotLoaded(QDateTime timestamp);
   void curtainsSettingChanged();
+  void delayGainEnabledChanged();
+  void calculationStatusChanged();
+  void anyPositionMeasuredChanged();
+  void numOfMeasuredPositionsChanged();
+  void numOfBadMeasurementsChanged();
+  void validSweetspotChanged();
+  void clearMeasurementsFailed(BrelResult::Code errorCode);
 
 protected:
   SessionInfoBase();
@@ -245,7 +389,14 @@ private slots:
   void recountUsedCrossTerms();
 
 private:
+  friend struct SessionTestAccess;
   void connectSignals();
+  void rebuildChannels();
+  void updateBassGroupId();
+  void refreshVeltraSettings();
+  std::map<int, std::map<int, QVariant>> getDefaultVeltraSettings(int mainGroupId) const;
+  void destroyDesignForNewStart();
+  void applyBassControlCalculated(bool calculated);
   void updateVeltraCalculationStatus();
   void updateVeltraCalculationImpediments();
   void updateShelvesAtDefault();

@@ -66,3 +66,10 @@ public:
   };
   Q_ENUM(Type)
 };
+
+class CorrectionTypeAvailability : public QObject {
+  Q_OBJECT
+public:
+  enum Type { Impossible = 0, Available = 4 };
+  Q_ENUM(Type)
+};

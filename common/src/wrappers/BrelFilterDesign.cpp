@@ -29,6 +29,18 @@ bool FilterDesign::isInitialised() const {
   return state_.initialised;
 }
 
+void FilterDesign::cancel(bool flush) {
+  Q_UNUSED(flush);
+  if (state_.initialised)
+    ++state_.cancels;
+}
+
+void FilterDesign::destroy() {
+  state_.initialised = false;
+  state_.engineState = 0;
+  emit brelFilterDesignDestroyed();
+}
+
 Technology::Type FilterDesign::technology() const {
   return state_.technology;
 }

@@ -26,6 +26,10 @@ public:
   static FilterDesign *instance();
 
   bool isInitialised() const;
+  // Cancels the running design job; with flush waits until it has stopped.
+  void cancel(bool flush);
+  // Destroys the engine design and emits brelFilterDesignDestroyed.
+  void destroy();
   Technology::Type technology() const;
   void setTechnology(Technology::Type technology);
 
@@ -70,6 +74,7 @@ private:
     int engineState = 0;
     Technology::Type technology = Technology::Kestro;
     bool phaseCorrFull = false;
+    int cancels = 0;
   };
   State state_;
 
