@@ -39,6 +39,16 @@ void AppControllerBase::waitForPendingTasks() {
 
 void AppControllerBase::initialise() {}
 
+void AppControllerBase::dispatchNotification(
+    MessageId::Id id, const QVariantMap &parameters, Modality modality, int value,
+    const std::map<QString, std::function<void()>> &callbacks) {
+  Q_UNUSED(id);
+  Q_UNUSED(parameters);
+  Q_UNUSED(modality);
+  Q_UNUSED(value);
+  Q_UNUSED(callbacks);
+}
+
 AppControllerBase *AppControlBase() {
   return controllerHolder.get();
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "MessageId.h"
+
 #include <QObject>
+#include <QString>
+#include <QVariantMap>
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -25,6 +31,9 @@ public:
     std::atomic<int> &count_;
   };
 
+  // How a message is shown: 0 a dialogue, any other value a notification.
+  enum Modality { Dialogue = 0, Notification = 1 };
+
   explicit AppControllerBase(QQmlApplicationEngine *engine, QObject *parent = nullptr);
   ~AppControllerBase() override;
 
@@ -34,6 +43,11 @@ public:
   void waitForPendingTasks();
 
   virtual void initialise();
+
+  // Shows a message to the user; the desktop controller puts it on screen.
+  virtual void dispatchNotification(MessageId::Id id, const QVariantMap &parameters,
+                                    Modality modality, int value,
+                                    const std::map<QString, std::function<void()>> &callbacks);
 
   QQmlApplicationEngine *engine() const { return engine_; }
   int pendingTaskCount() const { return pendingTasks_.load(); }

@@ -148,16 +148,6 @@ int SessionInfoBase::recommendedMeasurements() const {
   return 5;
 }
 
-void SessionInfoBase::setTargetCurve(int groupId, const brel::BreakPoints &curve) {
-  Q_UNUSED(groupId);
-  Q_UNUSED(curve);
-}
-
-brel::BreakPoints SessionInfoBase::getTargetCurve(int groupId) const {
-  Q_UNUSED(groupId);
-  return {};
-}
-
 bool SessionInfoBase::hasGroup(int groupId) const {
   return groups_.count(groupId) != 0;
 }
@@ -412,62 +402,9 @@ void SessionInfoBase::filterDesignDestroyed() {
   calculatedSettings_.clear();
 }
 
-void SessionInfoBase::recountUsedCrossTerms() {
-  usedCrossTermsInProcessUnit_.assign(
-      static_cast<size_t>(std::max(0, brel::Device::instance()->numProcessUnits())), 0);
-  emit usedCrossTermsInProcessUnitChanged();
-}
-
 // The following handlers grow with the device, measurement, correction and
 // multi-speaker topics of the session; until then they change nothing.
 
 void SessionInfoBase::resetOnDeviceDisconnect() {}
 
-void SessionInfoBase::applyPreprocessedDesign() {
-  {
-    GroupUpdateBatch batch(*this, false);
-    groups_.clear();
-    const std::vector<int> defaults = brel::Device::instance()->getSpeakerGroups(false);
-    const size_t speakers = std::min(defaults.size(), channelToGroup_.size());
-    for (size_t s = 0; s < speakers; ++s)
-      channelToGroup_[s] = -(defaults[s] + 1);
-    refreshGroups(false);
-    for (int id : channelToGroup_) {
-      if (groups_.count(id) == 0)
-        groups_[id] = GroupInfo();
-    }
-    GroupUpdateBatch::markChanged();
-  }
-  if (bcEnabled())
-    applyDefaultGrouping(getSelectedCorrection());
-}
-
-void SessionInfoBase::refreshVeltraSettings() {}
-
-std::map<int, std::map<int, QVariant>>
-SessionInfoBase::getDefaultVeltraSettings(int mainGroupId) const {
-  Q_UNUSED(mainGroupId);
-  return {};
-}
-
-void SessionInfoBase::veltraOperationStarted(FilterDesignCalculation::Type operation) {
-  Q_UNUSED(operation);
-}
-
-void SessionInfoBase::veltraOperationCompleted(FilterDesignCalculation::Type operation) {
-  Q_UNUSED(operation);
-}
-
-void SessionInfoBase::veltraOperationCompletedWithErrors(FilterDesignCalculation::Type operation,
-                                                         int errorCode) {
-  Q_UNUSED(operation);
-  Q_UNUSED(errorCode);
-}
-
 void SessionInfoBase::filterDesignSettingChanged() {}
-
-void SessionInfoBase::updateVeltraCalculationStatus() {}
-
-void SessionInfoBase::updateVeltraCalculationImpediments() {}
-
-void SessionInfoBase::updateShelvesAtDefault() {}

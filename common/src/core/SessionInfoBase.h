@@ -115,6 +115,31 @@ class SessionInfoBase : public QObject, public Serialisable {
   Q_PROPERTY(
       FilterDesignCalculation::Type fdCalculation READ getFdCalculation NOTIFY fdCalculationChanged)
 
+  Q_PROPERTY(double maxCorrectionFrequncy READ maxCorrectionFrequency NOTIFY tqSessionChanged)
+  Q_PROPERTY(double bassShelf READ getBassShelf NOTIFY bassShelfChanged)
+  Q_PROPERTY(double trebleShelf READ getTrebleShelf NOTIFY trebleShelfChanged)
+  Q_PROPERTY(double shelvesAreAtDefault READ shelvesAreAtDefault NOTIFY shelvesAtDefaultChanged)
+  Q_PROPERTY(bool isPhaseCorrFull READ isPhaseCorrFull NOTIFY phaseCorrTypeChanged)
+  Q_PROPERTY(bool delayGainEnabled READ isDelayGainEnabled NOTIFY delayGainEnabledChanged)
+  Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged)
+  Q_PROPERTY(bool veltraCalculated READ isVeltraCalculated NOTIFY veltraCalculatedChanged)
+  Q_PROPERTY(QVariantList veltraCalcImpediments READ getVeltraCalcImpediments NOTIFY
+                 veltraCalculabilityChanged)
+  Q_PROPERTY(std::vector<int> usedCrossTermsInProcessUnit READ getUsedCrossTermsInProcessUnit NOTIFY
+                 usedCrossTermsInProcessUnitChanged)
+  Q_PROPERTY(
+      int currentVeltraChannel READ getCurrentVeltraChannel NOTIFY currentVeltraChannelChanged)
+  Q_PROPERTY(double minLowCurtain READ minLowCurtain CONSTANT)
+  Q_PROPERTY(double transitionOctaves READ transitionOctaves CONSTANT)
+  Q_PROPERTY(double transitionMult READ transitionMult CONSTANT)
+  Q_PROPERTY(double transitionMultDouble READ transitionMultDouble CONSTANT)
+  Q_PROPERTY(double transitionMultHalf READ transitionMultHalf CONSTANT)
+  Q_PROPERTY(int crossoverMin READ crossoverMin CONSTANT)
+  Q_PROPERTY(double bassShelfMin READ bassShelfMin CONSTANT)
+  Q_PROPERTY(double bassShelfMax READ bassShelfMax CONSTANT)
+  Q_PROPERTY(double trebleShelfMin READ trebleShelfMin CONSTANT)
+  Q_PROPERTY(double trebleShelfMax READ trebleShelfMax CONSTANT)
+
 public:
   // Group id that stands for all groups at once.
   static constexpr int allGroupsIdValue = 0xFFFFFF;
@@ -258,6 +283,79 @@ public:
     return correction >= Correction::BC_Upmix && correction <= Correction::BC_Full_Deprecated;
   }
 
+  // Group target and design settings.
+  static constexpr double minLowCurtainValue = 10.0;
+  static constexpr double transitionOctavesValue = 0.25;
+  static constexpr double transitionMultValue = 1.1892070770263672;
+  static constexpr double transitionMultDoubleValue = 1.4142135381698608;
+  static constexpr double transitionMultHalfValue = 1.0905077457427979;
+  static constexpr int crossoverMinValue = 20;
+  static constexpr double bassShelfMinValue = 0.0;
+  static constexpr double bassShelfMaxValue = 12.0;
+  static constexpr double trebleShelfMinValue = -3.0;
+  static constexpr double trebleShelfMaxValue = 4.0;
+
+  double maxCorrectionFrequency() const;
+  double minLowCurtain() const { return minLowCurtainValue; }
+  double transitionOctaves() const { return transitionOctavesValue; }
+  double transitionMult() const { return transitionMultValue; }
+  double transitionMultDouble() const { return transitionMultDoubleValue; }
+  double transitionMultHalf() const { return transitionMultHalfValue; }
+  int crossoverMin() const { return crossoverMinValue; }
+  double bassShelfMin() const { return bassShelfMinValue; }
+  double bassShelfMax() const { return bassShelfMaxValue; }
+  double trebleShelfMin() const { return trebleShelfMinValue; }
+  double trebleShelfMax() const { return trebleShelfMaxValue; }
+  double shelvesAreAtDefault() const { return shelvesAreAtDefault_ ? 1.0 : 0.0; }
+  bool isPhaseCorrFull() const;
+  bool isExporting() const { return isExporting_; }
+  Q_INVOKABLE float getGroupCrossoverFreq(int groupId) const;
+  Q_INVOKABLE int getTargetDesignMode(int groupId) const;
+  Q_INVOKABLE double bassShelfForGroup(int groupId) const;
+  Q_INVOKABLE double trebleShelfForGroup(int groupId) const;
+  void setTargetDesignMode(int groupId, int mode);
+  void setGroupCrossoverFreq(int groupId, float hz);
+  void setLeftCurtain(int groupId, float hz);
+  void setRightCurtain(int groupId, float hz);
+  brel::BreakPoints getEffectiveTargetCurve(int channelOrGroup) const;
+  brel::BreakPoints getDefaultTargetCurve(int channelOrGroup) const;
+  std::pair<float, float> getDefaultShelves(int channelOrGroup) const;
+  bool setBassShelf(int groupId, double dB);
+  bool setTrebleShelf(int groupId, double dB);
+  void resetShelves(int groupId);
+  void clampTargetsToMaxCorrectionFrequency();
+  // Limits every group's correction range to what the sample rate allows.
+  static void clampTargets(std::map<int, GroupInfo> &groups, float maxFrequency);
+  void adaptToDevice(bool dropSnapshotDesigns);
+  void refreshImpulseResponses(bool resetPeaks);
+  const std::vector<PlotData> &getImpulseResponses() const { return impulseResponses_; }
+  const std::vector<int> &getImpulsePeaks() const { return impulsePeaks_; }
+  // Peak queries answer NaN and store nothing for a speaker without a response.
+  double getPeakMs(int speaker) const;
+  double setPeakMs(int speaker, double ms);
+  double movePeakBySamples(int speaker, int delta);
+  double resetPeak(int speaker);
+  void setDelayGainEnabled(bool enabled);
+  void setPhaseCorrType(int type);
+  int getPhaseCorrType() const { return phaseCorrType_; }
+  void setIsExporting(bool exporting);
+
+  // Multi-speaker correction settings.
+  using VeltraTable = std::map<int, std::map<int, QVariant>>;
+  QVariantList getVeltraCalcImpediments() const { return veltraCalcImpediments_; }
+  std::vector<int> getUsedCrossTermsInProcessUnit() const { return usedCrossTermsInProcessUnit_; }
+  Q_INVOKABLE QVariant getVeltraSetting(int id, int mainGroupId, int otherGroupId) const;
+  Q_INVOKABLE QVariant getDefaultVeltraParameter(int id, int mainGroupId, int otherGroupId) const;
+  Q_INVOKABLE void setVeltraSetting(int parameterId, int mainGroupId, int otherGroupId,
+                                    const QVariant &value);
+  Q_INVOKABLE void resetVeltraSettings(int mainGroupId);
+  Q_INVOKABLE std::vector<int> getGroupCrossTermCost(int mainGpId, int supportGpId) const;
+  VeltraTable getDefaultVeltraSettings(int mainGroupId) const;
+  int getVeltraChannelCalculationStatus(int input) const;
+  void setCurrentVeltraChannel(int input);
+  void refreshVeltraSettings();
+  const std::map<int, GroupInfo> &getCalculatedSettings() const { return calculatedSettings_; }
+
   // Measured positions.
   bool isPositionMeasured(int position) const;
   bool isPositionPrecise(int position) const;
@@ -348,7 +446,12 @@ signals:
   void bassControlCalculatedChanged();
   void veltraCalculatedChanged();
   void fdCalculationChanged();
-  void groupTargetDesignModeChanged();
+  void groupTargetDesignModeChanged(int group);
+  void groupCrossoverFrequencyChanged(int group);
+  void phaseCorrTypeChanged();
+  void isExportingChanged();
+  void veltraCalculabilityChanged();
+  void currentVeltraChannelChanged();
   void snapshotLoaded(QDateTime timestamp);
   void curtainsSettingChanged();
   void delayGainEnabledChanged();
@@ -387,18 +490,27 @@ private slots:
   void filterDesignDestroyed();
   void filterDesignSettingChanged();
   void recountUsedCrossTerms();
+  void updateVeltraCalculationStatus();
+  void updateVeltraCalculationImpediments();
 
 private:
   friend struct SessionTestAccess;
   void connectSignals();
   void rebuildChannels();
   void updateBassGroupId();
-  void refreshVeltraSettings();
-  std::map<int, std::map<int, QVariant>> getDefaultVeltraSettings(int mainGroupId) const;
-  void destroyDesignForNewStart();
+  void refreshAfterPreprocess();
+  void applyDesignDefaultsToGroups();
+  int defaultIndexFor(int channelOrGroup) const;
+  const GroupInfo *findGroup(int groupId) const;
+  int bassShelfGroup(int groupId) const;
+  double storePeak(int speaker, int index);
+  VeltraTable::mapped_type getDefaultVeltraPairSettings(int mainGroupId, int otherGroupId) const;
+  bool defaultSupportOn(int mainGroupId, int otherGroupId) const;
+  bool matchesDeviceDefaultGroup(int groupId) const;
+  void raiseSupportLowsToOwnLow();
+  void setSupportFrequencyLow(int mainGroupId, int otherGroupId, double value);
+  int groupOfInput(int input) const;
   void applyBassControlCalculated(bool calculated);
-  void updateVeltraCalculationStatus();
-  void updateVeltraCalculationImpediments();
   void updateShelvesAtDefault();
   void updateMeasuredState();
   void markUnsavedWork();

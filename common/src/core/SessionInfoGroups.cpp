@@ -59,21 +59,10 @@ bool isLfeInput(int input) {
 
 // --- Applying a connection -------------------------------------------------
 
-void SessionInfoBase::destroyDesignForNewStart() {
-  if (!changeValue(delayGainEnabled_, true))
-    return;
-  emit delayGainEnabledChanged();
-  auto *design = brel::FilterDesign::instance();
-  if (design->isInitialised()) {
-    design->cancel(true);
-    design->destroy();
-  }
-}
-
 void SessionInfoBase::applyDeviceZazadivion(DeviceZazadivionType::Type type) {
   setAllowedToPlaySound(false);
   measurementConfirmed_ = false;
-  destroyDesignForNewStart();
+  setDelayGainEnabled(true);
   if (changeValue(connectedToDevice_, true))
     emit connectionChanged();
   setArrangement(Arrangement::Studio, 0);

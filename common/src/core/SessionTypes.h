@@ -73,3 +73,40 @@ public:
   enum Type { Impossible = 0, Available = 4 };
   Q_ENUM(Type)
 };
+
+class TargetDesignMode : public QObject {
+  Q_OBJECT
+public:
+  enum Type { None = 0, Shelves = 1, Controlpoints = 2, PointsAndShelves = 3 };
+  Q_ENUM(Type)
+};
+
+class VeltraParameter : public QObject {
+  Q_OBJECT
+public:
+  enum Type {
+    On = 0,
+    FSiso = 1,
+    Smooth = 2,
+    SupportLevel = 3,
+    SupportFrequencyLow = 4,
+    SupportFrequencyHigh = 5,
+    SpeakerHpFrequency = 6,
+    SpeakerHpSlope = 7,
+    SpeakerHpOrder = 8,
+    SpeakerLpFrequency = 9,
+    SpeakerLpSlope = 10,
+    SpeakerLpOrder = 11,
+    InfraBassOn = 12,
+    ReferenceSpeakerOverride = 13
+  };
+  Q_ENUM(Type)
+};
+
+// Registered for QML as "VeltraImpediment".
+class VeltraCalculationImpediment : public QObject {
+  Q_OBJECT
+public:
+  enum Type { NoSupports = 0, TooManySupports = 1 };
+  Q_ENUM(Type)
+};

@@ -1,5 +1,9 @@
 #include "BrelFilterDesign.h"
 
+#include "Device.h"
+
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace brel {
@@ -18,6 +22,8 @@ constexpr int suspended = 10000;
 constexpr float defaultFsisoMax = 150.0F;
 constexpr float lowestCrossover = 20.0F;
 constexpr float emptyGroupCurtain = 100.0F;
+constexpr float shelfCornerBass = 200.0F;
+constexpr float shelfCornerTreble = 4000.0F;
 } // namespace
 
 FilterDesign *FilterDesign::instance() {
@@ -85,64 +91,87 @@ bool FilterDesign::isPhaseCorrFull() const {
 }
 
 float FilterDesign::getFsisoMax() const {
+  if (state_.initialised && state_.technology == Technology::Veltra && state_.fsisoMax)
+    return *state_.fsisoMax;
   return defaultFsisoMax;
 }
 
 std::pair<float, float> FilterDesign::getDefaultSpeakerSupportRange(int speaker) const {
-  Q_UNUSED(speaker);
-  return {0.0F, 0.0F};
+  const auto found = state_.supportRanges.find(speaker);
+  return found == state_.supportRanges.end() ? std::pair{0.0F, 0.0F} : found->second;
 }
 
 std::vector<int> FilterDesign::recommendedSupportSpeakers(int input) const {
-  Q_UNUSED(input);
-  return {};
+  const auto found = state_.recommendedSupport.find(input);
+  return found == state_.recommendedSupport.end() ? std::vector<int>() : found->second;
 }
 
 int FilterDesign::recommendedReferenceSpeakerOverrideVmx(int input) const {
-  Q_UNUSED(input);
-  return -1;
+  if (!state_.initialised || state_.technology != Technology::Veltra ||
+      state_.engineState < veltraPreprocessed)
+    return -1;
+  const auto found = state_.recommendedReference.find(input);
+  return found == state_.recommendedReference.end() ? -1 : found->second;
 }
 
 float FilterDesign::getDefaultCrossover(int input) const {
-  Q_UNUSED(input);
-  return lowestCrossover;
+  const auto found = state_.crossovers.find(input);
+  float crossover = found == state_.crossovers.end() ? lowestCrossover : found->second;
+  crossover = std::min(crossover, Device::instance()->crossoverMax());
+  return std::max(crossover, lowestCrossover);
 }
 
 std::pair<float, float> FilterDesign::defaultCurtainsForGroup(const std::set<int> &speakers) const {
-  Q_UNUSED(speakers);
-  return {emptyGroupCurtain, emptyGroupCurtain};
+  if (speakers.empty())
+    return {emptyGroupCurtain, emptyGroupCurtain};
+  float low = std::numeric_limits<float>::max();
+  float high = 0.0F;
+  for (int speaker : speakers) {
+    const auto found = state_.speakerCurtains.find(speaker);
+    const auto curtains =
+        found == state_.speakerCurtains.end() ? std::pair{10.0F, 22000.0F} : found->second;
+    low = std::min(low, curtains.first);
+    high = std::max(high, curtains.second);
+  }
+  return {low, high};
 }
 
 BreakPoints FilterDesign::getDefaultTargetKestro(int speaker) const {
-  Q_UNUSED(speaker);
-  return {}; // the full range without breakpoints
+  const auto found = state_.targetsKestro.find(speaker);
+  return found == state_.targetsKestro.end() ? BreakPoints() : found->second;
 }
 
 BreakPoints FilterDesign::getDefaultTargetVmx(int input) const {
-  Q_UNUSED(input);
-  return {}; // the full range without breakpoints
+  const auto found = state_.targetsVmx.find(input);
+  return found == state_.targetsVmx.end() ? BreakPoints() : found->second;
 }
 
 std::pair<float, float> FilterDesign::getDefaultShelfyTargetKestro(int speaker) const {
-  Q_UNUSED(speaker);
-  return {0.0F, 0.0F};
+  const auto found = state_.shelvesKestro.find(speaker);
+  return found == state_.shelvesKestro.end() ? std::pair{0.0F, 0.0F} : found->second;
 }
 
 std::pair<float, float> FilterDesign::getDefaultShelfyTargetVmx(int input) const {
-  Q_UNUSED(input);
-  return {0.0F, 0.0F};
+  const auto found = state_.shelvesVmx.find(input);
+  return found == state_.shelvesVmx.end() ? std::pair{0.0F, 0.0F} : found->second;
 }
 
 BreakPoints FilterDesign::shelvesToTarget(float bassDb, float trebleDb) const {
-  Q_UNUSED(bassDb);
-  Q_UNUSED(trebleDb);
-  return {}; // the full range without breakpoints
+  // Two breakpoints carrying the shelf gains, at the shelves' corners.
+  BreakPoints target;
+  target.frequencies = {shelfCornerBass, shelfCornerTreble};
+  target.gains = {bassDb, trebleDb};
+  return target;
 }
 
 std::pair<PlotData, int> FilterDesign::getMeasuredImpulseResponse(int speaker, int length) const {
-  Q_UNUSED(speaker);
   Q_UNUSED(length);
-  return {PlotData(), 0};
+  const auto found = state_.impulseResponses.find(speaker);
+  if (found == state_.impulseResponses.end())
+    return {PlotData(), 0};
+  PlotData response = found->second.first;
+  response.peakIndex = found->second.second;
+  return {response, found->second.second};
 }
 
 } // namespace brel

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -75,6 +77,19 @@ private:
     Technology::Type technology = Technology::Kestro;
     bool phaseCorrFull = false;
     int cancels = 0;
+    // The engine's answers to the default queries; missing entries give the
+    // answers of an engine without data.
+    std::optional<float> fsisoMax;
+    std::map<int, std::pair<float, float>> supportRanges;
+    std::map<int, std::vector<int>> recommendedSupport;
+    std::map<int, int> recommendedReference;
+    std::map<int, float> crossovers;
+    std::map<int, std::pair<float, float>> speakerCurtains;
+    std::map<int, BreakPoints> targetsKestro;
+    std::map<int, BreakPoints> targetsVmx;
+    std::map<int, std::pair<float, float>> shelvesKestro;
+    std::map<int, std::pair<float, float>> shelvesVmx;
+    std::map<int, std::pair<PlotData, int>> impulseResponses;
   };
   State state_;
 

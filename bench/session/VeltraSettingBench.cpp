@@ -1,0 +1,85 @@
+// One slider move of the multi-speaker settings: setVeltraSetting and the
+// updates it fans out to, on a 24-speaker, 24-input device with 4 processing
+// units, against storing the same value in a settings entry alone.
+#include "BenchHome.h"
+#include "SessionInfoDesktop.h"
+#include "fakes/FakeWrappers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+constexpr int speakers = 24;
+constexpr int speakersPerUnit = 6;
+
+SessionInfoBase &preparedSession() {
+  static SessionInfoBase *prepared = [] {
+    benchHome();
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    SessionInfoBase &s = SessionInfo();
+
+    brel::DeviceTestAccess::Data data;
+    data.numProcessUnits = speakers / speakersPerUnit;
+    data.maxCrossTerms.assign(size_t(data.numProcessUnits), 64);
+    data.veltraSupported = true;
+    for (int i = 0; i < speakers; ++i) {
+      brel::SpeakerInfo speaker;
+      speaker.name = QStringLiteral("Speaker %1").arg(i);
+      speaker.groupId = i / 2;
+      speaker.inputIndex = i;
+      data.speakers.push_back(speaker);
+      data.speakerProcessUnits.push_back(i / speakersPerUnit);
+      data.inputs.push_back({QStringLiteral("Input %1").arg(i), brel::InputType::NORMAL});
+    }
+    brel::DeviceTestAccess::connect(data);
+    emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+
+    auto &engine = brel::FilterDesignTestAccess::state();
+    engine.initialised = true;
+    engine.technology = Technology::Veltra;
+    engine.engineState = 400;
+    for (int input = 0; input < speakers; ++input)
+      engine.recommendedSupport[input] = {(input + 2) % speakers, (input + 5) % speakers};
+    s.setSelectedCorrection(Correction::Veltra, false);
+    emit brel::FilterDesign::instance()->veltraOperationCompleted(
+        FilterDesignCalculation::Veltra_Preprocess);
+    return &s;
+  }();
+  return *prepared;
+}
+
+void BM_SetVeltraSettingWithFollowUps(benchmark::State &state) {
+  SessionInfoBase &s = preparedSession();
+  const int main = s.groupForChannel(0);
+  const int other = s.groupForChannel(6);
+  double level = -10.0;
+  for (auto _ : state) {
+    level = level == -10.0 ? -20.0 : -10.0;
+    s.setVeltraSetting(VeltraParameter::SupportLevel, main, other, level);
+  }
+  benchmark::DoNotOptimize(s.getUsedCrossTermsInProcessUnit());
+  state.counters["groups"] = s.numGroups();
+}
+
+void BM_ReferenceStoreOnly(benchmark::State &state) {
+  SessionInfoBase &s = preparedSession();
+  std::map<int, QVariant> entry =
+      s.getGroupInfo(s.groupForChannel(0)).veltraSettings.at(s.groupForChannel(6));
+  double level = -10.0;
+  for (auto _ : state) {
+    level = level == -10.0 ? -20.0 : -10.0;
+    entry[VeltraParameter::SupportLevel] = std::clamp(level, -60.0, -1.0);
+    benchmark::DoNotOptimize(entry);
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_SetVeltraSettingWithFollowUps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceStoreOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
