@@ -2,14 +2,9 @@
 #include "Device.h"
 #include "FixtureBytes.h"
 #include "GroupInfo.h"
+#include "fakes/FakeWrappers.h"
 
 #include <gtest/gtest.h>
-
-namespace brel {
-struct DeviceTestAccess {
-  static void setNumSpeakers(int n) { Device::instance()->numSpeakers_ = n; }
-};
-} // namespace brel
 
 namespace {
 

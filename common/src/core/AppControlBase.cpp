@@ -1,5 +1,7 @@
 #include "AppControlBase.h"
 
+#include "SessionInfoBase.h"
+
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
@@ -32,6 +34,7 @@ void AppControllerBase::waitForPendingTasks() {
   }
   while (pendingTasks_.load() > 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  SessionInfo().startProgramExit();
 }
 
 void AppControllerBase::initialise() {}

@@ -104,3 +104,72 @@ struct SerialisationError {
     NotRecognised = 500012,
   };
 };
+
+// The engine's own result codes.
+struct BrelResult {
+  enum Code {
+    Success = 0,
+    GeneralError = 1,
+    InvalidArgument = 2,
+    BadStateError = 3,
+    Timeout = 4,
+    Cancelled = 5,
+    NotReadyError = 6,
+    VersionError = 8,
+    AuthError = 9,
+    DeviceCollision = 10,
+    DeviceMissing = 11,
+    NotImplemented = 99,
+    SoundcardError = 101,
+    ClippingError = 102,
+    ClockdriftError = 103,
+    LowVolumeError = 104,
+    LatencyError = 105,
+    LowSnrError = 106,
+    MissingSamplesError = 107,
+    VolumeChangedError = 108,
+    PositionImprecise = 109,
+    PositionFailed = 110,
+    PositionDiscontinuity = 111,
+    PositionPrecise = 112,
+    NetworkError = 1001,
+    EndpointBusy = 1002,
+    EndpointBadState = 1003,
+    EndpointAuthError = 1004,
+    EndpointRecGenericError = 2000,
+    EndpointRecFifoOverflowError = 2001,
+    EndpointRecDataDiscontinuityError = 2002,
+    EndpointRecDataFrameError = 2003,
+    EndpointNotImplemented = 9999,
+    BlockedByEarlierErrors = 10001,
+    UuidError = 10002,
+  };
+};
+
+// The cloud client's result codes + 100000.
+struct TamselZazadivResult {
+  enum Code {
+    Success = 100000,
+    GeneralError = 100001,
+    InvalidArgument = 100002,
+    BadState = 100003,
+    Timeout = 100004,
+    Cancelled = 100005,
+    NotReady = 100006,
+    VersionError = 100008,
+    AuthenticationError = 100009,
+    Collision = 100010,
+    NonExistent = 100011,
+    Blacklisted = 100012,
+    QuotaExceeded = 100014,
+    CallbackError = 100015,
+    ExternalServiceError = 100016,
+    NotFound = 100017,
+    NotImplemented = 100099,
+    NetworkError = 101001,
+  };
+};
+
+inline TamselZazadivResult::Code toTamselZazadivResult(int tqResult) {
+  return static_cast<TamselZazadivResult::Code>(tqResult + 100000);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QVariantMap>
 
 namespace tq {
 
@@ -14,8 +16,41 @@ public:
   // removes the stored session file only when asked.
   void terminate(bool removeSessionFile);
 
+  // Uuid of the current cloud session; empty when there is none.
+  QString sessionUuid() const;
+  // True when a registered, non-anonymous session is open.
+  bool isLoggedIn() const;
+  // E-mail address of the logged-in user; empty when there is none.
+  QString userEmail() const;
+
+  // Selects the China service region or the global one. Throws
+  // TamselZazadivResult::Code when the cloud library refuses.
+  void setServerRegion(bool china);
+
+  void logError(const QString &text);
+  // Sends one cloud event with a single value and logs it locally.
+  void logEvent(const QString &id, const QString &key, const QString &value);
+  // Sends one cloud event with every entry of the map.
+  void logEvent(const QString &id, const QVariantMap &values);
+
+signals:
+  void sessionUuidChanged();
+
 private:
+  friend struct TqSystemTestAccess;
   System() = default;
+
+  // What the cloud session reports; nothing while no session is open.
+  struct State {
+    QString sessionUuid;
+    bool registered = false;
+    bool anonymous = false;
+    QString userEmail;
+    bool chinaRegion = false;
+    // Result code of the cloud library's region switch.
+    int regionResult = 0;
+  };
+  State state_;
 };
 
 } // namespace tq

@@ -2,12 +2,14 @@
 
 #include "DeviceZazadivionHandler.h"
 #include "Logging.h"
+#include "SessionInfoDesktop.h"
 #include "Settings.h"
 #include "StringConstants.h"
 #include "TqSystem.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -16,7 +18,10 @@ AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
 
 void registerQmlTypes() {}
 
-void registerQmlSingletons() {}
+void registerQmlSingletons() {
+  qmlRegisterSingletonType<SessionInfoDesktop>("Session", 1, 0, "Session",
+                                               &SessionInfoDesktop::qmlInstance);
+}
 
 namespace {
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SerialisedObject.h"
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+namespace brel {
+
+// The engine's measurement of the room: positions measured with the
+// connected device and recording device.
+class Measurement : public QObject {
+  Q_OBJECT
+public:
+  static Measurement *instance();
+
+  // Precise flag of a measured position; true when the engine lists no
+  // details for it. Throws BrelResult::Code when the engine fails.
+  bool getIsPrecise(int position) const;
+  // Removes one position and emits measurementCleared. Throws BrelResult::Code.
+  void clear(int position);
+
+  bool isFinalized() const;
+  bool isCreated() const;
+  bool isReady() const;
+  // The measurement as an engine blob; empty without a measurement.
+  std::shared_ptr<SerialisedObject> serialisedData() const;
+
+signals:
+  void measurementInitialised();
+  void measurementCompletedOk(int position);
+  void measurementCleared(int position);
+  void measurementChanged();
+
+private:
+  friend struct MeasurementTestAccess;
+  Measurement() = default;
+
+  // Engine measurement states that the wrapper reports on.
+  static constexpr int stateReady = 3;
+  static constexpr int stateMonitoring = 4;
+  static constexpr int stateFinalized = 100;
+
+  // What the engine measurement reports; empty while none exists.
+  struct State {
+    bool created = false;
+    int engineState = 0;
+    std::map<int, bool> precise;
+    std::shared_ptr<SerialisedObject> blob;
+  };
+  State state_;
+};
+
+} // namespace brel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "TestCa.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tamsel::test {
+
+// The local cloud (tamsel_testcloud) on 127.0.0.1, on a port the system
+// chose, with a test CA of its own and its call log in a temporary file.
+class TestCloud {
+public:
+  TestCloud();
+  ~TestCloud();
+  TestCloud(const TestCloud &) = delete;
+  TestCloud &operator=(const TestCloud &) = delete;
+
+  // Starts the server; false with error() on failure.
+  bool start(const QStringList &extraArguments = {});
+  QString error() const { return error_; }
+
+  QString address() const; // "127.0.0.1:PORT"
+  QString caPem() const { return QString::fromLatin1(certificates_.caCertificatePem); }
+  QString callLogPath() const;
+  // The environment that points the cloud client at this server: the four
+  // service overrides, the CA override and the call log (TAMSEL_TESTCLOUD_CALL_LOG).
+  QStringList clientEnvironment() const;
+
+private:
+  TestCertificates certificates_;
+  QTemporaryDir work_; // server key and certificate, call log
+  QProcess process_;
+  int port_ = 0;
+  QString error_;
+};
+
+// Lines of a call log: method, user agent, authtoken and deadline (ms, -1
+// for none), separated by tabs.
+QStringList readCallLog(const QString &path);
+
+} // namespace tamsel::test

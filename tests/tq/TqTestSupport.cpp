@@ -1,0 +1,83 @@
+#include "TqTestSupport.h"
+
+#include "Crypto.h"
+#include "Sessions.h"
+#include "TestSupport.h"
+
+namespace tamsel::test {
+
+namespace {
+std::mutex captureMutex;
+std::vector<std::pair<int, std::string>> captured;
+} // namespace
+
+std::string lastError() {
+  char buffer[1024];
+  tq_last_errmsg(buffer, sizeof buffer);
+  return buffer;
+}
+
+LogCapture::LogCapture(TQ_LOG_LEVEL level) {
+  std::lock_guard lock(captureMutex);
+  captured.clear();
+  tq_log_set_callback(level, &LogCapture::sink);
+}
+
+LogCapture::~LogCapture() {
+  tq_log_set_callback(TQ_LOG_QUIET, nullptr);
+}
+
+void LogCapture::sink(TQ_LOG_LEVEL level, const char *text) {
+  std::lock_guard lock(captureMutex);
+  captured.emplace_back(level, text);
+}
+
+std::vector<std::pair<int, std::string>> LogCapture::lines() const {
+  std::lock_guard lock(captureMutex);
+  return captured;
+}
+
+bool LogCapture::contains(int level, const std::string &text) const {
+  for (const auto &[l, t] : lines())
+    if (l == level && t == text)
+      return true;
+  return false;
+}
+
+void TqTest::SetUp() {
+  ASSERT_EQ(tq_initialize("KestroTests", "1.0.0"), TQ_SUCCESS) << lastError();
+}
+
+void TqTest::TearDown() {
+  tq_terminate();
+}
+
+uint64_t makeAccountSession(const AccountFields &fields) {
+  uint64_t handle = 0;
+  EXPECT_EQ(tq_session_create(&handle, nullptr, 0), TQ_SUCCESS);
+  const tq::key_pair keys = tq::make_key_pair();
+  tq::locked_session session = tq::lock_session(handle);
+  session->auth_data = std::make_unique<tq::auth_data_record>(tq::auth_data_record{
+      fields.uuid, fields.email, fields.password, keys.secret_key, keys.public_key});
+  session->auth_token =
+      std::make_unique<tq::auth_token_record>(tq::auth_token_record{1000, 2000, fields.token});
+  session->registered = true;
+  session->anonymous = fields.email.empty();
+  return handle;
+}
+
+void runTestInChild(const std::vector<std::string> &environment) {
+  const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString filter =
+      QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name());
+  QStringList entries;
+  for (const std::string &entry : environment)
+    entries << QString::fromStdString(entry);
+  const ChildResult child = runSelfAsChild(filter, entries);
+  EXPECT_FALSE(child.crashed) << child.output.toStdString();
+  EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+  EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+      << child.output.toStdString();
+}
+
+} // namespace tamsel::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tq.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tamsel::test {
+
+std::string lastError();
+
+// Collects what the library hands to its log sink.
+class LogCapture {
+public:
+  explicit LogCapture(TQ_LOG_LEVEL level = TQ_LOG_DEBUG);
+  ~LogCapture();
+  std::vector<std::pair<int, std::string>> lines() const;
+  bool contains(int level, const std::string &text) const;
+
+private:
+  static void sink(TQ_LOG_LEVEL level, const char *text);
+};
+
+// Initialises the library for a test and terminates it afterwards.
+class TqTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+struct AccountFields {
+  std::string uuid =
+      std::string("\x0a\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f", 16);
+  std::string email = "room@example.org";
+  std::string password = "correct horse";
+  std::string token = "token-payload";
+};
+
+// A new session given an account key pair, as a login would leave it.
+uint64_t makeAccountSession(const AccountFields &fields = {});
+
+// Runs the calling test again in a child process with the environment given,
+// and fails the test unless the child passes.
+void runTestInChild(const std::vector<std::string> &environment);
+
+} // namespace tamsel::test

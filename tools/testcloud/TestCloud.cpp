@@ -1,0 +1,90 @@
+#include "TestCloud.h"
+
+#include "CallLog.h"
+
+#include <grpcpp/security/server_credentials.h>
+#include <grpcpp/server.h>
+#include <grpcpp/server_builder.h>
+
+#include <sodium.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace tamsel::testcloud {
+
+namespace {
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+} // namespace
+
+AuthenticationService::AuthenticationService(int protocolVersion)
+    : protocolVersion_(protocolVersion), publicKey_(crypto_box_PUBLICKEYBYTES, '\0') {
+  std::string secretKey(crypto_box_SECRETKEYBYTES, '\0');
+  crypto_box_keypair(reinterpret_cast<unsigned char *>(publicKey_.data()),
+                     reinterpret_cast<unsigned char *>(secretKey.data()));
+}
+
+grpc::Status AuthenticationService::GetServerInfo(grpc::ServerContext *, const commondata::Empty *,
+                                                  commondata::ServerInfo *reply) {
+  reply->set_required_protocol_version(protocolVersion_);
+  reply->set_public_key(publicKey_);
+  return grpc::Status::OK;
+}
+
+int run(const Options &options) {
+  if (sodium_init() < 0) {
+    std::cerr << "testcloud: libsodium failed to start\n";
+    return 1;
+  }
+  grpc::SslServerCredentialsOptions tls;
+  tls.pem_key_cert_pairs.push_back(
+      {read_file(options.keyFile), read_file(options.certificateFile)});
+
+  AuthenticationService auth(options.protocolVersion);
+  CalculationService calc;
+  BlobStorageService blob;
+  LoggingService log;
+
+  grpc::ServerBuilder builder;
+  int port = 0;
+  builder.AddListeningPort("127.0.0.1:" + std::to_string(options.port),
+                           grpc::SslServerCredentials(tls), &port);
+  builder.RegisterService(&auth);
+  builder.RegisterService(&calc);
+  builder.RegisterService(&blob);
+  builder.RegisterService(&log);
+  std::vector<std::unique_ptr<grpc::experimental::ServerInterceptorFactoryInterface>> interceptors;
+  interceptors.push_back(
+      std::make_unique<CallLogInterceptorFactory>(std::make_shared<CallLog>(options.callLogFile)));
+  builder.experimental().SetInterceptorCreators(std::move(interceptors));
+
+  std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
+  if (!server || port == 0) {
+    std::cerr << "testcloud: cannot listen on 127.0.0.1:" << options.port << "\n";
+    return 1;
+  }
+  std::cout << "PORT " << port << std::endl;
+
+  // Stops cleanly on SIGTERM or SIGINT.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  int received = 0;
+  sigwait(&signals, &received);
+  server->Shutdown();
+  return 0;
+}
+
+} // namespace tamsel::testcloud

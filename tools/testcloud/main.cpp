@@ -1,0 +1,49 @@
+// tamsel_testcloud --cert FILE --key FILE [--port N] [--call-log FILE]
+//                  [--protocol-version N]
+#include "TestCloud.h"
+
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <pthread.h>
+
+int main(int argc, char **argv) {
+  // Blocked before any thread starts, so only the main thread's sigwait sees them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  tamsel::testcloud::Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const char *name = argv[i];
+    const char *value = argv[i + 1];
+    if (std::strcmp(name, "--cert") == 0)
+      options.certificateFile = value;
+    else if (std::strcmp(name, "--key") == 0)
+      options.keyFile = value;
+    else if (std::strcmp(name, "--port") == 0)
+      options.port = std::atoi(value);
+    else if (std::strcmp(name, "--call-log") == 0)
+      options.callLogFile = value;
+    else if (std::strcmp(name, "--protocol-version") == 0)
+      options.protocolVersion = std::atoi(value);
+    else {
+      std::cerr << "testcloud: unknown option " << name << "\n";
+      return 2;
+    }
+  }
+  if (options.certificateFile.empty() || options.keyFile.empty()) {
+    std::cerr << "usage: tamsel_testcloud --cert FILE --key FILE [--port N] [--call-log FILE]"
+                 " [--protocol-version N]\n";
+    return 2;
+  }
+  try {
+    return tamsel::testcloud::run(options);
+  } catch (const std::exception &e) {
+    std::cerr << "testcloud: " << e.what() << "\n";
+    return 1;
+  }
+}

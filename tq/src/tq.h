@@ -1,0 +1,100 @@
+// Cloud client library: flat C interface. Handles are opaque 64-bit values,
+// buffers belong to the caller, and no exception leaves a function.
+#pragma once
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#if defined(__GNUC__)
+#define TQ_API __attribute__((visibility("default")))
+#else
+#define TQ_API
+#endif
+
+// Both enumerations are signed 32-bit; C++ states it, C gets it from the values.
+#ifdef __cplusplus
+#define TQ_ENUM_BASE : int32_t
+extern "C" {
+#else
+#define TQ_ENUM_BASE
+#endif
+
+typedef enum tq_result_enum TQ_ENUM_BASE {
+  TQ_SUCCESS = 0,
+  TQ_GENERAL_ERROR = 1,
+  TQ_INVALID_ARGUMENT = 2,
+  TQ_TIMEOUT = 4,
+  TQ_CANCELLED = 5,
+  TQ_NOT_READY_ERROR = 6,
+  TQ_VERSION_ERROR = 8,
+  TQ_AUTH_ERROR = 9,
+  TQ_COLLISION = 10,
+  TQ_NON_EXISTENT = 11,
+  TQ_BLACKLISTED = 12,
+  TQ_VALIDATION_FAILED = 13,
+  TQ_QUOTA_EXCEEDED = 14,
+  TQ_CALLBACK_ERROR = 15,
+  TQ_THIRD_PARTY_ERROR = 16,
+  TQ_NOT_FOUND_ERROR = 17,
+  TQ_NOT_IMPLEMENTED = 99,
+  TQ_NETWORK_ERROR = 1001
+} tq_result_enum;
+
+typedef enum TQ_LOG_LEVEL TQ_ENUM_BASE {
+  TQ_LOG_QUIET = -1,
+  TQ_LOG_ERROR = 0,
+  TQ_LOG_WARN = 1,
+  TQ_LOG_INFO = 2,
+  TQ_LOG_DEBUG = 3
+} TQ_LOG_LEVEL;
+
+typedef struct tq_version_info {
+  int32_t major;
+  int32_t minor;
+  int32_t patch;
+  char text[16];
+} tq_version_info;
+
+typedef void (*tq_log_callback)(TQ_LOG_LEVEL level, const char *text);
+
+// Library frame
+TQ_API tq_result_enum tq_initialize(const char *client_id, const char *version);
+TQ_API void tq_terminate(void);
+TQ_API uint64_t tq_last_errmsg(char *buffer, uint64_t size);
+TQ_API const tq_version_info *tq_version(void);
+
+// Log sink
+TQ_API tq_result_enum tq_log_set_callback(TQ_LOG_LEVEL level, tq_log_callback fn);
+
+// Service endpoints
+TQ_API int32_t tq_get_region(void);
+TQ_API tq_result_enum tq_set_region(int32_t region);
+TQ_API tq_result_enum tq_add_user_agent(const char *product, const char *version,
+                                        const char *comment);
+TQ_API bool tq_using_test_server(void);
+
+// Sessions
+TQ_API tq_result_enum tq_session_create(uint64_t *out, const void *data, uint64_t size);
+TQ_API void tq_session_destroy(uint64_t session);
+TQ_API uint64_t tq_session_size(uint64_t session);
+TQ_API tq_result_enum tq_session_save(uint64_t session, const void *out);
+TQ_API tq_result_enum tq_session_email(uint64_t session, char *buffer, int size);
+TQ_API tq_result_enum tq_session_uuid(uint64_t session, char (*out)[37]);
+TQ_API tq_result_enum tq_session_token(uint64_t session, void (*fn)(void *user, const char *token),
+                                       void *user);
+TQ_API bool tq_session_is_anonymous(uint64_t session);
+TQ_API bool tq_session_is_registered(uint64_t session);
+
+// Data sealing
+TQ_API uint64_t tq_crypto_overhead(void);
+TQ_API uint64_t tq_crypto_legacy_overhead(void);
+TQ_API tq_result_enum tq_crypto_seal(uint64_t session, void *out, const void *in, uint64_t len);
+TQ_API tq_result_enum tq_crypto_open(uint64_t session, void *out, const void *in, uint64_t len);
+TQ_API tq_result_enum tq_crypto_legacy_seal(uint64_t session, void *out, const void *in,
+                                            uint64_t len);
+TQ_API tq_result_enum tq_crypto_legacy_open(uint64_t session, void *out, const void *in,
+                                            uint64_t len);
+
+#ifdef __cplusplus
+}
+#endif
