@@ -20,6 +20,7 @@
 
 #include <brel.h>
 #include <quarnproxy.h>
+#include <tq.h>
 #include <upnp.h>
 
 #include <fcntl.h>
