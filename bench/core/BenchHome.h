@@ -1,10 +1,19 @@
 #pragma once
 
-// Benchmarks write their files under a temporary home, never the user's.
+// Shared pieces of the log benchmarks: a temporary home (never the user's),
+// producer threads timed per item, line counts of written files, and a main
+// with an application object.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 inline QTemporaryDir &benchHome() {
   static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tamsel-bench-XXXXXX"));
@@ -18,4 +27,47 @@ inline QTemporaryDir &benchHome() {
   }();
   (void)set;
   return home;
+}
+
+// Runs produce(thread, item) for perThread items on each of threadCount
+// threads; returns the mean wall time per item seen by a producer, in ns.
+template <typename Produce> double timedProducers(int threadCount, int perThread, Produce produce) {
+  std::vector<std::thread> threads;
+  std::vector<double> perItemNs(static_cast<size_t>(threadCount));
+  for (int t = 0; t < threadCount; ++t)
+    threads.emplace_back([&, t] {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < perThread; ++i)
+        produce(t, i);
+      const std::chrono::duration<double, std::nano> spent =
+          std::chrono::steady_clock::now() - start;
+      perItemNs[static_cast<size_t>(t)] = spent.count() / perThread;
+    });
+  for (auto &thread : threads)
+    thread.join();
+  double sum = 0;
+  for (double ns : perItemNs)
+    sum += ns;
+  return sum / threadCount;
+}
+
+// Lines of the file that contain the marker; -1 when it cannot be read.
+inline int linesContaining(const QString &path, const char *marker) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return -1;
+  int count = 0;
+  while (!file.atEnd())
+    if (file.readLine().contains(marker))
+      ++count;
+  return count;
+}
+
+inline int benchMainWithApplication(int argc, char **argv) {
+  benchHome();
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }

@@ -20,52 +20,20 @@ namespace {
 
 constexpr int totalRecords = 100000;
 
-template <typename Produce> double runProducers(int threadCount, Produce produce) {
-  const int recordsPerThread = totalRecords / threadCount;
-  std::vector<std::thread> threads;
-  std::vector<double> perRecordNs(threadCount);
-  for (int t = 0; t < threadCount; ++t)
-    threads.emplace_back([&, t] {
-      const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < recordsPerThread; ++i)
-        produce(t, i);
-      const std::chrono::duration<double, std::nano> spent =
-          std::chrono::steady_clock::now() - start;
-      perRecordNs[static_cast<size_t>(t)] = spent.count() / recordsPerThread;
-    });
-  for (auto &thread : threads)
-    thread.join();
-  double sum = 0;
-  for (double ns : perRecordNs)
-    sum += ns;
-  return sum / threadCount;
-}
-
-int countLines(const QString &path, const char *marker) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return -1;
-  int count = 0;
-  while (!file.atEnd())
-    if (file.readLine().contains(marker))
-      ++count;
-  return count;
-}
-
 void BM_LogFile100000(benchmark::State &state) {
   for (auto _ : state) {
     QDir(logsDir()).removeRecursively();
     logging::InitLogger();
-    const double producerNs = runProducers(static_cast<int>(state.range(0)), [](int t, int i) {
-      LOG_INFO("record " << t << ' ' << i);
-    });
+    const double producerNs = timedProducers(
+        static_cast<int>(state.range(0)), totalRecords / static_cast<int>(state.range(0)),
+        [](int t, int i) { LOG_INFO("record " << t << ' ' << i); });
     QElapsedTimer drain;
     drain.start();
     logging::CloseLogger();
     const double closeMs = static_cast<double>(drain.elapsed());
     const QStringList files = logsDir().entryList({QStringLiteral("*.log")}, QDir::Files);
     const int written =
-        files.isEmpty() ? 0 : countLines(logsDir().filePath(files.first()), "record ");
+        files.isEmpty() ? 0 : linesContaining(logsDir().filePath(files.first()), "record ");
     state.counters["producer_ns_per_record"] = producerNs;
     state.counters["close_ms"] = closeMs;
     state.counters["records_on_disk"] = written;
@@ -79,18 +47,20 @@ void BM_ReferenceFprintf100000(benchmark::State &state) {
     const QString path = benchHome().path() + QStringLiteral("/reference.log");
     FILE *out = std::fopen(QFile::encodeName(path).constData(), "w");
     std::mutex mutex;
-    const double producerNs = runProducers(static_cast<int>(state.range(0)), [&](int t, int i) {
-      std::lock_guard lock(mutex);
-      std::fprintf(out,
-                   "\n00:00:00.000 INFO    record %d %d  producer (LogFileThroughputBench.cpp:1)",
-                   t, i);
-    });
+    const double producerNs = timedProducers(
+        static_cast<int>(state.range(0)), totalRecords / static_cast<int>(state.range(0)),
+        [&](int t, int i) {
+          std::lock_guard lock(mutex);
+          std::fprintf(
+              out, "\n00:00:00.000 INFO    record %d %d  producer (LogFileThroughputBench.cpp:1)",
+              t, i);
+        });
     QElapsedTimer drain;
     drain.start();
     std::fclose(out);
     state.counters["producer_ns_per_record"] = producerNs;
     state.counters["close_ms"] = static_cast<double>(drain.elapsed());
-    state.counters["records_on_disk"] = countLines(path, "record ");
+    state.counters["records_on_disk"] = linesContaining(path, "record ");
   }
 }
 
@@ -110,10 +80,5 @@ BENCHMARK(BM_ReferenceFprintf100000)
     ->UseRealTime();
 
 int main(int argc, char **argv) {
-  benchHome();
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchMainWithApplication(argc, argv);
 }

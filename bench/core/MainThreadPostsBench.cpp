@@ -47,10 +47,5 @@ BENCHMARK(BM_RunOnMainThread100000)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_ReferenceDirectCalls100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-  benchHome();
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchMainWithApplication(argc, argv);
 }

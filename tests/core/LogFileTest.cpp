@@ -40,10 +40,17 @@ void makeLogFile(const QString &name, qint64 ageSeconds = 0) {
                                QFileDevice::FileModificationTime));
 }
 
+// Lines of a log without the records of the library hook installation.
+QStringList withoutHookRecords(const QString &text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  lines.removeIf(
+      [](const QString &line) { return line.contains(QStringLiteral("installLibraryHooks")); });
+  return lines;
+}
+
 // Lines of the records of a finished log (after the header's five lines).
 QStringList recordLines(const QString &text) {
-  QStringList lines = text.split(QLatin1Char('\n'));
-  return lines.mid(5);
+  return withoutHookRecords(text).mid(5);
 }
 
 class LogFile : public ::testing::Test {
@@ -65,7 +72,7 @@ TEST_F(LogFile, OneRunWritesHeaderRecordsAndTrailerUnderItsFinalName) {
 
   ASSERT_EQ(logFiles(), QStringList{today() + QStringLiteral(".log")});
   const QString text = logText(today() + QStringLiteral(".log"));
-  const QStringList lines = text.split(QLatin1Char('\n'));
+  const QStringList lines = withoutHookRecords(text);
   ASSERT_EQ(lines.size(), 7) << text.toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("Program version: " TAMSEL_SOFTWARE_VERSION
                                      " (" TAMSEL_BUILD_NUMBER ")"));
@@ -263,4 +270,24 @@ TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
                                      today() + QStringLiteral(".log")}));
   EXPECT_TRUE(logText(today() + QStringLiteral(" crash.log"))
                   .contains(QStringLiteral("about to be killed")));
+}
+
+TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
+  if (tamsel::test::isChildProcess()) {
+    logging::InitLogger();
+    LOG_INFO("to the standard output");
+    logging::CloseLogger();
+    return;
+  }
+  settings();
+  // A file where the log folder would be: no log file can be created.
+  ASSERT_TRUE(WriteFile(logsDir().path(), QStringLiteral("in the way")));
+  const auto result = tamsel::test::runSelfAsChild(
+      QStringLiteral("LogFileFallback.WithoutALogFolderRecordsGoToTheStandardOutput"));
+  EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+  EXPECT_TRUE(result.output.contains(QStringLiteral("Program version: ")));
+  EXPECT_TRUE(result.output.contains(QStringLiteral("INFO    to the standard output")))
+      << result.output.toStdString();
+  EXPECT_TRUE(result.output.contains(QStringLiteral("\n--- Program exit UTC ")));
+  EXPECT_EQ(ReadFile(logsDir().path()), QStringLiteral("in the way"));
 }

@@ -1,9 +1,9 @@
 #include "LibraryCalls.h"
-#include "InterimLibrariesTest.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 
 #include <brel_test.h>
+#include <tq.h>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(ThrowHelpers, ThrowTheTypedCodeOfTheSharedSpace) {
     throwOnBrelError(4);
     FAIL();
   } catch (BrelResult::Code code) {
-    EXPECT_EQ(code, BrelResult::TimeOut);
+    EXPECT_EQ(code, BrelResult::Timeout);
   }
   try {
     throwOnTqError(1);
@@ -128,19 +128,18 @@ TEST_F(LibraryCalls, CancelledLogsOnlyTheCallAndFetchesNoText) {
   EXPECT_EQ(brel_test_errmsg_calls(), fetchesBefore);
 }
 
-#if TAMSEL_TQ_INTERIM
 TEST_F(LibraryCalls, ErrorsOfLibrariesWithoutTextLeaveAnEmptyContinuationLine) {
-  interim::tqSetLastError("server said no");
-  EXPECT_EQ(TQ_CALL(brel_dev_zazadiv(1)), 1);
+  // An invalid level makes the cloud client fail with a last error text.
+  EXPECT_EQ(TQ_CALL(tq_log_set_callback(static_cast<TQ_LOG_LEVEL>(9), nullptr)), 2);
   EXPECT_EQ(TAPWELL_CALL(brel_dev_zazadiv(3)), 3);
   ASSERT_EQ(capture.events.size(), 4u);
   EXPECT_EQ(capture.events[1].level, ERROR);
-  EXPECT_EQ(capture.events[1].message,
-            "brel_dev_zazadiv" + std::string(34, ' ') + " -> TQ_GENERAL_ERROR\nserver said no");
+  EXPECT_EQ(capture.events[1].message, "tq_log_set_callback" + std::string(31, ' ') +
+                                           " -> TQ_INVALID_ARGUMENT\ninvalid log level");
+  EXPECT_THROW(throwOnTqError(2), TamselZazadivResult::Code);
   EXPECT_EQ(capture.events[3].level, ERROR);
   EXPECT_TRUE(capture.events[3].message.ends_with(" -> TAPWELL_DEVICE_NOT_FOUND\n"));
 }
-#endif
 
 TEST_F(LibraryCalls, LongNamesStayUnpaddedAndVoidCallsOnlyLogTheCall) {
   BREL_CALL(a_library_function_whose_name_is_fifty_characters_(0));

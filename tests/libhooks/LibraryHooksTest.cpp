@@ -7,6 +7,7 @@
 
 #include <brel_test.h>
 #include <quarnproxy_test.h>
+#include <tq.h>
 #include <upnp_test.h>
 
 #include <gtest/gtest.h>
@@ -30,9 +31,6 @@ TEST(HookLevels, TranslateTheProgramLevelForEachLibrary) {
 TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("OFF"));
   logging::InitLogger();
-#if TAMSEL_TQ_INTERIM
-  EXPECT_EQ(interim::tqLogLevel(), -1);
-#endif
   EXPECT_EQ(brel_test_log_level(), -1);
   EXPECT_EQ(upnp_test_log_level(), 5);
   EXPECT_EQ(interim::tapwellLogLevel(), 6u);
@@ -41,9 +39,6 @@ TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
 
   settings().setValue(settingsKey::logLevel, QStringLiteral("warning"));
   logging::InitLogger();
-#if TAMSEL_TQ_INTERIM
-  EXPECT_EQ(interim::tqLogLevel(), 1);
-#endif
   EXPECT_EQ(brel_test_log_level(), 1);
   EXPECT_EQ(upnp_test_log_level(), 3);
   EXPECT_EQ(interim::tapwellLogLevel(), 3u);
@@ -54,14 +49,10 @@ TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
 TEST(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("verbose"));
   logging::InitLogger();
-#if TAMSEL_TQ_INTERIM
-  interim::tqEmitLog(3, "tq detail");
-  interim::tqEmitLog(0, "tq 100% failed");
-#else
-  // The linked cloud library emits nothing on request; its hook is fed directly.
   logging::Logger::logTq(3, "tq detail");
+  // The cloud client reports its own failures through the hook at its level 0.
+  tq_log_set_callback(static_cast<TQ_LOG_LEVEL>(9), nullptr);
   logging::Logger::logTq(0, "tq 100% failed");
-#endif
   logging::Logger::logTq(4, "tq beyond the scale");
   brel_test_emit_log(1, "brel warns");
   interim::tapwellEmitLog(0, "tapwell trace");
@@ -77,6 +68,7 @@ TEST(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
   };
   EXPECT_TRUE(hasRecord("DEBUG", "[tq] tq detail")) << text.toStdString();
   EXPECT_TRUE(hasRecord("ERROR", "[tq] tq 100% failed"));
+  EXPECT_TRUE(hasRecord("ERROR", "[tq] invalid log level"));
   EXPECT_TRUE(hasRecord("WARNING", "[brel] brel warns"));
   EXPECT_TRUE(hasRecord("TRACE", "[tapwell] tapwell trace"));
   EXPECT_TRUE(hasRecord("FATAL", "[quarnproxy] relay fatal"));

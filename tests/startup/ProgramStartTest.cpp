@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -88,6 +89,57 @@ TEST(ProgramStart, DamagedSettingsFileStillStarts) {
   file.write("renderer\n[[[\n\xff\xfe=\x01\n");
   file.close();
   EXPECT_EQ(runProgramAndExit(0), 0);
+}
+
+QString logText() {
+  QString text;
+  const QDir logs(QDir::homePath() + QStringLiteral("/Tamsel/logs"));
+  for (const QFileInfo &entry : logs.entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
+    QFile file(entry.filePath());
+    if (file.open(QIODevice::ReadOnly))
+      text += QString::fromUtf8(file.readAll());
+  }
+  return text;
+}
+
+void writeSettings(const QList<QPair<QString, QString>> &values) {
+  QSettings ini(iniPath(), QSettings::IniFormat);
+  for (const auto &[key, value] : values)
+    ini.setValue(key, value);
+}
+
+TEST(ProgramStart, RendererLineIsLoggedAtInfoOnly) {
+  struct Case {
+    QString renderer;
+    QString level;
+    bool logged;
+  } cases[] = {
+      {QStringLiteral("d3d11"), QStringLiteral("INFO"), true},
+      {QStringLiteral("d3d11"), QStringLiteral("WARNING"), false},
+      {QStringLiteral("default"), QStringLiteral("TRACE"), false},
+  };
+  const int index = qEnvironmentVariableIntValue("RENDERER_CASE");
+  if (tamsel::test::isChildProcess()) {
+    const Case &c = cases[index];
+    writeSettings(
+        {{QStringLiteral("renderer"), c.renderer}, {QStringLiteral("logLevel"), c.level}});
+    // Keep Qt off the unknown backend: only the logged text matters here.
+    qputenv("QT_QUICK_BACKEND", "software");
+    ASSERT_EQ(runProgramAndExit(0), 0);
+    const QString expected = QStringLiteral("Using '%1' renderer as per settings").arg(c.renderer);
+    EXPECT_EQ(logText().contains(expected), c.logged) << logText().toStdString();
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto child = tamsel::test::runSelfAsChild(
+        QStringLiteral("ProgramStart.RendererLineIsLoggedAtInfoOnly"),
+        {QStringLiteral("RENDERER_CASE=%1").arg(i),
+         QStringLiteral("HOME=%1/case%2").arg(QDir::homePath()).arg(i),
+         QStringLiteral("XDG_DATA_HOME=%1/case%2/.local/share").arg(QDir::homePath()).arg(i),
+         QStringLiteral("XDG_CONFIG_HOME=%1/case%2/.config").arg(QDir::homePath()).arg(i)});
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+  }
 }
 
 TEST(ExternalResources, FoundInTheThirdPlaceOfTheSearch) {

@@ -260,6 +260,18 @@ TEST_F(Sessions, DestroyWaitsForARunningOperation) {
   EXPECT_FALSE(tq_session_is_registered(session));
 }
 
+TEST_F(Sessions, ShortBlobIsRefusedBeforeTheKeyIsNeeded) {
+  const std::string path =
+      tamsel::test::tempHome().toStdString() + "/.local/share/Tamsel/tq/session.key";
+  const std::string shortBlob(39, '\x01');
+  uint64_t out = 12345;
+  EXPECT_EQ(tq_session_create(&out, shortBlob.data(), shortBlob.size()), TQ_INVALID_ARGUMENT);
+  EXPECT_EQ(lastError(), "Bad message");
+  EXPECT_EQ(out, 12345u);
+  struct stat info {};
+  EXPECT_NE(::stat(path.c_str(), &info), 0) << "a key was made for a blob too short to open";
+}
+
 TEST_F(Sessions, BlobKeyFileIsMadeOnceForTheOwnerOnly) {
   const uint64_t session = makeAccountSession();
   save(session);

@@ -54,6 +54,9 @@ std::string seal_session_blob(const session_data &session) {
 }
 
 std::unique_ptr<session_data> open_session_blob(std::string_view blob) {
+  // Too short to be a blob: refused before the key is loaded, or made.
+  if (blob.size() < box_overhead)
+    throw datamodel::InvalidArgument("Bad message");
   const std::string plain = nonce_secret_box_open(blob, session_blob_key());
   session::SessionData message;
   if (!message.ParseFromString(plain))

@@ -1,107 +1,5 @@
 #pragma once
 
-// Enums of the shared error-code space; each is thrown by value as its own
-// exception type.
-
-struct BrelResult {
-  enum Code {
-    Success = 0,
-    GeneralError = 1,
-    InvalidArgument = 2,
-    BadStateError = 3,
-    TimeOut = 4,
-    Timeout = 4,
-    Cancelled = 5,
-    NotReady = 6,
-    NotReadyError = 6,
-    VersionError = 8,
-    AuthError = 9,
-    DeviceCollision = 10,
-    DeviceMissing = 11,
-    NotImplemented = 99,
-    SoundcardError = 101,
-    ClippingError = 102,
-    ClockdriftError = 103,
-    LowVolumeError = 104,
-    LatencyError = 105,
-    LowSnrError = 106,
-    MissingSamplesError = 107,
-    VolumeChangedError = 108,
-    PositionImprecise = 109,
-    PositionFailed = 110,
-    DiscontinuityError = 111,
-    PositionDiscontinuity = 111,
-    PositionPrecise = 112,
-    NetworkError = 1001,
-    EndpointBusy = 1002,
-    EndpointBadState = 1003,
-    EndpointAuthError = 1004,
-    TapwellGenericError = 2000,
-    EndpointRecGenericError = 2000,
-    TapwellFifoOverflow = 2001,
-    EndpointRecFifoOverflowError = 2001,
-    TapwellDataDiscontinuity = 2002,
-    EndpointRecDataDiscontinuityError = 2002,
-    TapwellDataFrameError = 2003,
-    EndpointRecDataFrameError = 2003,
-    EndpointNotImplemented = 9999,
-    BlockedByEarlierErrors = 10001,
-    UUIDInfoError = 10002,
-    UuidError = 10002,
-  };
-};
-
-// The cloud client's result + 100000.
-struct TamselZazadivResult {
-  enum Code {
-    Success = 100000,
-    GeneralError = 100001,
-    InvalidArgument = 100002,
-    BadState = 100003,
-    TimeOut = 100004,
-    Timeout = 100004,
-    Cancelled = 100005,
-    NotReady = 100006,
-    VersionError = 100008,
-    AuthError = 100009,
-    AuthenticationError = 100009,
-    Collision = 100010,
-    NonExistent = 100011,
-    Blacklisted = 100012,
-    QuotaExceeded = 100014,
-    CallbackError = 100015,
-    ThirdPartyError = 100016,
-    ExternalServiceError = 100016,
-    NotFound = 100017,
-    NotImplemented = 100099,
-    NetworkError = 101001,
-  };
-};
-
-// The recording-endpoint library's result + 600000.
-struct RecordingEndpointError {
-  enum Code {
-    Success = 600000,
-    InvalidParameter = 600001,
-    IndexOutOfRange = 600002,
-    DeviceNotFound = 600003,
-    DeviceAlreadyOpen = 600004,
-    SampleRateNotSupported = 600005,
-    BufferSizeNotSupported = 600006,
-    Failed = 600007,
-    AccessDenied = 600008,
-  };
-};
-
-// The relay library's result + 900000.
-struct QuarnProxyResult {
-  enum Code {
-    Success = 900000,
-    Failed = 900001,
-    InvalidArgument = 900002,
-  };
-};
-
 struct SerialisationError {
   enum Code {
     WriteFailed = 500001,
@@ -118,3 +16,104 @@ struct SerialisationError {
     NotRecognised = 500012,
   };
 };
+
+// The engine's own result codes.
+struct BrelResult {
+  enum Code {
+    Success = 0,
+    GeneralError = 1,
+    InvalidArgument = 2,
+    BadStateError = 3,
+    Timeout = 4,
+    Cancelled = 5,
+    NotReadyError = 6,
+    VersionError = 8,
+    AuthError = 9,
+    DeviceCollision = 10,
+    DeviceMissing = 11,
+    NotImplemented = 99,
+    SoundcardError = 101,
+    ClippingError = 102,
+    ClockdriftError = 103,
+    LowVolumeError = 104,
+    LatencyError = 105,
+    LowSnrError = 106,
+    MissingSamplesError = 107,
+    VolumeChangedError = 108,
+    PositionImprecise = 109,
+    PositionFailed = 110,
+    PositionDiscontinuity = 111,
+    PositionPrecise = 112,
+    NetworkError = 1001,
+    EndpointBusy = 1002,
+    EndpointBadState = 1003,
+    EndpointAuthError = 1004,
+    EndpointRecGenericError = 2000,
+    EndpointRecFifoOverflowError = 2001,
+    EndpointRecDataDiscontinuityError = 2002,
+    EndpointRecDataFrameError = 2003,
+    EndpointNotImplemented = 9999,
+    BlockedByEarlierErrors = 10001,
+    UuidError = 10002,
+  };
+};
+
+// The cloud client's result codes + 100000.
+struct TamselZazadivResult {
+  enum Code {
+    Success = 100000,
+    GeneralError = 100001,
+    InvalidArgument = 100002,
+    BadState = 100003,
+    Timeout = 100004,
+    Cancelled = 100005,
+    NotReady = 100006,
+    VersionError = 100008,
+    AuthenticationError = 100009,
+    Collision = 100010,
+    NonExistent = 100011,
+    Blacklisted = 100012,
+    QuotaExceeded = 100014,
+    CallbackError = 100015,
+    ExternalServiceError = 100016,
+    NotFound = 100017,
+    NotImplemented = 100099,
+    NetworkError = 101001,
+  };
+};
+
+inline TamselZazadivResult::Code toTamselZazadivResult(int tqResult) {
+  return static_cast<TamselZazadivResult::Code>(tqResult + 100000);
+}
+
+// The recording-endpoint library's result codes + 600000.
+struct RecordingEndpointError {
+  enum Code {
+    Success = 600000,
+    InvalidParameter = 600001,
+    IndexOutOfRange = 600002,
+    DeviceNotFound = 600003,
+    DeviceAlreadyOpen = 600004,
+    SampleRateNotSupported = 600005,
+    BufferSizeNotSupported = 600006,
+    Failed = 600007,
+    AccessDenied = 600008,
+  };
+};
+
+inline RecordingEndpointError::Code toRecordingEndpointError(int tapwellResult) {
+  return static_cast<RecordingEndpointError::Code>(tapwellResult + 600000);
+}
+
+// The relay library's result codes + 900000.
+struct QuarnProxyResult {
+  enum Code {
+    Success = 900000,
+    Failed = 900001,
+    InvalidArgument = 900002,
+  };
+};
+
+inline QuarnProxyResult::Code toQuarnProxyResult(int quarnProxyResult) {
+  return static_cast<QuarnProxyResult::Code>(quarnProxyResult + 900000);
+}

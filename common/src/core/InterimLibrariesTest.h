@@ -1,14 +1,9 @@
 #pragma once
 
-// Test control of the interim cloud client and recording-endpoint stand-ins.
-
-#include <string>
+// Test control of the interim recording-endpoint stand-in.
 
 namespace interim {
 // Sends a message through the registered callback when its level passes.
-void tqEmitLog(int level, const char *message);
-void tqSetLastError(const std::string &text);
-int tqLogLevel();
 void tapwellEmitLog(int level, const char *message);
 unsigned tapwellLogLevel();
 } // namespace interim

@@ -1,9 +1,9 @@
 #include "LibraryCalls.h"
 
 #include "AsyncTasks.h"
-#include "InterimLibraries.h"
 
 #include <brel.h>
+#include <tq.h>
 
 #include <QCoreApplication>
 #include <QString>
@@ -154,16 +154,6 @@ int brelResultLogLevel(int code) {
   return tamsel::log::ERROR;
 }
 
-int toTamselZazadivResult(int code) {
-  return code + 100000;
-}
-int toRecordingEndpointError(int code) {
-  return code + 600000;
-}
-int toQuarnProxyResult(int code) {
-  return code + 900000;
-}
-
 void throwOnBrelError(int code) {
   if (code != 0)
     throw static_cast<BrelResult::Code>(code);
@@ -171,17 +161,17 @@ void throwOnBrelError(int code) {
 
 void throwOnTqError(int code) {
   if (code != 0)
-    throw static_cast<TamselZazadivResult::Code>(toTamselZazadivResult(code));
+    throw toTamselZazadivResult(code);
 }
 
 void throwOnTapwellError(int code) {
   if (code != 0)
-    throw static_cast<RecordingEndpointError::Code>(toRecordingEndpointError(code));
+    throw toRecordingEndpointError(code);
 }
 
 void throwOnQuarnProxyError(int code) {
   if (code != 0)
-    throw static_cast<QuarnProxyResult::Code>(toQuarnProxyResult(code));
+    throw toQuarnProxyResult(code);
 }
 
 std::string tqErrorMessage(int code) {

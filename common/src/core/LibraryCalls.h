@@ -25,10 +25,6 @@ int resultLogLevel(int code);
 int tqResultLogLevel(int code);
 int brelResultLogLevel(int code);
 
-int toTamselZazadivResult(int code);
-int toRecordingEndpointError(int code);
-int toQuarnProxyResult(int code);
-
 void throwOnBrelError(int code);
 void throwOnTqError(int code);
 void throwOnTapwellError(int code);

@@ -1,7 +1,5 @@
 #include "TqSystem.h"
 
-#include "LibraryCalls.h"
-
 #include "ErrorCodes.h"
 #include "Log.h"
 
@@ -32,7 +30,7 @@ QString System::userEmail() const {
 
 void System::setServerRegion(bool china) {
   if (state_.regionResult != 0)
-    throw static_cast<TamselZazadivResult::Code>(toTamselZazadivResult(state_.regionResult));
+    throw toTamselZazadivResult(state_.regionResult);
   state_.chinaRegion = china;
 }
 

@@ -22,6 +22,7 @@
 
 int runTamselKestro(int argc, char *argv[]) {
   installCrashDumper();
+  setCrashShutdownRoutine(shutdownApplication);
 
   qputenv("QML_DISABLE_DISK_CACHE", "true");
   qputenv("QSG_RENDER_LOOP", "basic");

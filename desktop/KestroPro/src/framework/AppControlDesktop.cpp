@@ -1,6 +1,8 @@
 #include "AppControlDesktop.h"
 
+#include "AsyncTasks.h"
 #include "DeviceZazadivionHandler.h"
+#include "LibraryCalls.h"
 #include "Logging.h"
 #include "SessionInfoDesktop.h"
 #include "Settings.h"
@@ -15,6 +17,14 @@
 
 AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
     : AppControllerBase(engine) {}
+
+void AppControllerDesktop::displayErrorString(const QString &text) {
+  runOnMainThread([this, text] {
+    if (AppControlBase() != this || engine() == nullptr || engine()->rootObjects().isEmpty())
+      return;
+    engine()->rootObjects().first()->setProperty("errorString", text);
+  });
+}
 
 void registerQmlTypes() {}
 
@@ -41,6 +51,10 @@ QQuickWindow *mainWindow() {
 void createAppController(QQmlApplicationEngine *engine) {
   auto *controller = new AppControllerDesktop(engine);
   setAppControlBase(controller);
+  logging::util::setErrorDisplay([](const QString &text) {
+    if (auto *desktop = qobject_cast<AppControllerDesktop *>(AppControlBase()))
+      desktop->displayErrorString(text);
+  });
   initialiseDesktopController(controller);
 }
 

@@ -9,6 +9,9 @@ class AppControllerDesktop : public AppControllerBase {
   Q_OBJECT
 public:
   explicit AppControllerDesktop(QQmlApplicationEngine *engine);
+
+  // Shows the text in the main window's error line; callable from any thread.
+  void displayErrorString(const QString &text);
 };
 
 void registerQmlTypes();
