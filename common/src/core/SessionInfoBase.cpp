@@ -152,15 +152,6 @@ bool SessionInfoBase::hasGroup(int groupId) const {
   return groups_.count(groupId) != 0;
 }
 
-void SessionInfoBase::serialize(QDataStream &stream) const {
-  Q_UNUSED(stream);
-}
-
-void SessionInfoBase::deserialize(QDataStream &stream, int storedVersion) {
-  Q_UNUSED(stream);
-  Q_UNUSED(storedVersion);
-}
-
 QString SessionInfoBase::userEmail() const {
   return tq::System::instance()->userEmail();
 }
@@ -347,13 +338,6 @@ void SessionInfoBase::setVeltraCalculated(bool calculated) {
     emit veltraCalculatedChanged();
 }
 
-void SessionInfoBase::clearMeasuredPositions() {
-  measuredPositions_.clear();
-  precisePositions_.clear();
-  snapshots_.clear();
-  updateMeasuredState();
-}
-
 void SessionInfoBase::resetShelvesForNewMeasurement() {
   if (bassShelf_ != 0.0) {
     bassShelf_ = 0.0;
@@ -401,10 +385,3 @@ void SessionInfoBase::filterDesignDestroyed() {
   }
   calculatedSettings_.clear();
 }
-
-// The following handlers grow with the device, measurement, correction and
-// multi-speaker topics of the session; until then they change nothing.
-
-void SessionInfoBase::resetOnDeviceDisconnect() {}
-
-void SessionInfoBase::filterDesignSettingChanged() {}

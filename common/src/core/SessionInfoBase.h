@@ -17,6 +17,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <climits>
 #include <map>
 #include <optional>
@@ -115,6 +116,14 @@ class SessionInfoBase : public QObject, public Serialisable {
   Q_PROPERTY(
       FilterDesignCalculation::Type fdCalculation READ getFdCalculation NOTIFY fdCalculationChanged)
 
+  Q_PROPERTY(
+      int numOfMeasuredPositions READ numOfMeasuredPositions NOTIFY numOfMeasuredPositionsChanged)
+  Q_PROPERTY(int numOfBadMeasurements READ numOfBadMeasurements NOTIFY numOfBadMeasurementsChanged)
+  Q_PROPERTY(bool hasValidSweetspot READ hasValidSweetspot NOTIFY validSweetspotChanged)
+  Q_PROPERTY(bool hasMeasurement READ hasMeasurement NOTIFY anyPositionMeasuredChanged)
+  Q_PROPERTY(bool measuring READ isMeasuring NOTIFY measuringChanged)
+  Q_PROPERTY(int minVmxMeasurements READ minVmxMeasurements CONSTANT)
+  Q_PROPERTY(bool canSaveSnapshot READ canSaveSnapshot NOTIFY canSaveSnapshotChanged)
   Q_PROPERTY(double maxCorrectionFrequncy READ maxCorrectionFrequency NOTIFY tqSessionChanged)
   Q_PROPERTY(double bassShelf READ getBassShelf NOTIFY bassShelfChanged)
   Q_PROPERTY(double trebleShelf READ getTrebleShelf NOTIFY trebleShelfChanged)
@@ -356,6 +365,64 @@ public:
   void refreshVeltraSettings();
   const std::map<int, GroupInfo> &getCalculatedSettings() const { return calculatedSettings_; }
 
+  // Measured positions, snapshots and the project.
+  static constexpr int minVmxMeasurementsValue = 3;
+  // Automatic snapshots kept at most, and their total size.
+  static constexpr size_t maxAutomaticSnapshots = 3;
+  static constexpr qint64 maxAutomaticSnapshotBytes = 104857600;
+  int numOfMeasuredPositions() const;
+  int numOfBadMeasurements() const;
+  bool hasValidSweetspot() const;
+  bool hasMeasurement() const { return hasMeasurement_; }
+  bool isMeasuring() const { return measuring_; }
+  int minVmxMeasurements() const { return minVmxMeasurementsValue; }
+  bool canSaveSnapshot() const { return canSaveSnapshot_; }
+  bool anyPositionBeyondFirstMeasured() const;
+  int getNumPositions() const;
+  bool hasSufficientMeasurements() const;
+  bool hasUsableSweetspotMeasurement() const;
+  void confirmMeasurement() { measurementConfirmed_ = true; }
+  bool isMeasurementConfirmed() const { return measurementConfirmed_; }
+  void setMeasuring(bool measuring);
+  void addCalculationResult(const QDateTime &time, CalculationResult record);
+  void eraseCalculationResult(const QDateTime &time);
+  const CalculationResult *findCalculationResult(const QDateTime &time) const;
+  const std::map<QDateTime, CalculationResult> &getCalculationResults() const { return snapshots_; }
+  QDateTime getCurrentSnapshotTime() const { return currentSnapshotTime_; }
+  void setCurrentSnapshotTime(const QDateTime &time) { currentSnapshotTime_ = time; }
+  void setCanSaveSnapshot(bool canSave);
+  // Restores a snapshot into the session and the filter design; ends with
+  // snapshotLoaded, or snapshotLoadFailed when the engine refuses.
+  void loadSnapshot(const QDateTime &time, bool keepBassControlCleared);
+  void clampSnapshotTargetsToMaxCorrectionFrequency();
+
+  // The project-state record.
+  struct SessionState {
+    int arrangement = Arrangement::Chair;
+    std::vector<bool> measuredPositions;
+    std::vector<bool> precisePositions;
+    std::vector<int> channelToGroup;
+    bool bcCalculated = false;
+    std::map<int, GroupInfo> groups;
+    std::map<QDateTime, CalculationResult> snapshots;
+    int selectedCorrection = Correction::Kestro;
+    std::vector<int> peakIndices;
+    bool joinCentre = false;
+    int reservedInteger = 1;
+    int phaseCorrType = 0;
+    double bassShelf = 0.0;
+    double trebleShelf = 0.0;
+    bool delayGainEnabled = true;
+    std::map<int, GroupInfo> calculatedSettings;
+  };
+  static constexpr int stateVersion = 11;
+  QDataStream &saveState(QDataStream &stream) const;
+  // Reads the record alone; the session is not touched. Throws
+  // SerialisationError::Code for a newer, damaged or truncated record.
+  static SessionState readState(QDataStream &stream);
+  // Called from another thread, runs on the GUI thread and waits for it.
+  void applyState(SessionState state);
+
   // Measured positions.
   bool isPositionMeasured(int position) const;
   bool isPositionPrecise(int position) const;
@@ -461,6 +528,9 @@ signals:
   void numOfBadMeasurementsChanged();
   void validSweetspotChanged();
   void clearMeasurementsFailed(BrelResult::Code errorCode);
+  void measuringChanged();
+  void canSaveSnapshotChanged();
+  void snapshotLoadFailed(BrelResult::Code errorCode);
 
 protected:
   SessionInfoBase();
@@ -499,6 +569,9 @@ private:
   void rebuildChannels();
   void updateBassGroupId();
   void refreshAfterPreprocess();
+  void pruneAutomaticSnapshots();
+  void applySnapshot(bool restored, const QDateTime &time, const CalculationResult &record);
+  void extendChannelToGroup(std::vector<int> &channelToGroup) const;
   void applyDesignDefaultsToGroups();
   int defaultIndexFor(int channelOrGroup) const;
   const GroupInfo *findGroup(int groupId) const;
@@ -518,7 +591,7 @@ private:
   std::vector<bool> reservedPositionFlags_;
   std::vector<bool> measuredPositions_;
   std::vector<bool> precisePositions_;
-  bool programExiting_ = false;
+  std::atomic<bool> programExiting_{false};
   bool recalculatingForLoad_ = false;
   bool hasMeasurement_ = false;
   int arrangement_ = Arrangement::Chair;

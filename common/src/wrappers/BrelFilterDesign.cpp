@@ -1,6 +1,7 @@
 #include "BrelFilterDesign.h"
 
 #include "Device.h"
+#include "ErrorCodes.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,8 @@ namespace brel {
 namespace {
 // Engine design states: standard designs count from 2, multi-speaker designs
 // from 200; 10000 and above marks a restored design not yet resumed.
+constexpr int kestroCreated = 2;
+constexpr int veltraCreated = 200;
 constexpr int kestroPreprocessed = 4;
 constexpr int kestroCalculated = 10;
 constexpr int bassManagementCalculated = 12;
@@ -45,6 +48,38 @@ void FilterDesign::destroy() {
   state_.initialised = false;
   state_.engineState = 0;
   emit brelFilterDesignDestroyed();
+}
+
+void FilterDesign::initialise(std::shared_ptr<SerialisedObject> measurement,
+                              Technology::Type technology) {
+  Q_UNUSED(measurement);
+  if (state_.initialised && state_.technology == technology)
+    return;
+  state_.initialised = true;
+  state_.technology = technology;
+  state_.engineState = technology == Technology::Kestro ? kestroCreated : veltraCreated;
+}
+
+void FilterDesign::resume(std::shared_ptr<SerialisedFilterDesign> design,
+                          std::shared_ptr<SerialisedObject> measurement) {
+  Q_UNUSED(design);
+  Q_UNUSED(measurement);
+  if (state_.resumeResult != 0)
+    throw static_cast<BrelResult::Code>(state_.resumeResult);
+  state_.initialised = true;
+  state_.engineState = state_.resumedState;
+}
+
+void FilterDesign::startPreprocess() {
+  ++state_.preprocessStarts;
+  if (state_.preprocessResult != 0 || !state_.preprocessFinishes)
+    return;
+  state_.engineState =
+      state_.technology == Technology::Kestro ? kestroPreprocessed : veltraPreprocessed;
+}
+
+int FilterDesign::preprocessError() const {
+  return state_.preprocessResult;
 }
 
 Technology::Type FilterDesign::technology() const {

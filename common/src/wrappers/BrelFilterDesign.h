@@ -2,11 +2,13 @@
 
 #include "BreakPoints.h"
 #include "PlotData.h"
+#include "SerialisedObject.h"
 #include "SessionTypes.h"
 
 #include <QObject>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -34,6 +36,16 @@ public:
   void destroy();
   Technology::Type technology() const;
   void setTechnology(Technology::Type technology);
+  // Creates the engine design of the technology from the measurement blob
+  // (empty: the current measurement).
+  void initialise(std::shared_ptr<SerialisedObject> measurement, Technology::Type technology);
+  // Recreates the design from a saved blob. Throws BrelResult::Code.
+  void resume(std::shared_ptr<SerialisedFilterDesign> design,
+              std::shared_ptr<SerialisedObject> measurement);
+  // Starts the preprocessing job and returns at once.
+  void startPreprocess();
+  // Engine code of the last preprocessing job that failed; 0 when none did.
+  int preprocessError() const;
 
   bool isPreprocessed() const;
   bool isSuspended() const;
@@ -77,6 +89,12 @@ private:
     Technology::Type technology = Technology::Kestro;
     bool phaseCorrFull = false;
     int cancels = 0;
+    // Outcomes of resume and of preprocessing jobs.
+    int resumeResult = 0;
+    int resumedState = 10;
+    int preprocessResult = 0;
+    bool preprocessFinishes = true;
+    int preprocessStarts = 0;
     // The engine's answers to the default queries; missing entries give the
     // answers of an engine without data.
     std::optional<float> fsisoMax;
