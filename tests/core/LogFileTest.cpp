@@ -271,3 +271,23 @@ TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
   EXPECT_TRUE(logText(today() + QStringLiteral(" crash.log"))
                   .contains(QStringLiteral("about to be killed")));
 }
+
+TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
+  if (tamsel::test::isChildProcess()) {
+    logging::InitLogger();
+    LOG_INFO("to the standard output");
+    logging::CloseLogger();
+    return;
+  }
+  settings();
+  // A file where the log folder would be: no log file can be created.
+  ASSERT_TRUE(WriteFile(logsDir().path(), QStringLiteral("in the way")));
+  const auto result = tamsel::test::runSelfAsChild(
+      QStringLiteral("LogFileFallback.WithoutALogFolderRecordsGoToTheStandardOutput"));
+  EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+  EXPECT_TRUE(result.output.contains(QStringLiteral("Program version: ")));
+  EXPECT_TRUE(result.output.contains(QStringLiteral("INFO    to the standard output")))
+      << result.output.toStdString();
+  EXPECT_TRUE(result.output.contains(QStringLiteral("\n--- Program exit UTC ")));
+  EXPECT_EQ(ReadFile(logsDir().path()), QStringLiteral("in the way"));
+}

@@ -51,6 +51,9 @@ TEST(MemoryLog, ALogLeftByAKilledRunIsReportedAndDeleted) {
   ASSERT_EQ(capture.events.size(), 1u);
   EXPECT_EQ(capture.events[0].level, ERROR);
   EXPECT_EQ(capture.events[0].message, "Post crash memory log:\nContext: export");
+  // Handed to the cloud wrapper, which reports it to the cloud log service.
+  EXPECT_NE(capture.events[0].function.find("tq::System::logError"), std::string::npos)
+      << capture.events[0].function;
 }
 
 TEST(ProgressLog, AtMostOneLinePerMinuteAndOnlyAfterAReset) {

@@ -6,6 +6,7 @@
 #include "LibraryCalls.h"
 #include "Settings.h"
 #include "StringConstants.h"
+#include "TqSystem.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -536,12 +537,6 @@ QString megabytes(int64_t bytes) {
   return QString::number(static_cast<double>(bytes) / 1048576.0, 'f', 0).rightJustified(6);
 }
 
-// Until the cloud wrapper can send it, a memory log left by an earlier run is
-// reported in this run's log.
-void reportLeftMemoryLog(const QString &text) {
-  LOG_ERROR(text.toStdString());
-}
-
 } // namespace
 
 namespace detail {
@@ -588,7 +583,7 @@ void CheckMemoryLog() {
   if (QFile::exists(path)) {
     QString text;
     readTextFile(path, [&text](QTextStream &stream) { text = stream.readAll(); });
-    reportLeftMemoryLog(text);
+    tq::System::instance()->logError(text);
     removeFile(path);
   }
   memoryLogEnabled = true;
