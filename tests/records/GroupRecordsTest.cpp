@@ -2,9 +2,12 @@
 #include "Device.h"
 #include "FixtureBytes.h"
 #include "GroupInfo.h"
+#include "Measurement.h"
 #include "fakes/FakeWrappers.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -365,6 +368,27 @@ TEST(CalculationResult, CopiesShareOneDesignBlob) {
   const char *owned = copy.filterDesign->ownedData();
   EXPECT_EQ(original.filterDesign->data, owned);
   EXPECT_NE(owned, engine);
+}
+
+TEST(CalculationResult, DesignBlobsGoStaleWhenAPositionIsMeasured) {
+  static const char engine[] = "xyz";
+  brel::SerialisedFilterDesign made(engine, 3);
+  CalculationResult result;
+  result.filterDesign = std::make_shared<brel::SerialisedFilterDesign>(engine, 3);
+  const QByteArray bytes = framedBytes(result);
+  // Snapshots are read on pool threads, which run no event loop.
+  std::shared_ptr<brel::SerialisedFilterDesign> readOnWorker;
+  std::thread([&] { readOnWorker = readFramed<CalculationResult>(bytes).filterDesign; }).join();
+  ASSERT_TRUE(readOnWorker);
+  EXPECT_TRUE(made.valid);
+  EXPECT_TRUE(readOnWorker->valid);
+
+  emit brel::Measurement::instance()->measurementCleared(0);
+  EXPECT_TRUE(made.valid);
+  emit brel::Measurement::instance()->measurementCompletedOk(1);
+  EXPECT_FALSE(made.valid);
+  EXPECT_FALSE(readOnWorker->valid);
+  EXPECT_FALSE(result.filterDesign->valid);
 }
 
 TEST(CalculationResult, LegacyCalculationRecordsByTime) {

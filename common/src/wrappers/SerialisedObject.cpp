@@ -1,5 +1,6 @@
 #include "SerialisedObject.h"
 
+#include "Measurement.h"
 #include "Serialisable.h"
 
 namespace brel {
@@ -39,6 +40,13 @@ QDataStream &operator>>(QDataStream &stream, SerialisedObject &object) {
 }
 
 SerialisedFilterDesign::SerialisedFilterDesign(const char *data, qint64 size)
-    : SerialisedObject(data, size) {}
+    : SerialisedObject(data, size) {
+  // A new measured position makes the design stale. Designs are also read on
+  // pool threads without an event loop, so the flag is set where the signal is
+  // emitted rather than queued to this object's thread.
+  connect(
+      Measurement::instance(), &Measurement::measurementCompletedOk, this,
+      [this] { valid = false; }, Qt::DirectConnection);
+}
 
 } // namespace brel

@@ -27,7 +27,8 @@ public:
 QDataStream &operator<<(QDataStream &stream, const SerialisedObject &object);
 QDataStream &operator>>(QDataStream &stream, SerialisedObject &object);
 
-// The engine's design blob.
+// The engine's design blob; no longer valid once another position has been
+// measured.
 class SerialisedFilterDesign : public SerialisedObject {
   Q_OBJECT
 
