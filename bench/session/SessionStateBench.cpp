@@ -1,14 +1,11 @@
 // The project-state record of a large session written and read back, against
 // one block of the same number of doubles, both through a file as projects are;
 // the peak resident memory of the round trip is reported over the data size.
-#include "BenchHome.h"
 #include "BenchMemory.h"
-#include "SessionInfoDesktop.h"
+#include "BenchSession.h"
 #include "fakes/FakeWrappers.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 namespace {
 
@@ -29,12 +26,7 @@ std::vector<PlotData> curves() {
 
 SessionInfoBase &largeSession() {
   static SessionInfoBase *prepared = [] {
-    benchHome();
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    SessionInfoBase &s = SessionInfo();
+    SessionInfoBase &s = benchSession();
     brel::DeviceTestAccess::Data data;
     for (int i = 0; i < channels; ++i) {
       brel::SpeakerInfo speaker;

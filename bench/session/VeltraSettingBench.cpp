@@ -1,13 +1,10 @@
 // One slider move of the multi-speaker settings: setVeltraSetting and the
 // updates it fans out to, on a 24-speaker, 24-input device with 4 processing
 // units, against storing the same value in a settings entry alone.
-#include "BenchHome.h"
-#include "SessionInfoDesktop.h"
+#include "BenchSession.h"
 #include "fakes/FakeWrappers.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 namespace {
 
@@ -16,12 +13,7 @@ constexpr int speakersPerUnit = 6;
 
 SessionInfoBase &preparedSession() {
   static SessionInfoBase *prepared = [] {
-    benchHome();
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    SessionInfoBase &s = SessionInfo();
+    SessionInfoBase &s = benchSession();
 
     brel::DeviceTestAccess::Data data;
     data.numProcessUnits = speakers / speakersPerUnit;

@@ -33,13 +33,6 @@ private:
   std::vector<std::string> messages_;
 };
 
-void holdDesign(Technology::Type technology, int engineState) {
-  auto &state = FilterDesignTestAccess::state();
-  state.initialised = true;
-  state.technology = technology;
-  state.engineState = engineState;
-}
-
 // Front pair in device group 0, a subwoofer in group 1 and an LFE input
 // that feeds no speaker.
 DeviceData bassDevice(bool bassControlSupported) {

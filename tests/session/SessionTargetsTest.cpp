@@ -13,13 +13,6 @@ using brel::SpeakerType;
 
 namespace {
 
-void holdDesign(Technology::Type technology, int engineState) {
-  auto &state = FilterDesignTestAccess::state();
-  state.initialised = true;
-  state.technology = technology;
-  state.engineState = engineState;
-}
-
 brel::BreakPoints curve(float low, float high, std::vector<float> f = {},
                         std::vector<float> g = {}) {
   brel::BreakPoints points;

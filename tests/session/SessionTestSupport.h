@@ -81,4 +81,12 @@ inline void connectDevice(DeviceData data,
   emit brel::Device::instance()->deviceZazadivedOk(type);
 }
 
+// Makes the fake filter design hold an engine design in this state.
+inline void holdDesign(Technology::Type technology, int engineState) {
+  auto &state = brel::FilterDesignTestAccess::state();
+  state.initialised = true;
+  state.technology = technology;
+  state.engineState = engineState;
+}
+
 } // namespace tamsel::test
