@@ -212,6 +212,8 @@ TEST(SessionTargets, TargetModesAndCurves) {
   s.setLeftCurtain(1, 5.0F);
   s.setRightCurtain(1, 30000.0F);
   s.setRightCurtain(99, 1.0F);
+  s.setLeftCurtain(1, std::nanf(""));
+  s.setRightCurtain(1, std::nanf(""));
   EXPECT_EQ(curtains.count(), 2);
   EXPECT_EQ(s.getGroupInfo(1).target.lowLimitHz, 5.0F);
   EXPECT_EQ(s.getGroupInfo(1).target.highLimitHz, 30000.0F);

@@ -186,7 +186,7 @@ brel::BreakPoints SessionInfoBase::getDefaultTargetCurve(int channelOrGroup) con
 
 void SessionInfoBase::setLeftCurtain(int groupId, float hz) {
   const auto found = groups_.find(groupId);
-  if (found == groups_.end())
+  if (found == groups_.end() || std::isnan(hz))
     return;
   found->second.target.lowLimitHz = hz;
   emit curtainsSettingChanged();
@@ -195,7 +195,7 @@ void SessionInfoBase::setLeftCurtain(int groupId, float hz) {
 
 void SessionInfoBase::setRightCurtain(int groupId, float hz) {
   const auto found = groups_.find(groupId);
-  if (found == groups_.end())
+  if (found == groups_.end() || std::isnan(hz))
     return;
   found->second.target.highLimitHz = hz;
   emit curtainsSettingChanged();
