@@ -646,5 +646,8 @@ private:
   int reservedConstant_ = 86;
 };
 
+// The session part of a project.
+using SessionState = SessionInfoBase::SessionState;
+
 // The one session model of the program.
 SessionInfoBase &SessionInfo();
