@@ -2,5 +2,6 @@
 
 void DeviceSearchHandler::stopSearch() {
   std::lock_guard lock(searchMutex_);
+  searchSession_.reset();
   searchTimer_.stop();
 }

@@ -2,7 +2,14 @@
 
 #include <QTimer>
 
+#include <memory>
 #include <mutex>
+
+// One running LAN search; ending it means deleting it.
+class DeviceSearchSession {
+public:
+  virtual ~DeviceSearchSession() = default;
+};
 
 // LAN device search of the device connection handler.
 class DeviceSearchHandler {
@@ -14,5 +21,6 @@ public:
 
 protected:
   std::mutex searchMutex_;
+  std::unique_ptr<DeviceSearchSession> searchSession_;
   QTimer searchTimer_;
 };

@@ -1,0 +1,82 @@
+#include "DeviceZazadivionHandler.h"
+#include "SessionInfoDesktop.h"
+#include "Settings.h"
+#include "StringConstants.h"
+#include "framework/AppControlDesktop.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace {
+
+QSettings &store() {
+  QCoreApplication::setApplicationName(QStringLiteral("TamselKestro"));
+  return settings(QStringLiteral("TamselKestro"));
+}
+
+QQuickWindow *startController(QQmlApplicationEngine &engine) {
+  createAppController(&engine);
+  if (!hasAppControlBase() || engine.rootObjects().isEmpty())
+    return nullptr;
+  return qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+}
+
+TEST(AppController, ErrorTextReachesTheMainWindowFromAnyThread) {
+  tamsel::test::ensureApplication();
+  QQmlApplicationEngine engine;
+  QQuickWindow *window = startController(engine);
+  ASSERT_NE(window, nullptr);
+  auto *controller = qobject_cast<AppControllerDesktop *>(AppControlBase());
+  ASSERT_NE(controller, nullptr);
+  std::thread([controller] { controller->displayErrorString(QStringLiteral("no device")); }).join();
+  EXPECT_TRUE(window->property("errorString").toString().isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->property("errorString").toString(), QStringLiteral("no device"));
+
+  // A second controller replaces the first, which is deleted.
+  QPointer<AppControllerBase> first = AppControlBase();
+  createAppController(&engine);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(hasAppControlBase());
+  shutdownApplication();
+  EXPECT_FALSE(hasAppControlBase());
+}
+
+// A search session that records its end.
+class FakeSearchSession : public DeviceSearchSession {
+public:
+  explicit FakeSearchSession(bool &ended) : ended_(ended) {}
+  ~FakeSearchSession() override { ended_ = true; }
+
+private:
+  bool &ended_;
+};
+
+class SearchingHandler : public DeviceSearchHandler {
+public:
+  void begin(bool &ended) {
+    searchSession_ = std::make_unique<FakeSearchSession>(ended);
+    searchTimer_.start(1000);
+  }
+  bool searching() const { return searchSession_ != nullptr || searchTimer_.isActive(); }
+};
+
+TEST(AppController, StopSearchEndsTheSessionAndTheTimer) {
+  tamsel::test::ensureApplication();
+  SearchingHandler handler;
+  bool ended = false;
+  handler.begin(ended);
+  ASSERT_TRUE(handler.searching());
+  handler.stopSearch();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(handler.searching());
+  handler.stopSearch(); // nothing left to stop
+  EXPECT_FALSE(handler.searching());
+}
+
+} // namespace
