@@ -26,6 +26,16 @@ QQuickWindow *startController(QQmlApplicationEngine &engine) {
   return qobject_cast<QQuickWindow *>(engine.rootObjects().first());
 }
 
+TEST(AppController, StoredFontSizeIsAppliedAtStart) {
+  tamsel::test::ensureApplication();
+  store().setValue(settingsKey::fontSize, 0.75);
+  QQmlApplicationEngine engine;
+  ASSERT_NE(startController(engine), nullptr);
+  EXPECT_DOUBLE_EQ(SessionInfoDesktop::instance()->getFontSizeModifier(), 0.75);
+  shutdownApplication();
+  EXPECT_FALSE(hasAppControlBase());
+}
+
 TEST(AppController, ErrorTextReachesTheMainWindowFromAnyThread) {
   tamsel::test::ensureApplication();
   QQmlApplicationEngine engine;

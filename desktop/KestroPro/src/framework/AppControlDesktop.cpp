@@ -36,6 +36,8 @@ void registerQmlSingletons() {
 namespace {
 
 void initialiseDesktopController(AppControllerDesktop *controller) {
+  SessionInfoDesktop::instance()->setFontSizeModifier(
+      settings().value(settingsKey::fontSize, 1).toDouble());
   controller->initialise();
 }
 
