@@ -36,6 +36,34 @@ TEST(AppController, StoredFontSizeIsAppliedAtStart) {
   EXPECT_FALSE(hasAppControlBase());
 }
 
+TEST(AppController, StoredVisibilityAlwaysShowsTheWindow) {
+  tamsel::test::ensureApplication();
+  struct Case {
+    QVariant stored; // invalid: absent
+    QWindow::Visibility shown;
+  } cases[] = {
+      {{}, QWindow::Maximized}, {4, QWindow::Maximized},
+      {5, QWindow::Maximized},  {2, QWindow::Windowed},
+      {0, QWindow::Maximized},  {-3, QWindow::Maximized},
+      {42, QWindow::Maximized}, {QStringLiteral("large"), QWindow::Maximized},
+  };
+  QQmlApplicationEngine engine;
+  QQuickWindow *window = startController(engine);
+  ASSERT_NE(window, nullptr);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.stored.toString().toStdString());
+    window->hide();
+    if (c.stored.isValid())
+      store().setValue(settingsKey::windowVisibility, c.stored);
+    else
+      store().remove(settingsKey::windowVisibility);
+    showMainWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->visibility(), c.shown);
+  }
+  shutdownApplication();
+}
+
 TEST(AppController, ErrorTextReachesTheMainWindowFromAnyThread) {
   tamsel::test::ensureApplication();
   QQmlApplicationEngine engine;

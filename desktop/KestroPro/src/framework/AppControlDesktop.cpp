@@ -70,7 +70,9 @@ void showMainWindow() {
   const int width = store.value(settingsKey::windowWidth, 0).toInt();
   const int height = store.value(settingsKey::windowHeight, 0).toInt();
   int visibility = store.value(settingsKey::windowVisibility, 4).toInt();
-  if (visibility == QWindow::FullScreen)
+  // Full screen comes back maximised; a hidden or unknown state would leave
+  // the program running without a window, so it is shown maximised too.
+  if (visibility < QWindow::AutomaticVisibility || visibility >= QWindow::FullScreen)
     visibility = QWindow::Maximized;
 
   if (width > 0 && height > 0) {
