@@ -154,8 +154,16 @@ TEST(ExternalResources, FoundInTheThirdPlaceOfTheSearch) {
   const QString placed = resources + QLatin1Char('/') + name;
   ASSERT_TRUE(QFile::copy(source, placed));
 
+  // A damaged copy in the first place of the search is passed over.
+  const QString damaged = binDir + QLatin1Char('/') + name;
+  QFile damagedFile(damaged);
+  ASSERT_TRUE(damagedFile.open(QIODevice::WriteOnly));
+  damagedFile.write("not a resource file");
+  damagedFile.close();
+
   EXPECT_FALSE(registerExternalResource(QStringLiteral("no_such_file.rcc")));
   EXPECT_TRUE(registerExternalResource(name));
+  QFile::remove(damaged);
   QFile marker(QStringLiteral(":/startup-test/marker.txt"));
   EXPECT_TRUE(marker.open(QIODevice::ReadOnly));
   EXPECT_EQ(marker.readAll().trimmed(), QByteArray("startup resource marker"));

@@ -53,9 +53,10 @@ bool registerExternalResource(const QString &fileName) {
   const QString candidates[] = {dir + QLatin1Char('/') + fileName,
                                 dir + QStringLiteral("/../") + fileName,
                                 dir + QStringLiteral("/../Resources/") + fileName};
+  // A damaged copy does not hide a good one further down the search.
   for (const QString &path : candidates) {
-    if (QFileInfo::exists(path))
-      return QResource::registerResource(path, QString());
+    if (QFileInfo::exists(path) && QResource::registerResource(path, QString()))
+      return true;
   }
   return false;
 }
