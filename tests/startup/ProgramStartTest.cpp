@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -170,6 +171,19 @@ TEST(ExternalResources, FoundInTheThirdPlaceOfTheSearch) {
 
   QFile::remove(placed);
   QDir().rmdir(resources);
+}
+
+TEST(ExternalResources, FontsOfBothSourcesAreFoundUnderOnePath) {
+  tamsel::test::ensureApplication();
+  ASSERT_TRUE(registerExternalResource(QStringLiteral("large_fonts.rcc")));
+  QStringList folders;
+  QDirIterator fonts(QStringLiteral(":/assets/fonts/"), {QStringLiteral("*.?tf")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (fonts.hasNext())
+    folders << QFileInfo(fonts.next()).dir().dirName();
+  // Compiled into the program and from the file beside it.
+  EXPECT_TRUE(folders.contains(QStringLiteral("Sans"))) << folders.join(' ').toStdString();
+  EXPECT_TRUE(folders.contains(QStringLiteral("LargeSans"))) << folders.join(' ').toStdString();
 }
 
 } // namespace
