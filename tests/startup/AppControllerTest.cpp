@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QThread>
 
 namespace {
 
@@ -83,6 +84,51 @@ TEST(AppController, ErrorTextReachesTheMainWindowFromAnyThread) {
   EXPECT_TRUE(hasAppControlBase());
   shutdownApplication();
   EXPECT_FALSE(hasAppControlBase());
+}
+
+// Waits for the debounced save, which needs the event loop.
+bool waitForStored(const QString &key, const QVariant &value) {
+  for (int i = 0; i < 300; ++i) {
+    if (store().value(key) == value)
+      return true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+  return false;
+}
+
+TEST(AppController, WindowGeometryIsStoredAfterChanges) {
+  tamsel::test::ensureApplication();
+  store().setValue(settingsKey::windowVisibility, 2);
+  QQmlApplicationEngine engine;
+  QQuickWindow *window = startController(engine);
+  ASSERT_NE(window, nullptr);
+  showMainWindow();
+  showMainWindow(); // connected once only
+
+  window->setGeometry(100, 120, 640, 480);
+  EXPECT_TRUE(waitForStored(settingsKey::windowWidth, 640));
+  EXPECT_EQ(store().value(settingsKey::windowX).toInt(), window->x());
+  EXPECT_EQ(store().value(settingsKey::windowY).toInt(), window->y());
+  EXPECT_EQ(store().value(settingsKey::windowHeight).toInt(), 480);
+  EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);
+
+  // Maximised: the state is stored, the user's own size is kept.
+  window->showMaximized();
+  EXPECT_TRUE(waitForStored(settingsKey::windowVisibility, 4));
+  EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 640);
+
+  // Closing hides the window; the last visible state stays.
+  window->hide();
+  EXPECT_FALSE(waitForStored(settingsKey::windowVisibility, 0));
+  EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 4);
+
+  // A change right before the stop is still stored.
+  window->showNormal();
+  window->resize(500, 400);
+  shutdownApplication();
+  EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 500);
+  EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);
 }
 
 // A search session that records its end.

@@ -15,8 +15,55 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+namespace {
+
+// Moving or resizing sends a burst of changes; only the last one is stored.
+constexpr int geometrySaveDelayMs = 500;
+
+QQuickWindow *rootWindow(QQmlApplicationEngine *engine) {
+  if (engine == nullptr || engine->rootObjects().isEmpty())
+    return nullptr;
+  return qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+}
+
+QQuickWindow *mainWindow() {
+  return hasAppControlBase() ? rootWindow(AppControlBase()->engine()) : nullptr;
+}
+
+} // namespace
+
 AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
-    : AppControllerBase(engine) {}
+    : AppControllerBase(engine) {
+  geometrySaveTimer_.setSingleShot(true);
+  geometrySaveTimer_.setInterval(geometrySaveDelayMs);
+  connect(&geometrySaveTimer_, &QTimer::timeout, this, &AppControllerDesktop::saveWindowGeometry);
+}
+
+AppControllerDesktop::~AppControllerDesktop() {
+  if (geometrySaveTimer_.isActive())
+    saveWindowGeometry();
+}
+
+void AppControllerDesktop::scheduleWindowGeometrySave() {
+  geometrySaveTimer_.start();
+}
+
+void AppControllerDesktop::saveWindowGeometry() {
+  // Also called from the destructor, when the holder no longer returns this controller.
+  QQuickWindow *window = rootWindow(engine());
+  // A closing window turns hidden; that is not a state to come back in.
+  if (window == nullptr || window->visibility() == QWindow::Hidden)
+    return;
+  QSettings &store = settings();
+  store.setValue(settingsKey::windowVisibility, static_cast<int>(window->visibility()));
+  // The size of a maximised or full-screen window is the screen's, not the user's.
+  if (window->visibility() != QWindow::Windowed)
+    return;
+  store.setValue(settingsKey::windowX, window->x());
+  store.setValue(settingsKey::windowY, window->y());
+  store.setValue(settingsKey::windowWidth, window->width());
+  store.setValue(settingsKey::windowHeight, window->height());
+}
 
 void AppControllerDesktop::displayErrorString(const QString &text) {
   runOnMainThread([this, text] {
@@ -41,13 +88,6 @@ void initialiseDesktopController(AppControllerDesktop *controller) {
   controller->initialise();
 }
 
-QQuickWindow *mainWindow() {
-  if (!hasAppControlBase() || AppControlBase()->engine() == nullptr)
-    return nullptr;
-  const auto roots = AppControlBase()->engine()->rootObjects();
-  return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-}
-
 } // namespace
 
 void createAppController(QQmlApplicationEngine *engine) {
@@ -64,6 +104,14 @@ void showMainWindow() {
   QQuickWindow *window = mainWindow();
   if (window == nullptr)
     return;
+  if (auto *controller = qobject_cast<AppControllerDesktop *>(AppControlBase())) {
+    const auto save = &AppControllerDesktop::scheduleWindowGeometrySave;
+    QObject::connect(window, &QWindow::xChanged, controller, save, Qt::UniqueConnection);
+    QObject::connect(window, &QWindow::yChanged, controller, save, Qt::UniqueConnection);
+    QObject::connect(window, &QWindow::widthChanged, controller, save, Qt::UniqueConnection);
+    QObject::connect(window, &QWindow::heightChanged, controller, save, Qt::UniqueConnection);
+    QObject::connect(window, &QWindow::visibilityChanged, controller, save, Qt::UniqueConnection);
+  }
   QSettings &store = settings();
   const int x = store.value(settingsKey::windowX, -1).toInt();
   const int y = store.value(settingsKey::windowY, -1).toInt();

@@ -2,6 +2,8 @@
 
 #include "AppControlBase.h"
 
+#include <QTimer>
+
 class QQmlApplicationEngine;
 
 // The desktop program's application controller.
@@ -9,9 +11,18 @@ class AppControllerDesktop : public AppControllerBase {
   Q_OBJECT
 public:
   explicit AppControllerDesktop(QQmlApplicationEngine *engine);
+  ~AppControllerDesktop() override;
 
   // Shows the text in the main window's error line; callable from any thread.
   void displayErrorString(const QString &text);
+
+  // Stores the main window's geometry shortly after its last change.
+  void scheduleWindowGeometrySave();
+
+private:
+  void saveWindowGeometry();
+
+  QTimer geometrySaveTimer_;
 };
 
 void registerQmlTypes();
