@@ -192,6 +192,10 @@ TEST(SessionVeltra, OwnFsisoStaysBetweenTheActiveSupportAndTheEngineMaximum) {
   EXPECT_EQ(s.getVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3), QVariant(-1));
   s.setVeltraSetting(VP::ReferenceSpeakerOverride, 3, 2, 1);
   EXPECT_EQ(s.getVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3), QVariant(1));
+  QSignalSpy changed(&s, &SessionInfoBase::veltraSettingChanged);
+  s.setVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3, std::nan(""));
+  EXPECT_EQ(s.getVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3), QVariant(1));
+  EXPECT_EQ(changed.count(), 0);
 }
 
 TEST(SessionVeltra, ABlockedSupportFrequencyTellsTheUser) {

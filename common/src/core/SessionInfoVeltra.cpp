@@ -240,6 +240,9 @@ void SessionInfoBase::setVeltraSetting(int parameterId, int mainGroupId, int oth
     return;
   }
   if (parameterId == VeltraParameter::ReferenceSpeakerOverride) {
+    // NaN converts to speaker 0, which would pick a speaker nobody chose.
+    if (std::isnan(number(value)))
+      return;
     int speaker = value.toInt();
     if (speaker < 0 || speaker >= brel::Device::instance()->numSpeakers())
       speaker = -1;
