@@ -1,3 +1,26 @@
+# Splits an "alias=path" pair.
+function(tamsel_split_pair pair aliasVar pathVar)
+  string(FIND "${pair}" "=" eq)
+  string(SUBSTRING "${pair}" 0 ${eq} alias)
+  math(EXPR start "${eq} + 1")
+  string(SUBSTRING "${pair}" ${start} -1 path)
+  set(${aliasVar} ${alias} PARENT_SCOPE)
+  set(${pathVar} ${path} PARENT_SCOPE)
+endfunction()
+
+# Compiles alias=path pairs into the target's own resources.
+function(tamsel_compiled_resources target name)
+  set(paths)
+  foreach(pair ${ARGN})
+    tamsel_split_pair("${pair}" alias path)
+    set_source_files_properties(${path} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    list(APPEND paths ${path})
+  endforeach()
+  if(paths)
+    qt_add_resources(${target} ${name} PREFIX / FILES ${paths})
+  endif()
+endfunction()
+
 # Writes a .qrc for the given alias=path pairs and builds it into a binary
 # resource file next to the program. Pairs whose file is missing are skipped.
 function(tamsel_external_rcc target rccName)
@@ -6,10 +29,7 @@ function(tamsel_external_rcc target rccName)
   set(content "<RCC>\n  <qresource prefix=\"/\">\n")
   set(deps)
   foreach(pair ${ARGN})
-    string(FIND "${pair}" "=" eq)
-    string(SUBSTRING "${pair}" 0 ${eq} alias)
-    math(EXPR start "${eq} + 1")
-    string(SUBSTRING "${pair}" ${start} -1 path)
+    tamsel_split_pair("${pair}" alias path)
     if(EXISTS "${path}")
       string(APPEND content "    <file alias=\"${alias}\">${path}</file>\n")
       list(APPEND deps "${path}")

@@ -1,10 +1,15 @@
 #include "SessionTestSupport.h"
 
+#include "AppControlBase.h"
+#include "IconImageProvider.h"
+
+#include <QQmlApplicationEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 using namespace tamsel::test;
@@ -65,6 +70,25 @@ TEST(SessionGroups, ZazadivionBuildsOneChannelPerSpeakerThenTheUnusedInputs) {
   EXPECT_EQ(s.getChannelName(3), "");
   EXPECT_FALSE(s.isBassChannel(3));
   EXPECT_FALSE(s.groupContainsLFE(3));
+}
+
+TEST(SessionGroups, ANewDeviceNameServesTheDeviceIconsToQml) {
+  SessionInfoDesktop &s = session();
+  QSignalSpy name(&s, &SessionInfoBase::deviceNameChanged);
+  // Searching before the controller is up: the provider waits for an engine.
+  s.setDeviceName(QStringLiteral("192.168.0.7"));
+  ASSERT_NE(IconImageProvider::instance(), nullptr);
+
+  auto engine = std::make_unique<QQmlApplicationEngine>();
+  setAppControlBase(new AppControllerBase(engine.get()));
+  EXPECT_EQ(engine->imageProvider(QLatin1String(IconImageProvider::providerName)), nullptr);
+  connectDevice(plainDevice(2));
+  const QQmlImageProviderBase *served =
+      engine->imageProvider(QLatin1String(IconImageProvider::providerName));
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(served, IconImageProvider::instance());
+  EXPECT_EQ(name.count(), 2);
+  releaseAppControlBase();
 }
 
 TEST(SessionGroups, ChannelRecordsKeepWhatTheDeviceReportsPerSpeaker) {

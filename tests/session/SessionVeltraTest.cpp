@@ -192,6 +192,16 @@ TEST(SessionVeltra, OwnFsisoStaysBetweenTheActiveSupportAndTheEngineMaximum) {
   EXPECT_EQ(s.getVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3), QVariant(-1));
   s.setVeltraSetting(VP::ReferenceSpeakerOverride, 3, 2, 1);
   EXPECT_EQ(s.getVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3), QVariant(1));
+  QSignalSpy changed(&s, &SessionInfoBase::veltraSettingChanged);
+  s.setVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3, std::nan(""));
+  EXPECT_EQ(s.getVeltraSetting(VP::ReferenceSpeakerOverride, 3, 3), QVariant(1));
+  EXPECT_EQ(changed.count(), 0);
+
+  // An own entry without FSiso (an older project's table) stays without one.
+  SessionTestAccess::groups(s)[2].veltraSettings[2].erase(VP::FSiso);
+  s.setVeltraSetting(VP::SupportLevel, 2, -1, -6);
+  EXPECT_EQ(s.getGroupInfo(2).veltraSettings.at(2).count(VP::FSiso), 0U);
+  EXPECT_EQ(s.getVeltraSetting(VP::SupportLevel, 2, -1).toDouble(), -6.0);
 }
 
 TEST(SessionVeltra, ABlockedSupportFrequencyTellsTheUser) {

@@ -17,7 +17,9 @@ char fakeName[] = "tamsel-test";
 char *fakeArgv[] = {fakeName, nullptr};
 } // namespace
 
-QString tempHome() { return QString::fromLocal8Bit(qgetenv("HOME")); }
+QString tempHome() {
+  return QString::fromLocal8Bit(qgetenv("HOME"));
+}
 
 void ensureApplication() {
   if (QCoreApplication::instance() != nullptr)
@@ -28,9 +30,13 @@ void ensureApplication() {
   new QApplication(fakeArgc, fakeArgv);
 }
 
-QString selfPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
+QString selfPath() {
+  return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
 
-bool isChildProcess() { return qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD"); }
+bool isChildProcess() {
+  return qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD");
+}
 
 ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraEnvironment,
                            int timeoutMs) {

@@ -54,7 +54,9 @@ library_state &library() {
   return state;
 }
 
-bool is_initialized() { return library().initialised.load(); }
+bool is_initialized() {
+  return library().initialised.load();
+}
 
 int32_t set_last_error(int32_t code, const std::string &text) {
   store_last_error(text);

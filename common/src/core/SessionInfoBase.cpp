@@ -2,6 +2,7 @@
 
 #include "BrelFilterDesign.h"
 #include "Device.h"
+#include "IconImageProvider.h"
 #include "Log.h"
 #include "Measurement.h"
 #include "Settings.h"
@@ -309,8 +310,12 @@ void SessionInfoBase::setUnsavedWork(bool unsaved) {
 }
 
 void SessionInfoBase::setDeviceName(const QString &name) {
-  if (changeValue(deviceName_, name))
-    emit deviceNameChanged(name);
+  if (name == deviceName_)
+    return;
+  // QML shows the device's icon beside its name.
+  IconImageProvider::instance();
+  deviceName_ = name;
+  emit deviceNameChanged(name);
 }
 
 void SessionInfoBase::setRecordingDevice(const QString &name) {

@@ -240,6 +240,9 @@ void SessionInfoBase::setVeltraSetting(int parameterId, int mainGroupId, int oth
     return;
   }
   if (parameterId == VeltraParameter::ReferenceSpeakerOverride) {
+    // NaN converts to speaker 0, which would pick a speaker nobody chose.
+    if (std::isnan(number(value)))
+      return;
     int speaker = value.toInt();
     if (speaker < 0 || speaker >= brel::Device::instance()->numSpeakers())
       speaker = -1;
@@ -252,7 +255,10 @@ void SessionInfoBase::setVeltraSetting(int parameterId, int mainGroupId, int oth
   if (found == table.end())
     return;
   std::map<int, QVariant> &entry = found->second;
-  const float ownFsiso = own->second[VeltraParameter::FSiso].toFloat();
+  // Read without inserting: a table restored without its FSiso must not gain
+  // an empty one, which would mark every calculated channel as outdated.
+  const auto fsiso = own->second.find(VeltraParameter::FSiso);
+  const float ownFsiso = fsiso == own->second.end() ? 0.0F : fsiso->second.toFloat();
 
   switch (parameterId) {
   case VeltraParameter::On:
