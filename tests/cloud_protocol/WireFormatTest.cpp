@@ -273,7 +273,7 @@ const GoldenCase kGoldenCases[] = {
        });
      },
      "82 01 00 8A 01 00 92 01 00 9A 01 00"},
-    {"VMXCreateChanRequest with an empty channel spec",
+    {"VMXCreateChanRequest with an empty chan_spec",
      [] {
        return encoded<commondata::VMXCreateChanRequest>([](auto &m) { m.mutable_chan_spec(); });
      },
@@ -432,11 +432,11 @@ TEST(CloudProtocolDecode, NegativeAndUnlistedEnumValuesSurvive) {
   EXPECT_EQ(static_cast<int>(s.type()), 6);
   EXPECT_EQ(s.SerializeAsString(), speaker);
 
-  const std::string spec = fromHex("50 03");
+  const std::string channelBytes = fromHex("50 03");
   commondata::VeltraChannelSpec channel;
-  ASSERT_TRUE(channel.ParseFromString(spec));
+  ASSERT_TRUE(channel.ParseFromString(channelBytes));
   EXPECT_EQ(static_cast<int>(channel.infrabass_mode()), 3);
-  EXPECT_EQ(channel.SerializeAsString(), spec);
+  EXPECT_EQ(channel.SerializeAsString(), channelBytes);
 }
 
 TEST(CloudProtocolDecode, UnknownAndReservedFieldsAreKept) {
