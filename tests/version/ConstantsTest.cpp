@@ -40,11 +40,13 @@ TEST(Colours, Values) {
     EXPECT_EQ(entry.colour.alpha(), 255);
   }
 
-  EXPECT_EQ(colours::orange.spec(), QColor::Hsv);
+  // QColor equality includes how the colour was made: orange is an HSV colour.
+  EXPECT_EQ(colours::orange, QColor::fromHsv(21, 255, 255));
+  EXPECT_NE(colours::orange, colours::orange.toRgb());
   EXPECT_EQ(colours::orange.hsvHue(), 21);
   EXPECT_EQ(colours::orange.hsvSaturation(), 255);
   EXPECT_EQ(colours::orange.value(), 255);
-  EXPECT_EQ(colours::darkNavy.spec(), QColor::Rgb);
+  EXPECT_EQ(colours::darkNavy, colours::darkNavy.toRgb());
 }
 
 TEST(ImageTypes, LookupIsExactAndCaseSensitive) {
