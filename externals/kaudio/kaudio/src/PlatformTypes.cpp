@@ -1,9 +1,10 @@
 #include "DeviceManager.h"
+#include "PortAudio.h"
 
 namespace dminternal {
 
 namespace {
-// Lists nothing: the platform's own type for this number is not built here.
+// Lists nothing: Windows' audio interfaces are not present here.
 class EmptyDeviceType : public DeviceType {
 public:
   std::vector<kaudio::AudioDevice> getDevices() override { return {}; }
@@ -11,7 +12,10 @@ public:
 };
 } // namespace
 
-std::unique_ptr<DeviceType> makePlatformDeviceType(kaudio::DeviceTypeId, MarkChanged) {
+std::unique_ptr<DeviceType> makePlatformDeviceType(kaudio::DeviceTypeId id,
+                                                   MarkChanged markChanged) {
+  if (id == kaudio::DeviceTypeId::PortAudio)
+    return makePortAudioDeviceType(std::move(markChanged));
   return std::make_unique<EmptyDeviceType>();
 }
 
