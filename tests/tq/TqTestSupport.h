@@ -48,4 +48,22 @@ uint64_t makeAccountSession(const AccountFields &fields = {});
 // and fails the test unless the child passes.
 void runTestInChild(const std::vector<std::string> &environment);
 
+// Starts a local test cloud with the given options and runs the calling
+// test in a child pointed at it (extra entries added to, or replacing, its
+// environment).
+void runWithTestCloud(const std::vector<std::string> &cloudArguments = {},
+                      const std::vector<std::string> &extraEnvironment = {});
+
+// The calls the test cloud received so far (inside a child of runWithTestCloud).
+struct Call {
+  std::string method, userAgent, token;
+  long long deadlineMs = 0;
+};
+std::vector<Call> calls();
+// How many calls of a method ("GetServerInfo") the cloud received.
+int countCalls(const std::string &method);
+
+// Lines of the cloud's record of what its services received, split at tabs.
+std::vector<std::vector<std::string>> recordLines();
+
 } // namespace tamsel::test
