@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "TqTestSupport.h"
 
+using tamsel::test::account;
+using tamsel::test::CloudClient;
 using tamsel::test::countCalls;
 using tamsel::test::isChildProcess;
 using tamsel::test::lastError;
@@ -13,38 +15,10 @@ using tamsel::test::runWithTestCloud;
 
 namespace {
 
-class Client {
-public:
-  Client() { EXPECT_EQ(tq_initialize("KestroTests", "1.0.0"), TQ_SUCCESS) << lastError(); }
-  ~Client() {
-    for (uint64_t s : sessions_)
-      tq_session_destroy(s);
-    tq_terminate();
-  }
-  uint64_t session(const void *blob = nullptr, uint64_t size = 0) {
-    uint64_t handle = 0;
-    EXPECT_EQ(tq_session_create(&handle, blob, size), TQ_SUCCESS) << lastError();
-    sessions_.push_back(handle);
-    return handle;
-  }
-  uint64_t restored(uint64_t s) {
-    std::string blob(tq_session_size(s), '\0');
-    EXPECT_EQ(tq_session_save(s, blob.data()), TQ_SUCCESS) << lastError();
-    return session(blob.data(), blob.size());
-  }
-
-private:
-  std::vector<uint64_t> sessions_;
-};
-
-tq::account_copy account(uint64_t s) {
-  return tq::copy_account(*tq::lock_session(s));
-}
-
 TEST(CloudAccounts, RegistrationChecksLengthsInBytes) {
   if (!isChildProcess())
     return runWithTestCloud();
-  Client client;
+  CloudClient client;
   struct Case {
     const char *email, *password;
     tq_result_enum result;
@@ -83,7 +57,7 @@ TEST(CloudAccounts, RegistrationChecksLengthsInBytes) {
 TEST(CloudAccounts, AnonymousAccountUpgradesToEmail) {
   if (!isChildProcess())
     return runWithTestCloud();
-  Client client;
+  CloudClient client;
   const uint64_t s = client.session();
   ASSERT_EQ(tq_user_reg_anonymous(s), TQ_SUCCESS) << lastError();
   EXPECT_TRUE(tq_session_is_anonymous(s));
@@ -137,7 +111,7 @@ TEST(CloudAccounts, AnonymousAccountUpgradesToEmail) {
 TEST(CloudAccounts, PasswordChange) {
   if (!isChildProcess())
     return runWithTestCloud();
-  Client client;
+  CloudClient client;
   const uint64_t s = client.session();
   ASSERT_EQ(tq_user_reg(s, "pw@example.org", "first password"), TQ_SUCCESS) << lastError();
   const tq::account_copy before = account(s);

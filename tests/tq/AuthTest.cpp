@@ -15,6 +15,8 @@
 #include <chrono>
 #include <thread>
 
+using tamsel::test::account;
+using tamsel::test::CloudClient;
 using tamsel::test::countCalls;
 using tamsel::test::isChildProcess;
 using tamsel::test::lastError;
@@ -24,48 +26,8 @@ using tamsel::test::runWithTestCloud;
 
 namespace {
 
-constexpr const char *email = "listener@example.org";
-constexpr const char *password = "long enough secret";
-
-class CloudClient {
-public:
-  CloudClient() { EXPECT_EQ(tq_initialize("KestroTests", "1.0.0"), TQ_SUCCESS) << lastError(); }
-  ~CloudClient() {
-    for (uint64_t s : sessions_)
-      tq_session_destroy(s);
-    tq_terminate();
-  }
-  uint64_t session(const void *blob = nullptr, uint64_t size = 0) {
-    uint64_t handle = 0;
-    EXPECT_EQ(tq_session_create(&handle, blob, size), TQ_SUCCESS) << lastError();
-    sessions_.push_back(handle);
-    return handle;
-  }
-  // A session with a registered e-mail account (password in memory).
-  uint64_t registered(const char *address = email) {
-    const uint64_t s = session();
-    EXPECT_EQ(tq_user_reg(s, address, password), TQ_SUCCESS) << lastError();
-    return s;
-  }
-  uint64_t anonymous() {
-    const uint64_t s = session();
-    EXPECT_EQ(tq_user_reg_anonymous(s), TQ_SUCCESS) << lastError();
-    return s;
-  }
-  // The session saved and opened again, as the next program start sees it.
-  uint64_t restored(uint64_t s) {
-    std::string blob(tq_session_size(s), '\0');
-    EXPECT_EQ(tq_session_save(s, blob.data()), TQ_SUCCESS) << lastError();
-    return session(blob.data(), blob.size());
-  }
-
-private:
-  std::vector<uint64_t> sessions_;
-};
-
-tq::account_copy account(uint64_t s) {
-  return tq::copy_account(*tq::lock_session(s));
-}
+constexpr const char *email = CloudClient::email;
+constexpr const char *password = CloudClient::password;
 
 std::string uuidOf(uint64_t s) {
   char text[37] = {};

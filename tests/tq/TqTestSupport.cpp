@@ -67,6 +67,45 @@ uint64_t makeAccountSession(const AccountFields &fields) {
   return handle;
 }
 
+CloudClient::CloudClient() {
+  EXPECT_EQ(tq_initialize("KestroTests", "1.0.0"), TQ_SUCCESS) << lastError();
+}
+
+CloudClient::~CloudClient() {
+  for (uint64_t s : sessions_)
+    tq_session_destroy(s);
+  tq_terminate();
+}
+
+uint64_t CloudClient::session(const void *blob, uint64_t size) {
+  uint64_t handle = 0;
+  EXPECT_EQ(tq_session_create(&handle, blob, size), TQ_SUCCESS) << lastError();
+  sessions_.push_back(handle);
+  return handle;
+}
+
+uint64_t CloudClient::registered(const char *address) {
+  const uint64_t s = session();
+  EXPECT_EQ(tq_user_reg(s, address, password), TQ_SUCCESS) << lastError();
+  return s;
+}
+
+uint64_t CloudClient::anonymous() {
+  const uint64_t s = session();
+  EXPECT_EQ(tq_user_reg_anonymous(s), TQ_SUCCESS) << lastError();
+  return s;
+}
+
+uint64_t CloudClient::restored(uint64_t s) {
+  std::string blob(tq_session_size(s), '\0');
+  EXPECT_EQ(tq_session_save(s, blob.data()), TQ_SUCCESS) << lastError();
+  return session(blob.data(), blob.size());
+}
+
+tq::account_copy account(uint64_t session) {
+  return tq::copy_account(*tq::lock_session(session));
+}
+
 void runTestInChild(const std::vector<std::string> &environment) {
   const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
   const QString filter =

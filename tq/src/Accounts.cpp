@@ -18,10 +18,7 @@ bool email_account(const session_data &s) {
 extern "C" {
 
 TQ_API tq_result_enum tq_user_reg(uint64_t session, const char *email, const char *password) {
-  if (const tq_result_enum frame = tq::session_frame(session, "invalid session handle");
-      frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     tq::require_registered(session, false, "already registered");
     auto stub = tq::auth_stub();
     tq::credentials fresh = tq::register_account(*stub, email, password);
@@ -32,10 +29,7 @@ TQ_API tq_result_enum tq_user_reg(uint64_t session, const char *email, const cha
 }
 
 TQ_API tq_result_enum tq_user_reg_anonymous(uint64_t session) {
-  if (const tq_result_enum frame = tq::session_frame(session, "invalid session handle");
-      frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     tq::require_registered(session, false, "already registered");
     auto stub = tq::auth_stub();
     tq::credentials fresh = tq::register_anonymous(*stub);
@@ -46,10 +40,7 @@ TQ_API tq_result_enum tq_user_reg_anonymous(uint64_t session) {
 
 TQ_API tq_result_enum tq_user_upgrade_anonymous(uint64_t session, const char *email,
                                                 const char *password) {
-  if (const tq_result_enum frame = tq::session_frame(session, "invalid session handle");
-      frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     const tq::account_copy copy =
         tq::copy_account(session, &tq::anonymous_account, "requires registered anonymous session");
     auto stub = tq::auth_stub();
@@ -62,10 +53,7 @@ TQ_API tq_result_enum tq_user_upgrade_anonymous(uint64_t session, const char *em
 
 TQ_API tq_result_enum tq_user_set_password(uint64_t session, const char *old_password,
                                            const char *new_password) {
-  if (const tq_result_enum frame = tq::session_frame(session, "invalid session handle");
-      frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     const tq::account_copy copy =
         tq::copy_account(session, &tq::email_account, "requires registered account");
     auto stub = tq::auth_stub();

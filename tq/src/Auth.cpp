@@ -32,6 +32,24 @@ std::string open_from_service(const std::string &box, std::string_view client_se
   return nonce_box_open(box, client_secret_key, server_public_key());
 }
 
+// One authentication call with its own context; a failed status raises.
+template <class Request, class Reply>
+Reply call(auth_stub_type &stub,
+           grpc::Status (auth_stub_type::*method)(grpc::ClientContext *, const Request &, Reply *),
+           const Request &request) {
+  auto context = auth_context();
+  Reply reply;
+  throw_on_status((stub.*method)(context.get(), request, &reply));
+  return reply;
+}
+
+void check_new_account(const char *email, const char *password) {
+  if (email == nullptr || std::strlen(email) < 3)
+    throw datamodel::InvalidArgument("Email not set");
+  if (password == nullptr || std::strlen(password) < 8)
+    throw datamodel::InvalidArgument("Password too short");
+}
+
 credentials from_grant(const auth_data_record *base, const commondata::AuthGrant &grant,
                        std::string_view client_secret_key) {
   credentials result;
@@ -118,7 +136,6 @@ credentials password_auth(auth_stub_type &stub, const char *email, const char *p
   ensure_server_public_key();
   if (email == nullptr || password == nullptr)
     throw datamodel::InvalidArgument("No email or password");
-  auto context = auth_context();
   authprotocol::AuthInfo info;
   info.set_email(email);
   info.set_password(password);
@@ -126,8 +143,7 @@ credentials password_auth(auth_stub_type &stub, const char *email, const char *p
   authprotocol::AuthRequest request;
   request.set_encrypted_auth(box_message(info, server_public_key(), temporary.secret_key));
   request.set_temp_pubkey(temporary.public_key);
-  commondata::AuthGrant grant;
-  throw_on_status(stub.PasswordAuth(context.get(), request, &grant));
+  const commondata::AuthGrant grant = call(stub, &auth_stub_type::PasswordAuth, request);
   credentials result = from_grant(nullptr, grant, temporary.secret_key);
   result.data->email = email;
   result.data->password = password;
@@ -143,7 +159,6 @@ credentials token_auth(auth_stub_type &stub, const char *token, int32_t token_ty
     throw datamodel::InvalidArgument("A provider must be specified");
   if (token_type == 0)
     throw datamodel::InvalidArgument("A valid token_type must be specified");
-  auto context = auth_context();
   const temporary_keys temporary;
   authprotocol::TokenAuthRequest request;
   request.set_provider(provider);
@@ -151,27 +166,24 @@ credentials token_auth(auth_stub_type &stub, const char *token, int32_t token_ty
   request.set_temp_pubkey(temporary.public_key);
   request.set_token_type(token_type == 1 ? authprotocol::TokenAuthRequest::ID_TOKEN
                                          : authprotocol::TokenAuthRequest::ACCESS_TOKEN);
-  commondata::AuthGrant grant;
-  throw_on_status(stub.TokenAuth(context.get(), request, &grant));
+  const commondata::AuthGrant grant = call(stub, &auth_stub_type::TokenAuth, request);
   return from_grant(nullptr, grant, temporary.secret_key);
 }
 
 std::string user_email(auth_stub_type &stub, const std::string &payload) {
   ensure_server_public_key();
-  auto context = auth_context();
   commondata::AuthToken request;
   request.set_payload(payload);
-  authprotocol::User user;
-  throw_on_status(stub.GetUserInfo(context.get(), request, &user));
+  const authprotocol::User user = call(stub, &auth_stub_type::GetUserInfo, request);
   return user.email();
 }
 
 credentials refresh_auth(auth_stub_type &stub, const auth_data_record &data,
                          const auth_token_record &token) {
   ensure_server_public_key();
-  auto context = auth_context();
   commondata::AuthToken request;
   request.set_payload(token.payload);
+  auto context = auth_context();
   commondata::AuthGrant grant;
   const grpc::Status status = stub.RefreshAuth(context.get(), request, &grant);
   if (status.error_code() == grpc::StatusCode::PERMISSION_DENIED) {
@@ -193,9 +205,7 @@ credentials refresh_auth(auth_stub_type &stub, const auth_data_record &data,
 credentials reregister_anonymous(auth_stub_type &stub, const auth_data_record &data) {
   authprotocol::RegistrationRequest request;
   request.set_client_pubkey(data.public_key);
-  auto context = auth_context();
-  commondata::AuthGrant grant;
-  throw_on_status(stub.RegisterAnonymous(context.get(), request, &grant));
+  const commondata::AuthGrant grant = call(stub, &auth_stub_type::RegisterAnonymous, request);
   credentials result;
   result.token = token_from_grant(grant, data.private_key);
   result.data = std::make_unique<auth_data_record>(data);
@@ -212,18 +222,14 @@ bool check_access(auth_stub_type &stub, const char *manufacturer, const char *mo
     request.set_manufacturer(manufacturer);
   if (*model != '\0')
     request.set_model(model);
-  auto context = auth_context();
-  authprotocol::BlacklistingAccessResult reply;
-  throw_on_status(stub.CheckAccess(context.get(), request, &reply));
+  const authprotocol::BlacklistingAccessResult reply =
+      call(stub, &auth_stub_type::CheckAccess, request);
   return reply.access();
 }
 
 credentials register_account(auth_stub_type &stub, const char *email, const char *password) {
   ensure_server_public_key();
-  if (email == nullptr || std::strlen(email) < 3)
-    throw datamodel::InvalidArgument("Email not set");
-  if (password == nullptr || std::strlen(password) < 8)
-    throw datamodel::InvalidArgument("Password too short");
+  check_new_account(email, password);
   const temporary_keys account;
   authprotocol::AuthInfo info;
   info.set_email(email);
@@ -233,9 +239,7 @@ credentials register_account(auth_stub_type &stub, const char *email, const char
   authprotocol::RegistrationRequest request;
   request.set_client_pubkey(account.public_key);
   request.set_encrypted_auth(box_message(info, server_public_key(), account.secret_key));
-  auto context = auth_context();
-  commondata::AuthGrant grant;
-  throw_on_status(stub.Register(context.get(), request, &grant));
+  const commondata::AuthGrant grant = call(stub, &auth_stub_type::Register, request);
   credentials result = from_grant(nullptr, grant, account.secret_key);
   result.data->email = email;
   result.data->password = password;
@@ -245,28 +249,18 @@ credentials register_account(auth_stub_type &stub, const char *email, const char
 credentials register_anonymous(auth_stub_type &stub) {
   ensure_server_public_key();
   const temporary_keys account;
-  authprotocol::RegistrationRequest request;
-  request.set_client_pubkey(account.public_key);
-  auto context = auth_context();
-  commondata::AuthGrant grant;
-  throw_on_status(stub.RegisterAnonymous(context.get(), request, &grant));
-  credentials result;
-  result.token = token_from_grant(grant, account.secret_key);
-  result.data = std::make_unique<auth_data_record>();
-  result.data->user_uuid = grant.user_uuid();
-  result.data->private_key = account.secret_key;
-  result.data->public_key = account.public_key;
-  return result;
+  // A new account is a re-registration of a key pair nobody has seen yet.
+  auth_data_record fresh;
+  fresh.private_key = account.secret_key;
+  fresh.public_key = account.public_key;
+  return reregister_anonymous(stub, fresh);
 }
 
 credentials upgrade_anonymous(auth_stub_type &stub, const auth_data_record &data,
                               const auth_token_record &token, const char *email,
                               const char *password) {
   ensure_server_public_key();
-  if (email == nullptr || std::strlen(email) < 3)
-    throw datamodel::InvalidArgument("Email not set");
-  if (password == nullptr || std::strlen(password) < 8)
-    throw datamodel::InvalidArgument("Password too short");
+  check_new_account(email, password);
   authprotocol::AuthInfo info;
   info.set_email(email);
   info.set_password(password);
@@ -276,9 +270,7 @@ credentials upgrade_anonymous(auth_stub_type &stub, const auth_data_record &data
   request.set_client_pubkey(data.public_key);
   request.set_auth_token_payload(token.payload);
   request.set_encrypted_new_auth(box_message(info, server_public_key(), data.private_key));
-  auto context = auth_context();
-  commondata::AuthGrant grant;
-  throw_on_status(stub.UpgradeAnonymous(context.get(), request, &grant));
+  const commondata::AuthGrant grant = call(stub, &auth_stub_type::UpgradeAnonymous, request);
   credentials result = from_grant(&data, grant, data.private_key);
   result.data->email = email;
   result.data->password = password;
@@ -308,9 +300,7 @@ credentials set_login_info(auth_stub_type &stub, const auth_data_record &data,
   authprotocol::AuthInfo newAuth;
   newAuth.set_password(new_password);
   request.set_encrypted_new_auth(box_message(newAuth, server_public_key(), data.private_key));
-  auto context = auth_context();
-  commondata::AuthGrant grant;
-  throw_on_status(stub.SetLoginInfo(context.get(), request, &grant));
+  const commondata::AuthGrant grant = call(stub, &auth_stub_type::SetLoginInfo, request);
   credentials result = from_grant(&data, grant, data.private_key);
   result.data->password = new_password;
   return result;

@@ -73,4 +73,13 @@ void require_registered(uint64_t session, bool registered, const char *refusal);
 // value for anonymous the session becomes registered with that flag.
 void store_credentials(uint64_t session, credentials &&fresh, std::optional<bool> anonymous);
 
+// Frame of the session operations: initialised, handle not 0, then the body
+// through the nothrow runner.
+template <class Body> tq_result_enum run_session_operation(uint64_t session, Body &&body) {
+  if (const tq_result_enum frame = session_frame(session, "invalid session handle");
+      frame != TQ_SUCCESS)
+    return frame;
+  return do_nothrow(std::forward<Body>(body));
+}
+
 } // namespace tq

@@ -6,10 +6,6 @@
 
 namespace tq {
 namespace {
-tq_result_enum login_frame(uint64_t session) {
-  return session_frame(session, "invalid session handle");
-}
-
 bool registered_account(const session_data &s) {
   return s.registered;
 }
@@ -43,9 +39,7 @@ TQ_API bool tq_auth_check_connection(int64_t timeout) {
 }
 
 TQ_API tq_result_enum tq_user_login(uint64_t session, const char *email, const char *password) {
-  if (const tq_result_enum frame = tq::login_frame(session); frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     tq::require_registered(session, false, "unregistered session required");
     auto stub = tq::auth_stub();
     tq::store_login(session, tq::password_auth(*stub, email, password));
@@ -54,9 +48,7 @@ TQ_API tq_result_enum tq_user_login(uint64_t session, const char *email, const c
 
 TQ_API tq_result_enum tq_user_login_token(uint64_t session, const char *token,
                                           TQ_EXTERNAL_TOKEN_TYPE token_type, const char *provider) {
-  if (const tq_result_enum frame = tq::login_frame(session); frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     tq::require_registered(session, false, "unregistered session required");
     auto stub = tq::auth_stub();
     tq::credentials fresh = tq::token_auth(*stub, token, token_type, provider);
@@ -66,9 +58,7 @@ TQ_API tq_result_enum tq_user_login_token(uint64_t session, const char *token,
 }
 
 TQ_API tq_result_enum tq_auth_refresh(uint64_t session) {
-  if (const tq_result_enum frame = tq::login_frame(session); frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     const tq::account_copy copy =
         tq::copy_account(session, &tq::registered_account, "registered session required");
     tq::log_debug("refreshing session " + tq::uuid_text(copy.data.user_uuid));
@@ -103,9 +93,7 @@ TQ_API int64_t tq_auth_time(uint64_t session) {
 
 TQ_API tq_result_enum tq_check_access(uint64_t session, const char *manufacturer,
                                       const char *model) {
-  if (const tq_result_enum frame = tq::login_frame(session); frame != TQ_SUCCESS)
-    return frame;
-  return tq::do_nothrow([&] {
+  return tq::run_session_operation(session, [&] {
     auto stub = tq::auth_stub();
     if (!tq::check_access(*stub, manufacturer, model))
       throw datamodel::Blacklisted("the current user agent and version is not allowed" +
