@@ -4,7 +4,7 @@
 // a scriptable device and device type, and a log sink that keeps records.
 
 #include "DeviceManagerTesting.h"
-#include "Log.h"
+#include "core/log/Log.h"
 
 #include <atomic>
 #include <chrono>
