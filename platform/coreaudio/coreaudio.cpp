@@ -86,11 +86,20 @@ using testing::ScriptedEndpoint;
 using testing::ScriptedSystem;
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-class ScriptedSession : public SessionControl {
+// What every scripted object of one endpoint works on.
+class ScriptedPart {
 public:
-  ScriptedSession(std::shared_ptr<ScriptedSystem> system,
-                  std::shared_ptr<ScriptedEndpoint> endpoint)
+  ScriptedPart(std::shared_ptr<ScriptedSystem> system, std::shared_ptr<ScriptedEndpoint> endpoint)
       : system_(std::move(system)), endpoint_(std::move(endpoint)) {}
+
+protected:
+  std::shared_ptr<ScriptedSystem> system_;
+  std::shared_ptr<ScriptedEndpoint> endpoint_;
+};
+
+class ScriptedSession : public SessionControl, private ScriptedPart {
+public:
+  using ScriptedPart::ScriptedPart;
   Result registerNotification(SessionEvents *events) override {
     Lock guard(system_->lock);
     endpoint_->sessionEvents = events;
@@ -102,17 +111,11 @@ public:
       endpoint_->sessionEvents = nullptr;
     return resultOk;
   }
-
-private:
-  std::shared_ptr<ScriptedSystem> system_;
-  std::shared_ptr<ScriptedEndpoint> endpoint_;
 };
 
-class ScriptedCapture : public CaptureClient {
+class ScriptedCapture : public CaptureClient, private ScriptedPart {
 public:
-  ScriptedCapture(std::shared_ptr<ScriptedSystem> system,
-                  std::shared_ptr<ScriptedEndpoint> endpoint)
-      : system_(std::move(system)), endpoint_(std::move(endpoint)) {}
+  using ScriptedPart::ScriptedPart;
   Result getBuffer(uint8_t *&data, uint32_t &frames, uint32_t &flags,
                    uint64_t &devicePosition) override {
     Lock guard(system_->lock);
@@ -138,16 +141,14 @@ public:
   }
 
 private:
-  std::shared_ptr<ScriptedSystem> system_;
-  std::shared_ptr<ScriptedEndpoint> endpoint_;
   testing::Packet current_;
 };
 
-class ScriptedRender : public RenderClient {
+class ScriptedRender : public RenderClient, private ScriptedPart {
 public:
   ScriptedRender(std::shared_ptr<ScriptedSystem> system, std::shared_ptr<ScriptedEndpoint> endpoint,
                  uint32_t blockAlign)
-      : system_(std::move(system)), endpoint_(std::move(endpoint)), blockAlign_(blockAlign) {}
+      : ScriptedPart(std::move(system), std::move(endpoint)), blockAlign_(blockAlign) {}
   Result getBuffer(uint32_t frames, uint8_t *&data) override {
     buffer_.assign(static_cast<size_t>(frames) * blockAlign_, 0xCD);
     data = buffer_.data();
@@ -163,16 +164,13 @@ public:
   }
 
 private:
-  std::shared_ptr<ScriptedSystem> system_;
-  std::shared_ptr<ScriptedEndpoint> endpoint_;
   uint32_t blockAlign_;
   std::vector<uint8_t> buffer_;
 };
 
-class ScriptedClient : public AudioClient {
+class ScriptedClient : public AudioClient, private ScriptedPart {
 public:
-  ScriptedClient(std::shared_ptr<ScriptedSystem> system, std::shared_ptr<ScriptedEndpoint> endpoint)
-      : system_(std::move(system)), endpoint_(std::move(endpoint)) {}
+  using ScriptedPart::ScriptedPart;
 
   Result getMixFormat(WaveFormat &format) override {
     Lock guard(system_->lock);
@@ -260,16 +258,13 @@ public:
   }
 
 private:
-  std::shared_ptr<ScriptedSystem> system_;
-  std::shared_ptr<ScriptedEndpoint> endpoint_;
   WaveFormat format_;
   uint32_t bufferFrames_ = 0;
 };
 
-class ScriptedVolume : public EndpointVolume {
+class ScriptedVolume : public EndpointVolume, private ScriptedPart {
 public:
-  ScriptedVolume(std::shared_ptr<ScriptedSystem> system, std::shared_ptr<ScriptedEndpoint> endpoint)
-      : system_(std::move(system)), endpoint_(std::move(endpoint)) {}
+  using ScriptedPart::ScriptedPart;
   Result getMasterVolumeLevelScalar(float &volume) override {
     Lock guard(system_->lock);
     volume = endpoint_->volume;
@@ -315,32 +310,22 @@ private:
   void notify(float volume, bool muted, const Guid *context) {
     system_->changeVolume(endpoint_->id, volume, muted, context ? *context : Guid{});
   }
-
-  std::shared_ptr<ScriptedSystem> system_;
-  std::shared_ptr<ScriptedEndpoint> endpoint_;
 };
 
-class ScriptedProperties : public PropertyStore {
+class ScriptedProperties : public PropertyStore, private ScriptedPart {
 public:
-  ScriptedProperties(std::shared_ptr<ScriptedSystem> system,
-                     std::shared_ptr<ScriptedEndpoint> endpoint)
-      : system_(std::move(system)), endpoint_(std::move(endpoint)) {}
+  using ScriptedPart::ScriptedPart;
   Result getValue(PropertyKey key, std::optional<std::wstring> &text) override {
     Lock guard(system_->lock);
     text =
         key == PropertyKey::DeviceDescription ? endpoint_->description : endpoint_->interfaceName;
     return resultOk;
   }
-
-private:
-  std::shared_ptr<ScriptedSystem> system_;
-  std::shared_ptr<ScriptedEndpoint> endpoint_;
 };
 
-class ScriptedDevice : public Endpoint {
+class ScriptedDevice : public Endpoint, private ScriptedPart {
 public:
-  ScriptedDevice(std::shared_ptr<ScriptedSystem> system, std::shared_ptr<ScriptedEndpoint> endpoint)
-      : system_(std::move(system)), endpoint_(std::move(endpoint)) {}
+  using ScriptedPart::ScriptedPart;
   Result getId(std::wstring &id) override {
     id = endpoint_->id;
     return resultOk;
@@ -370,10 +355,6 @@ public:
     volume = std::make_shared<ScriptedVolume>(system_, endpoint_);
     return resultOk;
   }
-
-private:
-  std::shared_ptr<ScriptedSystem> system_;
-  std::shared_ptr<ScriptedEndpoint> endpoint_;
 };
 
 class ScriptedEnumerator : public DeviceEnumerator {

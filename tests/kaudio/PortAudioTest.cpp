@@ -323,18 +323,12 @@ TEST(KaudioPortAudioStart, ChildAsksForTheModeOfTheEnvironment) {
 }
 
 TEST(KaudioPortAudioStart, WasapiHostApiModeFollowsTheEnvironment) {
-  const std::vector<std::pair<QString, const char *>> cases = {
-      {"KAUDIO_TEST_UNSET=1", "17"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=off", "17"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=OFF", "17"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=ON", "16"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=1", "16"}};
-  for (const auto &[entry, expected] : cases) {
-    const auto result = tamsel::test::runSelfAsChild(
-        QStringLiteral("KaudioPortAudioStart.ChildAsksForTheModeOfTheEnvironment"),
-        {entry, QStringLiteral("KAUDIO_TEST_EXPECT=") + expected});
-    EXPECT_EQ(result.exitCode, 0) << entry.toStdString() << "\n" << result.output.toStdString();
-  }
+  kaudiotest::expectChildrenPass("KaudioPortAudioStart.ChildAsksForTheModeOfTheEnvironment",
+                                 {{"KAUDIO_TEST_UNSET=1", "17"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=off", "17"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=OFF", "17"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=ON", "16"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=1", "16"}});
 }
 
 // Run in a child: the library itself, with whatever this machine has.

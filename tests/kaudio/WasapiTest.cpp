@@ -547,15 +547,9 @@ TEST(KaudioWasapiManager, ChildOpensInTheModeOfTheEnvironment) {
 }
 
 TEST(KaudioWasapiManager, ModeFollowsTheEnvironment) {
-  const std::vector<std::pair<QString, const char *>> cases = {
-      {"KAUDIO_TEST_UNSET=1", "exclusive"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=off", "exclusive"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=ON", "shared"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=1", "shared"}};
-  for (const auto &[entry, expected] : cases) {
-    const auto result = tamsel::test::runSelfAsChild(
-        QStringLiteral("KaudioWasapiManager.ChildOpensInTheModeOfTheEnvironment"),
-        {entry, QStringLiteral("KAUDIO_TEST_EXPECT=") + expected});
-    EXPECT_EQ(result.exitCode, 0) << entry.toStdString() << "\n" << result.output.toStdString();
-  }
+  kaudiotest::expectChildrenPass("KaudioWasapiManager.ChildOpensInTheModeOfTheEnvironment",
+                                 {{"KAUDIO_TEST_UNSET=1", "exclusive"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=off", "exclusive"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=ON", "shared"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=1", "shared"}});
 }

@@ -743,14 +743,28 @@ WasapiSide &WasapiDevice::outputSide() {
   return *output_;
 }
 
+namespace {
+
+float volumeOf(WasapiSide &side) {
+  float volume = 0.f;
+  side.volume().getMasterVolumeLevelScalar(volume);
+  return volume;
+}
+
+bool muteOf(WasapiSide &side) {
+  bool muted = false;
+  side.volume().getMute(muted);
+  return muted;
+}
+
+} // namespace
+
 bool WasapiDevice::hasInputVolume() {
   return input_ && input_->endpointVolume;
 }
 
 float WasapiDevice::inputVolume() {
-  float volume = 0.f;
-  inputSide().volume().getMasterVolumeLevelScalar(volume);
-  return volume;
+  return volumeOf(inputSide());
 }
 
 void WasapiDevice::setInputVolume(float volume) {
@@ -758,9 +772,7 @@ void WasapiDevice::setInputVolume(float volume) {
 }
 
 bool WasapiDevice::inputMute() {
-  bool muted = false;
-  inputSide().volume().getMute(muted);
-  return muted;
+  return muteOf(inputSide());
 }
 
 void WasapiDevice::setInputMute(bool muted) {
@@ -772,9 +784,7 @@ bool WasapiDevice::hasOutputVolume() {
 }
 
 float WasapiDevice::outputVolume() {
-  float volume = 0.f;
-  outputSide().volume().getMasterVolumeLevelScalar(volume);
-  return volume;
+  return volumeOf(outputSide());
 }
 
 void WasapiDevice::setOutputVolume(float volume) {
@@ -782,9 +792,7 @@ void WasapiDevice::setOutputVolume(float volume) {
 }
 
 bool WasapiDevice::outputMute() {
-  bool muted = false;
-  outputSide().volume().getMute(muted);
-  return muted;
+  return muteOf(outputSide());
 }
 
 void WasapiDevice::setOutputMute(bool muted) {
