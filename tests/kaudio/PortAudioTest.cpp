@@ -191,7 +191,14 @@ TEST_F(KaudioPortAudio, HasNoInputVolume) {
   EXPECT_FALSE(kaudio::hasInputVolume(mic));
   EXPECT_EQ(errorOf([&] { kaudio::getInputVolume(mic); }), "not supported");
   EXPECT_EQ(errorOf([&] { kaudio::setInputVolume(mic, 0.5f); }), "not supported");
-  EXPECT_THROW(internalDevice(mic)->setTransferFunction({}), std::logic_error);
+  // Test-device features stay with the base.
+  const auto device = internalDevice(mic);
+  EXPECT_EQ(errorOf([&] { device->setTransferFunction({}); }),
+            "transfer functions are not supported for this type of device");
+  EXPECT_EQ(errorOf([&] { device->setNonRealtime(false); }),
+            "non-realtime mode is not supported for this type of device");
+  EXPECT_EQ(errorOf([&] { device->inputMute(); }), "not supported");
+  device->setDirectLoopback(true);
 }
 
 TEST_F(KaudioPortAudio, SessionCapturesTheFirstChannel) {

@@ -340,6 +340,29 @@ TEST_F(KaudioWasapi, RescansFollowNotificationsAndKeepDeviceObjects) {
   EXPECT_EQ(changes.load(), 3);
 }
 
+TEST_F(KaudioWasapi, DevicesThatCannotBeMadeAreLeftOutAndRetried) {
+  system->add(L"{mic}", DataFlow::Capture, L"Mic", L"A", 2);
+  auto broken = system->add(L"{spk}", DataFlow::Render, L"Speakers", L"B", 2);
+  broken->activationFails = true; // also keeps the endpoint out of the scan
+  auto type = makeType(false);
+  EXPECT_EQ(names(type->getDevices()), std::vector<std::string>{"Mic (A)"});
+  broken->activationFails = false;
+  system->notifyAdded(L"{spk}");
+  EXPECT_TRUE(kaudiotest::waitUntil([&] { return type->getDevices().size() == 2; }));
+
+  const auto make = [](std::wstring input, std::wstring output) {
+    return WasapiDeviceInfo{kaudio::AudioDevice::make("x", kaudio::DeviceTypeId::WASAPI, 2, 0),
+                            std::move(input), std::move(output)};
+  };
+  EXPECT_EQ(errorOf([&] { WasapiDevice device(make(L"{gone}", L""), false); }),
+            "wasapi: failed getting input device");
+  EXPECT_EQ(errorOf([&] { WasapiDevice device(make(L"", L"{gone}"), false); }),
+            "wasapi: failed getting output device");
+  broken->activationFails = true;
+  EXPECT_EQ(errorOf([&] { WasapiDevice device(make(L"", L"{spk}"), false); }),
+            "wasapi: failed activating audio client");
+}
+
 TEST_F(KaudioWasapi, FailedRegistrationListsNothing) {
   system->add(L"{mic}", DataFlow::Capture, L"Mic", L"A", 2);
   system->registrationFails = true;
