@@ -127,6 +127,24 @@ std::string stateText(int state) {
   return "the measurement is busy (state " + std::to_string(state) + ")";
 }
 
+// Neither running nor finalized.
+void requireIdle(const Engine &engine, Measurement &m) {
+  if (m.busy(devicePlaying(engine)) || m.state(false) == BREL_MEASURE_FINALIZED)
+    fail(BREL_BAD_STATE_ERROR, stateText(m.state(devicePlaying(engine))));
+}
+
+// The engine's own copy of a calibration record; null or no points: no calibration.
+std::shared_ptr<const brelsim::Calibration> copyCalibration(const brel_calibration *c) {
+  auto copy = std::make_shared<brelsim::Calibration>();
+  if (c != nullptr && c->point_count > 0) {
+    if (c->frequencies == nullptr || c->gains == nullptr)
+      fail(BREL_INVALID_ARGUMENT, "the calibration has no points");
+    copy->frequencies.assign(c->frequencies, c->frequencies + c->point_count);
+    copy->gains.assign(c->gains, c->gains + c->point_count);
+  }
+  return copy;
+}
+
 } // namespace
 
 extern "C" {
@@ -172,14 +190,7 @@ int brel_measure_create(brel_measurement **measurement, int technology,
           content.recordingAddress = endpoint->address;
           content.recordingPort = endpoint->port;
         }
-        auto calibration = std::make_shared<brelsim::Calibration>();
-        if (const brel_calibration *c = options->calibration; c != nullptr && c->point_count > 0) {
-          if (c->frequencies == nullptr || c->gains == nullptr)
-            fail(BREL_INVALID_ARGUMENT, "the calibration has no points");
-          calibration->frequencies.assign(c->frequencies, c->frequencies + c->point_count);
-          calibration->gains.assign(c->gains, c->gains + c->point_count);
-        }
-        content.calibration = calibration;
+        content.calibration = copyCalibration(options->calibration);
         auto m = std::make_shared<Measurement>(std::move(content));
         m->processor = reinterpret_cast<uintptr_t>(options->device);
         m->endpoint = reinterpret_cast<uintptr_t>(options->recording_device);
@@ -260,8 +271,7 @@ int brel_measure_remove(brel_measurement *measurement, int position) {
         return json{{"position", position}};
       },
       [&](Engine &engine, auto &, Measurement &m, auto &) {
-        if (m.busy(devicePlaying(engine)) || m.state(false) == BREL_MEASURE_FINALIZED)
-          fail(BREL_BAD_STATE_ERROR, stateText(m.state(devicePlaying(engine))));
+        requireIdle(engine, m);
         m.removePosition(position);
       });
 }
@@ -360,16 +370,8 @@ int brel_measure_recalibrate(brel_measurement *measurement, const brel_calibrati
       [&](Engine &engine, auto &, Measurement &m, auto &) {
         if (calibration == nullptr)
           fail(BREL_INVALID_ARGUMENT, "no calibration record");
-        if (m.busy(devicePlaying(engine)) || m.state(false) == BREL_MEASURE_FINALIZED)
-          fail(BREL_BAD_STATE_ERROR, stateText(m.state(devicePlaying(engine))));
-        auto next = std::make_shared<brelsim::Calibration>();
-        if (calibration->point_count > 0) {
-          if (calibration->frequencies == nullptr || calibration->gains == nullptr)
-            fail(BREL_INVALID_ARGUMENT, "the calibration has no points");
-          next->frequencies.assign(calibration->frequencies,
-                                   calibration->frequencies + calibration->point_count);
-          next->gains.assign(calibration->gains, calibration->gains + calibration->point_count);
-        }
+        requireIdle(engine, m);
+        auto next = copyCalibration(calibration);
         std::vector<int> drops;
         {
           std::lock_guard lock(engine.controlMutex);
