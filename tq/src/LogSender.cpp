@@ -8,6 +8,9 @@
 
 #include "zazadiv/logging/logprotocol/logging.grpc.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -115,7 +118,8 @@ void log_sender::log_bin(commondata::LogEntry entry) {
   auto owned = std::make_shared<commondata::LogEntry>(std::move(entry));
   worker_.send([this, owned] {
     const std::string uuid = deliver(*owned);
-    log_info("Log created for: '" + owned->description() + "' with entry_uuid: " + uuid);
+    if (log_wanted(TQ_LOG_INFO))
+      log_info("Log created for: '" + owned->description() + "' with entry_uuid: " + uuid);
   });
 }
 
@@ -195,23 +199,41 @@ std::string log_sender::send_log(const commondata::LogEntry &entry) {
   return sent ? response.entry_uuid() : std::string();
 }
 
+namespace {
+
+// Hands each full block of the serialised entry to the stream as it is made,
+// so that no second copy of a large entry is held.
+class block_stream : public google::protobuf::io::CopyingOutputStream {
+public:
+  block_stream(grpc::ClientWriterInterface<logprotocol::LogBlock> &writer, int32_t total)
+      : writer_(writer) {
+    block_.set_total_size(total);
+  }
+  bool Write(const void *buffer, int size) override {
+    block_.set_chunk(buffer, static_cast<std::size_t>(size));
+    return writer_.Write(block_);
+  }
+
+private:
+  grpc::ClientWriterInterface<logprotocol::LogBlock> &writer_;
+  logprotocol::LogBlock block_;
+};
+
+} // namespace
+
 std::string log_sender::stream_log(const commondata::LogEntry &entry) {
-  const std::string bytes = entry.SerializeAsString();
-  const auto total = static_cast<int32_t>(bytes.size());
+  const auto total = static_cast<int32_t>(entry.ByteSizeLong());
   logprotocol::LogResponse response;
   const bool sent = attempts("stream_log", streamDeadlineMs, [&](auto &stub, auto &context) {
     auto writer = stub.StreamLog(&context, &response);
-    logprotocol::LogBlock block;
-    block.set_total_size(total);
-    const std::size_t full = bytes.size() / stream_block;
-    bool written = true;
-    for (std::size_t i = 0; i < full && written; ++i) {
-      block.set_chunk(bytes.data() + i * stream_block, stream_block);
-      written = writer->Write(block);
-    }
-    if (written && bytes.size() % stream_block != 0) {
-      block.set_chunk(bytes.data() + full * stream_block, bytes.size() % stream_block);
-      writer->Write(block);
+    block_stream blocks(*writer, total);
+    {
+      google::protobuf::io::CopyingOutputStreamAdaptor adaptor(&blocks, stream_block);
+      {
+        google::protobuf::io::CodedOutputStream coded(&adaptor);
+        entry.SerializeWithCachedSizes(&coded);
+      }
+      adaptor.Flush();
     }
     writer->WritesDone();
     return writer->Finish();
