@@ -17,9 +17,6 @@ int notYet(const char *function, const void *handle, Family family = Family::Eng
 
 extern "C" {
 
-int brel_dsp_spectrum(brel_spectrum *, const brel_element *) {
-  return notYet("brel_dsp_spectrum", nullptr, Family::Curves);
-}
 int brel_dsp_smooth_spect(brel_spectrum *, const brel_element *, float) {
   return notYet("brel_dsp_smooth_spect", nullptr, Family::Curves);
 }

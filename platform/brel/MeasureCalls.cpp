@@ -408,8 +408,8 @@ int brel_measure_spectrum(brel_measurement *measurement, int position) {
           levels.push_back(
               static_cast<float>(brelsim::dbToLinear(engine.state.master + stimulus + mic)));
         }
-        m.startRecording(position, std::move(levels), brelsim::dbToLinear(-90 + mic),
-                         engine.timeScale);
+        m.startRecording(engine.description, position, std::move(levels),
+                         brelsim::dbToLinear(-90 + mic), engine.timeScale);
       });
 }
 

@@ -146,17 +146,19 @@ int brel_test_measurement_blob(const char *text, const void **data, uint64_t *si
     const auto precise = j.value("precise", std::vector<bool>{});
     Engine &engine = Engine::get();
     brelsim::Content content;
+    std::shared_ptr<const brelsim::Description> device;
     {
       std::lock_guard lock(engine.mutex);
       engine.ensureDescription();
-      content.uuid = engine.description->uuid;
-      content.rate = engine.description->sampleRate;
-      content.channels = static_cast<int>(engine.description->speakers.size());
+      device = engine.description;
     }
+    content.uuid = device->uuid;
+    content.rate = device->sampleRate;
+    content.channels = static_cast<int>(device->speakers.size());
     for (size_t i = 0; i < positions.size(); ++i)
-      content.positions.push_back(
-          brelsim::simulatedPosition(positions[i], content.channels, content.rate,
-                                     i < precise.size() ? precise[i] : true, *content.calibration));
+      content.positions.push_back(brelsim::simulatedPosition(*device, positions[i], content.rate,
+                                                             i < precise.size() ? precise[i] : true,
+                                                             *content.calibration));
     std::sort(content.positions.begin(), content.positions.end(),
               [](const auto &a, const auto &b) { return a.number < b.number; });
     auto &c = MeasureControls::get();

@@ -1,5 +1,7 @@
 #include "Measurement.h"
 
+#include "Room.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,35 +16,6 @@ using std::chrono::milliseconds;
 
 // A running state the program polls for lasts at least this long, whatever the time scale.
 constexpr milliseconds minimumRunning{50};
-constexpr int burstLength = 2048;    // test signal per channel
-constexpr int responseLength = 4096; // impulse response per channel
-
-// The test signal: seeded white noise of unit RMS, the same in every recording.
-const std::vector<float> &testSignal() {
-  static const std::vector<float> signal = [] {
-    std::mt19937 random(0x7e57);
-    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
-    std::vector<float> s(burstLength);
-    for (float &v : s)
-      v = uniform(random) * std::sqrt(3.0f);
-    return s;
-  }();
-  return signal;
-}
-
-// Where and how loud each speaker's plain impulse arrives at the microphone.
-int responseDelay(int channel, int rate) {
-  return static_cast<int>(std::lround(rate * (0.004 + 0.0007 * channel)));
-}
-float responseGain(int channel) {
-  static const float gains[] = {1.0f, 0.95f, 0.9f, 1.2f, 0.7f, 0.75f};
-  return gains[channel % 6];
-}
-
-int segmentLength(int rate) {
-  return std::max(rate / 4, burstLength + responseLength + responseDelay(16, rate));
-}
-
 // The broadband correction a calibration makes: the inverse of its gain at 1 kHz.
 float calibrationScale(const Calibration &c) {
   if (c.frequencies.empty())
@@ -62,24 +35,6 @@ float calibrationScale(const Calibration &c) {
     }
   }
   return static_cast<float>(dbToLinear(-gain));
-}
-
-float snrOf(const std::vector<float> &response, int peak) {
-  double noise = 0;
-  const size_t from = response.size() / 2;
-  for (size_t i = from; i < response.size(); ++i)
-    noise += double(response[i]) * response[i];
-  noise = std::sqrt(noise / double(response.size() - from));
-  const double top = std::fabs(response[static_cast<size_t>(peak)]);
-  return static_cast<float>(20.0 * std::log10(std::max(top, 1e-12) / std::max(noise, 1e-12)));
-}
-
-int peakOf(const std::vector<float> &samples) {
-  int peak = 0;
-  for (size_t i = 1; i < samples.size(); ++i)
-    if (std::fabs(samples[i]) > std::fabs(samples[static_cast<size_t>(peak)]))
-      peak = static_cast<int>(i);
-  return peak;
 }
 
 // ---- Blob format -----------------------------------------------------------------------------
@@ -253,23 +208,28 @@ void derive(Position &position, const Calibration &calibration) {
   }
 }
 
-Position simulatedPosition(int number, int channels, int rate, bool precise,
+Position simulatedPosition(const Description &device, int number, int rate, bool precise,
                            const Calibration &calibration) {
   Position p;
   p.number = number;
   p.precise = precise;
-  std::mt19937 random(0xb10b + static_cast<unsigned>(number));
-  std::normal_distribution<float> noise(0.0f, precise ? 1e-4f : 0.2f);
+  std::mt19937 random(static_cast<unsigned>(noiseSeed(device, number, rate)));
   std::vector<float> snr;
-  for (int ch = 0; ch < channels; ++ch) {
-    std::vector<float> raw(responseLength);
+  const State &gains = device.initial;
+  for (size_t ch = 0; ch < device.speakers.size(); ++ch) {
+    // As a measurement at the starting gains would find it, over noise of a known level.
+    const double stimulus = ch < gains.stimulus.size() ? gains.stimulus[ch] : 0.0;
+    const double level = dbToLinear(gains.master + stimulus + gains.mic);
+    auto raw = roomResponse(device, number, static_cast<int>(ch), rate);
+    const int peak = peakOf(raw);
+    const double top = std::fabs(raw[static_cast<size_t>(peak)]) * level;
+    const double noiseRms = top * (precise ? 1e-4 : 0.25);
+    std::normal_distribution<float> noise(0.0f, static_cast<float>(noiseRms));
     for (float &v : raw)
-      v = noise(random);
-    const int delay = responseDelay(ch, rate);
-    raw[static_cast<size_t>(delay)] += responseGain(ch);
+      v = static_cast<float>(v * level) + noise(random);
     Response r;
     r.peak = peakOf(raw);
-    snr.push_back(snrOf(raw, r.peak));
+    snr.push_back(static_cast<float>(20 * std::log10(top / noiseRms)));
     r.raw = std::make_shared<std::vector<float>>(std::move(raw));
     p.channels.push_back(std::move(r));
   }
@@ -379,8 +339,8 @@ bool Measurement::hold() {
   return true;
 }
 
-void Measurement::startRecording(int position, std::vector<float> levels, double noise,
-                                 double timeScale) {
+void Measurement::startRecording(std::shared_ptr<const Description> device, int position,
+                                 std::vector<float> levels, double noise, double timeScale) {
   auto &controls = MeasureControls::get();
   MeasureControls::Gate gate;
   {
@@ -406,36 +366,33 @@ void Measurement::startRecording(int position, std::vector<float> levels, double
     return;
   }
   phase = gate == MeasureControls::Gate::State8 ? BREL_MEASURE_PROCESSING : BREL_MEASURE_RECORDING;
-  run([this, position, levels = std::move(levels), noise, timeScale] {
-    return record(position, levels, noise, timeScale);
+  run([this, device = std::move(device), position, levels = std::move(levels), noise, timeScale] {
+    return record(*device, position, levels, noise, timeScale);
   });
 }
 
-int Measurement::record(int position, std::vector<float> levels, double noise, double timeScale) {
+int Measurement::record(const Description &device, int position, std::vector<float> levels,
+                        double noise, double timeScale) {
   Recording *rec;
-  int rate, seed;
+  int rate;
   {
     std::lock_guard lock(mutex);
     rec = recording.get();
     rate = content.rate;
-    seed = position * 7919 + static_cast<int>(content.positions.size());
   }
-  // The whole recording is made up front; it is revealed as real time passes.
+  // The whole recording is made up front; it is revealed as real time passes. Each speaker
+  // plays the sweep in turn through its response at this position, over the room's noise.
   const int segment = segmentLength(rate);
-  std::mt19937 random(0x5eed + static_cast<unsigned>(seed));
+  std::mt19937 random(static_cast<unsigned>(noiseSeed(device, position, rate)));
   std::normal_distribution<float> hiss(0.0f, static_cast<float>(noise));
   for (float &v : rec->samples)
     v = hiss(random);
-  const auto &signal = testSignal();
-  for (size_t ch = 0; ch < levels.size(); ++ch) {
-    const size_t start = ch * static_cast<size_t>(segment) +
-                         static_cast<size_t>(responseDelay(static_cast<int>(ch), rate));
-    const float amplitude = levels[ch] * responseGain(static_cast<int>(ch));
-    for (size_t n = 0; n < signal.size(); ++n)
-      rec->samples[start + n] += amplitude * signal[n];
-  }
+  for (size_t ch = 0; ch < levels.size(); ++ch)
+    playSweep(roomResponse(device, position, static_cast<int>(ch), rate), levels[ch], rate,
+              rec->samples.data() + ch * static_cast<size_t>(segment));
   for (float &v : rec->samples)
     v = std::clamp(v, -1.0f, 1.0f);
+  const auto origin = Clock::now(); // making it took time the recording must not skip
 
   auto &controls = MeasureControls::get();
   const auto total = static_cast<int32_t>(rec->samples.size());
@@ -450,7 +407,7 @@ int Measurement::record(int position, std::vector<float> levels, double noise, d
     if (manual) {
       target = rec->count.load() + controls.pendingGrowth.exchange(0);
     } else {
-      const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+      const double seconds = std::chrono::duration<double>(Clock::now() - origin).count();
       target = static_cast<int64_t>(seconds / std::max(timeScale, 1e-9) * rate);
     }
     const auto count = static_cast<int32_t>(std::min<int64_t>(target, total));
@@ -489,28 +446,18 @@ int Measurement::process() {
     rate = content.rate;
     position = recordedPosition;
   }
-  // Cross-correlation with the test signal gives each speaker's impulse response.
-  const auto &signal = testSignal();
-  double energy = 0;
-  for (float v : signal)
-    energy += double(v) * v;
+  // Deconvolving each speaker's part of the recording with the sweep gives its response.
   const int segment = segmentLength(rate);
   Position p;
   p.number = position;
   std::vector<float> snr;
   for (int ch = 0; ch < channels; ++ch) {
-    const float *r = rec->samples.data() + static_cast<size_t>(ch) * static_cast<size_t>(segment);
-    std::vector<float> response(responseLength);
-    for (int k = 0; k < responseLength; ++k) {
-      double sum = 0;
-      for (int n = 0; n < burstLength; ++n)
-        sum += double(r[n + k]) * signal[static_cast<size_t>(n)];
-      response[static_cast<size_t>(k)] = static_cast<float>(sum / energy);
-    }
+    auto recovered = recoverResponse(
+        rec->samples.data() + static_cast<size_t>(ch) * static_cast<size_t>(segment), rate);
     Response out;
-    out.peak = peakOf(response);
-    snr.push_back(snrOf(response, out.peak));
-    out.raw = std::make_shared<std::vector<float>>(std::move(response));
+    out.peak = recovered.peak;
+    snr.push_back(recovered.snr);
+    out.raw = std::make_shared<std::vector<float>>(std::move(recovered.samples));
     p.channels.push_back(std::move(out));
   }
   std::lock_guard lock(mutex);

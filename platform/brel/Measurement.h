@@ -55,8 +55,8 @@ std::vector<uint8_t> writeBlob(const Content &content, uint32_t version, uint64_
 Content readBlob(const void *data, uint64_t size);
 // Recomputes the derived responses from the raw ones and the calibration.
 void derive(Position &position, const Calibration &calibration);
-// A position whose responses are delayed impulses, as a processor would answer.
-Position simulatedPosition(int number, int channels, int rate, bool precise,
+// A position with the room's responses, as a measurement at the starting gains would find it.
+Position simulatedPosition(const Description &device, int number, int rate, bool precise,
                            const Calibration &calibration);
 
 // Test controls of the measurement engine (under Engine::controlMutex).
@@ -98,7 +98,8 @@ public:
   bool busy(bool devicePlaying) const;
 
   // Starts an operation on the worker; the caller holds `mutex`.
-  void startRecording(int position, std::vector<float> levels, double noise, double timeScale);
+  void startRecording(std::shared_ptr<const Description> device, int position,
+                      std::vector<float> levels, double noise, double timeScale);
   void startProcessing();
   void startMonitoring();
   void cancel();
@@ -126,7 +127,8 @@ private:
   void run(std::function<int()> work);
   bool wait(std::chrono::milliseconds duration); // false when cancelled
   bool hold();                                   // the Hold gate; false when cancelled
-  int record(int position, std::vector<float> levels, double noise, double timeScale);
+  int record(const Description &device, int position, std::vector<float> levels, double noise,
+             double timeScale);
   int process();
 
   int phase = BREL_MEASURE_READY; // what runs: 3, 4, 6, 8 or 100

@@ -79,6 +79,28 @@ constexpr const char *defaultText = R"json({
   "state": {"activeSlot": 0, "processing": true, "measurementMode": false},
   "remaps": [],
   "addresses": [{"address": "127.0.0.1", "port": 5000}],
+  "room": {
+    "seed": 1,
+    "positions": [
+      [2.9, 2.9, 2.6, 3.4, 1.9, 1.9],
+      [2.6, 3.2, 2.7, 3.1, 1.7, 2.2],
+      [3.2, 2.6, 2.7, 3.7, 2.2, 1.7],
+      [2.4, 2.4, 2.1, 2.9, 2.4, 2.4],
+      [3.5, 3.5, 3.2, 3.9, 1.5, 1.5],
+      [2.2, 3.0, 2.4, 2.6, 2.6, 3.1],
+      [3.0, 2.2, 2.4, 3.3, 3.1, 2.6],
+      [2.8, 2.8, 2.5, 2.2, 2.0, 2.0]
+    ],
+    "modes": [
+      {"frequency": 42, "decay": 0.6, "level": 8},
+      {"frequency": 68, "decay": 0.45, "level": 5},
+      {"frequency": 95, "decay": 0.35, "level": 4}
+    ],
+    "reflections": [
+      {"delay": 3.1, "level": -6}, {"delay": 5.7, "level": -8},
+      {"delay": 9.4, "level": -11}, {"delay": 14.2, "level": -14}
+    ]
+  },
   "lan": {
     "manufacturer": "Simulated Audio",
     "name": "Simulated processor",
@@ -410,6 +432,53 @@ void readLan(const json &root, Description &d) {
   d.lan.serviceFlags = integer(*lan, "serviceFlags", 0, "lan");
 }
 
+void readRoom(const json &root, Description &d) {
+  const json *room = find(root, "room");
+  if (room == nullptr)
+    return;
+  const std::string path = "room";
+  onlyKeys(*room, path, {"seed", "positions", "modes", "reflections"});
+  d.room.seed = static_cast<uint32_t>(integer(*room, "seed", 1, path));
+  const json &positions = array(*room, "positions", path);
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const std::string here = path + ".positions[" + std::to_string(i) + "]";
+    auto distances = numbers<double>(positions[i], here);
+    for (double metres : distances)
+      if (!(metres > 0 && metres <= 100))
+        bad(here, "distances are metres above 0 and up to 100");
+    d.room.distances.push_back(std::move(distances));
+  }
+  if (find(*room, "modes") != nullptr) {
+    d.room.modes.clear();
+    const json &list = array(*room, "modes", path);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string here = path + ".modes[" + std::to_string(i) + "]";
+      onlyKeys(list[i], here, {"frequency", "decay", "level"});
+      RoomMode mode;
+      mode.frequency = number(list[i], "frequency", 0, here);
+      mode.decay = number(list[i], "decay", mode.decay, here);
+      mode.level = number(list[i], "level", mode.level, here);
+      if (mode.frequency <= 0 || mode.decay <= 0 || mode.decay > 10)
+        bad(here, "needs a frequency above 0 Hz and a decay above 0 and up to 10 s");
+      d.room.modes.push_back(mode);
+    }
+  }
+  if (find(*room, "reflections") != nullptr) {
+    d.room.reflections.clear();
+    const json &list = array(*room, "reflections", path);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string here = path + ".reflections[" + std::to_string(i) + "]";
+      onlyKeys(list[i], here, {"delay", "level"});
+      Reflection reflection;
+      reflection.delayMs = number(list[i], "delay", 0, here);
+      reflection.level = number(list[i], "level", reflection.level, here);
+      if (reflection.delayMs < 0 || reflection.delayMs > 200 || reflection.level > 0)
+        bad(here, "needs a delay of 0 to 200 ms and a level of at most 0 dB");
+      d.room.reflections.push_back(reflection);
+    }
+  }
+}
+
 } // namespace
 
 bool GainRange::contains(double value) const {
@@ -445,13 +514,14 @@ std::shared_ptr<const Description> readDescription(std::string_view text) {
     throw std::runtime_error("not valid JSON");
   onlyKeys(root, "description",
            {"device", "gains", "capabilities", "speakers", "inputs", "microphones", "slots",
-            "parameters", "state", "remaps", "addresses", "lan"});
+            "parameters", "state", "remaps", "addresses", "room", "lan"});
   auto d = std::make_shared<Description>();
   readLists(root, *d);
   readDevice(root, *d);
   readGains(root, *d);
   readCapabilities(root, *d);
   readState(root, *d);
+  readRoom(root, *d);
   readLan(root, *d);
   for (Microphone &mic : d->microphones)
     if (mic.calibrated)

@@ -83,6 +83,23 @@ struct LanRecord {
   int serviceFlags = 0;
 };
 
+// The room the processor plays into: where the listening positions are and how it sounds.
+struct RoomMode {
+  double frequency = 0; // Hz
+  double decay = 0.5;   // seconds to fall by 60 dB
+  double level = 6;     // dB above the direct sound where the mode is fully excited
+};
+struct Reflection {
+  double delayMs = 0; // after the direct sound
+  double level = -10; // dB against the direct sound
+};
+struct Room {
+  uint32_t seed = 1;
+  std::vector<std::vector<double>> distances; // per listed position, metres per speaker
+  std::vector<RoomMode> modes{{42, 0.6, 8}, {68, 0.45, 5}, {95, 0.35, 4}};
+  std::vector<Reflection> reflections{{3.1, -6}, {5.7, -8}, {9.4, -11}, {14.2, -14}};
+};
+
 // What the device is doing; reads answer from it, writes change it.
 struct State {
   double master = 0;
@@ -130,6 +147,7 @@ struct Description {
   std::vector<brel_remap> remaps;
   std::vector<Address> addresses;
   LanRecord lan;
+  Room room;
 
   State initial;
 

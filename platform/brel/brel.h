@@ -346,9 +346,17 @@ BREL_API int brel_measure_process(brel_measurement *measurement);
 
 /* ---- Curve family (pure computations; work without brel_initialize) ---------------------- */
 
-typedef struct brel_spectrum brel_spectrum;
+/* A curve the caller owns: count frequencies (Hz) and as many levels (dB). */
+typedef struct brel_spectrum {
+  int32_t count;
+  int32_t sample_rate; /* 0: the rate of what the curve is made from */
+  float *frequencies;
+  float *levels;
+} brel_spectrum;
 typedef struct brel_breakpoints brel_breakpoints;
 
+/* The magnitude of one response at count log-spaced points from 10 Hz to half the rate.
+   Writes count values into each of the caller's arrays and nothing else. */
 BREL_API int brel_dsp_spectrum(brel_spectrum *spectrum, const brel_element *element);
 BREL_API int brel_dsp_smooth_spect(brel_spectrum *spectrum, const brel_element *element,
                                    float smoothing);
@@ -455,3 +463,6 @@ BREL_STATIC_ASSERT(offsetof(brel_system, elements) == 8, "elements at 8");
 BREL_STATIC_ASSERT(offsetof(brel_recording, samples) == 8, "count, rate, samples");
 BREL_STATIC_ASSERT(offsetof(brel_position_record, snr) == 8, "position, count, estimates");
 BREL_STATIC_ASSERT(offsetof(brel_position_record, precise) == 16, "then the precise byte");
+BREL_STATIC_ASSERT(sizeof(brel_spectrum) == 24, "the 24-byte spectrum");
+BREL_STATIC_ASSERT(offsetof(brel_spectrum, frequencies) == 8, "count, rate, frequencies");
+BREL_STATIC_ASSERT(offsetof(brel_spectrum, levels) == 16, "levels last");

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace brel_testing {
@@ -29,6 +30,53 @@ protected:
     EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", port), BREL_SUCCESS) << lastError();
     return handle;
   }
+};
+
+// A started engine at a small time scale with a processor connection to measure through.
+class MeasurementEngine : public StartedEngine {
+protected:
+  void SetUp() override {
+    StartedEngine::SetUp();
+    ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.01})"), BREL_SUCCESS);
+    device = connect();
+  }
+  void TearDown() override {
+    brel_test_reset_controls();
+    StartedEngine::TearDown();
+  }
+
+  brel_measurement *create(const brel_calibration *calibration = nullptr) {
+    const brel_measure_options options{device, nullptr, calibration, {0, 0}};
+    brel_measurement *m = nullptr;
+    EXPECT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
+        << lastError();
+    EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS);
+    return m;
+  }
+
+  // Measures and processes one position; returns the second flush's result.
+  static int measure(brel_measurement *m, int position) {
+    if (const int code = brel_measure_spectrum(m, position); code != BREL_SUCCESS)
+      return code;
+    if (const int code = brel_measure_flush(m); code != BREL_SUCCESS)
+      return code;
+    if (const int code = brel_measure_process(m); code != BREL_SUCCESS)
+      return code;
+    return brel_measure_flush(m);
+  }
+
+  static bool waitForState(brel_measurement *m, int state,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (brel_measure_state(m) != state)
+      if (std::chrono::steady_clock::now() > deadline)
+        return false;
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  }
+
+  brel_device *device = nullptr;
 };
 
 // Collects notifications with the thread they arrived on.

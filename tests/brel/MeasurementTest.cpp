@@ -11,52 +11,6 @@ using namespace brel_testing;
 
 namespace {
 
-class MeasurementEngine : public StartedEngine {
-protected:
-  void SetUp() override {
-    StartedEngine::SetUp();
-    ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.01})"), BREL_SUCCESS);
-    device = connect();
-  }
-  void TearDown() override {
-    brel_test_reset_controls();
-    StartedEngine::TearDown();
-  }
-
-  brel_measurement *create(const brel_calibration *calibration = nullptr) {
-    const brel_measure_options options{device, nullptr, calibration, {0, 0}};
-    brel_measurement *m = nullptr;
-    EXPECT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
-        << lastError();
-    EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS);
-    return m;
-  }
-
-  // Measures and processes one position; returns the second flush's result.
-  static int measure(brel_measurement *m, int position) {
-    if (const int code = brel_measure_spectrum(m, position); code != BREL_SUCCESS)
-      return code;
-    if (const int code = brel_measure_flush(m); code != BREL_SUCCESS)
-      return code;
-    if (const int code = brel_measure_process(m); code != BREL_SUCCESS)
-      return code;
-    return brel_measure_flush(m);
-  }
-
-  static bool waitForState(brel_measurement *m, int state,
-                           std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (brel_measure_state(m) != state)
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return true;
-  }
-
-  brel_device *device = nullptr;
-};
-
 // A comparable copy of what a details record shows of the measured positions.
 struct Shown {
   std::vector<int> positions;
@@ -137,8 +91,8 @@ TEST_F(MeasurementEngine, MeasuresAndProcessesAPosition) {
     EXPECT_EQ(e.position, 0);
     EXPECT_EQ(e.sample_rate, 48000);
     ASSERT_GT(e.sample_count, e.peak_index);
-    // Each speaker's response is a delayed impulse: the peak stands far above the rest.
-    EXPECT_GT(std::fabs(e.samples[e.peak_index]), 100 * std::fabs(e.samples[e.sample_count - 1]));
+    // The direct sound stands far above the response's tail (a low-passed subwoofer's least).
+    EXPECT_GT(std::fabs(e.samples[e.peak_index]), 10 * std::fabs(e.samples[e.sample_count - 1]));
   }
   ASSERT_EQ(d.position_count, 1);
   EXPECT_EQ(d.positions[0].position, 0);
@@ -512,7 +466,7 @@ TEST_F(MeasurementEngine, ReadersOnOtherThreadsWhileAJobRuns) {
           sum += d.recording->samples[i];
       const brel_system &t = *d.impulse_responses;
       for (int i = 0; i < t.num_rows * t.num_columns; ++i) {
-        EXPECT_EQ(t.elements[i].sample_count, 4096);
+        EXPECT_EQ(t.elements[i].sample_count, 16384);
         sum += t.elements[i].samples[t.elements[i].peak_index];
       }
       for (int i = 0; i < d.position_count; ++i)
