@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace tamsel::log {
 
@@ -25,19 +28,61 @@ struct LogEvent {
   uint32_t thread; // operating-system thread id
 };
 
+// A record as the core hands it to a sink: the texts are only valid during
+// the call, so a sink that keeps them copies them.
+struct Record {
+  int32_t level;
+  int32_t line;
+  std::string_view file;
+  std::string_view function;
+  std::string_view message;
+  int64_t time;
+  uint32_t thread;
+};
+
 class Logger {
 public:
   Logger();
   virtual ~Logger();
   virtual void log(const LogEvent &event) = 0;
+  // Every record passes here; by default it becomes a LogEvent for log(),
+  // one record at a time per sink.
+  virtual void record(const Record &record);
 
   Logger(const Logger &) = delete;
   Logger &operator=(const Logger &) = delete;
+
+protected:
+  // Takes the sink out of the registry and waits until no thread is still
+  // delivering to it. Idempotent; a sink with state of its own calls it first
+  // in its destructor.
+  void detach();
+
+private:
+  std::mutex recordMutex;
+  bool attached = true;
 };
 
 namespace detail {
 extern std::atomic<int> currentLevel;
-}
+
+// A thread's reusable text stream for stream-style statements; a statement
+// nested inside another one's text gets a stream of its own.
+class StreamText {
+public:
+  StreamText();
+  ~StreamText();
+  StreamText(const StreamText &) = delete;
+  StreamText &operator=(const StreamText &) = delete;
+  std::ostream &stream() { return *stream_; }
+  std::string_view text() const;
+
+private:
+  std::ostringstream *stream_ = nullptr;
+  bool *busy_ = nullptr; // the thread's stream, given back at the end
+  std::unique_ptr<std::ostringstream> own_;
+};
+} // namespace detail
 
 // Inline and lock-free: a suppressed statement costs one load and compare.
 inline int getLevel() {
@@ -51,8 +96,9 @@ std::string levelName(int level);
 void log(int level, const char *file, int line, const char *function, const char *format, ...)
     __attribute__((format(printf, 5, 6)));
 
-// Delivers a finished text verbatim (never used as a format).
-void logText(int level, const char *file, int line, const char *function, const std::string &text);
+// Delivers a finished text verbatim (never used as a format); like a "%s"
+// argument it ends at the first NUL.
+void logText(int level, const char *file, int line, const char *function, std::string_view text);
 
 // Current thread's operating-system id.
 uint32_t currentThreadId();
@@ -63,10 +109,10 @@ uint32_t currentThreadId();
 #define TAMSEL_LOG(level, streamExpression)                                                        \
   do {                                                                                             \
     if (::tamsel::log::getLevel() <= (level)) {                                                    \
-      std::ostringstream tamselLogStream_;                                                         \
-      tamselLogStream_ << streamExpression;                                                        \
+      ::tamsel::log::detail::StreamText tamselLogText_;                                            \
+      tamselLogText_.stream() << streamExpression;                                                 \
       ::tamsel::log::logText((level), __FILE__, __LINE__, __PRETTY_FUNCTION__,                     \
-                             tamselLogStream_.str());                                              \
+                             tamselLogText_.text());                                               \
     }                                                                                              \
   } while (0)
 
