@@ -44,10 +44,12 @@ constexpr int indentWidth = 21;
 const QString continuationIndent(indentWidth, QLatin1Char(' '));
 constexpr auto crashLockWait = std::chrono::seconds(2);
 // Large enough that a burst of producers rarely waits for the writer.
-constexpr size_t queueCapacity = 16384;
+constexpr size_t queueCapacity = 65536;
 // Records laid out before a write, and written per turn of the mutex.
 constexpr size_t writeChunk = 64 * 1024;
 constexpr size_t recordsPerTurn = 4096;
+constexpr int writerIdlePauses = 20;
+constexpr auto writerPause = std::chrono::microseconds(500);
 
 std::mutex instanceMutex;
 std::shared_ptr<Logger> instance;
@@ -75,8 +77,10 @@ QString timeOfDay(int64_t ticks) {
 }
 
 std::string_view fileNameOnly(std::string_view path) {
-  const size_t slash = path.find_last_of("/\\");
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+  size_t start = path.size();
+  while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\')
+    --start;
+  return path.substr(start);
 }
 
 QString fromUtf8(std::string_view text) {
@@ -162,6 +166,10 @@ void pruneOldFiles(const QDir &folder) {
   }
 }
 
+} // namespace
+
+namespace detail {
+
 // The record's text in the file: a line feed, then time, level, the first
 // line of the message in its column, the source position, and the further
 // lines of the message under the message column. Any text outside ASCII takes
@@ -190,11 +198,21 @@ QString recordText(const Record &record) {
   return text;
 }
 
+} // namespace detail
+
+namespace {
+
 bool isAscii(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80)
-      return false;
-  return true;
+  uint64_t high = 0;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i)
+    high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ULL) == 0;
 }
 
 void appendDigits(std::string &out, int value, int width) {
@@ -203,6 +221,10 @@ void appendDigits(std::string &out, int value, int width) {
     digits[i] = static_cast<char>('0' + value % 10);
   out.append(digits, static_cast<size_t>(width));
 }
+
+} // namespace
+
+namespace detail {
 
 // The same layout as recordText, for ASCII texts, without Unicode strings.
 void appendAsciiRecord(std::string &out, const Record &record) {
@@ -264,7 +286,7 @@ void appendAsciiRecord(std::string &out, const Record &record) {
   }
 }
 
-} // namespace
+} // namespace detail
 
 QStringList splitMessage(const QString &message) {
   QStringList lines;
@@ -382,14 +404,24 @@ void Logger::log(const LogEvent &event) {
 }
 
 void Logger::runWriter() {
+  // Short pauses first: only a writer that has been idle for a while asks
+  // the producers to wake it.
+  int idlePauses = 0;
   for (;;) {
     size_t written = 0;
     {
       std::lock_guard lock(mutex);
       written = writeQueued(recordsPerTurn);
     }
-    if (written == 0 && !queue.waitForRecords())
+    if (written > 0) {
+      idlePauses = 0;
+      continue;
+    }
+    const bool running =
+        idlePauses < writerIdlePauses ? queue.pause(writerPause) : queue.waitForRecords();
+    if (!running)
       return;
+    idlePauses = idlePauses < writerIdlePauses ? idlePauses + 1 : 0;
   }
 }
 
@@ -427,9 +459,9 @@ void Logger::writeLocked(const Record &record) {
   last.function.assign(record.function);
   last.message.assign(record.message);
   if (isAscii(record.message) && isAscii(record.function) && isAscii(fileNameOnly(record.file)))
-    appendAsciiRecord(pendingText, record);
+    detail::appendAsciiRecord(pendingText, record);
   else
-    pendingText += recordText(record).toStdString();
+    pendingText += detail::recordText(record).toStdString();
 }
 
 void Logger::writeText(const QString &text) {

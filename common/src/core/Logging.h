@@ -92,6 +92,10 @@ QStringList splitMessage(const QString &message);
 QString finishedBaseName(const QString &fileName, bool crashed);
 
 namespace detail {
+// A record's text in the log file; the second form, for ASCII texts only,
+// appends the same bytes without Unicode strings.
+QString recordText(const tamsel::log::Record &record);
+void appendAsciiRecord(std::string &out, const tamsel::log::Record &record);
 // The program's level translated for the libraries' logger settings.
 int tqLevelFor(int programLevel); // also brel
 int upnpLevelFor(int programLevel);

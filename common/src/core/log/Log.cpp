@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -171,7 +173,7 @@ void deliverText(int level, const char *file, int line, const char *function, st
 
 thread_local bool streamExited = false;
 struct ThreadStream {
-  std::ostringstream stream;
+  detail::LogStream stream;
   bool busy = false;
   ~ThreadStream() { streamExited = true; }
 };
@@ -180,35 +182,99 @@ struct ThreadStream {
 
 namespace detail {
 
+LogStream::LogStream() : std::ostream(nullptr) {
+  rdbuf(&buffer);
+}
+
+void LogStream::reset() {
+  static const std::string empty;
+  buffer.str(empty); // copying keeps the buffer's capacity
+  clear();
+  flags(std::ios_base::dec | std::ios_base::skipws);
+  precision(6);
+  width(0);
+  fill(' ');
+}
+
+template <typename Integer> LogStream &LogStream::integer(Integer value) {
+  const std::ios_base::fmtflags current = flags();
+  if (width() != 0 || (current & std::ios_base::showpos) ||
+      (current & std::ios_base::basefield & ~std::ios_base::dec)) {
+    static_cast<std::ostream &>(*this) << value;
+    return *this;
+  }
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  buffer.sputn(digits, end - digits);
+  return *this;
+}
+
+template LogStream &LogStream::integer(int);
+template LogStream &LogStream::integer(long);
+template LogStream &LogStream::integer(long long);
+template LogStream &LogStream::integer(unsigned);
+template LogStream &LogStream::integer(unsigned long);
+template LogStream &LogStream::integer(unsigned long long);
+
+LogStream &LogStream::operator<<(double value) {
+  // printf's conversions, as the standard stream uses them.
+  const std::ios_base::fmtflags current = flags();
+  const std::ios_base::fmtflags field = current & std::ios_base::floatfield;
+  if (width() == 0 && std::isfinite(value) &&
+      !(current & (std::ios_base::showpos | std::ios_base::showpoint | std::ios_base::uppercase)) &&
+      field != (std::ios_base::fixed | std::ios_base::scientific) && precision() >= 0 &&
+      precision() <= 40) {
+    const std::chars_format format = field == std::ios_base::fixed ? std::chars_format::fixed
+                                     : field == std::ios_base::scientific
+                                         ? std::chars_format::scientific
+                                         : std::chars_format::general;
+    char digits[128];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, format, static_cast<int>(precision()));
+    if (result.ec == std::errc()) {
+      buffer.sputn(digits, result.ptr - digits);
+      return *this;
+    }
+  }
+  static_cast<std::ostream &>(*this) << value;
+  return *this;
+}
+
+LogStream &LogStream::operator<<(const char *text) {
+  if (text == nullptr) { // the standard stream's failure
+    static_cast<std::ostream &>(*this) << text;
+    return *this;
+  }
+  return plain(text);
+}
+
+LogStream &LogStream::plain(std::string_view text) {
+  if (width() != 0) {
+    static_cast<std::ostream &>(*this) << text;
+    return *this;
+  }
+  buffer.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+  return *this;
+}
+
 StreamText::StreamText() {
   if (!streamExited) {
     thread_local ThreadStream reused;
     if (!reused.busy) {
       reused.busy = true;
       busy_ = &reused.busy;
-      std::ostringstream &stream = reused.stream;
-      static const std::string empty;
-      stream.str(empty); // copying keeps the buffer's capacity
-      stream.clear();
-      stream.flags(std::ios_base::dec | std::ios_base::skipws);
-      stream.precision(6);
-      stream.width(0);
-      stream.fill(' ');
-      stream_ = &stream;
+      reused.stream.reset();
+      stream_ = &reused.stream;
       return;
     }
   }
-  own_ = std::make_unique<std::ostringstream>();
+  own_ = std::make_unique<LogStream>();
   stream_ = own_.get();
 }
 
 StreamText::~StreamText() {
   if (busy_ != nullptr)
     *busy_ = false;
-}
-
-std::string_view StreamText::text() const {
-  return stream_->view();
 }
 
 } // namespace detail
@@ -244,6 +310,8 @@ void Logger::detach() {
   changed->erase(std::remove(changed->begin(), changed->end(), this), changed->end());
   reg.replaceSinks(changed);
 }
+
+void Logger::log(const LogEvent &) {}
 
 void Logger::record(const Record &record) {
   LogEvent event(std::string(record.message), record.level, std::string(record.file), record.line,

@@ -44,9 +44,11 @@ class Logger {
 public:
   Logger();
   virtual ~Logger();
-  virtual void log(const LogEvent &event) = 0;
-  // Every record passes here; by default it becomes a LogEvent for log(),
-  // one record at a time per sink.
+  // A sink overrides one of the two. Every record passes record(); by
+  // default it becomes a LogEvent for log(), one record at a time per sink.
+  // Neither is pure: a record reaching a sink while it is being made or
+  // destroyed is dropped rather than sent to a missing function.
+  virtual void log(const LogEvent &event);
   virtual void record(const Record &record);
 
   Logger(const Logger &) = delete;
@@ -66,6 +68,47 @@ private:
 namespace detail {
 extern std::atomic<int> currentLevel;
 
+// The text stream of stream-style statements: numbers and texts in the
+// default layout go straight into the buffer; anything else takes the
+// standard road, with the same result.
+class LogStream : public std::ostream {
+public:
+  LogStream();
+  void reset();
+  std::string_view text() const { return buffer.view(); }
+
+  using std::ostream::operator<<;
+  LogStream &operator<<(std::ios_base &(*manipulator)(std::ios_base &)) {
+    manipulator(*this);
+    return *this;
+  }
+  LogStream &operator<<(std::ostream &(*manipulator)(std::ostream &)) {
+    manipulator(*this);
+    return *this;
+  }
+  LogStream &operator<<(int value) { return integer(value); }
+  LogStream &operator<<(long value) { return integer(value); }
+  LogStream &operator<<(long long value) { return integer(value); }
+  LogStream &operator<<(unsigned value) { return integer(value); }
+  LogStream &operator<<(unsigned long value) { return integer(value); }
+  LogStream &operator<<(unsigned long long value) { return integer(value); }
+  LogStream &operator<<(double value);
+  LogStream &operator<<(float value) { return *this << static_cast<double>(value); }
+  LogStream &operator<<(const char *text);
+  LogStream &operator<<(const std::string &text) { return plain(text); }
+  LogStream &operator<<(std::string_view text) { return plain(text); }
+  template <typename T> LogStream &operator<<(const T &value) {
+    static_cast<std::ostream &>(*this) << value;
+    return *this;
+  }
+
+private:
+  template <typename Integer> LogStream &integer(Integer value);
+  LogStream &plain(std::string_view text);
+
+  std::stringbuf buffer;
+};
+
 // A thread's reusable text stream for stream-style statements; a statement
 // nested inside another one's text gets a stream of its own.
 class StreamText {
@@ -74,13 +117,13 @@ public:
   ~StreamText();
   StreamText(const StreamText &) = delete;
   StreamText &operator=(const StreamText &) = delete;
-  std::ostream &stream() { return *stream_; }
-  std::string_view text() const;
+  LogStream &stream() { return *stream_; }
+  std::string_view text() const { return stream_->text(); }
 
 private:
-  std::ostringstream *stream_ = nullptr;
+  LogStream *stream_ = nullptr;
   bool *busy_ = nullptr; // the thread's stream, given back at the end
-  std::unique_ptr<std::ostringstream> own_;
+  std::unique_ptr<LogStream> own_;
 };
 } // namespace detail
 

@@ -23,7 +23,7 @@ uint64_t freeState(uint64_t position, uint64_t mask) {
 RecordQueue::RecordQueue(size_t requested)
     : ring(nullptr), capacity(std::bit_ceil(requested < 2 ? size_t{2} : requested)),
       mask(capacity - 1) {
-  // Zeroed pages are only touched once a slot is first used.
+  // Zeroed memory is a ring of free slots.
   ring = static_cast<Slot *>(std::calloc(capacity, sizeof(Slot)));
   if (ring == nullptr)
     throw std::bad_alloc();
@@ -39,12 +39,8 @@ void RecordQueue::push(const Record &record) {
   Slot &slot = ring[position & mask];
   std::atomic_ref<uint64_t> state(slot.state);
   const uint64_t free = freeState(position, mask);
-  for (int round = 0; state.load(std::memory_order_acquire) != free; ++round) {
-    if (round < 100)
-      std::this_thread::yield();
-    else
-      std::this_thread::sleep_for(std::chrono::microseconds(50));
-  }
+  if (state.load(std::memory_order_acquire) != free)
+    waitForFreeSlot(state, free);
 
   slot.level = record.level;
   slot.line = record.line;
@@ -68,11 +64,36 @@ void RecordQueue::push(const Record &record) {
     std::memcpy(text + slot.fileSize, record.function.data(), slot.functionSize);
     std::memcpy(text + slot.fileSize + slot.functionSize, record.message.data(), slot.messageSize);
   }
-  state.store(free + 1, std::memory_order_release);
-
-  std::atomic_thread_fence(std::memory_order_seq_cst);
-  if (consumerSleeping.load(std::memory_order_relaxed))
+  // Sequentially consistent with the consumer's fence: either this sees it
+  // asleep or it sees this record.
+  state.store(free + 1, std::memory_order_seq_cst);
+  if (consumerSleeping.load(std::memory_order_seq_cst))
     wake();
+}
+
+// The queue is full: sleep rather than spin, leaving the processor to the
+// consumer.
+void RecordQueue::waitForFreeSlot(std::atomic_ref<uint64_t> state, uint64_t free) {
+  const auto isFree = [&] { return state.load(std::memory_order_acquire) == free; };
+  for (int round = 0; round < 64; ++round)
+    if (isFree())
+      return;
+  waitingProducers.fetch_add(1);
+  {
+    std::unique_lock lock(fullMutex);
+    // The time limit only guards against a missed wake-up.
+    while (!fullCondition.wait_for(lock, std::chrono::milliseconds(10), isFree))
+      ;
+  }
+  waitingProducers.fetch_sub(1);
+}
+
+void RecordQueue::wakeProducers() {
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  if (waitingProducers.load(std::memory_order_relaxed) == 0)
+    return;
+  { std::lock_guard lock(fullMutex); }
+  fullCondition.notify_all();
 }
 
 bool RecordQueue::headPublished() const {
@@ -104,12 +125,18 @@ bool RecordQueue::waitForRecords() {
   std::unique_lock lock(sleepMutex);
   const uint64_t seen = wakeups;
   consumerSleeping.store(true, std::memory_order_relaxed);
-  // Pairs with the producers' fence: either they see the flag or this sees
-  // their record.
+  // Pairs with the producers' publishing: either they see the flag or this
+  // sees their record.
   std::atomic_thread_fence(std::memory_order_seq_cst);
   if (!headPublished())
     sleepCondition.wait(lock, [&] { return wakeups != seen || stopped; });
   consumerSleeping.store(false, std::memory_order_relaxed);
+  return !stopped;
+}
+
+bool RecordQueue::pause(std::chrono::microseconds time) {
+  std::unique_lock lock(sleepMutex);
+  sleepCondition.wait_for(lock, time, [&] { return stopped; });
   return !stopped;
 }
 

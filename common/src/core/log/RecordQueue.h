@@ -9,6 +9,7 @@
 #include "Log.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,10 @@ public:
   // Consumer side: sleeps until a record may be waiting; false once stop()
   // was called.
   bool waitForRecords();
+  // Consumer side: sleeps for the given time without asking producers to
+  // wake it, so that a steady stream of records costs them no wake-up calls;
+  // false once stop() was called.
+  bool pause(std::chrono::microseconds time);
   void stop();
 
 private:
@@ -53,6 +58,8 @@ private:
 
   bool headPublished() const;
   void wake();
+  void waitForFreeSlot(std::atomic_ref<uint64_t> state, uint64_t free);
+  void wakeProducers();
   Record view(const Slot &slot) const;
   void release(Slot &slot, uint64_t position);
 
@@ -60,12 +67,15 @@ private:
   const size_t capacity;
   const uint64_t mask;
   alignas(64) std::atomic<uint64_t> tail{0};
-  alignas(64) std::atomic<uint64_t> head{0}; // changed by the consumer only
-  std::atomic<bool> consumerSleeping{false};
-  uint64_t wakeups = 0; // under sleepMutex
-  bool stopped = false; // under sleepMutex
+  alignas(64) std::atomic<uint64_t> head{0};             // changed by the consumer only
+  alignas(64) std::atomic<bool> consumerSleeping{false}; // read by every push
+  uint64_t wakeups = 0;                                  // under sleepMutex
+  bool stopped = false;                                  // under sleepMutex
   std::mutex sleepMutex;
   std::condition_variable sleepCondition;
+  alignas(64) std::atomic<int> waitingProducers{0};
+  std::mutex fullMutex;
+  std::condition_variable fullCondition;
 };
 
 template <typename Take> size_t RecordQueue::drain(Take &&take, size_t most) {
@@ -76,7 +86,11 @@ template <typename Take> size_t RecordQueue::drain(Take &&take, size_t most) {
     take(view(slot));
     release(slot, position);
     head.store(position + 1, std::memory_order_relaxed);
+    if ((taken & 1023) == 1023)
+      wakeProducers();
   }
+  if (taken > 0)
+    wakeProducers();
   return taken;
 }
 
