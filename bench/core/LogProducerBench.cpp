@@ -4,8 +4,8 @@
 // runs both five times, interleaved, and reports the medians: the producers'
 // ns per record, and the ms until every record is in the file.
 #include "BenchHome.h"
-#include "FileUtils.h"
-#include "Logging.h"
+#include "core/log/Logging.h"
+#include "util/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/libraries/ErrorCodes.h"
+
+#include <QDataStream>
+#include <QList>
+
+// Base of every record written in the common frame: magic, body version,
+// body, trailer. Subclasses supply the body; the frame is written here.
+class Serialisable {
+public:
+  static constexpr quint32 frameMagic = 0x12345678;
+  static constexpr quint32 frameTrailer = 0x9ABCDEF0;
+  static constexpr qint64 frameSize = 12;
+
+  virtual ~Serialisable() = default;
+  virtual int version() const = 0;
+  virtual void serialize(QDataStream &stream) const = 0;
+  virtual void deserialize(QDataStream &stream, int storedVersion) = 0;
+
+  QDataStream &write(QDataStream &stream) const;
+  // Throws SerialisationError::Code on a damaged frame or a newer version.
+  void read(QDataStream &stream);
+
+protected:
+  Serialisable() = default;
+  Serialisable(const Serialisable &) = default;
+  Serialisable(Serialisable &&) = default;
+  Serialisable &operator=(const Serialisable &) = default;
+  Serialisable &operator=(Serialisable &&) = default;
+};
+
+QDataStream &operator<<(QDataStream &stream, const Serialisable &record);
+QDataStream &operator>>(QDataStream &stream, Serialisable &record);
+
+// Helpers for bodies. Counts come from files, so every reader bounds a count
+// by what the stream can still deliver before it allocates anything.
+namespace serialisation {
+
+// Bytes the stream's device can still deliver (0 without a device).
+qint64 bytesLeft(QDataStream &stream);
+
+// Throws DataIntegrity when count is negative or count elements of at least
+// minBytesEach bytes cannot fit in what is left of the stream.
+void checkCount(QDataStream &stream, qint64 count, qint64 minBytesEach);
+
+// Reads an int32 count and checks it.
+qint32 readCount(QDataStream &stream, qint64 minBytesEach);
+// Reads a count stored as int32 but taken as unsigned, and checks it.
+quint32 readUnsignedCount(QDataStream &stream, qint64 minBytesEach);
+
+// Bytes a float field takes in this stream.
+qint64 floatSize(const QDataStream &stream);
+
+// Raw blocks of any length; false when the stream delivered fewer bytes.
+bool readRaw(QDataStream &stream, char *data, qint64 length);
+void writeRaw(QDataStream &stream, const char *data, qint64 length);
+
+// Qt's list form of doubles (quint32 count, then the values), written and
+// read in blocks. The reader throws DataIntegrity for a count that the
+// stream cannot hold and leaves the list empty when the values run short.
+void writeDoubleList(QDataStream &stream, const QList<double> &values);
+void readDoubleList(QDataStream &stream, QList<double> &values);
+
+// Raw little-endian doubles, as older curve records store them.
+bool readRawLittleEndianDoubles(QDataStream &stream, double *values, qint64 count);
+
+} // namespace serialisation

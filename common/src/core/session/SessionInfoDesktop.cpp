@@ -1,0 +1,102 @@
+#include "SessionInfoDesktop.h"
+
+#include "RandomNames.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/libraries/ErrorCodes.h"
+#include "wrappers/Device.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+#include <memory>
+
+SessionInfoDesktop *SessionInfoDesktop::instance() {
+  static std::unique_ptr<SessionInfoDesktop> holder;
+  if (!holder)
+    holder.reset(new SessionInfoDesktop);
+  return holder.get();
+}
+
+SessionInfoBase &SessionInfo() {
+  return *SessionInfoDesktop::instance();
+}
+
+QObject *SessionInfoDesktop::qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine) {
+  Q_UNUSED(engine);
+  Q_UNUSED(scriptEngine);
+  static bool ownershipSet = false;
+  if (!ownershipSet) {
+    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
+    ownershipSet = true;
+  }
+  return instance();
+}
+
+SessionInfoDesktop::~SessionInfoDesktop() = default;
+
+void SessionInfoDesktop::serialize(QDataStream &stream) const {
+  SessionInfoBase::serialize(stream);
+}
+
+void SessionInfoDesktop::deserialize(QDataStream &stream, int storedVersion) {
+  SessionInfoBase::deserialize(stream,
+                               static_cast<int>(static_cast<quint32>(storedVersion) % 1000));
+}
+
+void SessionInfoDesktop::setMaySelectDevice(bool maySelect) {
+  if (changeValue(maySelectDevice_, maySelect))
+    emit maySelectDeviceChanged(maySelect);
+}
+
+void SessionInfoDesktop::setFontSizeModifier(double modifier) {
+  if (!changeValue(fontSizeModifier_, modifier))
+    return;
+  settings().setValue(settingsKey::fontSize, modifier);
+  emit fontSizeModifierChanged();
+}
+
+void SessionInfoDesktop::setAutosavedProjectAvailable(bool available) {
+  if (changeValue(autosavedProjectAvailable_, available))
+    emit autosavedProjectAvailableChanged();
+}
+
+void SessionInfoDesktop::setHomeviewAvailable(bool available) {
+  if (changeValue(homeviewAvailable_, available))
+    emit homeviewAvailableChanged();
+}
+
+void SessionInfoDesktop::setCurrentProject(QFileInfo file) {
+  setCurrentProjectInfo(file.completeBaseName(),
+                        file.filePath().isEmpty() ? QString() : file.absoluteFilePath());
+  setAutosavedProjectAvailable(false);
+  setUnsavedWork(false);
+}
+
+QDataStream &SessionInfoDesktop::writeDesktopState(QDataStream &stream) const {
+  return stream << qint32(0);
+}
+
+QDataStream &SessionInfoDesktop::readDesktopState(QDataStream &stream) {
+  qint32 marker = 0;
+  stream >> marker;
+  if (marker != 0)
+    throw SerialisationError::FormatVersion;
+  return stream;
+}
+
+QString SessionInfoDesktop::randomName() {
+  const brel::Device *device = brel::Device::instance();
+  for (;;) {
+    const QString name = drawRandomName();
+    bool taken = false;
+    try {
+      for (int slot = 0; slot < device->numFilterSlots() && !taken; ++slot)
+        taken = device->slotInfo(slot).name == name;
+    } catch (const BrelResult::Code &) {
+      return name;
+    }
+    if (!taken)
+      return name;
+  }
+}
