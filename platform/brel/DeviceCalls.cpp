@@ -232,19 +232,20 @@ int brel_dev_deviceinfo(brel_device_info *info, brel_device *handle) {
 
 int brel_dev_gaininfo(brel_gain_info *speaker, brel_gain_info *mic, brel_gain_info *stimulus,
                       brel_device *handle) {
-  return deviceCall("brel_dev_gaininfo", handle, handleOnly,
-                    [&](Connection &, const Description &d, State &) {
-                      if (d.gainInfoResult != BREL_SUCCESS)
-                        fail(d.gainInfoResult, "the device did not report its gain ranges");
-                      const auto fill = [](brel_gain_info *target, const brelsim::GainRange &g) {
-                        if (target != nullptr)
-                          *target = {g.min, g.max, g.step};
-                      };
-                      fill(speaker, d.master);
-                      fill(mic, d.mic);
-                      fill(stimulus, d.stimulus);
-                    },
-                    [&](Connection &endpoint) { brelsim::endpointGainInfo(endpoint, mic); });
+  return deviceCall(
+      "brel_dev_gaininfo", handle, handleOnly,
+      [&](Connection &, const Description &d, State &) {
+        if (d.gainInfoResult != BREL_SUCCESS)
+          fail(d.gainInfoResult, "the device did not report its gain ranges");
+        const auto fill = [](brel_gain_info *target, const brelsim::GainRange &g) {
+          if (target != nullptr)
+            *target = {g.min, g.max, g.step};
+        };
+        fill(speaker, d.master);
+        fill(mic, d.mic);
+        fill(stimulus, d.stimulus);
+      },
+      [&](Connection &endpoint) { brelsim::endpointGainInfo(endpoint, mic); });
 }
 
 int brel_dev_micinfo(brel_mic_info *info, brel_device *handle, int mic) {
@@ -360,15 +361,16 @@ int brel_dev_set_speaker_gain(brel_device *handle, double gain_db) {
 }
 
 int brel_dev_mic_gain(double *gain_db, brel_device *handle) {
-  return deviceCall("brel_dev_mic_gain", handle, handleOnly,
-                    [&](Connection &, const Description &d, State &s) {
-                      range(d.mic, "microphone");
-                      out(gain_db) = s.mic;
-                    },
-                    [&](Connection &endpoint) {
-                      out(gain_db);
-                      *gain_db = brelsim::endpointMicGain(endpoint);
-                    });
+  return deviceCall(
+      "brel_dev_mic_gain", handle, handleOnly,
+      [&](Connection &, const Description &d, State &s) {
+        range(d.mic, "microphone");
+        out(gain_db) = s.mic;
+      },
+      [&](Connection &endpoint) {
+        out(gain_db);
+        *gain_db = brelsim::endpointMicGain(endpoint);
+      });
 }
 
 int brel_dev_set_mic_gain(brel_device *handle, double gain_db) {

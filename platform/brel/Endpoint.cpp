@@ -88,8 +88,8 @@ bool plainAddress(const std::string &address) {
   if (address.empty())
     return false;
   for (const char c : address)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view(".:-_[]%").find(c) ==
-                                                            std::string_view::npos)
+    if (!std::isalnum(static_cast<unsigned char>(c)) &&
+        std::string_view(".:-_[]%").find(c) == std::string_view::npos)
       return false;
   return true;
 }

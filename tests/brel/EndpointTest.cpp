@@ -237,19 +237,15 @@ TEST_F(Endpoint, StatusesBecomeEngineCodesAndTheirTextTheLastError) {
     int code;
   };
   const auto custom = [](int code) { return static_cast<grpc::StatusCode>(code); };
-  for (const Case &c : {Case{grpc::StatusCode::RESOURCE_EXHAUSTED, 1002},
-                        Case{grpc::StatusCode::FAILED_PRECONDITION, 1003},
-                        Case{grpc::StatusCode::UNAUTHENTICATED, 1004},
-                        Case{grpc::StatusCode::PERMISSION_DENIED, 1004},
-                        Case{grpc::StatusCode::UNIMPLEMENTED, 9999},
-                        Case{custom(2000), 2000},
-                        Case{custom(2001), 2001},
-                        Case{custom(2002), 2002},
-                        Case{custom(2003), 2003},
-                        Case{grpc::StatusCode::DEADLINE_EXCEEDED, 4},
-                        Case{grpc::StatusCode::INVALID_ARGUMENT, 1},
-                        Case{grpc::StatusCode::INTERNAL, 1},
-                        Case{custom(2004), 1}}) {
+  for (const Case &c :
+       {Case{grpc::StatusCode::RESOURCE_EXHAUSTED, 1002},
+        Case{grpc::StatusCode::FAILED_PRECONDITION, 1003},
+        Case{grpc::StatusCode::UNAUTHENTICATED, 1004},
+        Case{grpc::StatusCode::PERMISSION_DENIED, 1004},
+        Case{grpc::StatusCode::UNIMPLEMENTED, 9999}, Case{custom(2000), 2000},
+        Case{custom(2001), 2001}, Case{custom(2002), 2002}, Case{custom(2003), 2003},
+        Case{grpc::StatusCode::DEADLINE_EXCEEDED, 4}, Case{grpc::StatusCode::INVALID_ARGUMENT, 1},
+        Case{grpc::StatusCode::INTERNAL, 1}, Case{custom(2004), 1}}) {
     const std::string text = "status " + std::to_string(static_cast<int>(c.status));
     {
       std::lock_guard lock(script().mutex);
@@ -288,17 +284,15 @@ TEST_F(Endpoint, OnlyTheEndpointsCallsAnswerOnItsHandle) {
   };
   for (const auto &[name, code] : calls)
     EXPECT_EQ(code, BREL_ENDPOINT_NOT_IMPLEMENTED) << name;
-  EXPECT_EQ(brel_dev_unsubscribe(handle_, &notifications, &Notifications::callback),
-            BREL_SUCCESS);
+  EXPECT_EQ(brel_dev_unsubscribe(handle_, &notifications, &Notifications::callback), BREL_SUCCESS);
 }
 
 TEST_F(Endpoint, ZazadivFailsWhenNoEndpointAnswers) {
   const int closed = unusedLoopbackPort();
   brel_device *handle = nullptr;
   EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", closed), BREL_NETWORK_ERROR);
-  EXPECT_EQ(lastError().rfind("brel_dev_zazadiv: no device answers at 127.0.0.1:" +
-                                  std::to_string(closed),
-                              0),
+  EXPECT_EQ(lastError().rfind(
+                "brel_dev_zazadiv: no device answers at 127.0.0.1:" + std::to_string(closed), 0),
             0u)
       << lastError();
   // An address text never picks another transport, and ports stay in range.
