@@ -2,7 +2,6 @@
 
 #include "AsyncTasks.h"
 #include "FileUtils.h"
-#include "InterimLibraries.h"
 #include "LibraryCalls.h"
 #include "Settings.h"
 #include "StringConstants.h"
@@ -21,6 +20,7 @@
 
 #include <brel.h>
 #include <quarnproxy.h>
+#include <tapwell.h>
 #include <tq.h>
 #include <upnp.h>
 
