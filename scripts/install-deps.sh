@@ -15,6 +15,7 @@ packages=(
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgrpc++-dev libgrpc-dev protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libabsl-dev
   libssl-dev libcurl4-openssl-dev libsodium-dev portaudio19-dev libasio-dev librapidxml-dev
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-open-sans fonts-dejavu-core

@@ -1,4 +1,9 @@
-/* The acoustic engine's flat C interface (the part the program uses so far). */
+/* The acoustic engine's flat C interface: device, parameter, measurement, curve, design and
+   export families, engine start and stop, logger and last error text.
+
+   Results are int32 codes (brel_result); sizes are uint64; handles are opaque pointers, the
+   export handle a 64-bit number. Out-records are zero-filled by the caller and filled by the
+   engine; the texts and arrays they point to belong to the engine. */
 #pragma once
 
 #include <stddef.h>
@@ -52,16 +57,319 @@ typedef enum brel_result {
   BREL_UUID_ERROR = 10002
 } brel_result;
 
+/* ---- Engine start and stop, logger, last error ------------------------------------------ */
+
 /* Log levels: -1 off, 0 errors only, 1 warnings, 2 information, 3 everything. */
 typedef void (*brel_log_callback)(int level, const char *message);
 
 /* Sets the level and the callback (null: no messages). Called from any engine thread. */
 BREL_API int brel_set_logger(int level, brel_log_callback callback);
 
-/* Copies the last error text, cut to size - 1 and zero-terminated; returns the
-   number of characters copied. */
+/* Copies the calling thread's last error text, cut to size - 1 and zero-terminated; returns
+   the number of characters copied. */
 BREL_API size_t brel_last_errmsg(char *buffer, size_t size);
+
+/* Starts the engine for an open cloud session (the non-zero handle the cloud client gives).
+   A second call while started gives 0 and changes nothing. */
+BREL_API int brel_initialize(uint64_t session);
+/* Closes every handle and stops the engine's threads. */
+BREL_API int brel_terminate(void);
+
+/* ---- Handles ------------------------------------------------------------------------------ */
+
+typedef struct brel_device brel_device;
+typedef struct brel_measurement brel_measurement;
+typedef struct brel_filter_design brel_filter_design;
+typedef uint64_t brel_export;
+
+/* ---- Device records ----------------------------------------------------------------------- */
+
+typedef struct brel_device_info {
+  const char *uuid;
+  const char *manufacturer;
+  const char *name;
+  const char *model;
+  const char *configuration;
+  int32_t num_mics;
+  int32_t num_inputs;
+  int32_t num_speakers;
+  int32_t num_filter_slots;
+  int32_t sample_rate;
+} brel_device_info;
+
+typedef struct brel_gain_info {
+  double min;
+  double max;
+  double step;
+} brel_gain_info;
+
+/* A microphone calibration: point_count frequencies (Hz) and as many gains (dB). */
+typedef struct brel_calibration {
+  int32_t point_count;
+  int32_t sample_rate;
+  const float *frequencies;
+  const float *gains;
+} brel_calibration;
+
+typedef struct brel_mic_info {
+  const char *name;
+  const brel_calibration *mic_calibration; /* null: no calibration */
+} brel_mic_info;
+
+typedef struct brel_speaker_info {
+  const char *name;
+  int32_t type; /* 1 full range, 2 mid, 3 woofer, 4 subwoofer, 5 tweeter, 6 small, 101 height */
+  int32_t group_id;
+  float range_limits[2]; /* both <= 0: full range */
+  int32_t input_index;   /* negative: fed by no input */
+  int32_t reserved;
+} brel_speaker_info;
+
+typedef struct brel_device_caps {
+  int32_t bass_control;
+  int32_t equalizer;
+  int32_t multi_speaker;
+  int32_t num_process_units;
+  const int32_t *speaker_process_units; /* one per speaker, or null */
+  const int32_t *max_cross_terms;       /* one per processing unit (-1 unlimited), or null */
+  float crossover_max;                  /* Hz */
+  int32_t reserved;
+} brel_device_caps;
+
+typedef struct brel_input_info {
+  const char *name;
+  int32_t type; /* 1 LFE, anything else a normal input */
+  int32_t reserved;
+} brel_input_info;
+
+typedef struct brel_slot_info {
+  const char *name; /* empty: the slot holds no filter */
+  const char *description;
+  const char *technology; /* display name of the filter's technology */
+  const char *uuid;
+  int64_t time_ms; /* milliseconds since the epoch */
+} brel_slot_info;
+
+typedef struct brel_param_info {
+  int32_t id;
+  int32_t reserved;
+  double min;
+  double max;
+  double default_value;
+  double step;
+  const char *name;
+  const char *unit;
+  const char *description;
+  const char *group;
+} brel_param_info;
+
+typedef struct brel_remap {
+  int32_t speaker_index;
+  int32_t old_group_id;
+  int32_t new_group_id;
+} brel_remap;
+
+/* Change bits of a device notification. */
+enum {
+  BREL_DEVICE_INFO_CHANGED = 0x0001,
+  BREL_ACTIVE_SLOT_CHANGED = 0x0002,
+  BREL_SLOT_INFO_CHANGED = 0x0004,
+  BREL_MIC_GAIN_CHANGED = 0x0008,
+  BREL_SPEAKER_GAIN_CHANGED = 0x0010,
+  BREL_FILTER_STATE_CHANGED = 0x0020,
+  BREL_STREAMING_INFO_CHANGED = 0x0040,
+  BREL_CONNECTION_LOST = 0x8000
+};
+
+typedef struct brel_notification {
+  uint32_t changes; /* BREL_*_CHANGED bits */
+  uint32_t reserved;
+  brel_device *device; /* the subscribed handle */
+} brel_notification;
+
+/* Runs on an engine thread; the record lives for the duration of the call. */
+typedef void (*brel_notify_callback)(void *user, const brel_notification *notification);
+
+/* ---- Device family ------------------------------------------------------------------------ */
+
+BREL_API int brel_dev_zazadiv(brel_device **handle, const char *address, int port);
+BREL_API int brel_dev_disconnect(brel_device *handle);
+BREL_API int brel_dev_subscribe(brel_device *handle, void *user, brel_notify_callback callback);
+BREL_API int brel_dev_unsubscribe(brel_device *handle, void *user, brel_notify_callback callback);
+
+BREL_API int brel_dev_deviceinfo(brel_device_info *info, brel_device *handle);
+/* Any of the three ranges may be null. */
+BREL_API int brel_dev_gaininfo(brel_gain_info *speaker, brel_gain_info *mic,
+                               brel_gain_info *stimulus, brel_device *handle);
+BREL_API int brel_dev_micinfo(brel_mic_info *info, brel_device *handle, int mic);
+BREL_API int brel_dev_speakerinfo(brel_speaker_info *info, brel_device *handle, int speaker);
+BREL_API int brel_dev_devicecaps(brel_device_caps *caps, brel_device *handle);
+BREL_API int brel_dev_inputinfo(brel_input_info *info, brel_device *handle, int input);
+BREL_API int brel_dev_slotinfo(brel_slot_info *info, brel_device *handle, int slot);
+/* A null record deletes the slot's filter; a record is read during the call only. */
+BREL_API int brel_dev_set_slotinfo(brel_device *handle, const brel_slot_info *info, int slot);
+
+BREL_API int brel_dev_speaker_gain(double *gain_db, brel_device *handle);
+BREL_API int brel_dev_set_speaker_gain(brel_device *handle, double gain_db);
+BREL_API int brel_dev_mic_gain(double *gain_db, brel_device *handle);
+BREL_API int brel_dev_set_mic_gain(brel_device *handle, double gain_db);
+BREL_API int brel_dev_stim_gain(double *gain_db, brel_device *handle, int channel);
+BREL_API int brel_dev_set_stim_gain(brel_device *handle, int channel, double gain_db);
+
+BREL_API int brel_dev_active_slot(int *slot, brel_device *handle);
+BREL_API int brel_dev_set_active_slot(brel_device *handle, int slot);
+BREL_API int brel_dev_processing_state(int *on, brel_device *handle);
+BREL_API int brel_dev_set_processing_state(brel_device *handle, int on);
+BREL_API int brel_dev_get_measurement_mode(brel_device *handle, int *active);
+BREL_API int brel_dev_set_measurement_mode(brel_device *handle, int active);
+BREL_API int brel_dev_play_stimuli(brel_device *handle, int speaker);
+BREL_API int brel_dev_cancel_stimuli(brel_device *handle);
+BREL_API int brel_dev_playing_stimuli(int *playing, brel_device *handle);
+BREL_API int brel_dev_eq_set_single_low_shelf_gain(brel_device *handle, int input, double gain_db);
+BREL_API int brel_dev_eq_set_single_high_shelf_gain(brel_device *handle, int input, double gain_db);
+/* The array stays the engine's until the connection closes. */
+BREL_API int brel_dev_preview_remaps(const brel_remap **remaps, int *count, brel_device *handle);
+
+/* ---- Parameter family --------------------------------------------------------------------- */
+
+BREL_API int brel_params_get_count(brel_device *handle, int32_t *count);
+BREL_API int brel_params_get_info(brel_device *handle, int position, brel_param_info *info);
+/* Values by position in the parameter list; flags 0. */
+BREL_API int brel_params_get_values(brel_device *handle, const int32_t *positions, double *values,
+                                    int count, int flags);
+BREL_API int brel_params_set_values(brel_device *handle, const int32_t *positions,
+                                    const double *values, int count, int flags);
+
+/* ---- Measurement family ------------------------------------------------------------------- */
+
+/* The technology constant of brel_measure_create and brel_measure_resume. */
+#define TAMSEL_KESTRO_ROOM_CORRECTION 0
+
+typedef struct brel_measure_options brel_measure_options;
+typedef struct brel_measurement_details brel_measurement_details;
+
+BREL_API int brel_measure_create(brel_measurement **measurement, int technology,
+                                 const brel_measure_options *options);
+BREL_API int brel_measure_resume(brel_measurement **measurement, int technology, const void *data,
+                                 uint64_t size);
+BREL_API int brel_measure_finalize(brel_measurement **measurement, const void **data,
+                                   uint64_t *size);
+/* Takes a null handle. */
+BREL_API void brel_measure_destroy(brel_measurement *measurement);
+BREL_API int brel_measure_remove(brel_measurement *measurement, int position);
+BREL_API int brel_measure_cancel(brel_measurement *measurement);
+BREL_API int brel_measure_flush(brel_measurement *measurement);
+BREL_API int brel_measure_details(brel_measurement *measurement, brel_measurement_details *details);
+BREL_API int32_t brel_measure_state(brel_measurement *measurement);
+BREL_API float brel_measure_progress(brel_measurement *measurement);
+BREL_API int brel_measure_update_data(brel_device *device, int flags, const void *data,
+                                      uint64_t size, const void **new_data, uint64_t *new_size);
+BREL_API int brel_measure_recalibrate(brel_measurement *measurement,
+                                      const brel_calibration *calibration);
+BREL_API int brel_measure_spectrum(brel_measurement *measurement, int position);
+BREL_API int brel_measure_monitor(brel_measurement *measurement);
+BREL_API int brel_measure_process(brel_measurement *measurement);
+
+/* ---- Curve family (pure computations; work without brel_initialize) ---------------------- */
+
+typedef struct brel_spectrum brel_spectrum;
+typedef struct brel_breakpoints brel_breakpoints;
+typedef struct brel_element brel_element;
+typedef struct brel_system brel_system;
+
+BREL_API int brel_dsp_spectrum(brel_spectrum *spectrum, const brel_element *element);
+BREL_API int brel_dsp_smooth_spect(brel_spectrum *spectrum, const brel_element *element,
+                                   float smoothing);
+BREL_API int brel_dsp_averagespectrum(brel_spectrum *spectrum, const brel_system *system,
+                                      int channel);
+BREL_API int brel_dsp_smooth_average_spect(brel_spectrum *spectrum, const brel_system *system,
+                                           int channel, float smoothing);
+BREL_API int brel_dsp_interpolate(brel_spectrum *target, const brel_breakpoints *breakpoints);
+BREL_API int brel_dsp_effective_target(brel_spectrum *target, const brel_breakpoints *breakpoints,
+                                       const brel_spectrum *measurement, float low_cutoff,
+                                       float high_cutoff, float transition_octaves);
+BREL_API int brel_dsp_combined_target(brel_spectrum *combined, const brel_spectrum *bass_target,
+                                      const brel_spectrum *target, int order, float crossover);
+BREL_API int brel_dsp_crossover(brel_spectrum *high_pass, brel_spectrum *low_pass, int order,
+                                float crossover);
+BREL_API int brel_dsp_eq_get_target_curve(brel_breakpoints *breakpoints, float bass_shelf,
+                                          float treble_shelf);
+BREL_API int brel_dsp_eq_apply_to_spectrum(brel_spectrum *spectrum, float bass_shelf,
+                                           float treble_shelf);
+
+/* ---- Design family ------------------------------------------------------------------------ */
+
+typedef struct brel_design_options brel_design_options;
+typedef struct brel_phasecorr_params brel_phasecorr_params;
+typedef struct brel_powercorr_params brel_powercorr_params;
+typedef struct brel_bm_params brel_bm_params;
+typedef struct brel_vmx_params brel_vmx_params;
+typedef struct brel_bm_optimization_details brel_bm_optimization_details;
+
+BREL_API int brel_design_create(brel_filter_design **design, const void *measurement, uint64_t size,
+                                const brel_design_options *options);
+BREL_API int brel_design_resume(brel_filter_design **design, int technology, const void *data,
+                                uint64_t size);
+BREL_API void brel_design_destroy(brel_filter_design *design);
+BREL_API int32_t brel_design_state(brel_filter_design *design);
+BREL_API double brel_design_progress(brel_filter_design *design);
+BREL_API int brel_design_cancel(brel_filter_design *design);
+BREL_API int brel_design_flush(brel_filter_design *design);
+/* Fills the details record of the design's technology. */
+BREL_API int brel_design_details(brel_filter_design *design, void *details);
+BREL_API int brel_design_preprocess(brel_filter_design *design, int multi_speaker);
+BREL_API int brel_design_phasecorr(brel_filter_design *design, const brel_phasecorr_params *params);
+BREL_API int brel_design_delay_gain(brel_filter_design *design);
+BREL_API int brel_design_powercorr(brel_filter_design *design, const brel_powercorr_params *params);
+BREL_API int brel_design_bm_initialize(brel_filter_design *design, const brel_bm_params *params);
+BREL_API int brel_design_bm_optimize(brel_filter_design *design);
+BREL_API int brel_design_bm_optimization_details(brel_filter_design *design,
+                                                 brel_bm_optimization_details *details);
+BREL_API int brel_design_align(brel_filter_design *design, const void *params);
+BREL_API int brel_design_vmx_create(brel_filter_design *design, const brel_vmx_params *params);
+BREL_API int brel_design_vmx_calc(brel_filter_design *design);
+BREL_API int brel_design_vmx_delete(brel_filter_design *design, int input);
+BREL_API int brel_design_vmx_next(brel_filter_design *design);
+
+/* ---- Export family ------------------------------------------------------------------------ */
+
+BREL_API int brel_export_create(brel_export *handle, int technology, const void *design,
+                                uint64_t size);
+BREL_API int brel_export_convert(brel_export handle, const char *name, const char *description);
+BREL_API int brel_export_send(brel_export handle, int slot);
+BREL_API int brel_export_state(brel_export handle);
+BREL_API float brel_export_progress(brel_export handle);
+BREL_API int brel_export_cancel(brel_export handle);
+BREL_API int brel_export_flush(brel_export handle);
+BREL_API void brel_export_destroy(brel_export handle);
 
 #ifdef __cplusplus
 }
 #endif
+
+/* Layouts the program reads by position. */
+#ifdef __cplusplus
+#define BREL_STATIC_ASSERT static_assert
+#else
+#define BREL_STATIC_ASSERT _Static_assert
+#endif
+BREL_STATIC_ASSERT(sizeof(void *) == 8, "the engine records assume 64-bit pointers");
+BREL_STATIC_ASSERT(offsetof(brel_device_info, configuration) == 32, "five texts first");
+BREL_STATIC_ASSERT(offsetof(brel_device_info, num_mics) == 40, "then five int32");
+BREL_STATIC_ASSERT(offsetof(brel_device_info, sample_rate) == 56, "sample rate last");
+BREL_STATIC_ASSERT(sizeof(brel_gain_info) == 24, "{min, max, step} doubles");
+BREL_STATIC_ASSERT(offsetof(brel_calibration, sample_rate) == 4, "count, rate");
+BREL_STATIC_ASSERT(offsetof(brel_calibration, frequencies) == 8, "then the arrays");
+BREL_STATIC_ASSERT(offsetof(brel_calibration, gains) == 16, "gains last");
+BREL_STATIC_ASSERT(offsetof(brel_mic_info, mic_calibration) == 8, "calibration second");
+BREL_STATIC_ASSERT(offsetof(brel_speaker_info, type) == 8, "name, type");
+BREL_STATIC_ASSERT(offsetof(brel_speaker_info, range_limits) == 16, "group, then limits");
+BREL_STATIC_ASSERT(offsetof(brel_speaker_info, input_index) == 24, "input after limits");
+BREL_STATIC_ASSERT(offsetof(brel_device_caps, num_process_units) == 12, "three flags, count");
+BREL_STATIC_ASSERT(offsetof(brel_device_caps, speaker_process_units) == 16, "then tables");
+BREL_STATIC_ASSERT(offsetof(brel_device_caps, crossover_max) == 32, "crossover last");
+BREL_STATIC_ASSERT(offsetof(brel_input_info, type) == 8, "name, type");
+BREL_STATIC_ASSERT(offsetof(brel_slot_info, time_ms) == 32, "four texts, then the time");
+BREL_STATIC_ASSERT(offsetof(brel_param_info, min) == 8, "id, then the doubles");
+BREL_STATIC_ASSERT(sizeof(brel_remap) == 12, "three int32");
+BREL_STATIC_ASSERT(offsetof(brel_notification, changes) == 0, "the mask comes first");

@@ -7,9 +7,11 @@
 extern "C" {
 #endif
 
+/* ---- Log hooks and last error ------------------------------------------------------------- */
+
 /* Sends a message through the registered logger when its level passes. */
 BREL_API void brel_test_emit_log(int level, const char *message);
-/* Replaces the last error text. */
+/* Replaces the calling thread's last error text. */
 BREL_API void brel_test_set_last_error(const char *text);
 /* Makes brel_set_logger return this code (0 restores normal behaviour). */
 BREL_API void brel_test_fail_set_logger(int code);
@@ -19,6 +21,65 @@ BREL_API void brel_test_override_errmsg_count(long long count);
 BREL_API long long brel_test_errmsg_calls(void);
 /* The level last given to brel_set_logger. */
 BREL_API int brel_test_log_level(void);
+
+/* ---- The simulated processor -------------------------------------------------------------- */
+
+/* The built-in description (JSON, see SIMULATED_DEVICE.md). */
+BREL_API const char *brel_test_default_description(void);
+/* Replaces the simulated processor by the one described (null: the built-in default); its
+   state starts as described. Open connections answer from the new one at their next call.
+   Returns 2 with a last error text for a description that cannot be read. */
+BREL_API int brel_test_load_description(const char *json);
+/* Changes the device as its own front panel would, e.g. {"master": -20, "activeSlot": 2,
+   "processing": false, "mic": 10, "slots": {"1": {"name": "x"}, "2": null}}; the change is
+   echoed to every subscriber like the program's own changes. Returns 2 for unknown keys or
+   values out of range. */
+BREL_API int brel_test_device_change(const char *json);
+/* The current state of the device as JSON (gains, slots, modes, stimulus, EQ, parameters). */
+BREL_API const char *brel_test_device_state(void);
+
+/* ---- Results and timing ------------------------------------------------------------------- */
+
+/* Makes the named function return code for its next `times` calls (-1: every call, 0: clear).
+   A forced code wins over everything else the call would check. */
+BREL_API void brel_test_force_result(const char *function, int code, int times);
+/* Holds every call of the named function this long before it answers (0 clears). */
+BREL_API void brel_test_set_delay(const char *function, int milliseconds);
+/* How long after a change its echo reaches the subscribers (default 100 ms). */
+BREL_API void brel_test_set_echo_delay(int milliseconds);
+/* Clears forced results, delays, the call log, and restores the echo delay. */
+BREL_API void brel_test_reset_controls(void);
+
+/* ---- Notifications and connections ------------------------------------------------------ */
+
+/* Sends a notification with this mask from the engine thread to the subscribers of one
+   handle (null: every subscriber). Returns 6 before brel_initialize, 2 for an unknown handle. */
+BREL_API int brel_test_fire(brel_device *handle, uint32_t mask);
+/* Breaks a connection as a lost network would: its subscribers get 0x8000, and every later
+   call on the handle except unsubscribe and disconnect gives 1001. */
+BREL_API int brel_test_drop_connection(brel_device *handle);
+/* Number of open handles of every kind. */
+BREL_API int brel_test_open_handles(void);
+
+/* ---- Call log ----------------------------------------------------------------------------- */
+
+typedef struct brel_test_call {
+  const char *function;
+  const void *handle;    /* the handle the call named, or null */
+  const char *arguments; /* JSON object of the arguments; records are copied in full */
+  uint64_t thread;       /* the calling thread, as brel_test_thread_id gives it */
+  int result;
+} brel_test_call;
+
+/* Starts (1) or stops (0) recording calls; off at start. */
+BREL_API void brel_test_record_calls(int on);
+BREL_API size_t brel_test_call_count(void);
+/* Fills one entry; its texts stay readable until brel_test_clear_calls. Returns 2 when the
+   index is out of range. */
+BREL_API int brel_test_call_at(size_t index, brel_test_call *call);
+BREL_API void brel_test_clear_calls(void);
+/* The calling thread's identity as the call log records it. */
+BREL_API uint64_t brel_test_thread_id(void);
 
 #ifdef __cplusplus
 }

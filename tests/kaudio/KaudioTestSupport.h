@@ -79,6 +79,16 @@ private:
   std::vector<tamsel::log::LogEvent> events_;
 };
 
+// The text of the exception a call throws, or "no exception".
+template <typename F> std::string errorOf(F &&call) {
+  try {
+    call();
+  } catch (const std::exception &e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
 // Waits until the predicate holds or the time is up; returns its last value.
 bool waitUntil(const std::function<bool()> &predicate,
                std::chrono::milliseconds timeout = std::chrono::seconds(5));

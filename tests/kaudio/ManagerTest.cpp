@@ -154,12 +154,7 @@ TEST(KaudioManager, FailedCreationKeepsNothingAndIsRetried) {
       throw std::runtime_error("PortAudio initialization failed");
     return std::make_unique<kaudiotest::FakeDeviceType>();
   });
-  try {
-    kaudio::getDevices();
-    FAIL() << "no exception";
-  } catch (const std::runtime_error &e) {
-    EXPECT_STREQ(e.what(), "PortAudio initialization failed");
-  }
+  EXPECT_EQ(kaudiotest::errorOf([] { kaudio::getDevices(); }), "PortAudio initialization failed");
   EXPECT_FALSE(dminternal::testing::managerExists());
   EXPECT_TRUE(kaudio::getDevices().empty());
   EXPECT_TRUE(dminternal::testing::managerExists());
@@ -177,12 +172,8 @@ TEST(KaudioManager, LookupsReachTheFirstOfEqualKeysAndMissingKeysFail) {
   EXPECT_EQ(dminternal::DeviceManager::acquire()->findDevice(devices[1].key), a);
   kaudio::AudioDevice stale = devices[0];
   stale.key += 1;
-  try {
-    kaudio::getDefaultSampleRate(stale);
-    FAIL() << "no exception";
-  } catch (const std::invalid_argument &e) {
-    EXPECT_STREQ(e.what(), "device id not found");
-  }
+  EXPECT_EQ(kaudiotest::errorOf([&] { kaudio::getDefaultSampleRate(stale); }),
+            "device id not found");
   EXPECT_EQ(kaudio::deviceTypeToString(stale.type), "PortAudio");
 }
 

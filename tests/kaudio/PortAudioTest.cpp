@@ -14,6 +14,8 @@
 
 using kaudio::AudioBufferView;
 
+using kaudiotest::errorOf;
+
 namespace {
 
 // A PortAudio whose host APIs, devices and answers the test writes.
@@ -141,15 +143,6 @@ void useScriptedPortAudio(PaHostApiTypeId defaultType = paALSA) {
   dminternal::testing::setConfiguration({});
   dminternal::testing::setPortAudioApi(&scriptedApi);
   setenv("KAUDIO_USE_PORTAUDIO", "ON", 1);
-}
-
-template <typename F> std::string errorOf(F &&call) {
-  try {
-    call();
-  } catch (const std::exception &e) {
-    return e.what();
-  }
-  return "no exception";
 }
 
 std::shared_ptr<dminternal::Device> internalDevice(const kaudio::AudioDevice &record) {
@@ -304,12 +297,7 @@ TEST_F(KaudioPortAudio, ShutdownStopsStreamsAndTerminatesOnce) {
 TEST(KaudioPortAudioStart, FailedInitialisationKeepsNoManager) {
   useScriptedPortAudio();
   script.initResult = paNotInitialized;
-  try {
-    kaudio::getDevices();
-    FAIL() << "no exception";
-  } catch (const std::runtime_error &e) {
-    EXPECT_STREQ(e.what(), "PortAudio initialization failed");
-  }
+  EXPECT_EQ(errorOf([] { kaudio::getDevices(); }), "PortAudio initialization failed");
   EXPECT_FALSE(dminternal::testing::managerExists());
   script.initResult = paNoError;
   EXPECT_EQ(kaudio::getDevices().size(), 2u);

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+using kaudiotest::errorOf;
 using kaudiotest::FakeDevice;
 
 namespace {
@@ -14,15 +15,6 @@ struct Fixture : ::testing::Test {
     auto &control = kaudiotest::useFakeTypeOnly();
     control.initialDevices = {device};
     record = kaudio::getDevices().at(0);
-  }
-
-  template <typename F> std::string errorOf(F &&call) {
-    try {
-      call();
-    } catch (const std::exception &e) {
-      return e.what();
-    }
-    return "no exception";
   }
 
   std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>("Mic", 2, 2);

@@ -46,11 +46,11 @@ bool TestCloud::start(const QStringList &extraArguments) {
   }
   const QString program = QStringLiteral(TAMSEL_TEST_BINARY_DIR "/bin/tamsel_testcloud");
   process_.setProcessChannelMode(QProcess::SeparateChannels);
-  process_.start(program,
-                 QStringList{QStringLiteral("--cert"), certificatePath, QStringLiteral("--key"),
-                             keyPath, QStringLiteral("--port"), QStringLiteral("0"),
-                             QStringLiteral("--call-log"), callLogPath()} +
-                     extraArguments);
+  process_.start(program, QStringList{QStringLiteral("--cert"), certificatePath,
+                                      QStringLiteral("--key"), keyPath, QStringLiteral("--port"),
+                                      QStringLiteral("0"), QStringLiteral("--call-log"),
+                                      callLogPath(), QStringLiteral("--record"), recordPath()} +
+                              extraArguments);
   if (!process_.waitForStarted(10000)) {
     error_ = QStringLiteral("cannot start ") + program;
     return false;
@@ -82,6 +82,10 @@ QString TestCloud::callLogPath() const {
   return work_.path() + QStringLiteral("/calls.log");
 }
 
+QString TestCloud::recordPath() const {
+  return work_.path() + QStringLiteral("/record.log");
+}
+
 QStringList TestCloud::clientEnvironment() const {
   const QString target = address();
   return {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=") + target,
@@ -89,7 +93,8 @@ QStringList TestCloud::clientEnvironment() const {
           QStringLiteral("TAMSEL_ZAZADIV_BLOB_TEST_SERVER=") + target,
           QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=") + target,
           QStringLiteral("TAMSEL_CA_OVERRIDE=") + caPem(),
-          QStringLiteral("TAMSEL_TESTCLOUD_CALL_LOG=") + callLogPath()};
+          QStringLiteral("TAMSEL_TESTCLOUD_CALL_LOG=") + callLogPath(),
+          QStringLiteral("TAMSEL_TESTCLOUD_RECORD=") + recordPath()};
 }
 
 QStringList readCallLog(const QString &path) {

@@ -27,8 +27,10 @@ public:
   QString address() const; // "127.0.0.1:PORT"
   QString caPem() const { return QString::fromLatin1(certificates_.caCertificatePem); }
   QString callLogPath() const;
+  QString recordPath() const;
   // The environment that points the cloud client at this server: the four
-  // service overrides, the CA override and the call log (TAMSEL_TESTCLOUD_CALL_LOG).
+  // service overrides, the CA override, the call log (TAMSEL_TESTCLOUD_CALL_LOG)
+  // and the record of what the services received (TAMSEL_TESTCLOUD_RECORD).
   QStringList clientEnvironment() const;
 
 private:

@@ -11,43 +11,19 @@
 #include "zazadiv/authentication/authprotocol/authentication.grpc.pb.h"
 #include "zazadiv/calculation/calcprotocol/calculation.grpc.pb.h"
 
+using tamsel::test::Call;
+using tamsel::test::calls;
 using tamsel::test::lastError;
 using tamsel::test::LogCapture;
+using tamsel::test::runWithTestCloud;
 
 namespace {
-
-struct Call {
-  std::string method, userAgent, token;
-  long long deadlineMs = 0;
-};
-
-std::vector<Call> calls() {
-  std::vector<Call> result;
-  for (const QString &line :
-       tamsel::test::readCallLog(qEnvironmentVariable("TAMSEL_TESTCLOUD_CALL_LOG"))) {
-    const QStringList f = line.split(QLatin1Char('\t'));
-    if (f.size() == 4)
-      result.push_back(
-          {f[0].toStdString(), f[1].toStdString(), f[2].toStdString(), f[3].toLongLong()});
-  }
-  return result;
-}
 
 grpc::Status serverInfo(std::unique_ptr<grpc::ClientContext> context,
                         commondata::ServerInfo *info = nullptr) {
   commondata::ServerInfo ignored;
   auto stub = authprotocol::Authentication::NewStub(tq::service_channel(tq::auth_service));
   return stub->GetServerInfo(context.get(), commondata::Empty(), info ? info : &ignored);
-}
-
-void runWithTestCloud(const std::vector<std::string> &extra = {}) {
-  tamsel::test::TestCloud cloud;
-  ASSERT_TRUE(cloud.start()) << cloud.error().toStdString();
-  std::vector<std::string> environment;
-  for (const QString &entry : cloud.clientEnvironment())
-    environment.push_back(entry.toStdString());
-  environment.insert(environment.end(), extra.begin(), extra.end());
-  tamsel::test::runTestInChild(environment);
 }
 
 TEST(TestCloudChannels, CarryUserAgentTokenAndDeadline) {
@@ -119,7 +95,7 @@ TEST(TestCloudChannels, AnotherCaIsNotTrusted) {
   if (!tamsel::test::isChildProcess()) {
     const tamsel::test::TestCertificates other = tamsel::test::makeTestCertificates();
     // The later entry replaces the cloud's own CA.
-    return runWithTestCloud({"TAMSEL_CA_OVERRIDE=" + other.caCertificatePem.toStdString()});
+    return runWithTestCloud({}, {"TAMSEL_CA_OVERRIDE=" + other.caCertificatePem.toStdString()});
   }
   ASSERT_EQ(tq_initialize("KestroDesktop", "1.4.0"), TQ_SUCCESS);
   const grpc::Status status = serverInfo(tq::make_client_context(2000, ""));

@@ -2,6 +2,7 @@
 
 #include "Crypto.h"
 #include "Sessions.h"
+#include "TestCloud.h"
 #include "TestSupport.h"
 
 namespace tamsel::test {
@@ -66,6 +67,45 @@ uint64_t makeAccountSession(const AccountFields &fields) {
   return handle;
 }
 
+CloudClient::CloudClient() {
+  EXPECT_EQ(tq_initialize("KestroTests", "1.0.0"), TQ_SUCCESS) << lastError();
+}
+
+CloudClient::~CloudClient() {
+  for (uint64_t s : sessions_)
+    tq_session_destroy(s);
+  tq_terminate();
+}
+
+uint64_t CloudClient::session(const void *blob, uint64_t size) {
+  uint64_t handle = 0;
+  EXPECT_EQ(tq_session_create(&handle, blob, size), TQ_SUCCESS) << lastError();
+  sessions_.push_back(handle);
+  return handle;
+}
+
+uint64_t CloudClient::registered(const char *address) {
+  const uint64_t s = session();
+  EXPECT_EQ(tq_user_reg(s, address, password), TQ_SUCCESS) << lastError();
+  return s;
+}
+
+uint64_t CloudClient::anonymous() {
+  const uint64_t s = session();
+  EXPECT_EQ(tq_user_reg_anonymous(s), TQ_SUCCESS) << lastError();
+  return s;
+}
+
+uint64_t CloudClient::restored(uint64_t s) {
+  std::string blob(tq_session_size(s), '\0');
+  EXPECT_EQ(tq_session_save(s, blob.data()), TQ_SUCCESS) << lastError();
+  return session(blob.data(), blob.size());
+}
+
+tq::account_copy account(uint64_t session) {
+  return tq::copy_account(*tq::lock_session(session));
+}
+
 void runTestInChild(const std::vector<std::string> &environment) {
   const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
   const QString filter =
@@ -78,6 +118,52 @@ void runTestInChild(const std::vector<std::string> &environment) {
   EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
   EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
       << child.output.toStdString();
+}
+
+void runWithTestCloud(const std::vector<std::string> &cloudArguments,
+                      const std::vector<std::string> &extraEnvironment) {
+  TestCloud cloud;
+  QStringList arguments;
+  for (const std::string &argument : cloudArguments)
+    arguments << QString::fromStdString(argument);
+  ASSERT_TRUE(cloud.start(arguments)) << cloud.error().toStdString();
+  std::vector<std::string> environment;
+  for (const QString &entry : cloud.clientEnvironment())
+    environment.push_back(entry.toStdString());
+  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+  runTestInChild(environment);
+}
+
+std::vector<Call> calls() {
+  std::vector<Call> result;
+  for (const QString &line : readCallLog(qEnvironmentVariable("TAMSEL_TESTCLOUD_CALL_LOG"))) {
+    const QStringList f = line.split(QLatin1Char('\t'));
+    if (f.size() == 4)
+      result.push_back(
+          {f[0].toStdString(), f[1].toStdString(), f[2].toStdString(), f[3].toLongLong()});
+  }
+  return result;
+}
+
+int countCalls(const std::string &method) {
+  int count = 0;
+  for (const Call &call : calls()) {
+    const std::size_t slash = call.method.rfind('/');
+    if (call.method.substr(slash + 1) == method)
+      ++count;
+  }
+  return count;
+}
+
+std::vector<std::vector<std::string>> recordLines() {
+  std::vector<std::vector<std::string>> result;
+  for (const QString &line : readCallLog(qEnvironmentVariable("TAMSEL_TESTCLOUD_RECORD"))) {
+    std::vector<std::string> fields;
+    for (const QString &field : line.split(QLatin1Char('\t')))
+      fields.push_back(field.toStdString());
+    result.push_back(std::move(fields));
+  }
+  return result;
 }
 
 } // namespace tamsel::test

@@ -28,20 +28,6 @@ std::string read_file(const std::string &path) {
 
 } // namespace
 
-AuthenticationService::AuthenticationService(int protocolVersion)
-    : protocolVersion_(protocolVersion), publicKey_(crypto_box_PUBLICKEYBYTES, '\0') {
-  std::string secretKey(crypto_box_SECRETKEYBYTES, '\0');
-  crypto_box_keypair(reinterpret_cast<unsigned char *>(publicKey_.data()),
-                     reinterpret_cast<unsigned char *>(secretKey.data()));
-}
-
-grpc::Status AuthenticationService::GetServerInfo(grpc::ServerContext *, const commondata::Empty *,
-                                                  commondata::ServerInfo *reply) {
-  reply->set_required_protocol_version(protocolVersion_);
-  reply->set_public_key(publicKey_);
-  return grpc::Status::OK;
-}
-
 int run(const Options &options) {
   if (sodium_init() < 0) {
     std::cerr << "testcloud: libsodium failed to start\n";
@@ -51,7 +37,9 @@ int run(const Options &options) {
   tls.pem_key_cert_pairs.push_back(
       {read_file(options.keyFile), read_file(options.certificateFile)});
 
-  AuthenticationService auth(options.protocolVersion);
+  AccountStore accounts;
+  Record record(options.recordFile);
+  AuthenticationService auth(options, accounts, record);
   CalculationService calc;
   BlobStorageService blob;
   LoggingService log;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "Accounts.h"
+#include "Record.h"
+
 #include "zazadiv/authentication/authprotocol/authentication.grpc.pb.h"
 #include "zazadiv/authentication/blobprotocol/blob_storage.grpc.pb.h"
 #include "zazadiv/calculation/calcprotocol/calculation.grpc.pb.h"
 #include "zazadiv/logging/logprotocol/logging.grpc.pb.h"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace tamsel::testcloud {
@@ -13,20 +18,66 @@ struct Options {
   std::string certificateFile; // PEM chain of the server
   std::string keyFile;         // PEM private key of the server
   std::string callLogFile;     // empty: no call log
+  std::string recordFile;      // empty: no record of what the services received
   int port = 0;                // 0: chosen by the system
   int protocolVersion = 1;
+  // Authentication scripting.
+  int keyLength = 32;                  // bytes of the public key GetServerInfo sends
+  int64_t grantValidFromOffset = -300; // grant valid_from relative to the server clock
+  int64_t grantValiditySeconds = 3600;
+  std::string refreshAnswer;  // "", "permission-denied" or "unauthenticated"
+  int refreshUnavailable = 0; // this many refreshes answer UNAVAILABLE first
+  bool checkAccess = true;
 };
 
-// Authentication and accounts. Methods not overridden answer UNIMPLEMENTED.
+// Authentication and accounts: grants are sealed with the service's own key
+// pair, made at start; accounts and tokens live in the shared store.
 class AuthenticationService final : public authprotocol::Authentication::Service {
 public:
-  explicit AuthenticationService(int protocolVersion);
+  AuthenticationService(const Options &options, AccountStore &accounts, Record &record);
+  ~AuthenticationService() override;
+
   grpc::Status GetServerInfo(grpc::ServerContext *context, const commondata::Empty *request,
                              commondata::ServerInfo *reply) override;
+  grpc::Status PasswordAuth(grpc::ServerContext *context, const authprotocol::AuthRequest *request,
+                            commondata::AuthGrant *reply) override;
+  grpc::Status TokenAuth(grpc::ServerContext *context,
+                         const authprotocol::TokenAuthRequest *request,
+                         commondata::AuthGrant *reply) override;
+  grpc::Status RefreshAuth(grpc::ServerContext *context, const commondata::AuthToken *request,
+                           commondata::AuthGrant *reply) override;
+  grpc::Status GetUserInfo(grpc::ServerContext *context, const commondata::AuthToken *request,
+                           authprotocol::User *reply) override;
+  grpc::Status RegisterAnonymous(grpc::ServerContext *context,
+                                 const authprotocol::RegistrationRequest *request,
+                                 commondata::AuthGrant *reply) override;
+  grpc::Status Register(grpc::ServerContext *context,
+                        const authprotocol::RegistrationRequest *request,
+                        commondata::AuthGrant *reply) override;
+  grpc::Status UpgradeAnonymous(grpc::ServerContext *context,
+                                const authprotocol::LoginInfo *request,
+                                commondata::AuthGrant *reply) override;
+  grpc::Status SetLoginInfo(grpc::ServerContext *context, const authprotocol::LoginInfo *request,
+                            commondata::AuthGrant *reply) override;
+  grpc::Status CheckAccess(grpc::ServerContext *context,
+                           const authprotocol::CheckBlacklistingRequest *request,
+                           authprotocol::BlacklistingAccessResult *reply) override;
 
 private:
-  int protocolVersion_;
+  // Fills the grant: the payload (and the account's secret key, when the
+  // service holds it) sealed for clientKey.
+  void grant(const Account &account, const std::string &clientKey, bool withSecretKey,
+             commondata::AuthGrant *reply);
+  std::string box(const std::string &message, const std::string &peerKey) const;
+  // False when the box does not open for peerKey.
+  bool open(const std::string &box, const std::string &peerKey, std::string *message) const;
+
+  const Options &options_;
+  AccountStore &accounts_;
+  Record &record_;
   std::string publicKey_;
+  std::string secretKey_;
+  std::atomic<int> refreshUnavailable_;
 };
 
 class CalculationService final : public calcprotocol::Calculation::Service {};

@@ -1,5 +1,7 @@
-// tamsel_testcloud --cert FILE --key FILE [--port N] [--call-log FILE]
-//                  [--protocol-version N]
+// tamsel_testcloud --cert FILE --key FILE [--port N] [--call-log FILE] [--record FILE]
+//                  [--protocol-version N] [--key-length N] [--grant-valid-from-offset S]
+//                  [--grant-validity S] [--refresh-answer permission-denied|unauthenticated]
+//                  [--refresh-unavailable N] [--check-access true|false]
 #include "TestCloud.h"
 
 #include <csignal>
@@ -28,16 +30,29 @@ int main(int argc, char **argv) {
       options.port = std::atoi(value);
     else if (std::strcmp(name, "--call-log") == 0)
       options.callLogFile = value;
+    else if (std::strcmp(name, "--record") == 0)
+      options.recordFile = value;
     else if (std::strcmp(name, "--protocol-version") == 0)
       options.protocolVersion = std::atoi(value);
+    else if (std::strcmp(name, "--key-length") == 0)
+      options.keyLength = std::atoi(value);
+    else if (std::strcmp(name, "--grant-valid-from-offset") == 0)
+      options.grantValidFromOffset = std::atoll(value);
+    else if (std::strcmp(name, "--grant-validity") == 0)
+      options.grantValiditySeconds = std::atoll(value);
+    else if (std::strcmp(name, "--refresh-answer") == 0)
+      options.refreshAnswer = value;
+    else if (std::strcmp(name, "--refresh-unavailable") == 0)
+      options.refreshUnavailable = std::atoi(value);
+    else if (std::strcmp(name, "--check-access") == 0)
+      options.checkAccess = std::strcmp(value, "false") != 0;
     else {
       std::cerr << "testcloud: unknown option " << name << "\n";
       return 2;
     }
   }
   if (options.certificateFile.empty() || options.keyFile.empty()) {
-    std::cerr << "usage: tamsel_testcloud --cert FILE --key FILE [--port N] [--call-log FILE]"
-                 " [--protocol-version N]\n";
+    std::cerr << "usage: tamsel_testcloud --cert FILE --key FILE [option value]...\n";
     return 2;
   }
   try {

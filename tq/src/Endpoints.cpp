@@ -10,8 +10,10 @@
 
 #include <grpc/support/time.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 namespace tq {
@@ -152,6 +154,20 @@ void reset_service_channel(service_kind kind) {
 void drop_all_channels() {
   for (service_kind kind : {auth_service, calc_service, blob_service, log_service})
     reset_service_channel(kind);
+}
+
+bool channel_ready_within(service_kind kind, int64_t timeout_ms) {
+  const std::shared_ptr<grpc::Channel> channel = service_channel(kind);
+  const int64_t ms = std::min<int64_t>(timeout_ms, std::numeric_limits<int32_t>::max());
+  const gpr_timespec deadline =
+      gpr_time_add(gpr_now(GPR_CLOCK_MONOTONIC), gpr_time_from_millis(ms, GPR_TIMESPAN));
+  grpc_connectivity_state state = channel->GetState(true);
+  while (state != GRPC_CHANNEL_READY) {
+    if (!channel->WaitForStateChange(state, deadline))
+      break;
+    state = channel->GetState(true);
+  }
+  return channel->GetState(false) == GRPC_CHANNEL_READY;
 }
 
 std::unique_ptr<grpc::ClientContext> make_client_context(int32_t milliseconds,

@@ -33,6 +33,10 @@ std::shared_ptr<grpc::Channel> service_channel(service_kind kind);
 void reset_service_channel(service_kind kind);
 void drop_all_channels();
 
+// Asks the service's channel to connect and waits up to timeout_ms (at most
+// 2^31-1) for it to be ready.
+bool channel_ready_within(service_kind kind, int64_t timeout_ms);
+
 std::unique_ptr<grpc::ClientContext> make_client_context(int32_t milliseconds,
                                                          const std::string &token);
 

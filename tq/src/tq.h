@@ -48,6 +48,12 @@ typedef enum TQ_LOG_LEVEL TQ_ENUM_BASE {
   TQ_LOG_DEBUG = 3
 } TQ_LOG_LEVEL;
 
+typedef enum TQ_EXTERNAL_TOKEN_TYPE TQ_ENUM_BASE {
+  TQ_EXTERNAL_TOKEN_UNKNOWN = 0,
+  TQ_EXTERNAL_TOKEN_ID = 1,
+  TQ_EXTERNAL_TOKEN_ACCESS = 2
+} TQ_EXTERNAL_TOKEN_TYPE;
+
 typedef struct tq_version_info {
   int32_t major;
   int32_t minor;
@@ -84,6 +90,24 @@ TQ_API tq_result_enum tq_session_token(uint64_t session, void (*fn)(void *user, 
                                        void *user);
 TQ_API bool tq_session_is_anonymous(uint64_t session);
 TQ_API bool tq_session_is_registered(uint64_t session);
+
+// Authentication
+TQ_API bool tq_auth_check_connection(int64_t timeout);
+TQ_API tq_result_enum tq_user_login(uint64_t session, const char *email, const char *password);
+TQ_API tq_result_enum tq_user_login_token(uint64_t session, const char *token,
+                                          TQ_EXTERNAL_TOKEN_TYPE token_type, const char *provider);
+TQ_API tq_result_enum tq_auth_refresh(uint64_t session);
+TQ_API int64_t tq_auth_time(uint64_t session);
+TQ_API tq_result_enum tq_check_access(uint64_t session, const char *manufacturer,
+                                      const char *model);
+
+// Accounts
+TQ_API tq_result_enum tq_user_reg(uint64_t session, const char *email, const char *password);
+TQ_API tq_result_enum tq_user_reg_anonymous(uint64_t session);
+TQ_API tq_result_enum tq_user_upgrade_anonymous(uint64_t session, const char *email,
+                                                const char *password);
+TQ_API tq_result_enum tq_user_set_password(uint64_t session, const char *old_password,
+                                           const char *new_password);
 
 // Data sealing
 TQ_API uint64_t tq_crypto_overhead(void);

@@ -1,7 +1,9 @@
 #include "Device.h"
+#include "KaudioLog.h"
 #include "Session.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace dminternal {
@@ -14,6 +16,23 @@ namespace {
   throw std::logic_error("not supported");
 }
 } // namespace
+
+std::vector<std::string> numberedNames(const std::string &prefix, int first, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i)
+    names.push_back(prefix + std::to_string(first + i));
+  return names;
+}
+
+bool equalsIgnoringCase(const char *text, const char *expected) {
+  const std::string value(text);
+  const std::string wanted(expected);
+  return value.size() == wanted.size() &&
+         std::equal(value.begin(), value.end(), wanted.begin(), [](char a, char b) {
+           return std::toupper(static_cast<unsigned char>(a)) ==
+                  std::toupper(static_cast<unsigned char>(b));
+         });
+}
 
 Device::Device(kaudio::AudioDevice info) : info_(std::move(info)) {}
 
@@ -74,6 +93,15 @@ void Device::processBlock(InputView &input, OutputView &output) {
   if (output.silent) {
     for (const auto &channel : output.channels)
       std::fill(channel.begin(), channel.end(), 0.f);
+  }
+}
+
+void Device::reportStreamError(const char *what, std::exception_ptr error) noexcept {
+  logException(what, error);
+  try {
+    notifyError(error);
+  } catch (...) {
+    logException("reporting an audio error", std::current_exception());
   }
 }
 

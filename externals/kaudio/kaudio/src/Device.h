@@ -40,6 +40,12 @@ template <typename Map> uint64_t nextId(const Map &map) {
   return map.empty() ? 1 : map.rbegin()->first + 1;
 }
 
+// prefix + first, prefix + (first + 1), ... : count names.
+std::vector<std::string> numberedNames(const std::string &prefix, int first, int count);
+
+// For environment switches: an exact text, compared without regard to case.
+bool equalsIgnoringCase(const char *text, const char *expected);
+
 class Device : public utils::enable_shared_from_this<Device> {
 public:
   explicit Device(kaudio::AudioDevice info);
@@ -96,6 +102,10 @@ public:
   int32_t sessionCount() const { return sessionCount_.load(); }
 
 protected:
+  // For an audio thread that has to end: logs the error and hands it to
+  // the error listeners, so that waiting sessions learn why.
+  void reportStreamError(const char *what, std::exception_ptr error) noexcept;
+
   kaudio::AudioDevice info_;
 
 private:

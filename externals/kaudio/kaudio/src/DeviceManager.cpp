@@ -54,15 +54,6 @@ struct ComApartment {
   }
 };
 
-bool equalsIgnoringCase(const char *text, const std::string &expected) {
-  std::string value(text);
-  return value.size() == expected.size() &&
-         std::equal(value.begin(), value.end(), expected.begin(), [](char a, char b) {
-           return std::toupper(static_cast<unsigned char>(a)) ==
-                  std::toupper(static_cast<unsigned char>(b));
-         });
-}
-
 } // namespace
 
 DeviceLock ManagerHandle::findDevice(uint64_t key) && {

@@ -19,13 +19,6 @@ kaudio::AudioBufferView<T> viewOver(std::vector<std::vector<float>> &buffers) {
   return view;
 }
 
-std::vector<std::string> numberedNames(const char *prefix, int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i)
-    names.push_back(prefix + std::to_string(i));
-  return names;
-}
-
 } // namespace
 
 std::vector<int> bufferSizeLadder(int lowerBound, int upperBound) {
@@ -69,11 +62,11 @@ Loopback::~Loopback() {
 }
 
 std::vector<std::string> Loopback::inputChannelNames() {
-  return numberedNames("Input ", info_.inputs);
+  return numberedNames("Input ", 0, info_.inputs);
 }
 
 std::vector<std::string> Loopback::outputChannelNames() {
-  return numberedNames("Speaker ", info_.outputs);
+  return numberedNames("Speaker ", 0, info_.outputs);
 }
 
 void Loopback::start(float, int, std::vector<bool> inputMask, std::vector<bool> outputMask) {
@@ -176,13 +169,7 @@ void Loopback::audioLoop() {
   } catch (...) {
     // The audio layer runs inside the desktop program: a failing callback
     // ends this device's stream, and waiting sessions learn why.
-    const auto error = std::current_exception();
-    logException("loopback audio thread ended", error);
-    try {
-      notifyError(error);
-    } catch (...) {
-      logException("reporting a loopback error", std::current_exception());
-    }
+    reportStreamError("loopback audio thread ended", std::current_exception());
   }
 }
 

@@ -14,20 +14,6 @@ namespace {
 
 const PortAudioApi *testApi = nullptr;
 
-std::vector<std::string> numberedNames(const char *prefix, int count) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i)
-    names.push_back(prefix + std::to_string(i));
-  return names;
-}
-
-bool isOff(const char *value) {
-  std::string text(value);
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text == "OFF";
-}
-
 } // namespace
 
 const PortAudioApi &systemPortAudio() {
@@ -66,12 +52,12 @@ PortAudioDevice::~PortAudioDevice() {
 
 std::vector<std::string> PortAudioDevice::inputChannelNames() {
   const PaDeviceInfo *deviceInfo = api_.getDeviceInfo(deviceIndex_);
-  return numberedNames("Input", deviceInfo ? deviceInfo->maxInputChannels : 0);
+  return numberedNames("Input", 1, deviceInfo ? deviceInfo->maxInputChannels : 0);
 }
 
 std::vector<std::string> PortAudioDevice::outputChannelNames() {
   const PaDeviceInfo *deviceInfo = api_.getDeviceInfo(deviceIndex_);
-  return numberedNames("Output", deviceInfo ? deviceInfo->maxOutputChannels : 0);
+  return numberedNames("Output", 1, deviceInfo ? deviceInfo->maxOutputChannels : 0);
 }
 
 const std::vector<bool> &PortAudioDevice::inputChannels() {
@@ -149,12 +135,7 @@ int PortAudioDevice::deliver(const void *input, unsigned long frameCount,
     processBlock(callbackInput_, callbackOutput_);
     return paContinue;
   } catch (...) {
-    const auto error = std::current_exception();
-    logException("PortAudio stream ended", error);
-    try {
-      notifyError(error);
-    } catch (...) {
-    }
+    reportStreamError("PortAudio stream ended", std::current_exception());
     return paAbort;
   }
 }
@@ -213,7 +194,7 @@ void PortAudioDeviceType::scanDevices() {
 
 std::unique_ptr<DeviceType> makePortAudioDeviceType(MarkChanged markChanged) {
   const char *nonExclusive = std::getenv("KAUDIO_WASAPI_NON_EXCLUSIVE");
-  const bool exclusive = nonExclusive == nullptr || isOff(nonExclusive);
+  const bool exclusive = nonExclusive == nullptr || equalsIgnoringCase(nonExclusive, "OFF");
   return std::make_unique<PortAudioDeviceType>(std::move(markChanged), exclusive,
                                                testApi ? *testApi : systemPortAudio());
 }

@@ -1,9 +1,10 @@
+// Log hooks, the last error text, engine start and stop.
+#include "Engine.h"
 #include "brel_test.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 namespace {
@@ -13,10 +14,27 @@ std::atomic<brel_log_callback> logCallback{nullptr};
 std::atomic<int> setLoggerFailure{0};
 std::atomic<long long> errmsgCountOverride{-1};
 std::atomic<long long> errmsgCalls{0};
-std::mutex errorMutex;
-std::string lastError;
+// Per thread: an engine thread's failure must not replace the text a caller is about to read.
+thread_local std::string lastError;
 
 } // namespace
+
+namespace brelsim {
+
+void setLastError(std::string text) {
+  lastError = std::move(text);
+}
+
+void logMessage(int level, const char *message) {
+  const brel_log_callback callback = logCallback.load();
+  if (callback != nullptr && level <= logLevel.load())
+    callback(level, message);
+}
+
+} // namespace brelsim
+
+using brelsim::Engine;
+using brelsim::Family;
 
 extern "C" {
 
@@ -34,7 +52,6 @@ size_t brel_last_errmsg(char *buffer, size_t size) {
   ++errmsgCalls;
   if (buffer == nullptr || size == 0)
     return 0;
-  std::lock_guard lock(errorMutex);
   const size_t count = std::min(lastError.size(), size - 1);
   std::memcpy(buffer, lastError.data(), count);
   buffer[count] = '\0';
@@ -42,14 +59,26 @@ size_t brel_last_errmsg(char *buffer, size_t size) {
   return override >= 0 ? static_cast<size_t>(override) : count;
 }
 
+int brel_initialize(uint64_t session) {
+  Engine &engine = Engine::get();
+  return engine.run(
+      "brel_initialize", nullptr, Family::Frame,
+      [&] {
+        return nlohmann::json{{"session", session}};
+      },
+      [&] { engine.initialize(session); });
+}
+
+int brel_terminate(void) {
+  Engine &engine = Engine::get();
+  return engine.run("brel_terminate", nullptr, Family::Frame, nullptr, [&] { engine.terminate(); });
+}
+
 void brel_test_emit_log(int level, const char *message) {
-  const brel_log_callback callback = logCallback.load();
-  if (callback != nullptr && level <= logLevel.load())
-    callback(level, message);
+  brelsim::logMessage(level, message);
 }
 
 void brel_test_set_last_error(const char *text) {
-  std::lock_guard lock(errorMutex);
   lastError = text != nullptr ? text : "";
 }
 

@@ -1,5 +1,5 @@
-# Fails unless every defined dynamic symbol of LIBRARY starts with tq_ and
-# the expected number of them is there.
+# Fails unless every defined dynamic symbol of LIBRARY starts with PREFIX and at
+# least MINIMUM of them are there.
 execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIBRARY}")
@@ -11,11 +11,11 @@ foreach(line ${lines})
   if(name STREQUAL "")
     continue()
   endif()
-  if(NOT name MATCHES "^tq_")
+  if(NOT name MATCHES "^${PREFIX}")
     message(FATAL_ERROR "unexpected export: ${name}")
   endif()
   math(EXPR count "${count} + 1")
 endforeach()
-if(count LESS 24)
-  message(FATAL_ERROR "only ${count} tq_ exports")
+if(count LESS ${MINIMUM})
+  message(FATAL_ERROR "only ${count} ${PREFIX} exports")
 endif()

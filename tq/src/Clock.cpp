@@ -1,0 +1,24 @@
+#include "Clock.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace tq {
+
+namespace {
+std::atomic<int64_t (*)()> source{nullptr};
+} // namespace
+
+int64_t unix_seconds() {
+  if (int64_t(*own)() = source.load())
+    return own();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+void set_unix_seconds_source(int64_t (*fn)()) {
+  source.store(fn);
+}
+
+} // namespace tq

@@ -1,0 +1,14 @@
+// The library's wall clock in whole seconds since 1970-01-01 UTC. Tests can
+// put a clock of their own in its place; nothing exported reaches that.
+#pragma once
+
+#include <cstdint>
+
+namespace tq {
+
+int64_t unix_seconds();
+
+// nullptr restores the system clock.
+void set_unix_seconds_source(int64_t (*source)());
+
+} // namespace tq
