@@ -54,6 +54,8 @@ bool parseIgnoreDataLoss(std::optional<std::string_view> value) {
 }
 
 uint32_t fifoBlockCount(int64_t lengthMs, int frames, float sampleRate) {
+  if (frames <= 0 || !(sampleRate > 0.f))
+    throw std::invalid_argument("the audio session reports no block length");
   const float blockSeconds = static_cast<float>(frames) / sampleRate;
   const double blocks = (static_cast<double>(lengthMs) / 1000.0) / blockSeconds;
   if (!(blocks >= 0.0) || blocks >= 4294967295.0)

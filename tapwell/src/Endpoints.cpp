@@ -54,10 +54,10 @@ EndpointList takeEndpointList(bool exclusive) {
     entry.sampleRates = kaudio::getSupportedSampleRates(device);
     entry.bufferSizes = kaudio::getSupportedBufferSizes(device);
     // Without a list of sizes the device's default stands in for the largest.
-    entry.defaultBufferSize = exclusive && !entry.bufferSizes.empty()
-                                  ? *std::max_element(entry.bufferSizes.begin(),
-                                                      entry.bufferSizes.end())
-                                  : kaudio::getDefaultBufferSize(device);
+    entry.defaultBufferSize =
+        exclusive && !entry.bufferSizes.empty()
+            ? *std::max_element(entry.bufferSizes.begin(), entry.bufferSizes.end())
+            : kaudio::getDefaultBufferSize(device);
     list.push_back(std::move(entry));
   }
   return list;
@@ -85,16 +85,16 @@ int internalOpenEndpoint(Registry<endpoint::Server> &registry, tapwell_endpoint_
     if (registry.find(*handle) != nullptr)
       return TAPWELL_DEVICE_ALREADY_OPEN;
     const auto devices = kaudio::getDevices();
-    const kaudio::AudioDevice *device = findInput(devices, request.deviceName,
-                                                  kaudio::deviceTypeFromString(request.deviceType));
+    const kaudio::AudioDevice *device =
+        findInput(devices, request.deviceName, kaudio::deviceTypeFromString(request.deviceType));
     if (device == nullptr)
       return TAPWELL_DEVICE_NOT_FOUND;
     auto mask = channelMask(*device, request);
     if (!mask)
       return TAPWELL_INVALID_PARAMETER;
-    auto service = std::make_shared<TapwellImpl>(*device, std::move(*mask), request.sampleRate,
-                                                 request.bufferSize,
-                                                 request.server.forLan ? "Remote" : "");
+    auto service =
+        std::make_shared<TapwellImpl>(*device, std::move(*mask), request.sampleRate,
+                                      request.bufferSize, request.server.forLan ? "Remote" : "");
     auto server = endpoint::createServer({std::move(service)}, request.server);
     const int port = server->port();
     *handle = registry.insert<tapwell_endpoint_handle>(std::move(server));

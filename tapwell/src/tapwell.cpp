@@ -81,9 +81,9 @@ int underLock(Registry<T> &registry, const char *function, int failure, Fn &&fn)
   return failure;
 }
 
-int openEndpoint(tapwell_endpoint_handle *handle, const char *deviceName,
-                 const char *deviceType, const int *channels, unsigned int channelCount,
-                 float sampleRate, int bufferSize, endpoint::ServerOptions server) noexcept {
+int openEndpoint(tapwell_endpoint_handle *handle, const char *deviceName, const char *deviceType,
+                 const int *channels, unsigned int channelCount, float sampleRate, int bufferSize,
+                 endpoint::ServerOptions server) noexcept {
   OpenRequest request;
   request.deviceName = deviceName;
   request.deviceType = deviceType;
@@ -217,17 +217,15 @@ TAPWELL_API int tapwell_discard_endpoints(tapwell_endpoints_handle endpointsHand
 
 TAPWELL_API int tapwell_open_endpoint(tapwell_endpoint_handle *handle, const char *deviceName,
                                       const char *deviceType, const int *channels,
-                                      unsigned int channelCount, float sampleRate,
-                                      int bufferSize) {
+                                      unsigned int channelCount, float sampleRate, int bufferSize) {
   return openEndpoint(handle, deviceName, deviceType, channels, channelCount, sampleRate,
                       bufferSize, endpoint::ServerOptions{});
 }
 
-TAPWELL_API int tapwell_open_quarnserver(tapwell_endpoint_handle *handle,
-                                         const char *deviceName, const char *deviceType,
-                                         const int *channels, unsigned int channelCount,
-                                         float sampleRate, int bufferSize,
-                                         tapwell_server_ports ports) {
+TAPWELL_API int tapwell_open_quarnserver(tapwell_endpoint_handle *handle, const char *deviceName,
+                                         const char *deviceType, const int *channels,
+                                         unsigned int channelCount, float sampleRate,
+                                         int bufferSize, tapwell_server_ports ports) {
   endpoint::ServerOptions server;
   server.forLan = true;
   server.grpcPort = static_cast<uint16_t>(ports.grpcPort);

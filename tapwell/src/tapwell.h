@@ -84,13 +84,11 @@ TAPWELL_API int tapwell_discard_endpoints(tapwell_endpoints_handle endpoints);
 // channels may be null (all input channels); channel numbers count from 0.
 TAPWELL_API int tapwell_open_endpoint(tapwell_endpoint_handle *endpoint, const char *deviceName,
                                       const char *deviceType, const int *channels,
-                                      unsigned int channelCount, float sampleRate,
-                                      int bufferSize);
-TAPWELL_API int tapwell_open_quarnserver(tapwell_endpoint_handle *endpoint,
-                                         const char *deviceName, const char *deviceType,
-                                         const int *channels, unsigned int channelCount,
-                                         float sampleRate, int bufferSize,
-                                         tapwell_server_ports ports);
+                                      unsigned int channelCount, float sampleRate, int bufferSize);
+TAPWELL_API int tapwell_open_quarnserver(tapwell_endpoint_handle *endpoint, const char *deviceName,
+                                         const char *deviceType, const int *channels,
+                                         unsigned int channelCount, float sampleRate,
+                                         int bufferSize, tapwell_server_ports ports);
 TAPWELL_API int tapwell_close_endpoint(tapwell_endpoint_handle endpoint);
 TAPWELL_API int tapwell_get_port(tapwell_endpoint_handle endpoint, int *port);
 

@@ -81,7 +81,8 @@ grpc::Status TapwellImpl::GetDeviceInfo(grpc::ServerContext *, const qe::Void *,
   response->set_model_name(model);
   response->set_unique_device_identifier(uniqueDeviceIdentifier(device_.key));
   response->set_num_speakers(0);
-  response->set_num_mics(static_cast<int32_t>(std::count(channelMask_.begin(), channelMask_.end(), true)));
+  response->set_num_mics(
+      static_cast<int32_t>(std::count(channelMask_.begin(), channelMask_.end(), true)));
   response->set_num_filter_slots(0);
   return grpc::Status::OK;
 }
@@ -104,8 +105,7 @@ grpc::Status TapwellImpl::GetMicGainInfo(grpc::ServerContext *, const qe::Void *
   return grpc::Status::OK;
 }
 
-grpc::Status TapwellImpl::GetMicGain(grpc::ServerContext *, const qe::Void *,
-                                     qe::Gain *response) {
+grpc::Status TapwellImpl::GetMicGain(grpc::ServerContext *, const qe::Void *, qe::Gain *response) {
   if (!kaudio::hasInputVolume(device_))
     return unimplemented;
   response->set_gain(std::round(static_cast<double>(kaudio::getInputVolume(device_)) * 100.0));

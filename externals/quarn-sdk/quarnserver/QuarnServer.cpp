@@ -11,9 +11,8 @@ namespace {
 class ServerImpl : public Server {
 public:
   ServerImpl(std::vector<std::shared_ptr<grpc::Service>> services, const ServerOptions &options)
-      : grpcServer_(services::GrpcServer::create(std::move(services),
-                                                 options.forLan ? "0.0.0.0" : "127.0.0.1",
-                                                 options.grpcPort)) {
+      : grpcServer_(services::GrpcServer::create(
+            std::move(services), options.forLan ? "0.0.0.0" : "127.0.0.1", options.grpcPort)) {
     if (!grpcServer_)
       throw std::runtime_error("Failed to start gRPC server");
   }
