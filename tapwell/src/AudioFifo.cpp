@@ -127,4 +127,11 @@ void captureBlock(AudioFifo &fifo, bool ignoreDataLoss,
   fifo.dropQueued();
 }
 
+std::function<void(const kaudio::AudioBufferView<const float> &)> captureInto(AudioFifo &fifo,
+                                                                              bool ignoreDataLoss) {
+  return [&fifo, ignoreDataLoss](const kaudio::AudioBufferView<const float> &view) {
+    captureBlock(fifo, ignoreDataLoss, view);
+  };
+}
+
 } // namespace tapwell

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -73,5 +74,8 @@ private:
 // What the capture callback does with one block.
 void captureBlock(AudioFifo &fifo, bool ignoreDataLoss,
                   const kaudio::AudioBufferView<const float> &view);
+// The capture callback of a streaming call, for the audio layer's real-time thread.
+std::function<void(const kaudio::AudioBufferView<const float> &)> captureInto(AudioFifo &fifo,
+                                                                              bool ignoreDataLoss);
 
 } // namespace tapwell

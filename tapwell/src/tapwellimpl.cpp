@@ -182,10 +182,8 @@ TapwellImpl::stream(grpc::ServerContext *context,
     message.add_buffers()->mutable_samples()->Resize(frames, 0.f);
 
   // Everything the callback touches exists before it is registered.
-  const auto callbackToken = kaudio::registerAudioCallback(
-      *session, [&fifo, ignoreDataLoss](const kaudio::AudioBufferView<const float> &view) {
-        captureBlock(fifo, ignoreDataLoss, view);
-      });
+  const auto callbackToken =
+      kaudio::registerAudioCallback(*session, captureInto(fifo, ignoreDataLoss));
   uint64_t sent = 0;
   while (!context->IsCancelled()) {
     const AudioBlock *block = fifo.front();

@@ -2,6 +2,7 @@
 // connection to an endpoint opened through the exported functions.
 #include "DeviceManager.h"
 #include "TapwellTestSupport.h"
+#include "TestEndpoint.h"
 #include "kaudio.h"
 #include "tapwellimpl.h"
 
@@ -447,4 +448,17 @@ TEST(TapwellService, ClosingTheEndpointEndsARunningStreamFirst) {
   // The call had unwound, closing its session, before the close returned.
   EXPECT_EQ(deviceFor(device)->sessionCount(), 0);
   EXPECT_FALSE(stream.finish().ok());
+}
+
+// The endpoint that tests of other areas start in a process of their own.
+TEST(TapwellService, TheHostProgramServesALoopbackEndpoint) {
+  tamsel::test::TestEndpoint host;
+  ASSERT_TRUE(host.start({QStringLiteral("--device"), QStringLiteral("Loopback-3")}))
+      << host.error().toStdString();
+  auto stub = connectTo(host.port());
+  EXPECT_EQ(deviceInfo(*stub).name(), "Loopback-3");
+  Stream stream(*stub);
+  const auto messages = stream.read(3);
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].buffers_size(), 6);
 }
