@@ -1,15 +1,15 @@
 # Generates C++ messages (and gRPC services where asked) from .proto files
-# at build time into a static library. Nothing generated is committed.
+# at build time into a shared library. Nothing generated is committed.
 find_package(Protobuf REQUIRED)
 find_package(gRPC CONFIG REQUIRED)
 find_program(TAMSEL_GRPC_CPP_PLUGIN grpc_cpp_plugin REQUIRED)
 
 # tamsel_proto_library(<target> ROOT <dir> PROTOS <relative paths...> [GRPC <relative paths...>])
 #
-# <target> links the generated archive whole: every schema file reaches the
-# descriptor pool at load, also those whose classes the binary never touches
-# (a service file's own messages, types looked up by name). Link it into one
-# binary per process only, or the pool sees the same file twice.
+# <target> is a shared library: generated code registers its schema files in
+# the protocol runtime's one global pool, which refuses a second copy, so every
+# binary of a process that uses the protocol links this one library. Its
+# exports are the generated classes.
 function(tamsel_proto_library target)
   cmake_parse_arguments(ARG "" "ROOT" "PROTOS;GRPC" ${ARGN})
   foreach(rel ${ARG_GRPC})
@@ -27,7 +27,9 @@ function(tamsel_proto_library target)
     set(outputs ${base}.pb.cc ${base}.pb.h)
     set(cmd --cpp_out=${out})
     if(rel IN_LIST ARG_GRPC)
-      list(APPEND outputs ${base}.grpc.pb.cc ${base}.grpc.pb.h)
+      # protoc's depfile names the plugin's files first, and Ninja takes a
+      # depfile whose first target is not the rule's first output as stale.
+      list(PREPEND outputs ${base}.grpc.pb.cc ${base}.grpc.pb.h)
       list(APPEND cmd --grpc_out=${out} --plugin=protoc-gen-grpc=${TAMSEL_GRPC_CPP_PLUGIN})
     endif()
     # The depfile lists the imported .proto files, so that editing an
@@ -42,10 +44,9 @@ function(tamsel_proto_library target)
       VERBATIM)
     list(APPEND sources ${outputs})
   endforeach()
-  add_library(${target}_generated STATIC ${sources})
-  target_include_directories(${target}_generated SYSTEM PUBLIC ${out})
-  target_link_libraries(${target}_generated PUBLIC protobuf::libprotobuf gRPC::grpc++)
-  set_target_properties(${target}_generated PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
-  add_library(${target} INTERFACE)
-  target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_generated>")
+  add_library(${target} SHARED ${sources})
+  target_include_directories(${target} SYSTEM PUBLIC ${out})
+  target_link_libraries(${target} PUBLIC protobuf::libprotobuf gRPC::grpc++)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()

@@ -36,7 +36,8 @@ function(tamsel_external_rcc target rccName)
     endif()
   endforeach()
   string(APPEND content "  </qresource>\n</RCC>\n")
-  file(WRITE ${qrc} "${content}")
+  # Written only when it changes, or every configure would rebuild the file.
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "${content}" @ONLY)
   add_custom_command(OUTPUT ${out}
     COMMAND Qt6::rcc --binary --no-compress -o ${out} ${qrc}
     DEPENDS ${qrc} ${deps}

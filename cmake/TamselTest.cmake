@@ -9,8 +9,10 @@ function(tamsel_add_test_program name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  # A parameterised case is named by its label alone, not by its printed value.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${name}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

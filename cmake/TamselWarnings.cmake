@@ -10,12 +10,3 @@ function(tamsel_hidden_visibility target)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
-
-# With globbed sources, a header added later is not moc'ed by an existing
-# Ninja build tree unless the autogen step depends on the source list.
-function(tamsel_autogen_tracks_sources target)
-  set(listFile ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-  string(REPLACE ";" "\n" content "${ARGN}")
-  file(CONFIGURE OUTPUT ${listFile} CONTENT "${content}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${listFile})
-endfunction()

@@ -2,8 +2,8 @@
 // producers' cost per record and the time until close has everything on disk, against the same load
 // written with fprintf under a mutex.
 #include "BenchHome.h"
-#include "FileUtils.h"
-#include "Logging.h"
+#include "core/log/Logging.h"
+#include "util/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 

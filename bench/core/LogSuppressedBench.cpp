@@ -1,5 +1,5 @@
 // Cost of a log statement below the current level, against an empty loop.
-#include "Log.h"
+#include "core/log/Log.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // 100,000 zero-delay posts to the GUI thread from a pool thread, until all
 // have run, against the same count of direct calls.
-#include "AsyncTasks.h"
 #include "BenchHome.h"
+#include "util/AsyncTasks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // cost of one callback on the library's thread and whether every line is on
 // disk after the close, against the same messages written with fprintf.
 #include "BenchHome.h"
-#include "FileUtils.h"
-#include "Logging.h"
-#include "Settings.h"
-#include "StringConstants.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/log/Logging.h"
+#include "util/FileUtils.h"
 
 #include <brel_test.h>
 

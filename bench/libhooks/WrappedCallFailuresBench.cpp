@@ -1,8 +1,8 @@
 // 1,000,000 failing wrapped engine calls on one thread: the cost per call and
 // the process's private bytes before and after (the per-thread error-text
 // buffer is reused, so nothing grows), against the bare call.
-#include "FileUtils.h"
-#include "LibraryCalls.h"
+#include "core/libraries/LibraryCalls.h"
+#include "util/FileUtils.h"
 
 #include <brel_test.h>
 

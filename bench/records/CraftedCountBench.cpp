@@ -2,7 +2,7 @@
 // entries: it must fail at once, without reserving memory for the count.
 // Reference: reading an intact record of the same size from the same kind of file.
 #include "BenchMemory.h"
-#include "CalculationResult.h"
+#include "core/records/CalculationResult.h"
 
 #include <QFile>
 #include <QTemporaryDir>

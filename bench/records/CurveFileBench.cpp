@@ -2,7 +2,7 @@
 // (a QDataStream of version 17 over a QFile), against a plain QFile write
 // and read of the same bytes.
 #include "BenchMemory.h"
-#include "PlotData.h"
+#include "core/records/PlotData.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // 1,000,000 interpolated look-ups on a 65,536-point curve, against the same
 // look-ups done with std::upper_bound over a plain vector.
-#include "PlotData.h"
+#include "core/records/PlotData.h"
 
 #include <benchmark/benchmark.h>
 

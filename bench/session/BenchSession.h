@@ -2,7 +2,7 @@
 
 // The application object and the session of a benchmark, under a temporary home.
 #include "BenchHome.h"
-#include "SessionInfoDesktop.h"
+#include "core/session/SessionInfoDesktop.h"
 
 #include <QApplication>
 

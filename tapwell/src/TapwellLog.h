@@ -4,7 +4,7 @@
 // delivered verbatim under the given function name. Logging never throws:
 // it runs inside the handlers that keep exceptions in the library.
 
-#include "Log.h"
+#include "core/log/Log.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 // Our log macros come first on purpose: the generated log schema names
 // LOG_ERROR, LOG_WARN and LOG_DEBUG, which must not collide with them.
-#include "Log.h"
+#include "core/log/Log.h"
 
 #include "zazadiv/authentication/authprotocol/authentication.grpc.pb.h"
 #include "zazadiv/authentication/blobprotocol/blob_storage.grpc.pb.h"

@@ -1,4 +1,4 @@
-#include "AsyncTasks.h"
+#include "util/AsyncTasks.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

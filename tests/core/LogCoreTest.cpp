@@ -1,5 +1,5 @@
-#include "Log.h"
 #include "TestSupport.h"
+#include "core/log/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "FileUtils.h"
-#include "Logging.h"
-#include "Settings.h"
-#include "StringConstants.h"
 #include "TestSupport.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/log/Logging.h"
+#include "util/FileUtils.h"
 
 #include <gtest/gtest.h>
 

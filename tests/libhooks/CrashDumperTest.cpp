@@ -1,11 +1,11 @@
-#include "CrashDumper.h"
-#include "AsyncTasks.h"
-#include "FileUtils.h"
+#include "util/CrashDumper.h"
 #include "LogCapture.h"
-#include "Logging.h"
-#include "Settings.h"
-#include "StringConstants.h"
 #include "TestSupport.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/log/Logging.h"
+#include "util/AsyncTasks.h"
+#include "util/FileUtils.h"
 
 #include <gtest/gtest.h>
 

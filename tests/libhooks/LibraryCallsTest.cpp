@@ -1,4 +1,4 @@
-#include "LibraryCalls.h"
+#include "core/libraries/LibraryCalls.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "LogCapture.h"
-#include "Logging.h"
-#include "Settings.h"
-#include "StringConstants.h"
 #include "TestSupport.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/log/Logging.h"
 
 #include <brel_test.h>
 #include <quarnproxy_test.h>

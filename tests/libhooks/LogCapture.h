@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileUtils.h"
-#include "Log.h"
+#include "core/log/Log.h"
+#include "util/FileUtils.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
-#include "FileUtils.h"
 #include "LogCapture.h"
-#include "Logging.h"
+#include "core/log/Logging.h"
+#include "util/FileUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "BreakPoints.h"
-#include "CalculationResult.h"
 #include "FixtureBytes.h"
-#include "PlotDataCache.h"
-#include "Serialisable.h"
-#include "SerialisedObject.h"
 #include "TestSupport.h"
+#include "core/records/CalculationResult.h"
+#include "core/records/PlotDataCache.h"
+#include "core/records/Serialisable.h"
+#include "wrappers/BreakPoints.h"
+#include "wrappers/SerialisedObject.h"
 
 #include <QFile>
 

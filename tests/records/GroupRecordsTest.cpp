@@ -1,9 +1,9 @@
-#include "CalculationResult.h"
-#include "Device.h"
 #include "FixtureBytes.h"
-#include "GroupInfo.h"
-#include "Measurement.h"
+#include "core/records/CalculationResult.h"
+#include "core/records/GroupInfo.h"
 #include "fakes/FakeWrappers.h"
+#include "wrappers/Device.h"
+#include "wrappers/Measurement.h"
 
 #include <gtest/gtest.h>
 

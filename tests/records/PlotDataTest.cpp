@@ -1,6 +1,6 @@
-#include "PlotData.h"
+#include "core/records/PlotData.h"
 #include "FixtureBytes.h"
-#include "PlotDataCache.h"
+#include "core/records/PlotDataCache.h"
 
 #include <gtest/gtest.h>
 

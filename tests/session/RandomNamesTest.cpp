@@ -1,6 +1,6 @@
 #include "SessionTestSupport.h"
 
-#include "RandomNames.h"
+#include "core/session/RandomNames.h"
 #include "fakes/FakeWrappers.h"
 
 #include <gtest/gtest.h>

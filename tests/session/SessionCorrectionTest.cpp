@@ -1,6 +1,6 @@
 #include "SessionTestSupport.h"
 
-#include "log/Log.h"
+#include "core/log/Log.h"
 
 #include <QSignalSpy>
 

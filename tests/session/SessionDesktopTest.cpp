@@ -1,7 +1,7 @@
 #include "SessionTestSupport.h"
 
-#include "ErrorCodes.h"
-#include "StringConstants.h"
+#include "core/app/StringConstants.h"
+#include "core/libraries/ErrorCodes.h"
 
 #include <QBuffer>
 #include <QDataStream>

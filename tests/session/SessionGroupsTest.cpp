@@ -1,7 +1,7 @@
 #include "SessionTestSupport.h"
 
-#include "AppControlBase.h"
-#include "IconImageProvider.h"
+#include "core/app/AppControlBase.h"
+#include "core/app/IconImageProvider.h"
 
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "SessionTestSupport.h"
 
-#include "AppControlBase.h"
-#include "ErrorCodes.h"
-#include "StringConstants.h"
+#include "core/app/AppControlBase.h"
+#include "core/app/StringConstants.h"
+#include "core/libraries/ErrorCodes.h"
+#include "core/log/Log.h"
 #include "fakes/FakeWrappers.h"
-#include "log/Log.h"
 
 #include <QLocale>
 #include <QSignalSpy>

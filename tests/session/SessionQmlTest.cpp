@@ -1,6 +1,6 @@
 #include "SessionTestSupport.h"
 
-#include "StringConstants.h"
+#include "core/app/StringConstants.h"
 #include "framework/AppControlDesktop.h"
 
 #include <QJSEngine>

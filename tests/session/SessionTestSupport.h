@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SessionInfoDesktop.h"
-#include "Settings.h"
 #include "TestSupport.h"
+#include "core/app/Settings.h"
+#include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
 
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "SessionTestSupport.h"
 
-#include "AppControlBase.h"
+#include "core/app/AppControlBase.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
-#include "DeviceZazadivionHandler.h"
-#include "SessionInfoDesktop.h"
-#include "Settings.h"
-#include "StringConstants.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/session/SessionInfoDesktop.h"
 #include "framework/AppControlDesktop.h"
+#include "util/DeviceZazadivionHandler.h"
 
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "core/log/Log.h"
 
 #include <gtest/gtest.h>
 

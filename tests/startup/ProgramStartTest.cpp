@@ -1,6 +1,6 @@
-#include "ProcessGlobals.h"
 #include "Program.h"
 #include "Startup.h"
+#include "core/app/ProcessGlobals.h"
 
 #include "TestSupport.h"
 

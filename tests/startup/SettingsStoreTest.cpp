@@ -1,5 +1,5 @@
-#include "Settings.h"
-#include "StringConstants.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
 
 #include "TestSupport.h"
 

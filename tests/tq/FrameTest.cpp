@@ -11,6 +11,7 @@ using tamsel::test::lastError;
 namespace {
 
 struct InitCase {
+  const char *label; // the case's name in the test report
   std::string clientId;
   std::string version;
   tq_result_enum expected;
@@ -18,8 +19,7 @@ struct InitCase {
 };
 
 void PrintTo(const InitCase &c, std::ostream *os) {
-  *os << "\"" << (c.clientId.size() > 20 ? c.clientId.substr(0, 20) + "..." : c.clientId) << "\" \""
-      << c.version << "\" (" << c.clientId.size() << " characters)";
+  *os << c.label;
 }
 
 class InitializeChecks : public ::testing::TestWithParam<InitCase> {
@@ -44,27 +44,33 @@ const std::string id256(256, 'a');
 INSTANTIATE_TEST_SUITE_P(
     Identity, InitializeChecks,
     ::testing::Values(
-        InitCase{"K", "1.0.0", TQ_INVALID_ARGUMENT, "invalid length of client id"},
-        InitCase{"Ke", "1.0.0", TQ_SUCCESS, ""}, InitCase{id255, "1.0.0", TQ_SUCCESS, ""},
-        InitCase{id256, "1.0.0", TQ_INVALID_ARGUMENT, "invalid length of client id"},
-        InitCase{"", "1.0.0", TQ_INVALID_ARGUMENT, "invalid length of client id"},
-        InitCase{"Kestro", "", TQ_INVALID_ARGUMENT, "invalid length of client version"},
-        InitCase{"Kestro", std::string(256, '1'), TQ_INVALID_ARGUMENT,
+        InitCase{"IdOneChar", "K", "1.0.0", TQ_INVALID_ARGUMENT, "invalid length of client id"},
+        InitCase{"IdTwoChars", "Ke", "1.0.0", TQ_SUCCESS, ""},
+        InitCase{"Id255Chars", id255, "1.0.0", TQ_SUCCESS, ""},
+        InitCase{"Id256Chars", id256, "1.0.0", TQ_INVALID_ARGUMENT, "invalid length of client id"},
+        InitCase{"IdEmpty", "", "1.0.0", TQ_INVALID_ARGUMENT, "invalid length of client id"},
+        InitCase{"VersionEmpty", "Kestro", "", TQ_INVALID_ARGUMENT,
                  "invalid length of client version"},
-        InitCase{"Kestro", "1", TQ_INVALID_ARGUMENT, "Client version: \"1\" has incorrect syntax"},
-        InitCase{"Kestro Desktop", "1.0.0", TQ_INVALID_ARGUMENT,
+        InitCase{"Version256Chars", "Kestro", std::string(256, '1'), TQ_INVALID_ARGUMENT,
+                 "invalid length of client version"},
+        InitCase{"VersionOneNumber", "Kestro", "1", TQ_INVALID_ARGUMENT,
+                 "Client version: \"1\" has incorrect syntax"},
+        InitCase{"IdWithSpace", "Kestro Desktop", "1.0.0", TQ_INVALID_ARGUMENT,
                  "Client id: \"Kestro Desktop\" has incorrect syntax, only letters, digits and "
                  "the chars ._- are allowed)"},
-        InitCase{"Kestro!", "1.0.0", TQ_INVALID_ARGUMENT, "Client id: \"Kestro!\""},
-        InitCase{"Kestro_Desk-top.2", "1.0.0", TQ_SUCCESS, ""},
-        InitCase{"Kestro", "1.2", TQ_INVALID_ARGUMENT,
+        InitCase{"IdWithMark", "Kestro!", "1.0.0", TQ_INVALID_ARGUMENT, "Client id: \"Kestro!\""},
+        InitCase{"IdWithAllowedChars", "Kestro_Desk-top.2", "1.0.0", TQ_SUCCESS, ""},
+        InitCase{"VersionTwoNumbers", "Kestro", "1.2", TQ_INVALID_ARGUMENT,
                  "Client version: \"1.2\" has incorrect syntax, it needs to be a valid semver "
                  "version string, (see https://semver.org/))"},
-        InitCase{"Kestro", "01.2.3", TQ_INVALID_ARGUMENT, "Client version: \"01.2.3\""},
-        InitCase{"Kestro", "1.2.3.", TQ_INVALID_ARGUMENT, "Client version: \"1.2.3.\""},
-        InitCase{"Kestro", "1.2.3", TQ_SUCCESS, ""},
-        InitCase{"Kestro", "1.2.3-beta.1", TQ_SUCCESS, ""},
-        InitCase{"Kestro", "1.2.3-rc.1+build.5", TQ_SUCCESS, ""}));
+        InitCase{"VersionLeadingZero", "Kestro", "01.2.3", TQ_INVALID_ARGUMENT,
+                 "Client version: \"01.2.3\""},
+        InitCase{"VersionTrailingDot", "Kestro", "1.2.3.", TQ_INVALID_ARGUMENT,
+                 "Client version: \"1.2.3.\""},
+        InitCase{"VersionPlain", "Kestro", "1.2.3", TQ_SUCCESS, ""},
+        InitCase{"VersionPreRelease", "Kestro", "1.2.3-beta.1", TQ_SUCCESS, ""},
+        InitCase{"VersionBuildMetadata", "Kestro", "1.2.3-rc.1+build.5", TQ_SUCCESS, ""}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST(Frame, NullArgumentsAreRefused) {
   EXPECT_EQ(tq_initialize(nullptr, "1.0.0"), TQ_INVALID_ARGUMENT);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Log.h"
+#include "core/log/Log.h"
 
 #include <mutex>
 #include <string>

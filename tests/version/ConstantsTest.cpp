@@ -1,5 +1,5 @@
-#include "Colours.h"
-#include "ImageTypes.h"
+#include "core/app/Colours.h"
+#include "core/app/ImageTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NetworkRequest.h"
+#include "core/app/NetworkRequest.h"
 #include "TestCa.h"
 #include "TestHttpsServer.h"
 #include "TestSupport.h"

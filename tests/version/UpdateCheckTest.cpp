@@ -1,10 +1,10 @@
 #include "CapturedLog.h"
-#include "Settings.h"
-#include "StringConstants.h"
 #include "TestCa.h"
 #include "TestHttpsServer.h"
 #include "TestSupport.h"
-#include "Version.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/app/Version.h"
 
 #include <QTest>
 

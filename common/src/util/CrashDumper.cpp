@@ -1,7 +1,7 @@
 #include "CrashDumper.h"
 
 #include "FileUtils.h"
-#include "Logging.h"
+#include "core/log/Logging.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "BreakPoints.h"
 
-#include "Serialisable.h"
+#include "core/records/Serialisable.h"
 
 #include <QtEndian>
 

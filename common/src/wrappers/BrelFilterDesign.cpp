@@ -1,7 +1,7 @@
 #include "BrelFilterDesign.h"
 
 #include "Device.h"
-#include "ErrorCodes.h"
+#include "core/libraries/ErrorCodes.h"
 
 #include <algorithm>
 #include <limits>

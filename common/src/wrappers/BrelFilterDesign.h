@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BreakPoints.h"
-#include "PlotData.h"
 #include "SerialisedObject.h"
-#include "SessionTypes.h"
+#include "core/records/PlotData.h"
+#include "core/session/SessionTypes.h"
 
 #include <QObject>
 

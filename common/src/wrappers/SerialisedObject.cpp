@@ -1,7 +1,7 @@
 #include "SerialisedObject.h"
 
 #include "Measurement.h"
-#include "Serialisable.h"
+#include "core/records/Serialisable.h"
 
 namespace brel {
 

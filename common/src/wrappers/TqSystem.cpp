@@ -1,7 +1,7 @@
 #include "TqSystem.h"
 
-#include "ErrorCodes.h"
-#include "Log.h"
+#include "core/libraries/ErrorCodes.h"
+#include "core/log/Log.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 #include "Program.h"
 
-#include "CrashDumper.h"
-#include "Logging.h"
-#include "ProcessGlobals.h"
-#include "Settings.h"
 #include "Startup.h"
-#include "StringConstants.h"
+#include "core/app/ProcessGlobals.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/log/Log.h"
+#include "core/log/Logging.h"
 #include "framework/AppControlDesktop.h"
-#include "log/Log.h"
+#include "util/CrashDumper.h"
 
 #include <QApplication>
 #include <QDirIterator>

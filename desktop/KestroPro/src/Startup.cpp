@@ -1,7 +1,7 @@
 #include "Startup.h"
 
-#include "ProcessGlobals.h"
-#include "StringConstants.h"
+#include "core/app/ProcessGlobals.h"
+#include "core/app/StringConstants.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 // Test control of the engine and cloud wrappers: sets what they report, so
 // that tests can emit their signals with chosen data behind them.
 
-#include "BrelFilterDesign.h"
-#include "Device.h"
-#include "Measurement.h"
-#include "TqSystem.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
+#include "wrappers/Measurement.h"
+#include "wrappers/TqSystem.h"
 
 #include <QString>
 

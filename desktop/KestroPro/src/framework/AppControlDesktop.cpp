@@ -1,13 +1,13 @@
 #include "AppControlDesktop.h"
 
-#include "AsyncTasks.h"
-#include "DeviceZazadivionHandler.h"
-#include "LibraryCalls.h"
-#include "Logging.h"
-#include "SessionInfoDesktop.h"
-#include "Settings.h"
-#include "StringConstants.h"
-#include "TqSystem.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/libraries/LibraryCalls.h"
+#include "core/log/Logging.h"
+#include "core/session/SessionInfoDesktop.h"
+#include "util/AsyncTasks.h"
+#include "util/DeviceZazadivionHandler.h"
+#include "wrappers/TqSystem.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppControlBase.h"
+#include "core/app/AppControlBase.h"
 
 #include <QTimer>
 

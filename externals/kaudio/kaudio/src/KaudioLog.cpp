@@ -1,6 +1,6 @@
 #include "KaudioLog.h"
 
-#include "Log.h"
+#include "core/log/Log.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "CalculationResult.h"
 
-#include "Device.h"
+#include "wrappers/Device.h"
 
 namespace {
 

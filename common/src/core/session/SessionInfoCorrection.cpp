@@ -3,10 +3,10 @@
 
 #include "SessionInfoBase.h"
 
-#include "BrelFilterDesign.h"
-#include "Device.h"
-#include "Logging.h"
-#include "log/Log.h"
+#include "core/log/Log.h"
+#include "core/log/Logging.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
 
 #include <algorithm>
 

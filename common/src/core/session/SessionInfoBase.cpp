@@ -1,14 +1,14 @@
 #include "SessionInfoBase.h"
 
-#include "BrelFilterDesign.h"
-#include "Device.h"
-#include "IconImageProvider.h"
-#include "Log.h"
-#include "Measurement.h"
-#include "Settings.h"
-#include "StringConstants.h"
-#include "TqSystem.h"
+#include "core/app/IconImageProvider.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/log/Log.h"
 #include "util/FileUtils.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
+#include "wrappers/Measurement.h"
+#include "wrappers/TqSystem.h"
 
 #include <QDateTime>
 #include <QLocale>

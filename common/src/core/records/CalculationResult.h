@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BreakPoints.h"
 #include "GroupInfo.h"
 #include "PlotData.h"
 #include "Serialisable.h"
-#include "SerialisedObject.h"
+#include "wrappers/BreakPoints.h"
+#include "wrappers/SerialisedObject.h"
 
 #include <QDateTime>
 #include <QString>

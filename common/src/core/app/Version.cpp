@@ -1,9 +1,9 @@
 #include "Version.h"
 
-#include "Log.h"
 #include "NetworkRequest.h"
 #include "Settings.h"
 #include "StringConstants.h"
+#include "core/log/Log.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

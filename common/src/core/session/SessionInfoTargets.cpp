@@ -4,8 +4,8 @@
 
 #include "SessionInfoBase.h"
 
-#include "BrelFilterDesign.h"
-#include "Device.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BreakPoints.h"
-#include "CalculationResult.h"
-#include "Device.h"
-#include "ErrorCodes.h"
-#include "GroupInfo.h"
-#include "PlotData.h"
-#include "Serialisable.h"
 #include "SessionTypes.h"
+#include "core/libraries/ErrorCodes.h"
+#include "core/records/CalculationResult.h"
+#include "core/records/GroupInfo.h"
+#include "core/records/PlotData.h"
+#include "core/records/Serialisable.h"
+#include "wrappers/BreakPoints.h"
+#include "wrappers/Device.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -4,9 +4,9 @@
 
 #include "SessionInfoBase.h"
 
-#include "AppControlBase.h"
-#include "BrelFilterDesign.h"
-#include "Device.h"
+#include "core/app/AppControlBase.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
 
 #include <algorithm>
 #include <cmath>

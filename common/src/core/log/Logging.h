@@ -3,7 +3,7 @@
 // The program's log file (one per run), its library hooks, the memory log and
 // the progress log.
 
-#include "log/Log.h"
+#include "Log.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,10 +3,10 @@
 
 #include "SessionInfoBase.h"
 
-#include "AsyncTasks.h"
-#include "BrelFilterDesign.h"
-#include "Device.h"
-#include "Measurement.h"
+#include "util/AsyncTasks.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
+#include "wrappers/Measurement.h"
 
 #include <QMetaMethod>
 

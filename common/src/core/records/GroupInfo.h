@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BreakPoints.h"
 #include "Serialisable.h"
+#include "wrappers/BreakPoints.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #include "LibraryCalls.h"
 
-#include "AsyncTasks.h"
+#include "util/AsyncTasks.h"
 
 #include <brel.h>
 #include <tq.h>

@@ -7,7 +7,7 @@
 // exception with the library's throw helper.
 
 #include "ErrorCodes.h"
-#include "log/Log.h"
+#include "core/log/Log.h"
 
 #include <functional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "SessionInfoDesktop.h"
 
-#include "Device.h"
-#include "ErrorCodes.h"
 #include "RandomNames.h"
-#include "Settings.h"
-#include "StringConstants.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/libraries/ErrorCodes.h"
+#include "wrappers/Device.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

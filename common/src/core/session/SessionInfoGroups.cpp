@@ -3,9 +3,9 @@
 
 #include "SessionInfoBase.h"
 
-#include "BrelFilterDesign.h"
-#include "Device.h"
-#include "Measurement.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
+#include "wrappers/Measurement.h"
 
 #include <algorithm>
 #include <stdexcept>

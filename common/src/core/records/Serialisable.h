@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErrorCodes.h"
+#include "core/libraries/ErrorCodes.h"
 
 #include <QDataStream>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "Logging.h"
 
-#include "AsyncTasks.h"
-#include "FileUtils.h"
-#include "LibraryCalls.h"
-#include "Settings.h"
-#include "StringConstants.h"
-#include "TqSystem.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
+#include "core/libraries/LibraryCalls.h"
+#include "util/AsyncTasks.h"
+#include "util/FileUtils.h"
+#include "wrappers/TqSystem.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "AppControlBase.h"
 
-#include "SessionInfoBase.h"
+#include "core/session/SessionInfoBase.h"
 
 #include <QQmlApplicationEngine>
 #include <QUrl>

@@ -1,0 +1,21 @@
+# Fails unless every binary in BINARIES loads the protocol library LIBRARY and
+# carries no generated schema code of its own: the protocol runtime's pool
+# refuses a second copy of a schema file in one process.
+execute_process(COMMAND readelf -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT dynamic MATCHES "\\(SONAME\\) *Library soname: \\[([^]]+)\\]")
+  message(FATAL_ERROR "${LIBRARY} is not a shared library")
+endif()
+set(soname ${CMAKE_MATCH_1})
+foreach(binary ${BINARIES})
+  execute_process(COMMAND readelf -d ${binary} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT dynamic MATCHES "\\(NEEDED\\) *Shared library: \\[${soname}\\]")
+    message(FATAL_ERROR "${binary} does not load ${soname}")
+  endif()
+  execute_process(COMMAND nm -C --defined-only ${binary} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${binary}")
+  endif()
+  if(symbols MATCHES "descriptor_table_[A-Za-z0-9_]+")
+    message(FATAL_ERROR "${binary} holds its own copy of generated schema code: ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
