@@ -1,6 +1,6 @@
 // 100 endpoint open/close cycles on a loopback input: open file descriptors
 // and threads of the process after the first cycle and after all of them.
-#include "DeviceManagerTesting.h"
+#include "LoopbackTesting.h"
 #include "tapwell.h"
 
 #include <benchmark/benchmark.h>
@@ -30,11 +30,7 @@ bool cycle() {
 }
 
 void BM_OpenCloseCycles(benchmark::State &state) {
-  dminternal::ManagerConfiguration configuration;
-  configuration.useDefaultTypes = false;
-  configuration.useLoopback = true;
-  configuration.preferredType = kaudio::DeviceTypeId::Loopback;
-  dminternal::testing::setConfiguration(configuration);
+  tapwell::testing::useLoopbackDevicesOnly();
   // The first cycle starts what lives for the whole process (gRPC's own threads).
   if (!cycle()) {
     state.SkipWithError("cannot open the loopback endpoint");

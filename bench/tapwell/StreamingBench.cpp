@@ -3,7 +3,7 @@
 // overflows, gaps in the numbering, and the median time from the audio
 // thread's block to its arrival at the client, against the block duration.
 #include "DeviceManager.h"
-#include "DeviceManagerTesting.h"
+#include "LoopbackTesting.h"
 #include "kaudio.h"
 #include "tapwell.h"
 
@@ -23,11 +23,7 @@ using Clock = std::chrono::steady_clock;
 namespace qe = quarn::endpoint;
 
 void BM_LoopbackStreaming(benchmark::State &state) {
-  dminternal::ManagerConfiguration configuration;
-  configuration.useDefaultTypes = false;
-  configuration.useLoopback = true;
-  configuration.preferredType = kaudio::DeviceTypeId::Loopback;
-  dminternal::testing::setConfiguration(configuration);
+  tapwell::testing::useLoopbackDevicesOnly();
   const char *seconds = std::getenv("TAPWELL_BENCH_SECONDS");
   const double duration = seconds != nullptr ? std::atof(seconds) : 60.0;
 

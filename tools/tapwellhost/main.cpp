@@ -3,7 +3,7 @@
 // A recording endpoint on the audio layer's loopback test devices, for tests
 // that need a real endpoint in another process. Prints "PORT <n>" once the
 // endpoint listens on 127.0.0.1 and closes it on SIGTERM or SIGINT.
-#include "DeviceManagerTesting.h"
+#include "LoopbackTesting.h"
 #include "tapwell.h"
 
 #include <csignal>
@@ -47,11 +47,7 @@ int main(int argc, char **argv) {
     return 2;
   }
 
-  dminternal::ManagerConfiguration configuration;
-  configuration.useDefaultTypes = false;
-  configuration.useLoopback = true;
-  configuration.preferredType = kaudio::DeviceTypeId::Loopback;
-  dminternal::testing::setConfiguration(configuration);
+  tapwell::testing::useLoopbackDevicesOnly();
 
   tapwell_set_logger(3, [](int, const char *message) { std::cerr << message << std::endl; });
   if (tapwell_initialize(tapwell_config_get_default()) != TAPWELL_SUCCESS)
