@@ -105,17 +105,10 @@ struct EngineDeviceInfo {
   int32_t sampleRate = 0;
 
   static EngineDeviceInfo copy(const brel_device_info &info) {
-    return {info.uuid != nullptr,
-            copyOf(info.uuid),
-            copyOf(info.manufacturer),
-            copyOf(info.name),
-            copyOf(info.model),
-            copyOf(info.configuration),
-            info.num_mics,
-            info.num_inputs,
-            info.num_speakers,
-            info.num_filter_slots,
-            info.sample_rate};
+    return {info.uuid != nullptr,  copyOf(info.uuid),  copyOf(info.manufacturer),
+            copyOf(info.name),     copyOf(info.model), copyOf(info.configuration),
+            info.num_mics,         info.num_inputs,    info.num_speakers,
+            info.num_filter_slots, info.sample_rate};
   }
 
   bool sameAs(const EngineDeviceInfo &other) const {
@@ -319,11 +312,11 @@ void Device::Impl::setRecordingDevice(const QString &address, int port) {
     std::lock_guard lock(cacheMutex);
     data.recordingSampleRate = sampleRate;
   }
-  TAMSEL_LOG(tamsel::log::INFO, QStringLiteral("Recording device mic gain\n - Max    : %1\n - Min    "
-                                               ": %2\n - Step   : %3")
-                                    .arg(gainText(micRange.max), gainText(micRange.min),
-                                         gainText(micRange.step))
-                                    .toStdString());
+  TAMSEL_LOG(tamsel::log::INFO,
+             QStringLiteral("Recording device mic gain\n - Max    : %1\n - Min    "
+                            ": %2\n - Step   : %3")
+                 .arg(gainText(micRange.max), gainText(micRange.min), gainText(micRange.step))
+                 .toStdString());
   emit owner->recordingDeviceChanged();
 }
 
@@ -606,9 +599,10 @@ void Device::Impl::logDeviceInfo() {
                            gainText(d.masterGain.step)));
     } catch (BrelResult::Code) {
       if (infoLogged())
-        LOG_BLOCK(QStringLiteral(
-                      "Device supports master gain, but fetching it failed.\n - Max: %1\n - Min: %2")
-                      .arg(gainText(d.masterGain.max), gainText(d.masterGain.min)));
+        LOG_BLOCK(
+            QStringLiteral(
+                "Device supports master gain, but fetching it failed.\n - Max: %1\n - Min: %2")
+                .arg(gainText(d.masterGain.max), gainText(d.masterGain.min)));
     }
   } else if (infoLogged()) {
     LOG_BLOCK(QStringLiteral("Device may not support master gain."));
@@ -628,8 +622,7 @@ void Device::Impl::logDeviceInfo() {
 void Device::Impl::logSpeakers() {
   if (!infoLogged())
     return;
-  const std::vector<SpeakerInfo> speakers =
-      read([](const DeviceData &d) { return d.speakers; });
+  const std::vector<SpeakerInfo> speakers = read([](const DeviceData &d) { return d.speakers; });
   qsizetype width = 4;
   for (const SpeakerInfo &speaker : speakers)
     width = std::max(width, speaker.name.size());
@@ -668,12 +661,13 @@ void Device::Impl::logDeviceFeatures() {
 void Device::Impl::logCrossTerms() {
   if (!infoLogged())
     return;
-  const auto [units, limits] = read(
-      [](const DeviceData &d) { return std::make_pair(d.numProcessUnits, d.maxCrossTerms); });
+  const auto [units, limits] =
+      read([](const DeviceData &d) { return std::make_pair(d.numProcessUnits, d.maxCrossTerms); });
   QString text = QStringLiteral("Cross terms per sub section:");
   for (int unit = 0; unit < units; ++unit) {
     // Units past the device's table have no limit of their own: 0 as for a missing table.
-    const int limit = unit < static_cast<int>(limits.size()) ? limits[static_cast<size_t>(unit)] : 0;
+    const int limit =
+        unit < static_cast<int>(limits.size()) ? limits[static_cast<size_t>(unit)] : 0;
     text += QStringLiteral("\n%1: ").arg(unit) +
             (limit == -1 ? QStringLiteral("Unlimited") : QString::number(limit));
   }
@@ -700,10 +694,10 @@ void Device::Impl::logInputs() {
 void Device::Impl::logFilterInfo() {
   if (!infoLogged())
     return;
-  const auto [count, slotList] = read(
-      [](const DeviceData &d) { return std::make_pair(d.numFilterSlots, d.filterSlots); });
-  QString text =
-      QStringLiteral("Device has %1 filter slots.\nCurrent filters:\nIndex   Technology").arg(count);
+  const auto [count, slotList] =
+      read([](const DeviceData &d) { return std::make_pair(d.numFilterSlots, d.filterSlots); });
+  QString text = QStringLiteral("Device has %1 filter slots.\nCurrent filters:\nIndex   Technology")
+                     .arg(count);
   for (int i = 0; i < count && i < static_cast<int>(slotList.size()); ++i) {
     const FilterSlotInfo &slot = slotList[static_cast<size_t>(i)];
     if (slot.name.isEmpty() && !slot.error)
@@ -1025,8 +1019,9 @@ int Device::speakerForInput(int input) const {
 }
 
 SpeakerInfo Device::speakerInfo(int speaker) const {
-  return read([speaker](const DeviceData &d) { return entryOr(d.speakers, speaker, SpeakerInfo()); },
-              SpeakerInfo());
+  return read(
+      [speaker](const DeviceData &d) { return entryOr(d.speakers, speaker, SpeakerInfo()); },
+      SpeakerInfo());
 }
 
 InputInfo Device::inputInfo(int input) const {
@@ -1058,8 +1053,7 @@ std::vector<int> Device::getSpeakerGroups(bool joined) const {
 }
 
 std::vector<GroupRemapping> Device::getGroupRemappings() const {
-  return read([](const DeviceData &d) { return d.groupRemappings; },
-              std::vector<GroupRemapping>());
+  return read([](const DeviceData &d) { return d.groupRemappings; }, std::vector<GroupRemapping>());
 }
 
 int Device::getMaxCrossTermForProcessUnit(int unit) const {

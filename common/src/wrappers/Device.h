@@ -232,8 +232,7 @@ private:
 
   // Copies a value out of the connected device's data; the fallback when
   // no device is connected.
-  template <typename Read, typename Result>
-  Result read(Read &&reader, Result notConnected) const;
+  template <typename Read, typename Result> Result read(Read &&reader, Result notConnected) const;
 
   // Tests install data without the engine.
   void installData(DeviceData data);

@@ -80,8 +80,7 @@ int wrapped(const Library &library, const char *callText, const char *file, int 
 // call, padded in the failure record.
 template <typename Call>
 int wrappedLabelled(const Library &library, const std::string &label, const char *file, int line,
-                    const char *function, Call &&call,
-                    FailureForm form = FailureForm::LineFeed) {
+                    const char *function, Call &&call, FailureForm form = FailureForm::LineFeed) {
   logCall(label, file, line, function);
   const int code = static_cast<int>(call());
   return checkResult(library, code, padLabel(label), file, line, function, form);
@@ -101,8 +100,9 @@ void wrappedVoid(const char *callText, const char *file, int line, const char *f
                      [&] { return (call); })
 // The same with the failure record in the given FailureForm.
 #define TAMSEL_LIBRARY_CALL_AS(library, form, call)                                                \
-  ::libcall::wrapped(::libcall::library, #call, __FILE__, __LINE__, __PRETTY_FUNCTION__,           \
-                     [&] { return (call); }, ::libcall::FailureForm::form)
+  ::libcall::wrapped(                                                                              \
+      ::libcall::library, #call, __FILE__, __LINE__, __PRETTY_FUNCTION__, [&] { return (call); },  \
+      ::libcall::FailureForm::form)
 #define BREL_CALL(call) TAMSEL_LIBRARY_CALL(Brel, call)
 #define TQ_CALL(call) TAMSEL_LIBRARY_CALL(Tq, call)
 #define TAPWELL_CALL(call) TAMSEL_LIBRARY_CALL(Tapwell, call)

@@ -71,7 +71,14 @@ public:
 class FilterType : public QObject {
   Q_OBJECT
 public:
-  enum Type { Kestro = 0, BassManagement = 1, BassControl = 2, Veltra = 3, Smartphone = 4, Unknown = 5 };
+  enum Type {
+    Kestro = 0,
+    BassManagement = 1,
+    BassControl = 2,
+    Veltra = 3,
+    Smartphone = 4,
+    Unknown = 5
+  };
   Q_ENUM(Type)
 };
 
