@@ -102,21 +102,10 @@ std::mutex lifecycle; // one start or stop at a time
 void Engine::ensureDescription() {
   if (description)
     return;
-  const char *path = std::getenv("BREL_SIM_DEVICE");
-  if (path == nullptr || *path == '\0') {
-    loadDescription(readDescription(defaultDescriptionText()));
-    return;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    fail(BREL_GENERAL_ERROR,
-         std::string("BREL_SIM_DEVICE names ") + path + ", which cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
   try {
-    loadDescription(readDescription(text.str()));
+    loadDescription(configuredDescription());
   } catch (const std::exception &error) {
-    fail(BREL_GENERAL_ERROR, std::string("BREL_SIM_DEVICE ") + path + ": " + error.what());
+    fail(BREL_GENERAL_ERROR, error.what());
   }
 }
 
@@ -134,6 +123,15 @@ int Engine::initialize(uint64_t handle) {
     return BREL_SUCCESS;
   ensureDescription();
   session = handle;
+  timeScale = 1;
+  if (const char *scale = std::getenv("BREL_SIM_TIME_SCALE")) {
+    char *end = nullptr;
+    const double value = std::strtod(scale, &end);
+    if (end == scale || *end != '\0' || !(value > 0))
+      fail(BREL_INVALID_ARGUMENT,
+           std::string("BREL_SIM_TIME_SCALE ") + scale + " is not a positive number");
+    timeScale = value;
+  }
   stopping = false;
   started = true;
   notifier = std::thread([this] { notificationLoop(); });
@@ -159,6 +157,7 @@ int Engine::terminate() {
   subscriptions.clear();
   auto closed = std::move(handles);
   handles.clear();
+  updatedBlob.reset();
   started = false;
   session = 0;
   notifierId = {};
