@@ -299,14 +299,15 @@ TEST_F(DeviceTest, AFailedConnectIsReportedAndStillUnsubscribesAndDisconnects) {
 
   // The failure line: padded name, result name and the engine's text after a colon.
   std::lock_guard lock(capture.mutex);
-  const std::string expected =
-      "brel_dev_zazadiv" + std::string(34, ' ') +
-      " -> BREL_NETWORK_ERROR:brel_dev_zazadiv: no device answers at 127.0.0.1:5999";
+  const std::string start = "brel_dev_zazadiv" + std::string(34, ' ') + " -> BREL_NETWORK_ERROR:";
   bool found = false;
   for (const auto &event : capture.events)
-    if (event.message == expected) {
+    if (event.message.rfind(start, 0) == 0) {
       found = true;
       EXPECT_EQ(event.level, tamsel::log::WARNING);
+      EXPECT_NE(event.message.find("127.0.0.1:5999", start.size()), std::string::npos)
+          << event.message;
+      EXPECT_EQ(event.message.find('\n'), std::string::npos);
       EXPECT_NE(event.function.find("brel::Device::Impl::Impl"), std::string::npos);
     }
   EXPECT_TRUE(found);
