@@ -1,5 +1,6 @@
 #include "Sessions.h"
 
+#include "Crypto.h"
 #include "datamodel/Errors.h"
 #include "datamodel/Uuid.h"
 
@@ -45,6 +46,11 @@ bool session_flag(uint64_t session, bool session_data::*flag, bool failed,
 }
 
 } // namespace
+
+auth_data_record::~auth_data_record() {
+  wipe(password);
+  wipe(private_key);
+}
 
 tq_result_enum session_frame(uint64_t session, const char *zero_handle_text) {
   if (!is_initialized())
