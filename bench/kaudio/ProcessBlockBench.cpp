@@ -1,35 +1,12 @@
 // One audio block through a device's callback tables (two input callbacks,
 // 16 channels of 512 frames) against a plain copy of the same samples, with
 // the heap allocations made per block.
+#include "AllocationCounter.h"
 #include "Device.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-// Counted replacements of the global allocation functions; out of line, so
-// that the compiler does not pair an inlined free with a new expression.
-__attribute__((noinline)) void *operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void *p = std::malloc(size == 0 ? 1 : size))
-    return p;
-  throw std::bad_alloc();
-}
-
-__attribute__((noinline)) void operator delete(void *p) noexcept {
-  std::free(p);
-}
-
-__attribute__((noinline)) void operator delete(void *p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -86,14 +63,15 @@ void BM_ProcessBlockTwoCallbacks(benchmark::State &state) {
     input.channels.push_back({block.captured[c].data(), block.captured[c].data() + frameCount});
     output.channels.push_back({block.played[c].data(), block.played[c].data() + frameCount});
   }
-  const long before = allocations.load();
+  const long before = benchalloc::allocations.load();
   for (auto _ : state) {
     device->processBlock(input, output);
     benchmark::DoNotOptimize(firstCopy[0][0]);
     benchmark::ClobberMemory();
   }
   state.counters["allocations_per_block"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchalloc::allocations.load() - before) /
+      static_cast<double>(state.iterations());
 }
 
 // Reference: the two copies the callbacks make plus the zero-fill of the

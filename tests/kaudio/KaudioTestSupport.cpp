@@ -1,6 +1,9 @@
 #include "KaudioTestSupport.h"
 
+#include "TestSupport.h"
 #include "kaudio.h"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
@@ -78,6 +81,16 @@ void RecordingSink::log(const tamsel::log::LogEvent &event) {
 std::vector<tamsel::log::LogEvent> RecordingSink::events() {
   std::lock_guard guard(lock_);
   return events_;
+}
+
+void expectChildrenPass(const char *test,
+                        const std::vector<std::pair<const char *, const char *>> &cases) {
+  for (const auto &[entry, expected] : cases) {
+    const auto result = tamsel::test::runSelfAsChild(
+        QString::fromUtf8(test),
+        {QString::fromUtf8(entry), QStringLiteral("KAUDIO_TEST_EXPECT=") + expected});
+    EXPECT_EQ(result.exitCode, 0) << entry << "\n" << result.output.toStdString();
+  }
 }
 
 bool waitUntil(const std::function<bool()> &predicate, std::chrono::milliseconds timeout) {

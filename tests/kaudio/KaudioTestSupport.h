@@ -89,6 +89,11 @@ template <typename F> std::string errorOf(F &&call) {
   return "no exception";
 }
 
+// Runs the named test in one child per case with the case's environment
+// entry and KAUDIO_TEST_EXPECT=<expected>; every child must pass.
+void expectChildrenPass(const char *test,
+                        const std::vector<std::pair<const char *, const char *>> &cases);
+
 // Waits until the predicate holds or the time is up; returns its last value.
 bool waitUntil(const std::function<bool()> &predicate,
                std::chrono::milliseconds timeout = std::chrono::seconds(5));

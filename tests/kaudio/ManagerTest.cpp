@@ -38,18 +38,13 @@ TEST(KaudioManager, ChildSelectsTypeFromEnvironment) {
 }
 
 TEST(KaudioManager, EnvironmentSelectsPlatformType) {
-  const std::vector<std::pair<QStringList, const char *>> cases = {
-      {{"KAUDIO_TEST_UNSET=1"}, "6"},      {{"KAUDIO_USE_PORTAUDIO=ON"}, "6"},
-      {{"KAUDIO_USE_PORTAUDIO=on"}, "6"},  {{"KAUDIO_USE_PORTAUDIO=1"}, "5"},
-      {{"KAUDIO_USE_PORTAUDIO=OFF"}, "5"}, {{"KAUDIO_USE_PORTAUDIO="}, "5"}};
-  for (const auto &[environment, expected] : cases) {
-    QStringList entries = environment;
-    entries << QStringLiteral("KAUDIO_TEST_EXPECT=") + expected;
-    const auto result = tamsel::test::runSelfAsChild(
-        QStringLiteral("KaudioManager.ChildSelectsTypeFromEnvironment"), entries);
-    EXPECT_EQ(result.exitCode, 0) << environment.join(' ').toStdString() << "\n"
-                                  << result.output.toStdString();
-  }
+  kaudiotest::expectChildrenPass("KaudioManager.ChildSelectsTypeFromEnvironment",
+                                 {{"KAUDIO_TEST_UNSET=1", "6"},
+                                  {"KAUDIO_USE_PORTAUDIO=ON", "6"},
+                                  {"KAUDIO_USE_PORTAUDIO=on", "6"},
+                                  {"KAUDIO_USE_PORTAUDIO=1", "5"},
+                                  {"KAUDIO_USE_PORTAUDIO=OFF", "5"},
+                                  {"KAUDIO_USE_PORTAUDIO=", "5"}});
 }
 
 TEST(KaudioManager, NewIdsFollowTheLargestEntry) {

@@ -191,7 +191,14 @@ TEST_F(KaudioPortAudio, HasNoInputVolume) {
   EXPECT_FALSE(kaudio::hasInputVolume(mic));
   EXPECT_EQ(errorOf([&] { kaudio::getInputVolume(mic); }), "not supported");
   EXPECT_EQ(errorOf([&] { kaudio::setInputVolume(mic, 0.5f); }), "not supported");
-  EXPECT_THROW(internalDevice(mic)->setTransferFunction({}), std::logic_error);
+  // Test-device features stay with the base.
+  const auto device = internalDevice(mic);
+  EXPECT_EQ(errorOf([&] { device->setTransferFunction({}); }),
+            "transfer functions are not supported for this type of device");
+  EXPECT_EQ(errorOf([&] { device->setNonRealtime(false); }),
+            "non-realtime mode is not supported for this type of device");
+  EXPECT_EQ(errorOf([&] { device->inputMute(); }), "not supported");
+  device->setDirectLoopback(true);
 }
 
 TEST_F(KaudioPortAudio, SessionCapturesTheFirstChannel) {
@@ -323,18 +330,12 @@ TEST(KaudioPortAudioStart, ChildAsksForTheModeOfTheEnvironment) {
 }
 
 TEST(KaudioPortAudioStart, WasapiHostApiModeFollowsTheEnvironment) {
-  const std::vector<std::pair<QString, const char *>> cases = {
-      {"KAUDIO_TEST_UNSET=1", "17"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=off", "17"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=OFF", "17"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=ON", "16"},
-      {"KAUDIO_WASAPI_NON_EXCLUSIVE=1", "16"}};
-  for (const auto &[entry, expected] : cases) {
-    const auto result = tamsel::test::runSelfAsChild(
-        QStringLiteral("KaudioPortAudioStart.ChildAsksForTheModeOfTheEnvironment"),
-        {entry, QStringLiteral("KAUDIO_TEST_EXPECT=") + expected});
-    EXPECT_EQ(result.exitCode, 0) << entry.toStdString() << "\n" << result.output.toStdString();
-  }
+  kaudiotest::expectChildrenPass("KaudioPortAudioStart.ChildAsksForTheModeOfTheEnvironment",
+                                 {{"KAUDIO_TEST_UNSET=1", "17"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=off", "17"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=OFF", "17"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=ON", "16"},
+                                  {"KAUDIO_WASAPI_NON_EXCLUSIVE=1", "16"}});
 }
 
 // Run in a child: the library itself, with whatever this machine has.

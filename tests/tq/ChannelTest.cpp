@@ -78,15 +78,14 @@ TEST(TestCloudChannels, UnservedMethodsAnswerUnimplemented) {
     return runWithTestCloud();
   ASSERT_EQ(tq_initialize("KestroDesktop", "1.4.0"), TQ_SUCCESS);
   auto stub = calcprotocol::Calculation::NewStub(tq::service_channel(tq::calc_service));
-  calcprotocol::Progress progress;
+  commondata::Blob block;
   auto context = tq::make_client_context(5000, "tok-2");
-  const grpc::Status status =
-      stub->GetProgress(context.get(), calcprotocol::JobTicket(), &progress);
+  const grpc::Status status = stub->OstrelDecodeBlock(context.get(), commondata::Blob(), &block);
   EXPECT_EQ(tq::result_from_status(status), TQ_NOT_IMPLEMENTED);
   EXPECT_THROW(tq::throw_on_status(status), datamodel::NotImplemented);
   const std::vector<Call> seen = calls();
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].method, "/calcprotocol.Calculation/GetProgress");
+  EXPECT_EQ(seen[0].method, "/calcprotocol.Calculation/OstrelDecodeBlock");
   EXPECT_EQ(seen[0].token, "tok-2");
   tq_terminate();
 }

@@ -40,9 +40,9 @@ int run(const Options &options) {
   AccountStore accounts;
   Record record(options.recordFile);
   AuthenticationService auth(options, accounts, record);
-  CalculationService calc;
+  CalculationService calc(options, accounts, record);
   BlobStorageService blob;
-  LoggingService log;
+  LoggingService log(options, accounts, record);
 
   grpc::ServerBuilder builder;
   int port = 0;

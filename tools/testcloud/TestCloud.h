@@ -10,6 +10,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace tamsel::testcloud {
@@ -28,7 +31,14 @@ struct Options {
   std::string refreshAnswer;  // "", "permission-denied" or "unauthenticated"
   int refreshUnavailable = 0; // this many refreshes answer UNAVAILABLE first
   bool checkAccess = true;
+  // Logging and calculation scripting.
+  int logUnavailable = 0; // this many log calls answer UNAVAILABLE first
+  int logDelayMs = 0;     // every log call is held this long first
+  bool progressNotFound = false;
 };
+
+// The account of a call's "authtoken" metadata (Base64 of a token payload).
+std::optional<Account> callerOf(const grpc::ServerContext &context, const AccountStore &accounts);
 
 // Authentication and accounts: grants are sealed with the service's own key
 // pair, made at start; accounts and tokens live in the shared store.
@@ -80,9 +90,67 @@ private:
   std::atomic<int> refreshUnavailable_;
 };
 
-class CalculationService final : public calcprotocol::Calculation::Service {};
+// Jobs finish at once; a result is handed out once, then the job is retired.
+class CalculationService final : public calcprotocol::Calculation::Service {
+public:
+  CalculationService(const Options &options, AccountStore &accounts, Record &record);
+  grpc::Status PhaseCorr(grpc::ServerContext *context, const commondata::PhaseCorrRequest *request,
+                         calcprotocol::JobTicket *reply) override;
+  grpc::Status VMXPreprocess(grpc::ServerContext *context,
+                             const commondata::VMXPreprocessRequest *request,
+                             calcprotocol::JobTicket *reply) override;
+  grpc::Status VMXCreateChan(grpc::ServerContext *context,
+                             const commondata::VMXCreateChanRequest *request,
+                             calcprotocol::JobTicket *reply) override;
+  grpc::Status VMXCalcChan(grpc::ServerContext *context,
+                           const commondata::VMXCalcChanRequest *request,
+                           calcprotocol::JobTicket *reply) override;
+  grpc::Status ExportFilter(grpc::ServerContext *context,
+                            const commondata::FilterExportRequest *request,
+                            calcprotocol::JobTicket *reply) override;
+  grpc::Status GetProgress(grpc::ServerContext *context, const calcprotocol::JobTicket *request,
+                           calcprotocol::Progress *reply) override;
+  grpc::Status CancelCalculation(grpc::ServerContext *context,
+                                 const calcprotocol::JobTicket *request,
+                                 calcprotocol::Void *reply) override;
+  grpc::Status GetResult(grpc::ServerContext *context, const calcprotocol::JobTicket *request,
+                         calcprotocol::CalcResult *reply) override;
+
+private:
+  grpc::Status start(grpc::ServerContext &context, calcprotocol::JobType type,
+                     const google::protobuf::Message &request, calcprotocol::JobTicket *reply);
+
+  const Options &options_;
+  AccountStore &accounts_;
+  Record &record_;
+  std::mutex mutex_;
+  std::map<std::string, std::string> results_; // by job uuid
+};
+
 class BlobStorageService final : public blobprotocol::BlobStorage::Service {};
-class LoggingService final : public logprotocol::Logging::Service {};
+
+// Entries and events are written to the record: what arrived, in order.
+class LoggingService final : public logprotocol::Logging::Service {
+public:
+  LoggingService(const Options &options, AccountStore &accounts, Record &record);
+  grpc::Status Log(grpc::ServerContext *context, const commondata::LogEntry *request,
+                   logprotocol::LogResponse *reply) override;
+  grpc::Status LogStat(grpc::ServerContext *context, const commondata::StatEntry *request,
+                       logprotocol::Void *reply) override;
+  grpc::Status StreamLog(grpc::ServerContext *context,
+                         grpc::ServerReader<logprotocol::LogBlock> *reader,
+                         logprotocol::LogResponse *reply) override;
+
+private:
+  // Delay, scripted failure and token check shared by the three calls.
+  grpc::Status admit(grpc::ServerContext &context);
+  std::string accept(const commondata::LogEntry &entry, const std::string &how);
+
+  const Options &options_;
+  AccountStore &accounts_;
+  Record &record_;
+  std::atomic<int> unavailable_;
+};
 
 // Runs until the process is stopped; prints "PORT <n>" once it listens.
 int run(const Options &options);

@@ -2,6 +2,7 @@
 //                  [--protocol-version N] [--key-length N] [--grant-valid-from-offset S]
 //                  [--grant-validity S] [--refresh-answer permission-denied|unauthenticated]
 //                  [--refresh-unavailable N] [--check-access true|false]
+//                  [--log-unavailable N] [--log-delay-ms N] [--progress-not-found true|false]
 #include "TestCloud.h"
 
 #include <csignal>
@@ -46,6 +47,12 @@ int main(int argc, char **argv) {
       options.refreshUnavailable = std::atoi(value);
     else if (std::strcmp(name, "--check-access") == 0)
       options.checkAccess = std::strcmp(value, "false") != 0;
+    else if (std::strcmp(name, "--log-unavailable") == 0)
+      options.logUnavailable = std::atoi(value);
+    else if (std::strcmp(name, "--log-delay-ms") == 0)
+      options.logDelayMs = std::atoi(value);
+    else if (std::strcmp(name, "--progress-not-found") == 0)
+      options.progressNotFound = std::strcmp(value, "true") == 0;
     else {
       std::cerr << "testcloud: unknown option " << name << "\n";
       return 2;

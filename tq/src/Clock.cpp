@@ -22,3 +22,19 @@ void set_unix_seconds_source(int64_t (*fn)()) {
 }
 
 } // namespace tq
+
+namespace tq {
+
+namespace {
+std::atomic<double> scale{1.0};
+} // namespace
+
+double pause_scale() {
+  return scale.load();
+}
+
+void set_pause_scale(double value) {
+  scale.store(value);
+}
+
+} // namespace tq

@@ -12,3 +12,11 @@ int64_t unix_seconds();
 void set_unix_seconds_source(int64_t (*source)());
 
 } // namespace tq
+
+namespace tq {
+
+// Retry pauses are multiplied by this factor: 1 unless a test shortens them.
+double pause_scale();
+void set_pause_scale(double scale);
+
+} // namespace tq

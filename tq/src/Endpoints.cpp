@@ -151,6 +151,12 @@ void reset_service_channel(service_kind kind) {
   old.swap(slot.channel);
 }
 
+bool service_channel_present(service_kind kind) {
+  channel_slot &slot = channel_slots()[kind];
+  std::lock_guard lock(slot.mutex);
+  return slot.channel != nullptr;
+}
+
 void drop_all_channels() {
   for (service_kind kind : {auth_service, calc_service, blob_service, log_service})
     reset_service_channel(kind);
@@ -168,6 +174,24 @@ bool channel_ready_within(service_kind kind, int64_t timeout_ms) {
     state = channel->GetState(true);
   }
   return channel->GetState(false) == GRPC_CHANNEL_READY;
+}
+
+bool connection_check(service_kind kind, int64_t timeout_ms) {
+  if (!is_initialized()) {
+    log_error(uninitialized_text);
+    return false;
+  }
+  if (timeout_ms <= 0) {
+    log_error("invalid timeout, timeout must be > 0");
+    return false;
+  }
+  bool ready = false;
+  do_nothrow([&] {
+    ready = channel_ready_within(kind, timeout_ms);
+    if (!ready)
+      log_warn("Zazadivion to '" + endpoint(kind) + "' timed out.");
+  });
+  return ready;
 }
 
 std::unique_ptr<grpc::ClientContext> make_client_context(int32_t milliseconds,

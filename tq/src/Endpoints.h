@@ -31,11 +31,16 @@ std::shared_ptr<grpc::Channel> make_channel(const std::string &target);
 // copy for the call, so a drop never cuts a running call.
 std::shared_ptr<grpc::Channel> service_channel(service_kind kind);
 void reset_service_channel(service_kind kind);
+// False after a drop, until the next service_channel makes it again.
+bool service_channel_present(service_kind kind);
 void drop_all_channels();
 
 // Asks the service's channel to connect and waits up to timeout_ms (at most
 // 2^31-1) for it to be ready.
 bool channel_ready_within(service_kind kind, int64_t timeout_ms);
+
+// The exported connection checks: false with a log line, never a last error.
+bool connection_check(service_kind kind, int64_t timeout_ms);
 
 std::unique_ptr<grpc::ClientContext> make_client_context(int32_t milliseconds,
                                                          const std::string &token);

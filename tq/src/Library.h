@@ -17,6 +17,8 @@ void log_error(std::string text);
 void log_warn(std::string text);
 void log_info(std::string text);
 void log_debug(std::string text);
+// Whether a text of this level reaches the sink: large texts are built only then.
+bool log_wanted(TQ_LOG_LEVEL level);
 
 struct user_agent_entry {
   std::string version;

@@ -17,6 +17,10 @@ void deliver(TQ_LOG_LEVEL level, const std::string &text) {
 }
 } // namespace
 
+bool log_wanted(TQ_LOG_LEVEL level) {
+  return sinkLevel.load() >= level;
+}
+
 void log_error(std::string text) {
   deliver(TQ_LOG_ERROR, text);
 }

@@ -21,21 +21,7 @@ void store_login(uint64_t session, credentials &&fresh) {
 extern "C" {
 
 TQ_API bool tq_auth_check_connection(int64_t timeout) {
-  if (!tq::is_initialized()) {
-    tq::log_error(tq::uninitialized_text);
-    return false;
-  }
-  if (timeout <= 0) {
-    tq::log_error("invalid timeout, timeout must be > 0");
-    return false;
-  }
-  bool ready = false;
-  tq::do_nothrow([&] {
-    ready = tq::channel_ready_within(tq::auth_service, timeout);
-    if (!ready)
-      tq::log_warn("Zazadivion to '" + tq::auth_endpoint() + "' timed out.");
-  });
-  return ready;
+  return tq::connection_check(tq::auth_service, timeout);
 }
 
 TQ_API tq_result_enum tq_user_login(uint64_t session, const char *email, const char *password) {

@@ -1,6 +1,7 @@
 #include "Sessions.h"
 
 #include "Crypto.h"
+#include "LogSender.h"
 #include "datamodel/Errors.h"
 #include "datamodel/Uuid.h"
 
@@ -50,6 +51,18 @@ bool session_flag(uint64_t session, bool session_data::*flag, bool failed,
 auth_data_record::~auth_data_record() {
   wipe(password);
   wipe(private_key);
+}
+
+session_data::session_data() = default;
+session_data::~session_data() = default;
+
+std::string token_text(std::string_view payload) {
+  std::string text(sodium_base64_encoded_len(payload.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(text.data(), text.size(),
+                    reinterpret_cast<const unsigned char *>(payload.data()), payload.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
+  text.resize(std::strlen(text.c_str()));
+  return text;
 }
 
 tq_result_enum session_frame(uint64_t session, const char *zero_handle_text) {
@@ -111,6 +124,7 @@ TQ_API void tq_session_destroy(uint64_t session) {
     tq::log_warn("tq_session_destroy called for empty session");
     return;
   }
+  std::unique_ptr<tq::session_data> removed;
   tq::do_nothrow([&] {
     tq::session_table &t = tq::table();
     std::unique_lock tableLock(t.lock);
@@ -123,11 +137,17 @@ TQ_API void tq_session_destroy(uint64_t session) {
     // Waits for an operation that already holds the session; no new one can
     // reach it while the table is held exclusively.
     { std::lock_guard wait(record->mutex); }
+    if (record->sender)
+      record->sender->abort();
     const std::string uuid =
         record->auth_data ? tq::uuid_text(record->auth_data->user_uuid) : std::string();
     tq::log_debug("destroying session: " + uuid);
+    removed = std::move(found->second);
     t.sessions.erase(found);
   });
+  // The sender waits for a call in flight when it goes: not while other
+  // sessions' lookups wait for the table.
+  tq::do_nothrow([&] { removed.reset(); });
 }
 
 TQ_API uint64_t tq_session_size(uint64_t session) {
@@ -211,13 +231,7 @@ TQ_API tq_result_enum tq_session_token(uint64_t session, void (*fn)(void *user, 
   return tq::do_with_session_locked_nothrow(session, [&](tq::session_data *record) {
     if (!record->auth_token)
       throw datamodel::NotReady("session has no active token");
-    const std::string &payload = record->auth_token->payload;
-    std::string text(sodium_base64_encoded_len(payload.size(), sodium_base64_VARIANT_ORIGINAL),
-                     '\0');
-    sodium_bin2base64(text.data(), text.size(),
-                      reinterpret_cast<const unsigned char *>(payload.data()), payload.size(),
-                      sodium_base64_VARIANT_ORIGINAL);
-    fn(user, text.c_str());
+    fn(user, tq::token_text(record->auth_token->payload).c_str());
   });
 }
 

@@ -30,13 +30,22 @@ struct auth_token_record {
   std::string payload;
 };
 
+class log_sender;
+
 struct session_data {
+  session_data();
+  ~session_data();
+  session_data(const session_data &) = delete;
+  session_data &operator=(const session_data &) = delete;
+
   bool anonymous = true;
   bool registered = false;
   std::unique_ptr<auth_data_record> auth_data;
   std::unique_ptr<auth_token_record> auth_token;
   std::string saved_blob;
   int32_t remote_log_level = TQ_LOG_ERROR;
+  // Made by the first accepted remote log call.
+  std::unique_ptr<log_sender> sender;
   std::mutex mutex;
 };
 
@@ -67,6 +76,9 @@ template <class Fn> tq_result_enum do_with_session_locked_nothrow(uint64_t sessi
     fn(locked.get());
   });
 }
+
+// Base64 (standard alphabet, padded) of a token payload, as calls carry it.
+std::string token_text(std::string_view payload);
 
 // The saved blob: a nonce secret box of the serialised session message.
 std::string seal_session_blob(const session_data &session);

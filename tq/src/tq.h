@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdbool.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(__GNUC__)
@@ -53,6 +54,43 @@ typedef enum TQ_EXTERNAL_TOKEN_TYPE TQ_ENUM_BASE {
   TQ_EXTERNAL_TOKEN_ID = 1,
   TQ_EXTERNAL_TOKEN_ACCESS = 2
 } TQ_EXTERNAL_TOKEN_TYPE;
+
+typedef enum TQ_VARIANT TQ_ENUM_BASE {
+  TQ_VARIANT_INT = 0,
+  TQ_VARIANT_FLOAT = 1,
+  TQ_VARIANT_STRING = 2
+} TQ_VARIANT;
+
+// One key/value pair of a remote log event.
+typedef struct tq_key_variant_value {
+  const char *key;
+  TQ_VARIANT type;
+  union {
+    int32_t int_val;
+    float float_val;
+    const char *string_val;
+  } value;
+} tq_key_variant_value;
+
+typedef struct tq_calc_job_info {
+  uint8_t job_uuid[16];
+  int64_t job_type;
+  int64_t submission_time_ns; // since 1970-01-01 UTC
+  bool use_async;
+} tq_calc_job_info;
+
+#ifdef __cplusplus
+#define TQ_STATIC_ASSERT(condition, text) static_assert(condition, text)
+#else
+#define TQ_STATIC_ASSERT(condition, text) _Static_assert(condition, text)
+#endif
+TQ_STATIC_ASSERT(sizeof(tq_key_variant_value) == 24, "tq_key_variant_value is 24 bytes");
+TQ_STATIC_ASSERT(offsetof(tq_key_variant_value, type) == 8, "tq_key_variant_value.type");
+TQ_STATIC_ASSERT(offsetof(tq_key_variant_value, value) == 16, "tq_key_variant_value.value");
+TQ_STATIC_ASSERT(offsetof(tq_calc_job_info, job_type) == 16, "tq_calc_job_info.job_type");
+TQ_STATIC_ASSERT(offsetof(tq_calc_job_info, submission_time_ns) == 24,
+                 "tq_calc_job_info.submission_time_ns");
+TQ_STATIC_ASSERT(offsetof(tq_calc_job_info, use_async) == 32, "tq_calc_job_info.use_async");
 
 typedef struct tq_version_info {
   int32_t major;
@@ -108,6 +146,32 @@ TQ_API tq_result_enum tq_user_upgrade_anonymous(uint64_t session, const char *em
                                                 const char *password);
 TQ_API tq_result_enum tq_user_set_password(uint64_t session, const char *old_password,
                                            const char *new_password);
+
+// Remote log
+TQ_API tq_result_enum tq_log_text(uint64_t session, TQ_LOG_LEVEL level, int32_t error_code,
+                                  const char *text);
+TQ_API tq_result_enum tq_log_bin(uint64_t session, TQ_LOG_LEVEL level, const void *data,
+                                 uint64_t size);
+TQ_API tq_result_enum tq_log_bin_with_event(uint64_t session, TQ_LOG_LEVEL level, const void *data,
+                                            uint64_t size, const char *event_name,
+                                            int32_t pair_count,
+                                            const tq_key_variant_value *key_values);
+TQ_API tq_result_enum tq_log_event(uint64_t session, const char *event_name, int32_t pair_count,
+                                   const tq_key_variant_value *key_values);
+TQ_API tq_result_enum tq_log_flush(uint64_t session);
+TQ_API tq_result_enum tq_log_set_level(uint64_t session, TQ_LOG_LEVEL level);
+TQ_API TQ_LOG_LEVEL tq_log_get_level(uint64_t session);
+TQ_API bool tq_log_check_connection(int64_t timeout);
+
+// Remote calculation jobs
+TQ_API tq_result_enum tq_calc_start(uint64_t session, uint64_t *job, int64_t rpc,
+                                    const char *rpc_arg, uint64_t rpc_arg_size);
+TQ_API tq_result_enum tq_calc_progress(uint64_t job, float *progress);
+TQ_API tq_result_enum tq_calc_result(uint64_t job, void **data, uint64_t *size);
+TQ_API tq_result_enum tq_calc_cancel(uint64_t job);
+TQ_API tq_result_enum tq_calc_free(uint64_t job);
+TQ_API tq_result_enum tq_calc_get_job_info(uint64_t job, tq_calc_job_info *info);
+TQ_API bool tq_calc_check_connection(int64_t timeout);
 
 // Data sealing
 TQ_API uint64_t tq_crypto_overhead(void);

@@ -1,22 +1,14 @@
 #include "DeviceManager.h"
 #include "PortAudio.h"
+#include "WasapiType.h"
 
 namespace dminternal {
-
-namespace {
-// Lists nothing: Windows' audio interfaces are not present here.
-class EmptyDeviceType : public DeviceType {
-public:
-  std::vector<kaudio::AudioDevice> getDevices() override { return {}; }
-  std::shared_ptr<Device> findDevice(uint64_t) override { return {}; }
-};
-} // namespace
 
 std::unique_ptr<DeviceType> makePlatformDeviceType(kaudio::DeviceTypeId id,
                                                    MarkChanged markChanged) {
   if (id == kaudio::DeviceTypeId::PortAudio)
     return makePortAudioDeviceType(std::move(markChanged));
-  return std::make_unique<EmptyDeviceType>();
+  return createWasapiDeviceType(std::move(markChanged));
 }
 
 } // namespace dminternal
