@@ -134,6 +134,15 @@ int Engine::initialize(uint64_t handle) {
     return BREL_SUCCESS;
   ensureDescription();
   session = handle;
+  timeScale = 1;
+  if (const char *scale = std::getenv("BREL_SIM_TIME_SCALE")) {
+    char *end = nullptr;
+    const double value = std::strtod(scale, &end);
+    if (end == scale || *end != '\0' || !(value > 0))
+      fail(BREL_INVALID_ARGUMENT,
+           std::string("BREL_SIM_TIME_SCALE ") + scale + " is not a positive number");
+    timeScale = value;
+  }
   stopping = false;
   started = true;
   notifier = std::thread([this] { notificationLoop(); });
@@ -159,6 +168,7 @@ int Engine::terminate() {
   subscriptions.clear();
   auto closed = std::move(handles);
   handles.clear();
+  updatedBlob.reset();
   started = false;
   session = 0;
   notifierId = {};

@@ -42,6 +42,10 @@ struct Connection : Object {
   std::string address;
   int port = 0;
   bool dropped = false;
+  // A recording endpoint rather than a processor: its streaming rate and microphone gain.
+  bool endpoint = false;
+  int streamRate = 0;
+  double micGainDb = 0;
   // Everything handed out through the connection stays readable until it closes.
   std::vector<std::shared_ptr<const Description>> kept;
   std::set<std::string> texts;
@@ -80,6 +84,10 @@ public:
     return it == handles.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
   }
   std::shared_ptr<Object> remove(const void *handle);
+  template <class F> void forEachHandle(F &&visit) {
+    for (const auto &[handle, object] : handles)
+      visit(handle, object);
+  }
   size_t openHandles() const { return handles.size(); }
 
   // The processor all connections reach, and its state.
@@ -97,6 +105,8 @@ public:
   void unsubscribe(std::unique_lock<std::mutex> &lock, uintptr_t connection, void *user,
                    brel_notify_callback callback, bool all);
   std::chrono::milliseconds echoDelay{100};
+  double timeScale = 1; // simulated seconds take this many real seconds
+  std::shared_ptr<const std::vector<uint8_t>> updatedBlob; // lives until the next update
 
   // Test controls (own lock).
   struct Forced {

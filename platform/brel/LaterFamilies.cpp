@@ -1,4 +1,4 @@
-// Measurement, curve, design and export families this engine does not offer yet: each call
+// Curve, design and export families this engine does not offer yet: each call
 // answers like the others (call log, forced results, 6 before start) and then gives 99.
 #include "Engine.h"
 
@@ -16,57 +16,6 @@ int notYet(const char *function, const void *handle, Family family = Family::Eng
 } // namespace
 
 extern "C" {
-
-int brel_measure_create(brel_measurement **measurement, int, const brel_measure_options *) {
-  (void)measurement; // out only
-  return notYet("brel_measure_create", nullptr);
-}
-int brel_measure_resume(brel_measurement **measurement, int, const void *, uint64_t) {
-  return notYet("brel_measure_resume", measurement != nullptr ? *measurement : nullptr);
-}
-int brel_measure_finalize(brel_measurement **measurement, const void **, uint64_t *) {
-  return notYet("brel_measure_finalize", measurement != nullptr ? *measurement : nullptr);
-}
-void brel_measure_destroy(brel_measurement *measurement) {
-  if (measurement != nullptr)
-    notYet("brel_measure_destroy", measurement);
-}
-int brel_measure_remove(brel_measurement *measurement, int) {
-  return notYet("brel_measure_remove", measurement);
-}
-int brel_measure_cancel(brel_measurement *measurement) {
-  return notYet("brel_measure_cancel", measurement);
-}
-int brel_measure_flush(brel_measurement *measurement) {
-  return notYet("brel_measure_flush", measurement);
-}
-int brel_measure_details(brel_measurement *measurement, brel_measurement_details *) {
-  return notYet("brel_measure_details", measurement);
-}
-int32_t brel_measure_state(brel_measurement *measurement) {
-  notYet("brel_measure_state", measurement);
-  return 0; // no measurement, so no state the program waits on
-}
-float brel_measure_progress(brel_measurement *measurement) {
-  notYet("brel_measure_progress", measurement);
-  return 0;
-}
-int brel_measure_update_data(brel_device *device, int, const void *, uint64_t, const void **,
-                             uint64_t *) {
-  return notYet("brel_measure_update_data", device);
-}
-int brel_measure_recalibrate(brel_measurement *measurement, const brel_calibration *) {
-  return notYet("brel_measure_recalibrate", measurement);
-}
-int brel_measure_spectrum(brel_measurement *measurement, int) {
-  return notYet("brel_measure_spectrum", measurement);
-}
-int brel_measure_monitor(brel_measurement *measurement) {
-  return notYet("brel_measure_monitor", measurement);
-}
-int brel_measure_process(brel_measurement *measurement) {
-  return notYet("brel_measure_process", measurement);
-}
 
 int brel_dsp_spectrum(brel_spectrum *, const brel_element *) {
   return notYet("brel_dsp_spectrum", nullptr, Family::Curves);

@@ -1,5 +1,5 @@
 // Test control of the simulated processor, results, timing and the call log.
-#include "Engine.h"
+#include "Measurement.h"
 #include "brel_test.h"
 
 #include <cmath>
@@ -160,6 +160,7 @@ void brel_test_reset_controls(void) {
     engine.calls.clear();
   }
   brel_test_set_echo_delay(100);
+  brelsim::resetMeasureControls();
 }
 
 int brel_test_fire(brel_device *handle, uint32_t mask) {

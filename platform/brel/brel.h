@@ -245,8 +245,82 @@ BREL_API int brel_params_set_values(brel_device *handle, const int32_t *position
 /* The technology constant of brel_measure_create and brel_measure_resume. */
 #define TAMSEL_KESTRO_ROOM_CORRECTION 0
 
-typedef struct brel_measure_options brel_measure_options;
-typedef struct brel_measurement_details brel_measurement_details;
+/* Measurement states (brel_measure_state). */
+enum {
+  BREL_MEASURE_READY = 3,
+  BREL_MEASURE_MONITORING = 4,
+  BREL_MEASURE_MONITORING_STIMULUS = 5, /* monitoring while the device plays a stimulus */
+  BREL_MEASURE_RECORDING = 6,
+  BREL_MEASURE_PROCESSING = 8,
+  BREL_MEASURE_FINALIZED = 100
+};
+
+/* Read during brel_measure_create only. */
+typedef struct brel_measure_options {
+  brel_device *device;                 /* an open processor connection */
+  brel_device *recording_device;       /* an open endpoint connection, or null: the device's mic */
+  const brel_calibration *calibration; /* null: none */
+  uintptr_t reserved[2];               /* 0 */
+} brel_measure_options;
+
+/* One impulse response. */
+typedef struct brel_element {
+  int32_t sample_count;
+  int32_t sample_rate;
+  const float *samples;
+  int32_t reserved0;
+  int32_t peak_index;
+  int32_t reserved1;
+  int32_t position; /* the position number of its row */
+} brel_element;
+
+/* A table of impulse responses: one row per position, one column per channel, row after row. */
+typedef struct brel_system {
+  int32_t num_rows;
+  int32_t num_columns;
+  const brel_element *elements;
+} brel_system;
+
+/* The recording of the position measured last; it grows while the state is 6, and its
+   samples never move while it does. */
+typedef struct brel_recording {
+  int32_t sample_count;
+  float sample_rate;
+  const float *samples; /* one channel */
+} brel_recording;
+
+typedef struct brel_position_record {
+  int32_t position;
+  int32_t snr_count;
+  const float *snr; /* dB, one per channel */
+  uint8_t precise;  /* non-zero: every channel at or above BREL_PRECISE_SNR_DB */
+  uint8_t reserved[7];
+} brel_position_record;
+
+#define BREL_PRECISE_SNR_DB 20.0f
+
+/* The arrays stay valid and unchanged until the same thread's next details call on the
+   measurement, or its destroy. */
+typedef struct brel_measurement_details {
+  float peak_level; /* dBFS, the last 50 ms */
+  float rms_level;  /* dBFS, the last 50 ms */
+  int32_t lost_samples;
+  int32_t reserved0;
+  const int32_t *active_speakers;
+  int32_t active_speaker_count;
+  int32_t reserved1;
+  const brel_recording *recording; /* null: nothing recorded since create or resume */
+  int32_t position_count;
+  int32_t reserved2;
+  const brel_position_record *positions;
+  const brel_system *impulse_responses;
+  int32_t calibration_point_count;
+  int32_t reserved3;
+  const float *calibration_frequencies;
+  const float *calibration_gains;
+  uint64_t serialised_size;
+  const void *serialised_data; /* lives until the measurement is destroyed */
+} brel_measurement_details;
 
 BREL_API int brel_measure_create(brel_measurement **measurement, int technology,
                                  const brel_measure_options *options);
@@ -274,8 +348,6 @@ BREL_API int brel_measure_process(brel_measurement *measurement);
 
 typedef struct brel_spectrum brel_spectrum;
 typedef struct brel_breakpoints brel_breakpoints;
-typedef struct brel_element brel_element;
-typedef struct brel_system brel_system;
 
 BREL_API int brel_dsp_spectrum(brel_spectrum *spectrum, const brel_element *element);
 BREL_API int brel_dsp_smooth_spect(brel_spectrum *spectrum, const brel_element *element,
@@ -373,3 +445,13 @@ BREL_STATIC_ASSERT(offsetof(brel_slot_info, time_ms) == 32, "four texts, then th
 BREL_STATIC_ASSERT(offsetof(brel_param_info, min) == 8, "id, then the doubles");
 BREL_STATIC_ASSERT(sizeof(brel_remap) == 12, "three int32");
 BREL_STATIC_ASSERT(offsetof(brel_notification, changes) == 0, "the mask comes first");
+BREL_STATIC_ASSERT(sizeof(brel_measure_options) == 40, "five pointer-wide fields");
+BREL_STATIC_ASSERT(sizeof(brel_element) == 32, "the 32-byte element");
+BREL_STATIC_ASSERT(offsetof(brel_element, samples) == 8, "count, rate, samples");
+BREL_STATIC_ASSERT(offsetof(brel_element, peak_index) == 20, "peak index at 20");
+BREL_STATIC_ASSERT(offsetof(brel_element, position) == 28, "position number at 28");
+BREL_STATIC_ASSERT(sizeof(brel_system) == 16, "rows, columns, elements");
+BREL_STATIC_ASSERT(offsetof(brel_system, elements) == 8, "elements at 8");
+BREL_STATIC_ASSERT(offsetof(brel_recording, samples) == 8, "count, rate, samples");
+BREL_STATIC_ASSERT(offsetof(brel_position_record, snr) == 8, "position, count, estimates");
+BREL_STATIC_ASSERT(offsetof(brel_position_record, precise) == 16, "then the precise byte");

@@ -47,7 +47,8 @@ BREL_API void brel_test_force_result(const char *function, int code, int times);
 BREL_API void brel_test_set_delay(const char *function, int milliseconds);
 /* How long after a change its echo reaches the subscribers (default 100 ms). */
 BREL_API void brel_test_set_echo_delay(int milliseconds);
-/* Clears forced results, delays, the call log, and restores the echo delay. */
+/* Clears forced results, delays, the call log and the measurement controls, and restores the
+   echo delay. */
 BREL_API void brel_test_reset_controls(void);
 
 /* ---- Notifications and connections ------------------------------------------------------ */
@@ -60,6 +61,33 @@ BREL_API int brel_test_fire(brel_device *handle, uint32_t mask);
 BREL_API int brel_test_drop_connection(brel_device *handle);
 /* Number of open handles of every kind. */
 BREL_API int brel_test_open_handles(void);
+
+/* ---- Measurement engine ------------------------------------------------------------------ */
+
+/* Steers the measurement engine; keys left out keep their setting:
+   {"timeScale": 0.01           real seconds per simulated second (else BREL_SIM_TIME_SCALE, 1)
+    "gate": "none" | "never"    a start that never comes: the state stays 3
+          | "state8"            state 8 instead of 6 (or 4)
+          | "hold",             every step holds at its end until brel_test_release_step
+    "manualGrowth": true,       the recording grows only by brel_test_grow_recording
+    "script": {"spectrum": 104, "process": 1, "monitor": 0, "flush": 5},
+                                the result of the next such operation (flush: of the next flush)
+    "lostSamples": 3,           lost-sample events in the next recording
+    "nextImprecise": true,      the next processed position is imprecise
+    "details": "normal" | "noPositions" | "noRecord" | "twoRecords",
+    "recalibrationDrops": [1],  positions the next recalibration removes
+    "padBlobsTo": 4096,         blobs are padded to this size
+    "blobVersion": 2,           blobs carry this format version
+    "updateConverts": true}     brel_measure_update_data hands out a converted copy
+   Returns 2 with a last error text for anything else. */
+BREL_API int brel_test_measure_controls(const char *json);
+/* Lets a step held by the "hold" gate end. */
+BREL_API void brel_test_release_step(void);
+/* Grows a recording in "manualGrowth" by exactly this many samples. */
+BREL_API void brel_test_grow_recording(int64_t samples);
+/* A blob of the current processor for {"positions": [0, 1], "precise": [true, false]} without
+   measuring; it lives until the next call. */
+BREL_API int brel_test_measurement_blob(const char *json, const void **data, uint64_t *size);
 
 /* ---- Call log ----------------------------------------------------------------------------- */
 

@@ -1,0 +1,675 @@
+#include "Measurement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+namespace brelsim {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A running state the program polls for lasts at least this long, whatever the time scale.
+constexpr milliseconds minimumRunning{50};
+constexpr int burstLength = 2048;    // test signal per channel
+constexpr int responseLength = 4096; // impulse response per channel
+
+// The test signal: seeded white noise of unit RMS, the same in every recording.
+const std::vector<float> &testSignal() {
+  static const std::vector<float> signal = [] {
+    std::mt19937 random(0x7e57);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    std::vector<float> s(burstLength);
+    for (float &v : s)
+      v = uniform(random) * std::sqrt(3.0f);
+    return s;
+  }();
+  return signal;
+}
+
+// Where and how loud each speaker's plain impulse arrives at the microphone.
+int responseDelay(int channel, int rate) {
+  return static_cast<int>(std::lround(rate * (0.004 + 0.0007 * channel)));
+}
+float responseGain(int channel) {
+  static const float gains[] = {1.0f, 0.95f, 0.9f, 1.2f, 0.7f, 0.75f};
+  return gains[channel % 6];
+}
+
+int segmentLength(int rate) {
+  return std::max(rate / 4, burstLength + responseLength + responseDelay(16, rate));
+}
+
+// The broadband correction a calibration makes: the inverse of its gain at 1 kHz.
+float calibrationScale(const Calibration &c) {
+  if (c.frequencies.empty())
+    return 1.0f;
+  const auto &f = c.frequencies;
+  const auto &g = c.gains;
+  const size_t n = std::min(f.size(), g.size());
+  float gain = g[0];
+  if (n > 0 && f[n - 1] <= 1000.0f)
+    gain = g[n - 1];
+  for (size_t i = 1; i < n; ++i) {
+    if (f[i - 1] <= 1000.0f && f[i] >= 1000.0f) {
+      const float span = f[i] - f[i - 1];
+      const float t = span > 0 ? (1000.0f - f[i - 1]) / span : 0.0f;
+      gain = g[i - 1] + t * (g[i] - g[i - 1]);
+      break;
+    }
+  }
+  return static_cast<float>(dbToLinear(-gain));
+}
+
+float snrOf(const std::vector<float> &response, int peak) {
+  double noise = 0;
+  const size_t from = response.size() / 2;
+  for (size_t i = from; i < response.size(); ++i)
+    noise += double(response[i]) * response[i];
+  noise = std::sqrt(noise / double(response.size() - from));
+  const double top = std::fabs(response[static_cast<size_t>(peak)]);
+  return static_cast<float>(20.0 * std::log10(std::max(top, 1e-12) / std::max(noise, 1e-12)));
+}
+
+int peakOf(const std::vector<float> &samples) {
+  int peak = 0;
+  for (size_t i = 1; i < samples.size(); ++i)
+    if (std::fabs(samples[i]) > std::fabs(samples[static_cast<size_t>(peak)]))
+      peak = static_cast<int>(i);
+  return peak;
+}
+
+// ---- Blob format -----------------------------------------------------------------------------
+
+constexpr char magic[4] = {'B', 'R', 'M', 'B'};
+
+struct Writer {
+  std::vector<uint8_t> bytes;
+  void raw(const void *data, size_t size) {
+    const auto *p = static_cast<const uint8_t *>(data);
+    bytes.insert(bytes.end(), p, p + size);
+  }
+  void u32(uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
+  void f32(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    u32(bits);
+  }
+  void floats(const std::vector<float> &values) {
+    u32(static_cast<uint32_t>(values.size()));
+    for (float v : values)
+      f32(v);
+  }
+  void text(const std::string &s) {
+    u32(static_cast<uint32_t>(s.size()));
+    raw(s.data(), s.size());
+  }
+};
+
+struct Reader {
+  const uint8_t *at;
+  uint64_t left;
+  void need(uint64_t n) const {
+    if (n > left)
+      fail(BREL_INVALID_ARGUMENT, "the measurement data end early");
+  }
+  uint32_t u32() {
+    need(4);
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+      v |= uint32_t(at[i]) << (8 * i);
+    at += 4;
+    left -= 4;
+    return v;
+  }
+  int32_t i32() { return static_cast<int32_t>(u32()); }
+  float f32() {
+    const uint32_t bits = u32();
+    float v;
+    std::memcpy(&v, &bits, 4);
+    return v;
+  }
+  // Counts are bounded by the bytes left before anything is allocated.
+  uint32_t count(uint64_t elementSize) {
+    const uint32_t n = u32();
+    need(uint64_t(n) * elementSize);
+    return n;
+  }
+  std::vector<float> floats() {
+    const uint32_t n = count(4);
+    std::vector<float> values(n);
+    for (float &v : values)
+      v = f32();
+    return values;
+  }
+  std::string text() {
+    const uint32_t n = count(1);
+    std::string s(reinterpret_cast<const char *>(at), n);
+    at += n;
+    left -= n;
+    return s;
+  }
+  uint8_t byte() {
+    need(1);
+    --left;
+    return *at++;
+  }
+};
+
+} // namespace
+
+double dbToLinear(double db) {
+  return std::pow(10.0, db / 20.0);
+}
+
+std::vector<uint8_t> writeBlob(const Content &c, uint32_t version, uint64_t padTo) {
+  Writer w;
+  w.raw(magic, 4);
+  w.u32(version);
+  w.text(c.uuid);
+  w.text(c.recordingAddress);
+  w.i32(c.recordingPort);
+  w.i32(c.rate);
+  w.i32(c.channels);
+  w.floats(c.calibration->frequencies);
+  w.floats(c.calibration->gains);
+  w.u32(static_cast<uint32_t>(c.positions.size()));
+  for (const Position &p : c.positions) {
+    w.i32(p.number);
+    w.bytes.push_back(p.precise ? 1 : 0);
+    w.floats(*p.snr);
+    for (const Response &r : p.channels) {
+      w.i32(r.peak);
+      w.floats(*r.raw);
+    }
+  }
+  if (w.bytes.size() < padTo)
+    w.bytes.resize(padTo, 0);
+  return std::move(w.bytes);
+}
+
+Content readBlob(const void *data, uint64_t size) {
+  if (data == nullptr || size == 0)
+    fail(BREL_INVALID_ARGUMENT, "no measurement data");
+  Reader r{static_cast<const uint8_t *>(data), size};
+  r.need(8);
+  if (std::memcmp(r.at, magic, 4) != 0)
+    fail(BREL_INVALID_ARGUMENT, "these are not measurement data of this engine");
+  r.at += 4;
+  r.left -= 4;
+  const uint32_t version = r.u32();
+  if (version > blobVersion)
+    fail(BREL_VERSION_ERROR,
+         "the measurement data are of a newer format (" + std::to_string(version) + ")");
+  Content c;
+  c.uuid = r.text();
+  c.recordingAddress = r.text();
+  c.recordingPort = r.i32();
+  c.rate = r.i32();
+  c.channels = r.i32();
+  if (c.rate <= 0 || c.channels < 0 || c.channels > 1024)
+    fail(BREL_INVALID_ARGUMENT, "the measurement data are damaged");
+  auto calibration = std::make_shared<Calibration>();
+  calibration->frequencies = r.floats();
+  calibration->gains = r.floats();
+  if (calibration->frequencies.size() != calibration->gains.size())
+    fail(BREL_INVALID_ARGUMENT, "the measurement data are damaged");
+  c.calibration = calibration;
+  const uint32_t positions = r.count(9);
+  for (uint32_t i = 0; i < positions; ++i) {
+    Position p;
+    p.number = r.i32();
+    p.precise = r.byte() != 0;
+    p.snr = std::make_shared<std::vector<float>>(r.floats());
+    for (int ch = 0; ch < c.channels; ++ch) {
+      Response response;
+      response.peak = r.i32();
+      auto raw = r.floats();
+      if (response.peak < 0 || (!raw.empty() && static_cast<size_t>(response.peak) >= raw.size()))
+        fail(BREL_INVALID_ARGUMENT, "the measurement data are damaged");
+      response.raw = std::make_shared<std::vector<float>>(std::move(raw));
+      p.channels.push_back(std::move(response));
+    }
+    derive(p, *c.calibration);
+    c.positions.push_back(std::move(p));
+  }
+  return c; // bytes after the positions are padding
+}
+
+void derive(Position &position, const Calibration &calibration) {
+  const float scale = calibrationScale(calibration);
+  for (Response &r : position.channels) {
+    auto derived = std::make_shared<std::vector<float>>(*r.raw);
+    for (float &v : *derived)
+      v *= scale;
+    r.derived = std::move(derived);
+  }
+}
+
+Position simulatedPosition(int number, int channels, int rate, bool precise,
+                           const Calibration &calibration) {
+  Position p;
+  p.number = number;
+  p.precise = precise;
+  std::mt19937 random(0xb10b + static_cast<unsigned>(number));
+  std::normal_distribution<float> noise(0.0f, precise ? 1e-4f : 0.2f);
+  std::vector<float> snr;
+  for (int ch = 0; ch < channels; ++ch) {
+    std::vector<float> raw(responseLength);
+    for (float &v : raw)
+      v = noise(random);
+    const int delay = responseDelay(ch, rate);
+    raw[static_cast<size_t>(delay)] += responseGain(ch);
+    Response r;
+    r.peak = peakOf(raw);
+    snr.push_back(snrOf(raw, r.peak));
+    r.raw = std::make_shared<std::vector<float>>(std::move(raw));
+    p.channels.push_back(std::move(r));
+  }
+  p.snr = std::make_shared<std::vector<float>>(std::move(snr));
+  derive(p, calibration);
+  return p;
+}
+
+MeasureControls &MeasureControls::get() {
+  static MeasureControls *controls = new MeasureControls;
+  return *controls;
+}
+
+std::optional<int> MeasureControls::takeScripted(const std::string &operation) {
+  std::lock_guard lock(Engine::get().controlMutex);
+  const auto it = scripted.find(operation);
+  if (it == scripted.end())
+    return std::nullopt;
+  const int code = it->second;
+  scripted.erase(it);
+  return code;
+}
+
+// ---- The measurement ------------------------------------------------------------------------
+
+struct Measurement::Snapshot {
+  std::vector<int32_t> active;
+  std::shared_ptr<Recording> recording;
+  brel_recording recordingRecord{};
+  std::vector<brel_position_record> positions;
+  std::vector<Floats> kept;
+  std::vector<brel_element> elements;
+  brel_system system{};
+  std::shared_ptr<const Calibration> calibration;
+  std::shared_ptr<const std::vector<uint8_t>> blob;
+};
+
+Measurement::Measurement(Content c) : content(std::move(c)) {}
+
+Measurement::~Measurement() {
+  {
+    std::lock_guard lock(mutex);
+    cancelRequested = true;
+    changed.notify_all();
+  }
+  if (worker.joinable())
+    worker.join();
+}
+
+int Measurement::state(bool devicePlaying) const {
+  if (phase == BREL_MEASURE_MONITORING && devicePlaying && Clock::now() - started >= minimumRunning)
+    return BREL_MEASURE_MONITORING_STIMULUS; // 4 shows first, even while a stimulus plays
+  return phase;
+}
+
+bool Measurement::busy(bool devicePlaying) const {
+  const int s = state(devicePlaying);
+  return running || s == 4 || s == 5 || s == 6 || s == 8;
+}
+
+void Measurement::run(std::function<int()> work) {
+  if (worker.joinable())
+    worker.join(); // the previous operation has ended; its thread only returns
+  running = true;
+  cancelRequested = false;
+  scriptedFlush.reset();
+  started = Clock::now();
+  progress = 0;
+  worker = std::thread([this, work = std::move(work)] {
+    int result = BREL_GENERAL_ERROR;
+    try {
+      result = work();
+    } catch (const Failure &failure) {
+      result = failure.code;
+    } catch (...) {
+    }
+    std::lock_guard lock(mutex);
+    if (phase != BREL_MEASURE_FINALIZED)
+      phase = BREL_MEASURE_READY;
+    activeSpeaker = -1;
+    running = false;
+    lastResult = result;
+    changed.notify_all();
+  });
+}
+
+bool Measurement::wait(milliseconds duration) {
+  std::unique_lock lock(mutex, std::adopt_lock);
+  const bool cancelled = changed.wait_for(lock, duration, [&] { return cancelRequested; });
+  lock.release();
+  return !cancelled;
+}
+
+bool Measurement::hold() {
+  auto &controls = MeasureControls::get();
+  MeasureControls::Gate gate;
+  {
+    std::lock_guard lock(Engine::get().controlMutex);
+    gate = controls.gate;
+  }
+  if (gate != MeasureControls::Gate::Hold)
+    return true;
+  const uint64_t releases = controls.releases.load();
+  while (controls.releases.load() == releases)
+    if (!wait(milliseconds(5)))
+      return false;
+  return true;
+}
+
+void Measurement::startRecording(int position, std::vector<float> levels, double noise,
+                                 double timeScale) {
+  auto &controls = MeasureControls::get();
+  MeasureControls::Gate gate;
+  {
+    std::lock_guard lock(Engine::get().controlMutex);
+    gate = controls.gate;
+    lostSamples = std::exchange(controls.lostSamples, 0);
+    imprecise = std::exchange(controls.nextImprecise, false);
+  }
+  const int channels = static_cast<int>(levels.size());
+  auto next = std::make_shared<Recording>();
+  next->rate = static_cast<float>(content.rate);
+  next->samples.assign(static_cast<size_t>(segmentLength(content.rate)) * channels, 0.0f);
+  recording = next;
+  recordedPosition = position;
+  unprocessed = false;
+  if (gate == MeasureControls::Gate::Never) {
+    run([this] {
+      std::lock_guard lock(mutex);
+      while (wait(milliseconds(50))) {
+      }
+      return int(BREL_CANCELLED);
+    });
+    return;
+  }
+  phase = gate == MeasureControls::Gate::State8 ? BREL_MEASURE_PROCESSING : BREL_MEASURE_RECORDING;
+  run([this, position, levels = std::move(levels), noise, timeScale] {
+    return record(position, levels, noise, timeScale);
+  });
+}
+
+int Measurement::record(int position, std::vector<float> levels, double noise, double timeScale) {
+  Recording *rec;
+  int rate, seed;
+  {
+    std::lock_guard lock(mutex);
+    rec = recording.get();
+    rate = content.rate;
+    seed = position * 7919 + static_cast<int>(content.positions.size());
+  }
+  // The whole recording is made up front; it is revealed as real time passes.
+  const int segment = segmentLength(rate);
+  std::mt19937 random(0x5eed + static_cast<unsigned>(seed));
+  std::normal_distribution<float> hiss(0.0f, static_cast<float>(noise));
+  for (float &v : rec->samples)
+    v = hiss(random);
+  const auto &signal = testSignal();
+  for (size_t ch = 0; ch < levels.size(); ++ch) {
+    const size_t start = ch * static_cast<size_t>(segment) +
+                         static_cast<size_t>(responseDelay(static_cast<int>(ch), rate));
+    const float amplitude = levels[ch] * responseGain(static_cast<int>(ch));
+    for (size_t n = 0; n < signal.size(); ++n)
+      rec->samples[start + n] += amplitude * signal[n];
+  }
+  for (float &v : rec->samples)
+    v = std::clamp(v, -1.0f, 1.0f);
+
+  auto &controls = MeasureControls::get();
+  const auto total = static_cast<int32_t>(rec->samples.size());
+  std::lock_guard lock(mutex);
+  while (rec->count.load() < total) {
+    bool manual;
+    {
+      std::lock_guard controlLock(Engine::get().controlMutex);
+      manual = controls.manualGrowth;
+    }
+    int64_t target;
+    if (manual) {
+      target = rec->count.load() + controls.pendingGrowth.exchange(0);
+    } else {
+      const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+      target = static_cast<int64_t>(seconds / std::max(timeScale, 1e-9) * rate);
+    }
+    const auto count = static_cast<int32_t>(std::min<int64_t>(target, total));
+    if (count > rec->count.load())
+      rec->count.store(count);
+    activeSpeaker = std::min(static_cast<int>(levels.size()) - 1, count / segment);
+    progress = static_cast<float>(count) / static_cast<float>(total);
+    if (count < total && !wait(milliseconds(manual ? 2 : 10)))
+      return BREL_CANCELLED;
+  }
+  const auto elapsed = Clock::now() - started;
+  if (elapsed < minimumRunning &&
+      !wait(std::chrono::duration_cast<milliseconds>(minimumRunning - elapsed) + milliseconds(1)))
+    return BREL_CANCELLED;
+  if (!hold())
+    return BREL_CANCELLED;
+  const int result = controls.takeScripted("spectrum").value_or(BREL_SUCCESS);
+  unprocessed = result == BREL_SUCCESS;
+  return result;
+}
+
+void Measurement::startProcessing() {
+  phase = BREL_MEASURE_PROCESSING;
+  run([this] { return process(); });
+}
+
+int Measurement::process() {
+  std::shared_ptr<Recording> rec;
+  std::shared_ptr<const Calibration> calibration;
+  int channels, rate, position;
+  {
+    std::lock_guard lock(mutex);
+    rec = recording;
+    calibration = content.calibration;
+    channels = content.channels;
+    rate = content.rate;
+    position = recordedPosition;
+  }
+  // Cross-correlation with the test signal gives each speaker's impulse response.
+  const auto &signal = testSignal();
+  double energy = 0;
+  for (float v : signal)
+    energy += double(v) * v;
+  const int segment = segmentLength(rate);
+  Position p;
+  p.number = position;
+  std::vector<float> snr;
+  for (int ch = 0; ch < channels; ++ch) {
+    const float *r = rec->samples.data() + static_cast<size_t>(ch) * static_cast<size_t>(segment);
+    std::vector<float> response(responseLength);
+    for (int k = 0; k < responseLength; ++k) {
+      double sum = 0;
+      for (int n = 0; n < burstLength; ++n)
+        sum += double(r[n + k]) * signal[static_cast<size_t>(n)];
+      response[static_cast<size_t>(k)] = static_cast<float>(sum / energy);
+    }
+    Response out;
+    out.peak = peakOf(response);
+    snr.push_back(snrOf(response, out.peak));
+    out.raw = std::make_shared<std::vector<float>>(std::move(response));
+    p.channels.push_back(std::move(out));
+  }
+  std::lock_guard lock(mutex);
+  if (imprecise && !snr.empty())
+    snr[0] = BREL_PRECISE_SNR_DB - 8;
+  p.precise = std::all_of(snr.begin(), snr.end(), [](float s) { return s >= BREL_PRECISE_SNR_DB; });
+  p.snr = std::make_shared<std::vector<float>>(std::move(snr));
+  derive(p, *calibration);
+  if (!hold())
+    return BREL_CANCELLED;
+  const int result = MeasureControls::get().takeScripted("process").value_or(BREL_SUCCESS);
+  if (result != BREL_SUCCESS)
+    return result;
+  auto &positions = content.positions;
+  std::erase_if(positions, [&](const Position &old) { return old.number == position; });
+  const auto at = std::lower_bound(positions.begin(), positions.end(), position,
+                                   [](const Position &x, int n) { return x.number < n; });
+  positions.insert(at, std::move(p));
+  unprocessed = false;
+  ++version;
+  return BREL_SUCCESS;
+}
+
+void Measurement::startMonitoring() {
+  MeasureControls::Gate gate;
+  {
+    std::lock_guard lock(Engine::get().controlMutex);
+    gate = MeasureControls::get().gate;
+  }
+  if (gate != MeasureControls::Gate::Never)
+    phase =
+        gate == MeasureControls::Gate::State8 ? BREL_MEASURE_PROCESSING : BREL_MEASURE_MONITORING;
+  run([this] {
+    std::lock_guard lock(mutex);
+    while (wait(milliseconds(50))) {
+    }
+    return MeasureControls::get().takeScripted("monitor").value_or(BREL_CANCELLED);
+  });
+}
+
+void Measurement::cancel() {
+  if (!running)
+    return;
+  cancelRequested = true;
+  changed.notify_all();
+}
+
+int Measurement::flush(std::unique_lock<std::mutex> &lock) {
+  changed.wait(lock, [&] { return !running; });
+  if (auto scripted = MeasureControls::get().takeScripted("flush"))
+    return *scripted;
+  return lastResult;
+}
+
+const std::vector<uint8_t> &Measurement::currentBlob() {
+  auto &controls = MeasureControls::get();
+  uint64_t pad;
+  uint32_t format;
+  {
+    std::lock_guard lock(Engine::get().controlMutex);
+    pad = controls.padBlobsTo;
+    format = controls.version;
+  }
+  // An unchanged measurement hands out the same blob again: polling does not grow memory.
+  const uint64_t key = version * 1000003u + pad * 31u + format;
+  if (blobs.empty() || blobFor != key) {
+    blobs.push_back(std::make_shared<const std::vector<uint8_t>>(writeBlob(content, format, pad)));
+    blobFor = key;
+  }
+  return *blobs.back();
+}
+
+void Measurement::replaceContent(Content next) {
+  content = std::move(next);
+  ++version;
+  recording.reset();
+  recordedPosition = -1;
+  unprocessed = false;
+  lostSamples = 0;
+  phase = BREL_MEASURE_READY;
+  lastResult = BREL_SUCCESS;
+}
+
+void Measurement::removePosition(int position) {
+  if (std::erase_if(content.positions, [&](const Position &p) { return p.number == position; }))
+    ++version;
+  lastResult = BREL_SUCCESS;
+}
+
+void Measurement::recalibrate(std::shared_ptr<const Calibration> calibration,
+                              const std::vector<int> &drops) {
+  content.calibration = std::move(calibration);
+  std::erase_if(content.positions, [&](const Position &p) {
+    return std::find(drops.begin(), drops.end(), p.number) != drops.end();
+  });
+  for (Position &p : content.positions)
+    derive(p, *content.calibration);
+  ++version;
+  lastResult = BREL_SUCCESS;
+}
+
+void Measurement::fillDetails(brel_measurement_details &details, float peak, float rms) {
+  int variant;
+  {
+    std::lock_guard lock(Engine::get().controlMutex);
+    variant = MeasureControls::get().detailsVariant;
+  }
+  auto snap = std::make_shared<Snapshot>();
+  if (activeSpeaker >= 0)
+    snap->active.push_back(activeSpeaker);
+  if (recording) {
+    snap->recording = recording;
+    snap->recordingRecord = {recording->count.load(), recording->rate, recording->samples.data()};
+  }
+  const auto addRecord = [&](const Position &p, bool precise) {
+    snap->kept.push_back(p.snr);
+    snap->positions.push_back({p.number,
+                               static_cast<int32_t>(p.snr->size()),
+                               p.snr->data(),
+                               static_cast<uint8_t>(precise ? 1 : 0),
+                               {}});
+  };
+  for (const Position &p : content.positions) {
+    if (variant == 2 && p.number == recordedPosition)
+      continue;
+    addRecord(p, p.precise);
+    if (variant == 3 && p.number == recordedPosition)
+      addRecord(p, !p.precise); // the first one decides
+    for (int ch = 0; ch < content.channels; ++ch) {
+      const Response &r = p.channels[static_cast<size_t>(ch)];
+      snap->kept.push_back(r.derived);
+      snap->elements.push_back({static_cast<int32_t>(r.derived->size()), content.rate,
+                                r.derived->data(), 0, r.peak, 0, p.number});
+    }
+  }
+  snap->system = {static_cast<int32_t>(content.positions.size()), content.channels,
+                  snap->elements.empty() ? nullptr : snap->elements.data()};
+  snap->calibration = content.calibration;
+  currentBlob();
+  snap->blob = blobs.back();
+
+  details = {};
+  details.peak_level = peak;
+  details.rms_level = rms;
+  details.lost_samples = lostSamples;
+  details.active_speakers = snap->active.empty() ? nullptr : snap->active.data();
+  details.active_speaker_count = static_cast<int32_t>(snap->active.size());
+  details.recording = snap->recording ? &snap->recordingRecord : nullptr;
+  if (variant != 1) {
+    details.position_count = static_cast<int32_t>(snap->positions.size());
+    details.positions = snap->positions.empty() ? nullptr : snap->positions.data();
+  }
+  details.impulse_responses = &snap->system;
+  details.calibration_point_count = static_cast<int32_t>(snap->calibration->frequencies.size());
+  details.calibration_frequencies = snap->calibration->frequencies.data();
+  details.calibration_gains = snap->calibration->gains.data();
+  details.serialised_size = snap->blob->size();
+  details.serialised_data = snap->blob->data();
+  snapshots[threadId()] = std::move(snap); // frees this thread's previous arrays
+}
+
+} // namespace brelsim

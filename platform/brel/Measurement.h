@@ -1,0 +1,151 @@
+// The measurement engine: recordings of listening positions, their impulse responses, the
+// jobs that make them, and the blob that carries a measurement across sessions.
+#pragma once
+
+#include "Engine.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace brelsim {
+
+using Floats = std::shared_ptr<const std::vector<float>>;
+
+struct Calibration {
+  std::vector<float> frequencies; // Hz
+  std::vector<float> gains;       // dB
+};
+
+struct Response {
+  Floats raw;     // as recorded
+  Floats derived; // with the calibration in force
+  int peak = 0;
+};
+
+struct Position {
+  int number = 0;
+  bool precise = true;
+  Floats snr; // dB per channel
+  std::vector<Response> channels;
+};
+
+// Everything a blob carries.
+struct Content {
+  std::string uuid;
+  std::string recordingAddress; // empty: the processor's own microphone
+  int recordingPort = 0;
+  int rate = 48000;
+  int channels = 0;
+  std::shared_ptr<const Calibration> calibration = std::make_shared<Calibration>();
+  std::vector<Position> positions; // by position number
+};
+
+constexpr uint32_t blobVersion = 1;
+double dbToLinear(double db);
+std::vector<uint8_t> writeBlob(const Content &content, uint32_t version, uint64_t padTo);
+// Reads the whole blob into a new content; Failure 2 for a foreign blob, 8 for a newer one.
+Content readBlob(const void *data, uint64_t size);
+// Recomputes the derived responses from the raw ones and the calibration.
+void derive(Position &position, const Calibration &calibration);
+// A position whose responses are delayed impulses, as a processor would answer.
+Position simulatedPosition(int number, int channels, int rate, bool precise,
+                           const Calibration &calibration);
+
+// Test controls of the measurement engine (under Engine::controlMutex).
+struct MeasureControls {
+  enum class Gate { None, Never, State8, Hold };
+  Gate gate = Gate::None;
+  bool manualGrowth = false;
+  std::atomic<int64_t> pendingGrowth{0};
+  std::atomic<uint64_t> releases{0};
+  std::map<std::string, int> scripted; // spectrum, process, monitor, flush: next one only
+  int lostSamples = 0;                 // next recording
+  bool nextImprecise = false;
+  int detailsVariant = 0; // 1 no position records, 2 none for the measured one, 3 two for it
+  std::vector<int> recalibrationDrops;
+  uint64_t padBlobsTo = 0;
+  uint32_t version = blobVersion;
+  bool updateConverts = false;
+  std::vector<uint8_t> readyBlob;
+
+  static MeasureControls &get();
+  std::optional<int> takeScripted(const std::string &operation);
+};
+
+void resetMeasureControls();
+
+class Measurement : public Object {
+public:
+  explicit Measurement(Content content);
+  ~Measurement() override;
+
+  std::mutex mutex; // guards everything below; taken after Engine::mutex, never before
+  Content content;
+  uint64_t version = 1; // of the content, for handing out an unchanged blob again
+  uintptr_t processor = 0;
+  uintptr_t endpoint = 0;
+  bool rebinds = false; // resumed: binds to matching open connections
+
+  int state(bool devicePlaying) const;
+  bool busy(bool devicePlaying) const;
+
+  // Starts an operation on the worker; the caller holds `mutex`.
+  void startRecording(int position, std::vector<float> levels, double noise, double timeScale);
+  void startProcessing();
+  void startMonitoring();
+  void cancel();
+  int flush(std::unique_lock<std::mutex> &lock);
+  void fillDetails(brel_measurement_details &details, float peak, float rms);
+  const std::vector<uint8_t> &currentBlob();
+  void replaceContent(Content next);
+  void finalize() { phase = BREL_MEASURE_FINALIZED; }
+  void removePosition(int position);
+  // Takes the calibration over and derives every response again; drops the given positions.
+  void recalibrate(std::shared_ptr<const Calibration> calibration, const std::vector<int> &drops);
+
+  int recordedPosition = -1;
+  bool unprocessed = false;
+  float progress = 0;
+
+private:
+  struct Recording {
+    std::vector<float> samples; // sized once: never moves while it grows
+    std::atomic<int32_t> count{0};
+    float rate = 0;
+  };
+  struct Snapshot;
+
+  void run(std::function<int()> work);
+  bool wait(std::chrono::milliseconds duration); // false when cancelled
+  bool hold();                                   // the Hold gate; false when cancelled
+  int record(int position, std::vector<float> levels, double noise, double timeScale);
+  int process();
+
+  int phase = BREL_MEASURE_READY; // what runs: 3, 4, 6, 8 or 100
+  bool running = false;
+  bool cancelRequested = false;
+  int lastResult = BREL_SUCCESS;
+  std::optional<int> scriptedFlush;
+  std::chrono::steady_clock::time_point started;
+  std::condition_variable changed;
+  std::thread worker;
+
+  std::shared_ptr<Recording> recording;
+  int activeSpeaker = -1;
+  int lostSamples = 0;
+  bool imprecise = false;
+
+  std::map<uint64_t, std::shared_ptr<Snapshot>> snapshots; // per calling thread
+  std::vector<std::shared_ptr<const std::vector<uint8_t>>> blobs;
+  uint64_t blobFor = 0;
+};
+
+} // namespace brelsim
