@@ -102,21 +102,10 @@ std::mutex lifecycle; // one start or stop at a time
 void Engine::ensureDescription() {
   if (description)
     return;
-  const char *path = std::getenv("BREL_SIM_DEVICE");
-  if (path == nullptr || *path == '\0') {
-    loadDescription(readDescription(defaultDescriptionText()));
-    return;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    fail(BREL_GENERAL_ERROR,
-         std::string("BREL_SIM_DEVICE names ") + path + ", which cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
   try {
-    loadDescription(readDescription(text.str()));
+    loadDescription(configuredDescription());
   } catch (const std::exception &error) {
-    fail(BREL_GENERAL_ERROR, std::string("BREL_SIM_DEVICE ") + path + ": " + error.what());
+    fail(BREL_GENERAL_ERROR, error.what());
   }
 }
 

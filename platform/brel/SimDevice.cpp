@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <stdexcept>
 
 namespace brelsim {
@@ -85,7 +88,7 @@ constexpr const char *defaultText = R"json({
     "model": "SP-51 simulated processor",
     "uniqueId": "uuid:3c7e9a52-6f1d-4b8e-a2c4-5d9f0e8b7a16",
     "restPort": 5080,
-    "serviceFlags": 39
+    "serviceFlags": 38
   }
 })json";
 
@@ -462,6 +465,23 @@ std::shared_ptr<const Description> readDescription(std::string_view text) {
 
 const char *defaultDescriptionText() {
   return defaultText;
+}
+
+std::shared_ptr<const Description> configuredDescription() {
+  const char *path = std::getenv("BREL_SIM_DEVICE");
+  if (path == nullptr || *path == '\0')
+    return readDescription(defaultText);
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    throw std::runtime_error(std::string("BREL_SIM_DEVICE names ") + path +
+                             ", which cannot be read");
+  std::stringstream content;
+  content << file.rdbuf();
+  try {
+    return readDescription(content.str());
+  } catch (const std::exception &error) {
+    throw std::runtime_error(std::string("BREL_SIM_DEVICE ") + path + ": " + error.what());
+  }
 }
 
 json slotJson(const Slot &slot) {

@@ -142,6 +142,9 @@ struct Description {
 std::shared_ptr<const Description> readDescription(std::string_view json);
 // The built-in 5.1 processor.
 const char *defaultDescriptionText();
+// The processor of this process: the file BREL_SIM_DEVICE names, else the built-in one.
+// Throws std::runtime_error naming the file and the faulty entry.
+std::shared_ptr<const Description> configuredDescription();
 
 // Reads one slot record; throws std::runtime_error naming `path`.
 Slot readSlot(const nlohmann::json &entry, const std::string &path);
