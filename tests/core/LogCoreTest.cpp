@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <iomanip>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tamsel::log;
@@ -138,4 +143,80 @@ TEST(LogCoreEnvironment, LevelVariableIsAppliedOnceAtFirstRegistration) {
         {QStringLiteral("TAMSEL_LOG_LEVEL=") + QString::fromLatin1(value)});
     EXPECT_EQ(result.exitCode, 0) << value << result.output.toStdString();
   }
+}
+
+TEST_F(LogCore, StreamStatementsFormatLikeAStandardStream) {
+  CapturingSink sink;
+  struct Point {
+    int x;
+  };
+  const auto expect = [&sink](const std::string &standard) {
+    ASSERT_FALSE(sink.events.empty());
+    EXPECT_EQ(sink.events.back().message, standard);
+  };
+  const auto standard = [](const auto &write) {
+    std::ostringstream stream;
+    write(stream);
+    return stream.str();
+  };
+#define SAME_AS_STANDARD(expression)                                                               \
+  do {                                                                                             \
+    LOG_INFO(expression);                                                                          \
+    expect(standard([&](std::ostream &s) { s << expression; }));                                   \
+  } while (0)
+  SAME_AS_STANDARD(-42 << ' ' << 7u << ' ' << -9000000000LL << ' ' << 18446744073709551615ULL);
+  SAME_AS_STANDARD(std::hex << -1 << ' ' << std::showbase << 255 << std::dec << ' ' << 255);
+  SAME_AS_STANDARD(std::showpos << 5 << ' ' << 2.5 << std::noshowpos << ' ' << 5);
+  SAME_AS_STANDARD(std::setw(6) << 42 << '|' << std::setw(8) << std::left << "ab" << '|'
+                                << std::setfill('*') << std::setw(5) << std::string("x"));
+  SAME_AS_STANDARD(0.1 << ' ' << 1e21 << ' ' << 123456789.0 << ' ' << -0.0 << ' ' << 1e-7);
+  SAME_AS_STANDARD(std::fixed << std::setprecision(2) << -73.999 << ' ' << 0.005 << ' ' << 1e30);
+  SAME_AS_STANDARD(std::scientific << std::setprecision(3) << 12345.678 << ' ' << 2.5f);
+  SAME_AS_STANDARD(std::setprecision(0) << 2.5 << ' ' << std::setprecision(17) << 0.1);
+  SAME_AS_STANDARD(std::showpoint << 3.0 << ' ' << std::uppercase << 1e-10 << ' ' << 1.5f);
+  SAME_AS_STANDARD(std::numeric_limits<double>::infinity()
+                   << ' ' << -std::numeric_limits<double>::infinity() << ' '
+                   << std::numeric_limits<double>::quiet_NaN());
+  SAME_AS_STANDARD(true << ' ' << std::boolalpha << false << ' ' << 'c' << ' '
+                        << std::string_view("view") << ' ' << static_cast<short>(-3));
+  const Point point{4};
+  SAME_AS_STANDARD("point " << point.x << std::endl << "next");
+#undef SAME_AS_STANDARD
+}
+
+TEST_F(LogCore, AStatementInsideAnotherStatementsTextKeepsBothTexts) {
+  CapturingSink sink;
+  const auto inner = [] {
+    LOG_INFO("inner " << 1);
+    return 2;
+  };
+  LOG_INFO("outer " << 1 << ' ' << inner() << " end");
+  ASSERT_EQ(sink.events.size(), 2u);
+  EXPECT_EQ(sink.events[0].message, "inner 1");
+  EXPECT_EQ(sink.events[1].message, "outer 1 2 end");
+  LOG_INFO(std::hex << 255);
+  LOG_INFO(255); // no state carried over from one statement to the next
+  EXPECT_EQ(sink.events[3].message, "255");
+}
+
+TEST_F(LogCore, SinksComeAndGoWhileOtherThreadsLog) {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&stop] {
+      while (!stop)
+        LOG_INFO("busy");
+    });
+  struct CountingSink : Logger {
+    void log(const LogEvent &) override { ++count; }
+    std::atomic<int> count{0};
+  };
+  for (int round = 0; round < 200; ++round) {
+    CountingSink sink;
+    while (sink.count == 0)
+      std::this_thread::yield();
+  } // each sink leaves while records are on their way to it
+  stop = true;
+  for (auto &thread : threads)
+    thread.join();
 }

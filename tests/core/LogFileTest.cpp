@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -292,4 +295,76 @@ TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
       << result.output.toStdString();
   EXPECT_TRUE(result.output.contains(QStringLiteral("\n--- Program exit UTC ")));
   EXPECT_EQ(ReadFile(logsDir().path()), QStringLiteral("in the way"));
+}
+
+TEST(LogLines, TheAsciiLayoutIsTheUnicodeLayoutByteForByte) {
+  const std::string words70 = std::string(70, 'a') + " bbbbbbbbbb ccc";
+  const std::string messages[] = {
+      "",
+      "short",
+      std::string(80, 'z'),
+      std::string(81, 'z'),
+      std::string(79, 'y') + " tail",
+      std::string(80, 'y') + " tail",
+      " " + std::string(100, 'w'),
+      std::string(200, ' '),
+      words70,
+      "a\n",
+      "\n\n",
+      "first\n\nthird",
+      words70 + "\n" + std::string(170, 'q') + "\r\tend",
+      std::string("nul\0inside", 10),
+  };
+  const struct {
+    int level;
+    int line;
+    const char *file;
+    const char *function;
+    int64_t time;
+  } positions[] = {
+      {tamsel::log::INFO, 12, "/src/core/Thing.cpp", "void Thing::run()", 0},
+      {tamsel::log::WARNING, -3, "Thing.cpp", "", 863999999999LL},
+      {9, 0, "C:\\src\\win\\File.cpp", "f", -10000},
+      {tamsel::log::TRACE, 123456, "", "int main(int, char**)", 17000000000123456LL},
+  };
+  for (const auto &position : positions)
+    for (const std::string &message : messages) {
+      const tamsel::log::Record record{
+          position.level, position.line, position.file, position.function,
+          message,        position.time, 1234};
+      std::string ascii;
+      logging::detail::appendAsciiRecord(ascii, record);
+      EXPECT_EQ(ascii, logging::detail::recordText(record).toStdString())
+          << message << " / " << position.file;
+    }
+}
+
+TEST_F(LogFile, RecordsFromManyThreadsAreAllWrittenEachThreadInItsOrder) {
+  constexpr int threadCount = 4;
+  constexpr int perThread = 40000; // more than the queue holds: producers wait for the writer
+  logging::InitLogger();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; ++t)
+    threads.emplace_back([t] {
+      for (int i = 0; i < perThread; ++i)
+        LOG_INFO("thread " << t << " record " << i
+                           << (i % 7 == 0 ? " " + std::string(300, 'l') : ""));
+    });
+  for (auto &thread : threads)
+    thread.join();
+  logging::CloseLogger();
+
+  QFile file(logsDir().filePath(today() + QStringLiteral(".log")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  std::vector<int> next(threadCount, 0);
+  const QRegularExpression record(QStringLiteral("INFO    thread (\\d) record (\\d+)"));
+  while (!file.atEnd()) {
+    const auto match = record.match(QString::fromUtf8(file.readLine()));
+    if (!match.hasMatch())
+      continue;
+    const int t = match.captured(1).toInt();
+    ASSERT_EQ(match.captured(2).toInt(), next[static_cast<size_t>(t)]) << "thread " << t;
+    ++next[static_cast<size_t>(t)];
+  }
+  EXPECT_EQ(next, std::vector<int>(threadCount, perThread));
 }

@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace tamsel::log {
 
@@ -25,19 +28,104 @@ struct LogEvent {
   uint32_t thread; // operating-system thread id
 };
 
+// A record as the core hands it to a sink: the texts are only valid during
+// the call, so a sink that keeps them copies them.
+struct Record {
+  int32_t level;
+  int32_t line;
+  std::string_view file;
+  std::string_view function;
+  std::string_view message;
+  int64_t time;
+  uint32_t thread;
+};
+
 class Logger {
 public:
   Logger();
   virtual ~Logger();
-  virtual void log(const LogEvent &event) = 0;
+  // A sink overrides one of the two. Every record passes record(); by
+  // default it becomes a LogEvent for log(), one record at a time per sink.
+  // Neither is pure: a record reaching a sink while it is being made or
+  // destroyed is dropped rather than sent to a missing function.
+  virtual void log(const LogEvent &event);
+  virtual void record(const Record &record);
 
   Logger(const Logger &) = delete;
   Logger &operator=(const Logger &) = delete;
+
+protected:
+  // Takes the sink out of the registry and waits until no thread is still
+  // delivering to it. Idempotent; a sink with state of its own calls it first
+  // in its destructor.
+  void detach();
+
+private:
+  std::mutex recordMutex;
+  bool attached = true;
 };
 
 namespace detail {
 extern std::atomic<int> currentLevel;
-}
+
+// The text stream of stream-style statements: numbers and texts in the
+// default layout go straight into the buffer; anything else takes the
+// standard road, with the same result.
+class LogStream : public std::ostream {
+public:
+  LogStream();
+  void reset();
+  std::string_view text() const { return buffer.view(); }
+
+  using std::ostream::operator<<;
+  LogStream &operator<<(std::ios_base &(*manipulator)(std::ios_base &)) {
+    manipulator(*this);
+    return *this;
+  }
+  LogStream &operator<<(std::ostream &(*manipulator)(std::ostream &)) {
+    manipulator(*this);
+    return *this;
+  }
+  LogStream &operator<<(int value) { return integer(value); }
+  LogStream &operator<<(long value) { return integer(value); }
+  LogStream &operator<<(long long value) { return integer(value); }
+  LogStream &operator<<(unsigned value) { return integer(value); }
+  LogStream &operator<<(unsigned long value) { return integer(value); }
+  LogStream &operator<<(unsigned long long value) { return integer(value); }
+  LogStream &operator<<(double value);
+  LogStream &operator<<(float value) { return *this << static_cast<double>(value); }
+  LogStream &operator<<(const char *text);
+  LogStream &operator<<(const std::string &text) { return plain(text); }
+  LogStream &operator<<(std::string_view text) { return plain(text); }
+  template <typename T> LogStream &operator<<(const T &value) {
+    static_cast<std::ostream &>(*this) << value;
+    return *this;
+  }
+
+private:
+  template <typename Integer> LogStream &integer(Integer value);
+  LogStream &plain(std::string_view text);
+
+  std::stringbuf buffer;
+};
+
+// A thread's reusable text stream for stream-style statements; a statement
+// nested inside another one's text gets a stream of its own.
+class StreamText {
+public:
+  StreamText();
+  ~StreamText();
+  StreamText(const StreamText &) = delete;
+  StreamText &operator=(const StreamText &) = delete;
+  LogStream &stream() { return *stream_; }
+  std::string_view text() const { return stream_->text(); }
+
+private:
+  LogStream *stream_ = nullptr;
+  bool *busy_ = nullptr; // the thread's stream, given back at the end
+  std::unique_ptr<LogStream> own_;
+};
+} // namespace detail
 
 // Inline and lock-free: a suppressed statement costs one load and compare.
 inline int getLevel() {
@@ -51,8 +139,9 @@ std::string levelName(int level);
 void log(int level, const char *file, int line, const char *function, const char *format, ...)
     __attribute__((format(printf, 5, 6)));
 
-// Delivers a finished text verbatim (never used as a format).
-void logText(int level, const char *file, int line, const char *function, const std::string &text);
+// Delivers a finished text verbatim (never used as a format); like a "%s"
+// argument it ends at the first NUL.
+void logText(int level, const char *file, int line, const char *function, std::string_view text);
 
 // Current thread's operating-system id.
 uint32_t currentThreadId();
@@ -63,10 +152,10 @@ uint32_t currentThreadId();
 #define TAMSEL_LOG(level, streamExpression)                                                        \
   do {                                                                                             \
     if (::tamsel::log::getLevel() <= (level)) {                                                    \
-      std::ostringstream tamselLogStream_;                                                         \
-      tamselLogStream_ << streamExpression;                                                        \
+      ::tamsel::log::detail::StreamText tamselLogText_;                                            \
+      tamselLogText_.stream() << streamExpression;                                                 \
       ::tamsel::log::logText((level), __FILE__, __LINE__, __PRETTY_FUNCTION__,                     \
-                             tamselLogStream_.str());                                              \
+                             tamselLogText_.text());                                               \
     }                                                                                              \
   } while (0)
 

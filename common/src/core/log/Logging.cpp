@@ -12,13 +12,16 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QSysInfo>
-#include <QThreadPool>
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include <brel.h>
 #include <quarnproxy.h>
@@ -34,19 +37,23 @@ namespace logging {
 namespace {
 
 using tamsel::log::LogEvent;
+using tamsel::log::Record;
 
 constexpr int wrapWidth = 80;
 constexpr int levelWidth = 8;
-const QString continuationIndent(21, QLatin1Char(' '));
-constexpr int closeWaitMs = 5000;
+constexpr int indentWidth = 21;
+const QString continuationIndent(indentWidth, QLatin1Char(' '));
 constexpr auto crashLockWait = std::chrono::seconds(2);
+// Large enough that a burst of producers rarely waits for the writer.
+constexpr size_t queueCapacity = 65536;
+// Records laid out before a write, and written per turn of the mutex.
+constexpr size_t writeChunk = 64 * 1024;
+constexpr size_t recordsPerTurn = 4096;
+constexpr int writerIdlePauses = 20;
+constexpr auto writerPause = std::chrono::microseconds(500);
 
 std::mutex instanceMutex;
 std::shared_ptr<Logger> instance;
-
-// Set on the writer thread: the last reference to the logger may be dropped
-// there, and the pool must not be deleted from one of its own threads.
-thread_local bool onWriterThread = false;
 
 QString programVersionLine() {
   return QStringLiteral("Program version: ") + QString::fromUtf8(buildInfo::softwareVersion) +
@@ -70,9 +77,15 @@ QString timeOfDay(int64_t ticks) {
   return QString::fromLatin1(text);
 }
 
-QString fileNameOnly(const std::string &path) {
-  const size_t slash = path.find_last_of("/\\");
-  return QString::fromStdString(slash == std::string::npos ? path : path.substr(slash + 1));
+std::string_view fileNameOnly(std::string_view path) {
+  size_t start = path.size();
+  while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\')
+    --start;
+  return path.substr(start);
+}
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void wrapInto(QStringList &lines, QString text) {
@@ -154,21 +167,29 @@ void pruneOldFiles(const QDir &folder) {
   }
 }
 
-QString writeRecordText(const LogEvent &event) {
-  const QStringList lines = splitMessage(QString::fromStdString(event.message));
+} // namespace
+
+namespace detail {
+
+// The record's text in the file: a line feed, then time, level, the first
+// line of the message in its column, the source position, and the further
+// lines of the message under the message column. Any text outside ASCII takes
+// the Unicode road, which wraps by UTF-16 units.
+QString recordText(const Record &record) {
+  const QStringList lines = splitMessage(fromUtf8(record.message));
   QString text;
   text.reserve(160);
   text += QLatin1Char('\n');
-  text += timeOfDay(event.time);
+  text += timeOfDay(record.time);
   text += QLatin1Char(' ');
-  text += QString::fromStdString(tamsel::log::levelName(event.level)).leftJustified(levelWidth);
+  text += QString::fromStdString(tamsel::log::levelName(record.level)).leftJustified(levelWidth);
   text += lines.first().leftJustified(wrapWidth);
   text += QStringLiteral("  ");
-  text += QString::fromStdString(event.function);
+  text += fromUtf8(record.function);
   text += QStringLiteral(" (");
-  text += fileNameOnly(event.file);
+  text += fromUtf8(fileNameOnly(record.file));
   text += QLatin1Char(':');
-  text += QString::number(event.line);
+  text += QString::number(record.line);
   text += QLatin1Char(')');
   for (qsizetype i = 1; i < lines.size(); ++i) {
     text += QLatin1Char('\n');
@@ -178,12 +199,95 @@ QString writeRecordText(const LogEvent &event) {
   return text;
 }
 
-bool sameRecord(const LogEvent &a, const LogEvent &b) {
-  return a.message == b.message && a.level == b.level && a.file == b.file && a.line == b.line &&
-         a.function == b.function;
+} // namespace detail
+
+namespace {
+
+bool isAscii(std::string_view text) {
+  uint64_t high = 0;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i)
+    high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ULL) == 0;
+}
+
+void appendDigits(std::string &out, int value, int width) {
+  char digits[3];
+  for (int i = width - 1; i >= 0; --i, value /= 10)
+    digits[i] = static_cast<char>('0' + value % 10);
+  out.append(digits, static_cast<size_t>(width));
 }
 
 } // namespace
+
+namespace detail {
+
+// The same layout as recordText, for ASCII texts, without Unicode strings.
+void appendAsciiRecord(std::string &out, const Record &record) {
+  static const std::array<std::string_view, 7> paddedLevels = {
+      "TRACE   ", "DEBUG   ", "INFO    ", "WARNING ", "ERROR   ", "FATAL   ", "OFF     "};
+  thread_local std::vector<std::string_view> lines;
+  lines.clear();
+  // Split at line feeds, each part wrapped at the last blank before column 80.
+  std::string_view rest = record.message;
+  for (;;) {
+    const size_t feed = rest.find('\n');
+    std::string_view part = rest.substr(0, feed);
+    bool made = false;
+    while (part.size() > static_cast<size_t>(wrapWidth)) {
+      const size_t blank = part.substr(0, wrapWidth).rfind(' ');
+      const size_t length = blank != std::string_view::npos ? blank + 1 : wrapWidth;
+      lines.push_back(part.substr(0, length));
+      part.remove_prefix(length);
+      made = true;
+    }
+    if (!part.empty() || !made)
+      lines.push_back(part);
+    if (feed == std::string_view::npos)
+      break;
+    rest.remove_prefix(feed + 1);
+  }
+
+  constexpr int64_t msPerDay = 86400000;
+  int64_t ms = (record.time / 10000) % msPerDay;
+  if (ms < 0)
+    ms += msPerDay;
+  out += '\n';
+  appendDigits(out, static_cast<int>(ms / 3600000), 2);
+  out += ':';
+  appendDigits(out, static_cast<int>(ms / 60000 % 60), 2);
+  out += ':';
+  appendDigits(out, static_cast<int>(ms / 1000 % 60), 2);
+  out += '.';
+  appendDigits(out, static_cast<int>(ms % 1000), 3);
+  out += ' ';
+  out += paddedLevels[record.level >= 0 && record.level <= 6 ? static_cast<size_t>(record.level)
+                                                             : size_t{6}];
+  out += lines.front();
+  if (lines.front().size() < static_cast<size_t>(wrapWidth))
+    out.append(static_cast<size_t>(wrapWidth) - lines.front().size(), ' ');
+  out += "  ";
+  out += record.function;
+  out += " (";
+  out += fileNameOnly(record.file);
+  out += ':';
+  char number[16];
+  const auto end = std::to_chars(number, number + sizeof number, record.line).ptr;
+  out.append(number, static_cast<size_t>(end - number));
+  out += ')';
+  for (size_t i = 1; i < lines.size(); ++i) {
+    out += '\n';
+    out.append(static_cast<size_t>(indentWidth), ' ');
+    out += lines[i];
+  }
+}
+
+} // namespace detail
 
 QStringList splitMessage(const QString &message) {
   QStringList lines;
@@ -213,26 +317,23 @@ QString finishedBaseName(const QString &fileName, bool crashed) {
   return name;
 }
 
-Logger::Logger()
-    : last(std::string(), tamsel::log::INFO, std::string(), 0, std::string()),
-      pool(new QThreadPool) {
-  pool->setMaxThreadCount(1);
-}
+Logger::Logger() : queue(queueCapacity) {}
 
 Logger::~Logger() {
+  // No producer may still be inside record() once the queue goes.
+  detach();
+  if (writer.joinable()) {
+    queue.stop();
+    writer.join();
+  }
+  std::lock_guard lock(mutex);
+  writeQueued(SIZE_MAX);
   if (file.isOpen()) {
     const QString path = file.fileName();
     const bool isStdout = path.isEmpty();
-    stream.flush();
     file.close();
     if (!isStdout)
       renameFinished(path, false);
-  }
-  if (pool != nullptr) {
-    if (onWriterThread)
-      pool->setExpiryTimeout(0); // left to end its idle thread; cannot wait for itself
-    else
-      delete pool;
   }
 }
 
@@ -241,7 +342,8 @@ void Logger::init() {
   {
     std::lock_guard lock(mutex);
     initialised = true;
-    pool->setMaxThreadCount(1);
+    // Whatever happens below, queued records are taken from the producers.
+    writer = std::thread([this] { runWriter(); });
 
     const QString envDefault = qEnvironmentVariableIsSet("TAMSEL_KESTRO_LOG_LEVEL")
                                    ? qEnvironmentVariable("TAMSEL_KESTRO_LOG_LEVEL")
@@ -275,90 +377,111 @@ void Logger::init() {
     if (!opened)
       return;
 
-    stream.setDevice(&file);
-    const QDateTime now = QDateTime::currentDateTime();
-    stream << programVersionLine() << '\n'
-           << QStringLiteral("OS: ") << QSysInfo::prettyProductName() << '\n'
-           << QStringLiteral("CPU architecture: ") << QSysInfo::currentCpuArchitecture() << '\n'
-           << '\n'
-           << QStringLiteral("--- Program start UTC ") << utcStamp(now)
-           << QStringLiteral(" --- derived from computer clock at ")
-           << now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << QStringLiteral(" ---");
-    stream.flush();
-
+    writeHeader();
     installLibraryHooks();
   }
   if (!levelWarning.isEmpty() && tamsel::log::getLevel() <= tamsel::log::WARNING)
     LOG_WARNING(levelWarning.toStdString());
 }
 
+void Logger::writeHeader() {
+  const QDateTime now = QDateTime::currentDateTime();
+  writeText(programVersionLine() + QLatin1Char('\n') + QStringLiteral("OS: ") +
+            QSysInfo::prettyProductName() + QLatin1Char('\n') +
+            QStringLiteral("CPU architecture: ") + QSysInfo::currentCpuArchitecture() +
+            QLatin1Char('\n') + QLatin1Char('\n') + QStringLiteral("--- Program start UTC ") +
+            utcStamp(now) + QStringLiteral(" --- derived from computer clock at ") +
+            now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(" ---"));
+  flushLocked();
+}
+
+void Logger::record(const Record &record) {
+  queue.push(record);
+}
+
 void Logger::log(const LogEvent &event) {
-  // Records are queued in order; one write task at a time drains them, so a
-  // producer pays for a queue push and, now and then, for starting the task.
-  {
-    std::lock_guard lock(queueMutex);
-    pending.push_back(event);
-    if (std::exchange(drainQueued, true))
+  queue.push(Record{event.level, event.line, event.file, event.function, event.message, event.time,
+                    event.thread});
+}
+
+void Logger::runWriter() {
+  // Short pauses first: only a writer that has been idle for a while asks
+  // the producers to wake it.
+  int idlePauses = 0;
+  for (;;) {
+    size_t written = 0;
+    {
+      std::lock_guard lock(mutex);
+      written = writeQueued(recordsPerTurn);
+    }
+    if (written > 0) {
+      idlePauses = 0;
+      continue;
+    }
+    const bool running =
+        idlePauses < writerIdlePauses ? queue.pause(writerPause) : queue.waitForRecords();
+    if (!running)
       return;
+    idlePauses = idlePauses < writerIdlePauses ? idlePauses + 1 : 0;
   }
-  std::shared_ptr<Logger> self = currentLogger();
-  if (self.get() != this) { // released: drop what came
-    std::lock_guard lock(queueMutex);
-    pending.clear();
-    drainQueued = false;
-    return;
-  }
-  runAsync(
-      [self = std::move(self)] {
-        onWriterThread = true;
-        self->drainPending();
+}
+
+size_t Logger::writeQueued(size_t most) {
+  const size_t taken = queue.drain(
+      [this](const Record &record) {
+        writeLocked(record);
+        if (pendingText.size() >= writeChunk)
+          flushLocked();
       },
-      pool);
+      most);
+  flushLocked();
+  return taken;
 }
 
-void Logger::drainPending() {
-  std::lock_guard lock(mutex);
-  {
-    std::lock_guard queueLock(queueMutex);
-    writing.swap(pending);
-    drainQueued = false;
-  }
-  for (const LogEvent &event : writing)
-    writeLocked(event);
-  writing.clear();
-  if (stream.device() != nullptr)
-    stream.flush();
-}
-
-void Logger::write(const LogEvent &event) {
-  std::lock_guard lock(mutex);
-  writeLocked(event);
-  if (stream.device() != nullptr)
-    stream.flush();
-}
-
-void Logger::writeLocked(const LogEvent &event) {
-  if (closed || !initialised || stream.device() == nullptr || stream.status() != QTextStream::Ok)
+void Logger::writeLocked(const Record &record) {
+  if (closed || !initialised || !file.isOpen() || writeFailed)
     return;
-  if (sameRecord(event, last)) {
+  if (record.message == last.message && record.level == last.level && record.file == last.file &&
+      record.line == last.line && record.function == last.function) {
     if (repeatCount == 0)
-      stream << QStringLiteral("\n   ...repeated");
+      pendingText += "\n   ...repeated";
     ++repeatCount;
     return;
   }
   if (repeatCount > 0) {
-    stream << ' ' << repeatCount << (repeatCount > 1 ? " times." : " time.");
+    pendingText += ' ';
+    pendingText += std::to_string(repeatCount);
+    pendingText += repeatCount > 1 ? " times." : " time.";
     repeatCount = 0;
   }
-  last = event;
-  stream << writeRecordText(event);
+  last.level = record.level;
+  last.line = record.line;
+  last.file.assign(record.file);
+  last.function.assign(record.function);
+  last.message.assign(record.message);
+  if (isAscii(record.message) && isAscii(record.function) && isAscii(fileNameOnly(record.file)))
+    detail::appendAsciiRecord(pendingText, record);
+  else
+    pendingText += detail::recordText(record).toStdString();
+}
+
+void Logger::writeText(const QString &text) {
+  pendingText += text.toStdString();
+}
+
+void Logger::flushLocked() {
+  if (pendingText.empty())
+    return;
+  if (!writeFailed && file.isOpen()) {
+    if (file.write(pendingText.data(), static_cast<qint64>(pendingText.size())) !=
+            static_cast<qint64>(pendingText.size()) ||
+        !file.flush())
+      writeFailed = true; // a full disk must not stop the program
+  }
+  pendingText.clear();
 }
 
 void Logger::close(bool crashed) {
-  if (!file.isOpen())
-    return;
-  if (pool != nullptr && !onWriterThread)
-    pool->waitForDone(closeWaitMs);
   // After a crash the holder may be the crashed thread itself: wait a
   // bounded time, then write all the same.
   std::unique_lock lock(mutex, std::defer_lock);
@@ -368,12 +491,12 @@ void Logger::close(bool crashed) {
     lock.lock();
   if (closed || !file.isOpen())
     return;
-  if (stream.device() != nullptr) {
-    stream << (crashed ? QStringLiteral("\n--- Program crash UTC ")
-                       : QStringLiteral("\n--- Program exit UTC "))
-           << utcStamp(QDateTime::currentDateTimeUtc()) << QStringLiteral(" ---");
-    stream.flush();
-  }
+  if (lock.owns_lock())
+    writeQueued(SIZE_MAX);
+  writeText((crashed ? QStringLiteral("\n--- Program crash UTC ")
+                     : QStringLiteral("\n--- Program exit UTC ")) +
+            utcStamp(QDateTime::currentDateTimeUtc()) + QStringLiteral(" ---"));
+  flushLocked();
   closed = true;
   const QString path = file.fileName();
   const bool isStdout = path.isEmpty();
@@ -392,13 +515,18 @@ int fromProgramScale(int level) {
   return level >= 0 && level <= 5 ? level : -1;
 }
 
-void logLibraryMessage(int level, const char *prefix, const char *message, int line,
+void logLibraryMessage(int level, std::string_view prefix, const char *message, int line,
                        const char *function) {
   if (level < 0 || tamsel::log::getLevel() > level)
     return;
-  std::string text(prefix);
-  text += message != nullptr ? message : "";
-  tamsel::log::logText(level, __FILE__, line, function, text);
+  // Longer texts are cut by the core anyway, with its warning.
+  std::array<char, 4608> text;
+  std::memcpy(text.data(), prefix.data(), prefix.size());
+  const size_t length =
+      message != nullptr ? ::strnlen(message, text.size() - prefix.size()) : size_t{0};
+  std::memcpy(text.data() + prefix.size(), message, length);
+  tamsel::log::logText(level, __FILE__, line, function,
+                       std::string_view(text.data(), prefix.size() + length));
 }
 
 std::string hookLabel(const char *call, int level) {

@@ -4,6 +4,7 @@
 // the progress log.
 
 #include "Log.h"
+#include "RecordQueue.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,14 +14,14 @@
 
 #include <memory>
 #include <mutex>
-#include <vector>
-
-class QThreadPool;
+#include <string>
+#include <thread>
 
 namespace logging {
 
-// The program's only log sink: one text file per run in the log folder,
-// written by one background thread.
+// The program's only log sink: one text file per run in the log folder.
+// Producers only queue their records; one writer thread lays them out and
+// writes them.
 class Logger : public tamsel::log::Logger {
 public:
   Logger();
@@ -28,7 +29,7 @@ public:
 
   void init();
   void log(const tamsel::log::LogEvent &event) override;
-  void write(const tamsel::log::LogEvent &event);
+  void record(const tamsel::log::Record &record) override;
   void close(bool crashed);
 
   // The libraries' log callbacks.
@@ -40,23 +41,34 @@ public:
                       unsigned long long timeMs, const char *message);
 
 private:
+  struct LastRecord {
+    int level = tamsel::log::INFO;
+    int line = 0;
+    std::string file;
+    std::string function;
+    std::string message;
+  };
+
   void installLibraryHooks();
-  void drainPending();
-  void writeLocked(const tamsel::log::LogEvent &event);
+  void writeHeader();
+  void runWriter();
+  size_t writeQueued(size_t most);
+  void writeLocked(const tamsel::log::Record &record);
+  void writeText(const QString &text);
+  void flushLocked();
 
-  std::mutex queueMutex;
-  std::vector<tamsel::log::LogEvent> pending;
-  std::vector<tamsel::log::LogEvent> writing; // kept to reuse its capacity
-  bool drainQueued = false;
+  tamsel::log::RecordQueue queue;
+  std::thread writer;
 
-  tamsel::log::LogEvent last;
+  // Guarded by mutex.
+  std::string pendingText;
+  LastRecord last;
   int repeatCount = 0;
-  QThreadPool *pool = nullptr;
   QFile file;
-  QTextStream stream;
-  std::timed_mutex mutex;
   bool initialised = false;
   bool closed = false;
+  bool writeFailed = false;
+  std::timed_mutex mutex;
   int folderLock = -1;
 };
 
@@ -80,6 +92,10 @@ QStringList splitMessage(const QString &message);
 QString finishedBaseName(const QString &fileName, bool crashed);
 
 namespace detail {
+// A record's text in the log file; the second form, for ASCII texts only,
+// appends the same bytes without Unicode strings.
+QString recordText(const tamsel::log::Record &record);
+void appendAsciiRecord(std::string &out, const tamsel::log::Record &record);
 // The program's level translated for the libraries' logger settings.
 int tqLevelFor(int programLevel); // also brel
 int upnpLevelFor(int programLevel);
