@@ -30,6 +30,14 @@ std::string AccountStore::randomBytes(std::size_t count) {
   return bytes;
 }
 
+std::string AccountStore::hex(const std::string &bytes) {
+  std::string text(bytes.size() * 2 + 1, '\0');
+  sodium_bin2hex(text.data(), text.size(), reinterpret_cast<const unsigned char *>(bytes.data()),
+                 bytes.size());
+  text.pop_back();
+  return text;
+}
+
 std::optional<Account> AccountStore::byEmail(const std::string &email) const {
   std::lock_guard lock(mutex_);
   for (const auto &[uuid, account] : accounts_)

@@ -29,6 +29,7 @@ class AccountStore {
 public:
   static int64_t now();
   static std::string randomBytes(std::size_t count);
+  static std::string hex(const std::string &bytes);
 
   // Copies, so callers never hold a reference while the store changes.
   std::optional<Account> byEmail(const std::string &email) const;

@@ -10,16 +10,8 @@ namespace tamsel::testcloud {
 
 namespace {
 
-std::string hex(const std::string &bytes) {
-  std::string text(bytes.size() * 2 + 1, '\0');
-  sodium_bin2hex(text.data(), text.size(), reinterpret_cast<const unsigned char *>(bytes.data()),
-                 bytes.size());
-  text.pop_back();
-  return text;
-}
-
 std::string entryUuid() {
-  const std::string h = hex(AccountStore::randomBytes(16));
+  const std::string h = AccountStore::hex(AccountStore::randomBytes(16));
   return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) +
          "-" + h.substr(20);
 }
@@ -99,8 +91,8 @@ grpc::Status LoggingService::LogStat(grpc::ServerContext *context,
   std::string pairs;
   for (const commondata::KeyValuePair &pair : request->kv_pairs())
     pairs += (pairs.empty() ? "" : ";") + pairText(pair);
-  record_.write("LogStat",
-                {"name=" + request->name(), "uuid=" + hex(request->uuid()), "pairs=" + pairs});
+  record_.write("LogStat", {"name=" + request->name(), "uuid=" + AccountStore::hex(request->uuid()),
+                            "pairs=" + pairs});
   return grpc::Status::OK;
 }
 

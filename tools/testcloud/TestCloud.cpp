@@ -41,7 +41,9 @@ int run(const Options &options) {
   Record record(options.recordFile);
   AuthenticationService auth(options, accounts, record);
   CalculationService calc(options, accounts, record);
-  BlobStorageService blob;
+  BlobStore store;
+  BlobHttpServer http(options, store, record);
+  BlobStorageService blob(options, accounts, record, store, http.port());
   LoggingService log(options, accounts, record);
 
   grpc::ServerBuilder builder;

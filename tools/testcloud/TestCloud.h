@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace tamsel::testcloud {
 
@@ -35,6 +36,12 @@ struct Options {
   int logUnavailable = 0; // this many log calls answer UNAVAILABLE first
   int logDelayMs = 0;     // every log call is held this long first
   bool progressNotFound = false;
+  // Blob scripting.
+  int64_t blobTotal = -1;      // num_total_hits of listings and lookups; -1: the real count
+  bool grantOtherUuid = false; // uploads are granted a uuid other than the one asked for
+  int httpStatus = 0;          // 0: the real answer
+  int64_t httpBodyLength = -1; // downloads send this many bytes; -1: the blob's
+  bool httpStall = false;      // downloads stop after half the body and hold the connection
 };
 
 // The account of a call's "authtoken" metadata (Base64 of a token payload).
@@ -127,7 +134,68 @@ private:
   std::map<std::string, std::string> results_; // by job uuid
 };
 
-class BlobStorageService final : public blobprotocol::BlobStorage::Service {};
+// Blobs in memory; their bytes move over plain HTTP on 127.0.0.1 through
+// URLs that carry a one-time signature.
+struct StoredBlob {
+  blobprotocol::Blob blob;
+  std::string accountUuid;
+  std::string bytes;
+  bool complete = false;
+};
+
+class BlobStore {
+public:
+  std::mutex mutex;
+  std::map<std::string, StoredBlob> blobs;      // by blob uuid
+  std::map<std::string, std::string> uploads;   // signature -> blob uuid
+  std::map<std::string, std::string> downloads; // signature -> blob uuid
+};
+
+class BlobStorageService final : public blobprotocol::BlobStorage::Service {
+public:
+  BlobStorageService(const Options &options, AccountStore &accounts, Record &record,
+                     BlobStore &store, int httpPort);
+  grpc::Status GetBlobUploadUrl(grpc::ServerContext *context,
+                                const blobprotocol::BlobUploadRequest *request,
+                                blobprotocol::BlobUploadResponse *reply) override;
+  grpc::Status GetBlobDownloadUrl(grpc::ServerContext *context,
+                                  const blobprotocol::BlobDownloadRequest *request,
+                                  blobprotocol::BlobDownloadResponse *reply) override;
+  grpc::Status GetBlobs(grpc::ServerContext *context, const blobprotocol::BlobRequest *request,
+                        blobprotocol::BlobResponse *reply) override;
+  grpc::Status BlobLookup(grpc::ServerContext *context, const blobprotocol::BlobRequest *request,
+                          blobprotocol::BlobResponse *reply) override;
+  grpc::Status BlobRemove(grpc::ServerContext *context,
+                          const blobprotocol::BlobModification *request,
+                          commondata::Empty *reply) override;
+
+private:
+  std::string url(const std::string &signature) const;
+
+  const Options &options_;
+  AccountStore &accounts_;
+  Record &record_;
+  BlobStore &store_;
+  int httpPort_;
+};
+
+// The plain HTTP side of the blob store: PUT and GET of signed URLs.
+class BlobHttpServer {
+public:
+  BlobHttpServer(const Options &options, BlobStore &store, Record &record);
+  ~BlobHttpServer();
+  int port() const { return port_; }
+
+private:
+  void serve(int connection);
+
+  const Options &options_;
+  BlobStore &store_;
+  Record &record_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread acceptor_;
+};
 
 // Entries and events are written to the record: what arrived, in order.
 class LoggingService final : public logprotocol::Logging::Service {

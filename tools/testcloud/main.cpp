@@ -3,6 +3,8 @@
 //                  [--grant-validity S] [--refresh-answer permission-denied|unauthenticated]
 //                  [--refresh-unavailable N] [--check-access true|false]
 //                  [--log-unavailable N] [--log-delay-ms N] [--progress-not-found true|false]
+//                  [--blob-total N] [--grant-other-uuid true] [--http-status N]
+//                  [--http-body-length N] [--http-stall true]
 #include "TestCloud.h"
 
 #include <csignal>
@@ -51,6 +53,16 @@ int main(int argc, char **argv) {
       options.logUnavailable = std::atoi(value);
     else if (std::strcmp(name, "--log-delay-ms") == 0)
       options.logDelayMs = std::atoi(value);
+    else if (std::strcmp(name, "--blob-total") == 0)
+      options.blobTotal = std::atoll(value);
+    else if (std::strcmp(name, "--grant-other-uuid") == 0)
+      options.grantOtherUuid = std::strcmp(value, "true") == 0;
+    else if (std::strcmp(name, "--http-status") == 0)
+      options.httpStatus = std::atoi(value);
+    else if (std::strcmp(name, "--http-body-length") == 0)
+      options.httpBodyLength = std::atoll(value);
+    else if (std::strcmp(name, "--http-stall") == 0)
+      options.httpStall = std::strcmp(value, "true") == 0;
     else if (std::strcmp(name, "--progress-not-found") == 0)
       options.progressNotFound = std::strcmp(value, "true") == 0;
     else {

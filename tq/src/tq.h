@@ -79,6 +79,39 @@ typedef struct tq_calc_job_info {
   bool use_async;
 } tq_calc_job_info;
 
+typedef struct tq_sync_tag {
+  const char *key;
+  const char *value;
+} tq_sync_tag;
+
+// One blob: filled by the caller for an upload, by the library otherwise.
+typedef struct tq_sync_object {
+  const char *owner;
+  uint8_t uuid[16];
+  uint8_t type_uuid[16]; // all zero: no type
+  int32_t num_tags;
+  const tq_sync_tag *tags;
+  uint64_t size;
+  const void *data;
+} tq_sync_object;
+
+typedef struct tq_sync_query {
+  uint8_t type_uuid[16]; // all zero: any type
+  int32_t num_tags;
+  const tq_sync_tag *tags;
+} tq_sync_query;
+
+typedef struct tq_sync_state {
+  uint8_t uuid[16];
+  int32_t direction; // 1 upload, 2 download
+  float progress;
+  uint8_t done;
+  int32_t result;
+} tq_sync_state;
+
+typedef int (*tq_sync_upload_callback)(void *buffer, int size, void *user);
+typedef int (*tq_sync_download_callback)(const void *data, int size, void *user);
+
 #ifdef __cplusplus
 #define TQ_STATIC_ASSERT(condition, text) static_assert(condition, text)
 #else
@@ -91,6 +124,22 @@ TQ_STATIC_ASSERT(offsetof(tq_calc_job_info, job_type) == 16, "tq_calc_job_info.j
 TQ_STATIC_ASSERT(offsetof(tq_calc_job_info, submission_time_ns) == 24,
                  "tq_calc_job_info.submission_time_ns");
 TQ_STATIC_ASSERT(offsetof(tq_calc_job_info, use_async) == 32, "tq_calc_job_info.use_async");
+TQ_STATIC_ASSERT(sizeof(tq_sync_tag) == 16, "tq_sync_tag is 16 bytes");
+TQ_STATIC_ASSERT(sizeof(tq_sync_object) == 72, "tq_sync_object is 72 bytes");
+TQ_STATIC_ASSERT(offsetof(tq_sync_object, uuid) == 8, "tq_sync_object.uuid");
+TQ_STATIC_ASSERT(offsetof(tq_sync_object, type_uuid) == 24, "tq_sync_object.type_uuid");
+TQ_STATIC_ASSERT(offsetof(tq_sync_object, num_tags) == 40, "tq_sync_object.num_tags");
+TQ_STATIC_ASSERT(offsetof(tq_sync_object, tags) == 48, "tq_sync_object.tags");
+TQ_STATIC_ASSERT(offsetof(tq_sync_object, size) == 56, "tq_sync_object.size");
+TQ_STATIC_ASSERT(offsetof(tq_sync_object, data) == 64, "tq_sync_object.data");
+TQ_STATIC_ASSERT(sizeof(tq_sync_query) == 32, "tq_sync_query is 32 bytes");
+TQ_STATIC_ASSERT(offsetof(tq_sync_query, num_tags) == 16, "tq_sync_query.num_tags");
+TQ_STATIC_ASSERT(offsetof(tq_sync_query, tags) == 24, "tq_sync_query.tags");
+TQ_STATIC_ASSERT(sizeof(tq_sync_state) == 32, "tq_sync_state is 32 bytes");
+TQ_STATIC_ASSERT(offsetof(tq_sync_state, direction) == 16, "tq_sync_state.direction");
+TQ_STATIC_ASSERT(offsetof(tq_sync_state, progress) == 20, "tq_sync_state.progress");
+TQ_STATIC_ASSERT(offsetof(tq_sync_state, done) == 24, "tq_sync_state.done");
+TQ_STATIC_ASSERT(offsetof(tq_sync_state, result) == 28, "tq_sync_state.result");
 
 typedef struct tq_version_info {
   int32_t major;
@@ -172,6 +221,26 @@ TQ_API tq_result_enum tq_calc_cancel(uint64_t job);
 TQ_API tq_result_enum tq_calc_free(uint64_t job);
 TQ_API tq_result_enum tq_calc_get_job_info(uint64_t job, tq_calc_job_info *info);
 TQ_API bool tq_calc_check_connection(int64_t timeout);
+
+// Blob storage
+TQ_API tq_result_enum tq_sync_cancel(uint64_t sync);
+TQ_API void tq_sync_free(uint64_t sync);
+TQ_API tq_result_enum tq_sync_list(uint64_t session, uint64_t *sync, const tq_sync_query *query);
+TQ_API tq_result_enum tq_sync_get_page(uint64_t sync, const tq_sync_object **page, int *page_size);
+TQ_API int32_t tq_sync_num_hits(uint64_t sync);
+TQ_API tq_result_enum tq_sync_lookup(uint64_t session, uint64_t *sync, const uint8_t uuid[16]);
+TQ_API tq_result_enum tq_sync_delete(uint64_t session, const uint8_t uuid[16]);
+TQ_API tq_result_enum tq_sync_upload(uint64_t session, uint64_t *sync,
+                                     const tq_sync_object *object);
+TQ_API tq_result_enum tq_sync_cb_upload(uint64_t session, uint64_t *sync,
+                                        const tq_sync_object *object, tq_sync_upload_callback fn,
+                                        void *user);
+TQ_API tq_result_enum tq_sync_download(uint64_t session, uint64_t *sync, const uint8_t uuid[16]);
+TQ_API tq_result_enum tq_sync_cb_download(uint64_t session, uint64_t *sync, const uint8_t uuid[16],
+                                          tq_sync_download_callback fn, void *user);
+TQ_API tq_result_enum tq_sync_get_state(uint64_t sync, tq_sync_state *state);
+TQ_API tq_result_enum tq_sync_wait(uint64_t sync, tq_result_enum *result);
+TQ_API const tq_sync_object *tq_sync_checkout(uint64_t sync);
 
 // Data sealing
 TQ_API uint64_t tq_crypto_overhead(void);
