@@ -265,7 +265,11 @@ private:
 class DirectDownloader : public Transfer {
 public:
   DirectDownloader(std::string url, BlobRecord record)
-      : Transfer(std::move(url), 2, std::move(record)), view_(record_.view()) {}
+      : Transfer(std::move(url), 2, std::move(record)), view_(record_.view()) {
+    // Spares the copies of growing; pages are only taken as bytes arrive. A
+    // record that claims more than a GiB grows past that as usual.
+    buffer_.reserve(std::min<uint64_t>(record_.size, uint64_t(1) << 30));
+  }
   ~DirectDownloader() override { end_task(); }
   int on_download_data(const char *data, int count) override {
     buffer_.append(data, static_cast<std::size_t>(count));
