@@ -1,7 +1,9 @@
-// The device and parameter families, answered by the simulated processor.
+// The device and parameter families, answered by the simulated processor or a recording endpoint.
+#include "Endpoint.h"
 #include "Engine.h"
 
 #include <cmath>
+#include <optional>
 
 using brelsim::Connection;
 using brelsim::Description;
@@ -14,6 +16,8 @@ using nlohmann::json;
 namespace {
 
 using Body = std::function<void(Connection &, const Description &, State &)>;
+// The same call on a recording endpoint, run without the engine lock.
+using EndpointBody = std::function<void(Connection &)>;
 
 std::shared_ptr<Connection> connectionFor(Engine &engine, const void *handle) {
   if (!engine.started)
@@ -26,16 +30,24 @@ std::shared_ptr<Connection> connectionFor(Engine &engine, const void *handle) {
   return connection;
 }
 
-// One call on an open connection, under the engine lock.
+// One call on an open connection, under the engine lock; on an endpoint connection the
+// endpoint's own body, else 9999.
 int deviceCall(const char *function, brel_device *handle, const std::function<json()> &arguments,
-               const Body &body) {
+               const Body &body, const EndpointBody &onEndpoint = nullptr) {
   Engine &engine = Engine::get();
   return engine.run(function, handle, Family::Engine, arguments, [&] {
-    std::lock_guard lock(engine.mutex);
+    std::unique_lock lock(engine.mutex);
     const auto connection = connectionFor(engine, handle);
     if (connection->dropped)
       fail(BREL_NETWORK_ERROR, "the connection to " + connection->address + ":" +
                                    std::to_string(connection->port) + " is lost");
+    if (connection->endpoint) {
+      if (!onEndpoint)
+        fail(BREL_ENDPOINT_NOT_IMPLEMENTED, "a recording endpoint has no such call");
+      lock.unlock();
+      onEndpoint(*connection);
+      return;
+    }
     body(*connection, connection->hold(engine.description), engine.state);
   });
 }
@@ -140,19 +152,22 @@ int brel_dev_zazadiv(brel_device **handle, const char *address, int port) {
         if (handle == nullptr || address == nullptr)
           fail(BREL_INVALID_ARGUMENT, "no handle to fill or no address");
         const std::string where = std::string(address) + ":" + std::to_string(port);
-        int delayMs = 0;
+        std::optional<int> delayMs;
         {
           std::lock_guard lock(engine.mutex);
-          const brelsim::Address *entry = engine.description->answersAt(address, port);
-          if (entry == nullptr)
-            fail(BREL_NETWORK_ERROR, "no device answers at " + where);
-          delayMs = entry->connectDelayMs;
+          if (const brelsim::Address *entry = engine.description->answersAt(address, port))
+            delayMs = entry->connectDelayMs;
         }
-        if (delayMs > 0)
-          std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        auto connection = std::make_shared<Connection>();
-        connection->address = address;
-        connection->port = port;
+        std::shared_ptr<Connection> connection;
+        if (delayMs) {
+          if (*delayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(*delayMs));
+          connection = std::make_shared<Connection>();
+          connection->address = address;
+          connection->port = port;
+        } else {
+          connection = brelsim::connectEndpoint(address, port);
+        }
         std::lock_guard lock(engine.mutex);
         if (!engine.started)
           fail(BREL_NOT_READY_ERROR, "the engine stopped while connecting");
@@ -204,29 +219,33 @@ int brel_dev_unsubscribe(brel_device *handle, void *user, brel_notify_callback c
 }
 
 int brel_dev_deviceinfo(brel_device_info *info, brel_device *handle) {
-  return deviceCall("brel_dev_deviceinfo", handle, handleOnly,
-                    [&](Connection &, const Description &d, State &) {
-                      out(info) = {d.uuid.c_str(),  d.manufacturer.c_str(),  d.name.c_str(),
-                                   d.model.c_str(), d.configuration.c_str(), d.numMics,
-                                   d.numInputs,     d.numSpeakers,           d.numFilterSlots,
-                                   d.sampleRate};
-                    });
+  return deviceCall(
+      "brel_dev_deviceinfo", handle, handleOnly,
+      [&](Connection &, const Description &d, State &) {
+        out(info) = {d.uuid.c_str(),  d.manufacturer.c_str(),  d.name.c_str(),
+                     d.model.c_str(), d.configuration.c_str(), d.numMics,
+                     d.numInputs,     d.numSpeakers,           d.numFilterSlots,
+                     d.sampleRate};
+      },
+      [&](Connection &endpoint) { brelsim::endpointDeviceInfo(endpoint, out(info)); });
 }
 
 int brel_dev_gaininfo(brel_gain_info *speaker, brel_gain_info *mic, brel_gain_info *stimulus,
                       brel_device *handle) {
-  return deviceCall("brel_dev_gaininfo", handle, handleOnly,
-                    [&](Connection &, const Description &d, State &) {
-                      if (d.gainInfoResult != BREL_SUCCESS)
-                        fail(d.gainInfoResult, "the device did not report its gain ranges");
-                      const auto fill = [](brel_gain_info *target, const brelsim::GainRange &g) {
-                        if (target != nullptr)
-                          *target = {g.min, g.max, g.step};
-                      };
-                      fill(speaker, d.master);
-                      fill(mic, d.mic);
-                      fill(stimulus, d.stimulus);
-                    });
+  return deviceCall(
+      "brel_dev_gaininfo", handle, handleOnly,
+      [&](Connection &, const Description &d, State &) {
+        if (d.gainInfoResult != BREL_SUCCESS)
+          fail(d.gainInfoResult, "the device did not report its gain ranges");
+        const auto fill = [](brel_gain_info *target, const brelsim::GainRange &g) {
+          if (target != nullptr)
+            *target = {g.min, g.max, g.step};
+        };
+        fill(speaker, d.master);
+        fill(mic, d.mic);
+        fill(stimulus, d.stimulus);
+      },
+      [&](Connection &endpoint) { brelsim::endpointGainInfo(endpoint, mic); });
 }
 
 int brel_dev_micinfo(brel_mic_info *info, brel_device *handle, int mic) {
@@ -239,7 +258,8 @@ int brel_dev_micinfo(brel_mic_info *info, brel_device *handle, int mic) {
         out(info);
         const auto &m = d.microphones[index(mic, d.microphones.size(), "microphone")];
         *info = {m.name.c_str(), m.calibrated ? &m.calibration : nullptr};
-      });
+      },
+      [&](Connection &endpoint) { brelsim::endpointMicInfo(endpoint, out(info), mic); });
 }
 
 int brel_dev_speakerinfo(brel_speaker_info *info, brel_device *handle, int speaker) {
@@ -341,11 +361,16 @@ int brel_dev_set_speaker_gain(brel_device *handle, double gain_db) {
 }
 
 int brel_dev_mic_gain(double *gain_db, brel_device *handle) {
-  return deviceCall("brel_dev_mic_gain", handle, handleOnly,
-                    [&](Connection &, const Description &d, State &s) {
-                      range(d.mic, "microphone");
-                      out(gain_db) = s.mic;
-                    });
+  return deviceCall(
+      "brel_dev_mic_gain", handle, handleOnly,
+      [&](Connection &, const Description &d, State &s) {
+        range(d.mic, "microphone");
+        out(gain_db) = s.mic;
+      },
+      [&](Connection &endpoint) {
+        out(gain_db);
+        *gain_db = brelsim::endpointMicGain(endpoint);
+      });
 }
 
 int brel_dev_set_mic_gain(brel_device *handle, double gain_db) {
@@ -356,7 +381,8 @@ int brel_dev_set_mic_gain(brel_device *handle, double gain_db) {
       },
       [&](Connection &, const Description &d, State &s) {
         setGain(d.mic, "microphone", gain_db, s.mic, BREL_MIC_GAIN_CHANGED);
-      });
+      },
+      [&](Connection &endpoint) { brelsim::endpointSetMicGain(endpoint, gain_db); });
 }
 
 int brel_dev_stim_gain(double *gain_db, brel_device *handle, int channel) {

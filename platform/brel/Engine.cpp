@@ -77,7 +77,8 @@ int Engine::run(const char *function, const void *handle, Family family,
       body();
     } catch (const Failure &failure) {
       result = failure.code;
-      setLastError(std::string(function) + ": " + failure.reason);
+      setLastError(failure.verbatim ? failure.reason
+                                    : std::string(function) + ": " + failure.reason);
     } catch (const std::exception &error) {
       result = BREL_GENERAL_ERROR;
       setLastError(std::string(function) + ": internal error: " + error.what());

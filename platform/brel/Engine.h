@@ -24,6 +24,7 @@ namespace brelsim {
 struct Failure {
   int code;
   std::string reason;
+  bool verbatim = false; // the reason is a peer's own text: the whole last error text
 };
 [[noreturn]] void fail(int code, std::string reason);
 

@@ -121,10 +121,10 @@ TEST_F(SimProcessor, DefaultProcessorAnswersEveryReadWithItsValues) {
 
 TEST_F(SimProcessor, AnotherAddressIsNotAProcessor) {
   brel_device *handle = nullptr;
-  EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", 4000), BREL_NETWORK_ERROR);
+  // Other addresses are tried as recording endpoints (EndpointTest.cpp); port 0 is none.
+  EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", 0), BREL_NETWORK_ERROR);
   EXPECT_EQ(handle, nullptr);
-  EXPECT_EQ(lastError(), "brel_dev_zazadiv: no device answers at 127.0.0.1:4000");
-  EXPECT_EQ(brel_dev_zazadiv(&handle, "192.0.2.1", 5000), BREL_NETWORK_ERROR);
+  EXPECT_EQ(lastError(), "brel_dev_zazadiv: no device answers at 127.0.0.1:0");
   EXPECT_EQ(brel_dev_zazadiv(&handle, nullptr, 5000), BREL_INVALID_ARGUMENT);
 }
 

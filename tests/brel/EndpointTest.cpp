@@ -1,0 +1,356 @@
+// Recording endpoints: addresses no simulated processor answers at, reached over the endpoint
+// protocol. A scripted endpoint on 127.0.0.1 answers as the test tells it.
+#include "BrelTestSupport.h"
+
+#include "quarn/endpoint/endpoint_device.grpc.pb.h"
+
+#include <quarnproxy.h>
+
+#include <grpcpp/grpcpp.h>
+
+#include <asio.hpp>
+
+#include <cmath>
+#include <map>
+#include <mutex>
+
+using namespace brel_testing;
+
+namespace {
+
+using quarn::endpoint::EndpointDevice;
+
+// Serves the calls the engine makes of an endpoint, from fields the test sets.
+class ScriptedEndpoint final : public EndpointDevice::Service {
+public:
+  int channels = 1;
+  bool volume = true;
+  double gain = 50;
+  float rate = 44100;
+  std::vector<std::pair<float, float>> calibration;
+  std::map<std::string, grpc::Status> forced; // method name -> its answer
+
+  grpc::Status GetDeviceInfo(grpc::ServerContext *, const quarn::endpoint::Void *,
+                             quarn::endpoint::DeviceInfo *info) override {
+    return answer("GetDeviceInfo", [&] {
+      info->set_manufacturer("Scripted maker");
+      info->set_name("Scripted input");
+      info->set_model_name("PORTAUDIO");
+      info->set_unique_device_identifier("0a1b2c3d-0000-4000-8000-00000000abcd");
+      info->set_num_mics(channels);
+    });
+  }
+  grpc::Status GetMicInfo(grpc::ServerContext *, const quarn::endpoint::Index *index,
+                          quarn::endpoint::MicInfo *info) override {
+    return answer("GetMicInfo", [&]() -> grpc::Status {
+      if (index->i() < 0 || index->i() >= channels)
+        return {grpc::StatusCode::INVALID_ARGUMENT, "Index is out of range"};
+      info->set_name("Channel " + std::to_string(index->i() + 1));
+      for (const auto &[frequency, level] : calibration) {
+        auto *point = info->add_mic_calibration();
+        point->set_frequency(frequency);
+        point->set_gain(level);
+      }
+      return grpc::Status::OK;
+    });
+  }
+  grpc::Status GetMicGainInfo(grpc::ServerContext *, const quarn::endpoint::Void *,
+                              quarn::endpoint::GainInfo *info) override {
+    return answer("GetMicGainInfo", [&]() -> grpc::Status {
+      if (!volume)
+        return {grpc::StatusCode::UNIMPLEMENTED, "Unimplemented"};
+      info->set_min_value(0);
+      info->set_step_size(1);
+      info->set_max_value(100);
+      return grpc::Status::OK;
+    });
+  }
+  grpc::Status GetMicGain(grpc::ServerContext *, const quarn::endpoint::Void *,
+                          quarn::endpoint::Gain *answer) override {
+    return this->answer("GetMicGain", [&]() -> grpc::Status {
+      if (!volume)
+        return {grpc::StatusCode::UNIMPLEMENTED, "Unimplemented"};
+      answer->set_gain(gain);
+      return grpc::Status::OK;
+    });
+  }
+  grpc::Status SetMicGain(grpc::ServerContext *, const quarn::endpoint::Gain *request,
+                          quarn::endpoint::Void *) override {
+    return answer("SetMicGain", [&]() -> grpc::Status {
+      if (!volume)
+        return {grpc::StatusCode::UNIMPLEMENTED, "Unimplemented"};
+      gain = std::clamp(request->gain(), 0.0, 100.0);
+      return grpc::Status::OK;
+    });
+  }
+  grpc::Status GetStreamingInfo(grpc::ServerContext *, const quarn::endpoint::Void *,
+                                quarn::endpoint::StreamingInfo *info) override {
+    return answer("GetStreamingInfo", [&] {
+      info->set_samplerate(rate);
+      info->set_buffer_size(512);
+      info->set_supports_recording(true);
+    });
+  }
+
+  std::mutex mutex; // the fields are read on gRPC threads
+
+private:
+  template <class Body> grpc::Status answer(const std::string &method, Body body) {
+    std::lock_guard lock(mutex);
+    if (const auto it = forced.find(method); it != forced.end())
+      return it->second;
+    if constexpr (std::is_void_v<decltype(body())>) {
+      body();
+      return grpc::Status::OK;
+    } else {
+      return body();
+    }
+  }
+};
+
+// A gRPC server on 127.0.0.1 at a port of the system's choice.
+template <class Service> struct LoopbackServer {
+  Service service;
+  std::unique_ptr<grpc::Server> server;
+  int port = 0;
+
+  LoopbackServer() {
+    grpc::ServerBuilder builder;
+    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+    builder.RegisterService(&service);
+    server = builder.BuildAndStart();
+  }
+  ~LoopbackServer() { server->Shutdown(std::chrono::system_clock::now()); }
+};
+
+// Answers every method with the service's default: UNIMPLEMENTED.
+class SilentService final : public EndpointDevice::Service {};
+
+int unusedLoopbackPort() {
+  asio::io_context io;
+  asio::ip::tcp::acceptor probe(io, {asio::ip::address_v4::loopback(), 0});
+  return probe.local_endpoint().port();
+}
+
+class Endpoint : public StartedEngine {
+protected:
+  void SetUp() override {
+    StartedEngine::SetUp();
+    ASSERT_NE(endpoint_.server, nullptr);
+  }
+  void TearDown() override {
+    if (handle_ != nullptr) {
+      EXPECT_EQ(brel_dev_disconnect(handle_), BREL_SUCCESS);
+    }
+    StartedEngine::TearDown();
+  }
+
+  brel_device *connectEndpoint(int port = 0) {
+    EXPECT_EQ(brel_dev_zazadiv(&handle_, "127.0.0.1", port != 0 ? port : endpoint_.port),
+              BREL_SUCCESS)
+        << lastError();
+    return handle_;
+  }
+  ScriptedEndpoint &script() { return endpoint_.service; }
+
+  LoopbackServer<ScriptedEndpoint> endpoint_;
+  brel_device *handle_ = nullptr;
+};
+
+TEST_F(Endpoint, AnswersDeviceMicrophoneAndGainCallsFromTheEndpoint) {
+  script().channels = 2;
+  script().calibration = {{20, -1.5f}, {1000, 0}, {20000, 2}};
+  connectEndpoint();
+
+  brel_device_info info{};
+  ASSERT_EQ(brel_dev_deviceinfo(&info, handle_), BREL_SUCCESS) << lastError();
+  EXPECT_STREQ(info.uuid, "0a1b2c3d-0000-4000-8000-00000000abcd");
+  EXPECT_STREQ(info.manufacturer, "Scripted maker");
+  EXPECT_STREQ(info.name, "Scripted input");
+  EXPECT_STREQ(info.model, "PORTAUDIO");
+  EXPECT_EQ(info.num_mics, 2);
+  EXPECT_EQ(info.num_inputs, 0);
+  EXPECT_EQ(info.num_speakers, 0);
+  EXPECT_EQ(info.num_filter_slots, 0);
+  EXPECT_EQ(info.sample_rate, 44100);
+
+  brel_mic_info mic{};
+  ASSERT_EQ(brel_dev_micinfo(&mic, handle_, 1), BREL_SUCCESS) << lastError();
+  EXPECT_STREQ(mic.name, "Channel 2");
+  ASSERT_NE(mic.mic_calibration, nullptr);
+  const brel_calibration &c = *mic.mic_calibration;
+  ASSERT_EQ(c.point_count, 3);
+  EXPECT_EQ(std::vector<float>(c.frequencies, c.frequencies + 3),
+            (std::vector<float>{20, 1000, 20000}));
+  EXPECT_EQ(std::vector<float>(c.gains, c.gains + 3), (std::vector<float>{-1.5f, 0, 2}));
+
+  brel_gain_info range{-1, -1, -1};
+  ASSERT_EQ(brel_dev_gaininfo(nullptr, &range, nullptr, handle_), BREL_SUCCESS);
+  EXPECT_EQ((std::vector<double>{range.min, range.max, range.step}),
+            (std::vector<double>{0, 100, 1}));
+
+  double gain = 0;
+  ASSERT_EQ(brel_dev_mic_gain(&gain, handle_), BREL_SUCCESS);
+  EXPECT_EQ(gain, 50);
+  ASSERT_EQ(brel_dev_set_mic_gain(handle_, 72), BREL_SUCCESS);
+  EXPECT_EQ(script().gain, 72);
+  ASSERT_EQ(brel_dev_mic_gain(&gain, handle_), BREL_SUCCESS);
+  EXPECT_EQ(gain, 72);
+
+  // Records handed out earlier stay readable while the connection is open.
+  brel_mic_info first{};
+  ASSERT_EQ(brel_dev_micinfo(&first, handle_, 0), BREL_SUCCESS);
+  EXPECT_STREQ(mic.name, "Channel 2");
+  EXPECT_STREQ(first.name, "Channel 1");
+  EXPECT_STREQ(info.name, "Scripted input");
+
+  EXPECT_EQ(brel_dev_disconnect(handle_), BREL_SUCCESS);
+  handle_ = nullptr;
+  EXPECT_EQ(brel_test_open_handles(), 0);
+}
+
+TEST_F(Endpoint, AnInputWithoutVolumeControlStillAttaches) {
+  script().volume = false;
+  connectEndpoint();
+  brel_gain_info range{-1, -1, -1};
+  EXPECT_EQ(brel_dev_gaininfo(nullptr, &range, nullptr, handle_), BREL_SUCCESS);
+  EXPECT_EQ((std::vector<double>{range.min, range.max, range.step}),
+            (std::vector<double>{0, 0, 0}));
+  double gain = -1;
+  EXPECT_EQ(brel_dev_mic_gain(&gain, handle_), BREL_ENDPOINT_NOT_IMPLEMENTED);
+  EXPECT_EQ(lastError(), "Unimplemented");
+  EXPECT_EQ(brel_dev_set_mic_gain(handle_, 10), BREL_ENDPOINT_NOT_IMPLEMENTED);
+}
+
+TEST_F(Endpoint, AMicrophoneTheEndpointLacksGivesTheStatusText) {
+  connectEndpoint();
+  brel_mic_info mic{};
+  EXPECT_EQ(brel_dev_micinfo(&mic, handle_, 1), BREL_GENERAL_ERROR);
+  EXPECT_EQ(lastError(), "Index is out of range");
+  EXPECT_EQ(mic.name, nullptr);
+}
+
+TEST_F(Endpoint, StatusesBecomeEngineCodesAndTheirTextTheLastError) {
+  connectEndpoint();
+  struct Case {
+    grpc::StatusCode status;
+    int code;
+  };
+  const auto custom = [](int code) { return static_cast<grpc::StatusCode>(code); };
+  for (const Case &c :
+       {Case{grpc::StatusCode::RESOURCE_EXHAUSTED, 1002},
+        Case{grpc::StatusCode::FAILED_PRECONDITION, 1003},
+        Case{grpc::StatusCode::UNAUTHENTICATED, 1004},
+        Case{grpc::StatusCode::PERMISSION_DENIED, 1004},
+        Case{grpc::StatusCode::UNIMPLEMENTED, 9999}, Case{custom(2000), 2000},
+        Case{custom(2001), 2001}, Case{custom(2002), 2002}, Case{custom(2003), 2003},
+        Case{grpc::StatusCode::DEADLINE_EXCEEDED, 4}, Case{grpc::StatusCode::INVALID_ARGUMENT, 1},
+        Case{grpc::StatusCode::INTERNAL, 1}, Case{custom(2004), 1}}) {
+    const std::string text = "status " + std::to_string(static_cast<int>(c.status));
+    {
+      std::lock_guard lock(script().mutex);
+      script().forced["GetMicGain"] = grpc::Status(c.status, text);
+    }
+    double gain = 0;
+    EXPECT_EQ(brel_dev_mic_gain(&gain, handle_), c.code) << text;
+    EXPECT_EQ(lastError(), text);
+  }
+}
+
+TEST_F(Endpoint, OnlyTheEndpointsCallsAnswerOnItsHandle) {
+  connectEndpoint();
+  int value = 0;
+  double gain = 0;
+  brel_speaker_info speaker{};
+  brel_device_caps caps{};
+  brel_input_info input{};
+  brel_slot_info slot{};
+  int32_t count = 0;
+  Notifications notifications;
+  const std::vector<std::pair<const char *, int>> calls{
+      {"subscribe", brel_dev_subscribe(handle_, &notifications, &Notifications::callback)},
+      {"speakerinfo", brel_dev_speakerinfo(&speaker, handle_, 0)},
+      {"devicecaps", brel_dev_devicecaps(&caps, handle_)},
+      {"inputinfo", brel_dev_inputinfo(&input, handle_, 0)},
+      {"slotinfo", brel_dev_slotinfo(&slot, handle_, 0)},
+      {"speaker_gain", brel_dev_speaker_gain(&gain, handle_)},
+      {"set_speaker_gain", brel_dev_set_speaker_gain(handle_, -20)},
+      {"stim_gain", brel_dev_stim_gain(&gain, handle_, 0)},
+      {"active_slot", brel_dev_active_slot(&value, handle_)},
+      {"set_processing_state", brel_dev_set_processing_state(handle_, 1)},
+      {"set_measurement_mode", brel_dev_set_measurement_mode(handle_, 1)},
+      {"play_stimuli", brel_dev_play_stimuli(handle_, 0)},
+      {"params_get_count", brel_params_get_count(handle_, &count)},
+  };
+  for (const auto &[name, code] : calls)
+    EXPECT_EQ(code, BREL_ENDPOINT_NOT_IMPLEMENTED) << name;
+  EXPECT_EQ(brel_dev_unsubscribe(handle_, &notifications, &Notifications::callback), BREL_SUCCESS);
+}
+
+TEST_F(Endpoint, ZazadivFailsWhenNoEndpointAnswers) {
+  const int closed = unusedLoopbackPort();
+  brel_device *handle = nullptr;
+  EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", closed), BREL_NETWORK_ERROR);
+  EXPECT_EQ(lastError().rfind(
+                "brel_dev_zazadiv: no device answers at 127.0.0.1:" + std::to_string(closed), 0),
+            0u)
+      << lastError();
+  // An address text never picks another transport, and ports stay in range.
+  for (const char *address : {"unix:/tmp/endpoint", "127.0.0.1/x", ""})
+    EXPECT_EQ(brel_dev_zazadiv(&handle, address, endpoint_.port), BREL_NETWORK_ERROR) << address;
+  EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", 70000), BREL_NETWORK_ERROR);
+  EXPECT_EQ(handle, nullptr);
+
+  // A server that speaks the protocol but is no endpoint.
+  LoopbackServer<SilentService> silent;
+  EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", silent.port), BREL_ENDPOINT_NOT_IMPLEMENTED);
+  script().forced["GetDeviceInfo"] = grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "denied");
+  EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", endpoint_.port), BREL_ENDPOINT_AUTH_ERROR);
+  EXPECT_EQ(lastError(), "denied");
+  EXPECT_EQ(handle, nullptr);
+  EXPECT_EQ(brel_test_open_handles(), 0);
+}
+
+TEST_F(Endpoint, ReachedThroughARelay) {
+  quarnproxy_proxy *relay = nullptr;
+  ASSERT_EQ(quarnproxy_register_proxy(&relay, "127.0.0.1", endpoint_.port), QUARNPROXY_SUCCESS);
+  int port = 0;
+  ASSERT_EQ(quarnproxy_get_port(relay, &port), QUARNPROXY_SUCCESS);
+  connectEndpoint(port);
+  brel_device_info info{};
+  ASSERT_EQ(brel_dev_deviceinfo(&info, handle_), BREL_SUCCESS) << lastError();
+  EXPECT_STREQ(info.name, "Scripted input");
+  ASSERT_EQ(brel_dev_set_mic_gain(handle_, 30), BREL_SUCCESS);
+  EXPECT_EQ(script().gain, 30);
+  EXPECT_EQ(brel_dev_disconnect(handle_), BREL_SUCCESS);
+  handle_ = nullptr;
+  EXPECT_EQ(quarnproxy_destroy_proxy(relay), QUARNPROXY_SUCCESS);
+}
+
+TEST_F(Endpoint, MeasurementsRecordThroughTheEndpointAtItsRateAndVolume) {
+  brel_device *processor = connect();
+  connectEndpoint();
+  ASSERT_EQ(brel_dev_set_mic_gain(handle_, 100), BREL_SUCCESS);
+  const brel_measure_options options{processor, handle_, nullptr, {0, 0}};
+  brel_measurement *m = nullptr;
+  ASSERT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
+      << lastError();
+  ASSERT_EQ(brel_measure_flush(m), BREL_SUCCESS);
+  ASSERT_EQ(brel_measure_monitor(m), BREL_SUCCESS);
+  ASSERT_EQ(brel_dev_play_stimuli(processor, 0), BREL_SUCCESS);
+  const auto level = [&] {
+    brel_measurement_details d{};
+    EXPECT_EQ(brel_measure_details(m, &d), BREL_SUCCESS);
+    return d.rms_level;
+  };
+  EXPECT_NEAR(level(), -40, 1.0); // master -40, stimulus 0, the input at full volume
+  ASSERT_EQ(brel_dev_set_mic_gain(handle_, 10), BREL_SUCCESS);
+  EXPECT_NEAR(level(), -60, 1.0); // a tenth of the volume
+  brel_dev_cancel_stimuli(processor);
+  brel_measure_cancel(m);
+  brel_measure_flush(m);
+  brel_measure_destroy(m);
+  brel_dev_disconnect(processor);
+}
+
+} // namespace
