@@ -2,11 +2,11 @@
 #include "TestSupport.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
-#include "core/libraries/InterimLibrariesTest.h"
 #include "core/log/Logging.h"
 
 #include <brel_test.h>
 #include <quarnproxy_test.h>
+#include <tapwell.h>
 #include <tq.h>
 #include <upnp_test.h>
 
@@ -15,6 +15,27 @@
 #include <thread>
 
 using namespace tamsel::log;
+
+namespace {
+
+// Whether the recording-endpoint library passes on its INFO records at the
+// level the program gave it. The program itself listens at every level
+// meanwhile, so only the library's own level can hold a record back.
+bool tapwellPassesInfo() {
+  LogCapture capture;
+  const int programLevel = getLevel();
+  setLevel(TRACE);
+  tapwell_initialize(tapwell_config_get_default());
+  tapwell_terminate();
+  setLevel(programLevel);
+  for (const auto &event : capture.events) {
+    if (event.message.rfind("[tapwell] Initialized", 0) == 0)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
 
 TEST(HookLevels, TranslateTheProgramLevelForEachLibrary) {
   const struct {
@@ -33,7 +54,7 @@ TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
   logging::InitLogger();
   EXPECT_EQ(brel_test_log_level(), -1);
   EXPECT_EQ(upnp_test_log_level(), 5);
-  EXPECT_EQ(interim::tapwellLogLevel(), 6u);
+  EXPECT_FALSE(tapwellPassesInfo());
   EXPECT_EQ(quarnproxy_test_log_level(), 6);
   logging::CloseLogger();
 
@@ -41,8 +62,13 @@ TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
   logging::InitLogger();
   EXPECT_EQ(brel_test_log_level(), 1);
   EXPECT_EQ(upnp_test_log_level(), 3);
-  EXPECT_EQ(interim::tapwellLogLevel(), 3u);
+  EXPECT_FALSE(tapwellPassesInfo());
   EXPECT_EQ(quarnproxy_test_log_level(), 3);
+  logging::CloseLogger();
+
+  settings().setValue(settingsKey::logLevel, QStringLiteral("info"));
+  logging::InitLogger();
+  EXPECT_TRUE(tapwellPassesInfo());
   logging::CloseLogger();
 }
 
@@ -55,7 +81,8 @@ TEST(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
   logging::Logger::logTq(0, "tq 100% failed");
   logging::Logger::logTq(4, "tq beyond the scale");
   brel_test_emit_log(1, "brel warns");
-  interim::tapwellEmitLog(0, "tapwell trace");
+  tapwell_initialize(tapwell_config_get_default());
+  logging::Logger::logTapwell(0, "tapwell trace");
   quarnproxy_test_emit_log(5, "relay fatal");
   logging::Logger::logQuarnProxy(6, "relay off");
   upnp_test_emit_log(7, "upnp above the scale");
@@ -70,6 +97,7 @@ TEST(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
   EXPECT_TRUE(hasRecord("ERROR", "[tq] tq 100% failed"));
   EXPECT_TRUE(hasRecord("ERROR", "[tq] invalid log level"));
   EXPECT_TRUE(hasRecord("WARNING", "[brel] brel warns"));
+  EXPECT_TRUE(hasRecord("INFO", "[tapwell] Initialized 2.2.0"));
   EXPECT_TRUE(hasRecord("TRACE", "[tapwell] tapwell trace"));
   EXPECT_TRUE(hasRecord("FATAL", "[quarnproxy] relay fatal"));
   EXPECT_TRUE(hasRecord("OFF", "[upnp] upnp above the scale"));

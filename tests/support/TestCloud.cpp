@@ -1,5 +1,7 @@
 #include "TestCloud.h"
 
+#include "ServerProcess.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
 
@@ -27,13 +29,7 @@ bool writeFile(const QString &path, const QByteArray &content) {
 TestCloud::TestCloud() : certificates_(makeTestCertificates()) {}
 
 TestCloud::~TestCloud() {
-  if (process_.state() != QProcess::NotRunning) {
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) {
-      process_.kill();
-      process_.waitForFinished();
-    }
-  }
+  stopServerProcess(process_);
 }
 
 bool TestCloud::start(const QStringList &extraArguments) {
@@ -44,33 +40,13 @@ bool TestCloud::start(const QStringList &extraArguments) {
     error_ = QStringLiteral("cannot write the server certificate to ") + work_.path();
     return false;
   }
-  const QString program = QStringLiteral(TAMSEL_TEST_BINARY_DIR "/bin/tamsel_testcloud");
-  process_.setProcessChannelMode(QProcess::SeparateChannels);
-  process_.start(program, QStringList{QStringLiteral("--cert"), certificatePath,
-                                      QStringLiteral("--key"), keyPath, QStringLiteral("--port"),
-                                      QStringLiteral("0"), QStringLiteral("--call-log"),
-                                      callLogPath(), QStringLiteral("--record"), recordPath()} +
-                              extraArguments);
-  if (!process_.waitForStarted(10000)) {
-    error_ = QStringLiteral("cannot start ") + program;
-    return false;
-  }
-  // The server prints "PORT <n>" once it listens.
-  QByteArray output;
-  while (!output.contains('\n')) {
-    if (!process_.waitForReadyRead(15000)) {
-      error_ = QStringLiteral("the test cloud did not report its port: ") +
-               QString::fromLocal8Bit(process_.readAllStandardError());
-      return false;
-    }
-    output += process_.readAllStandardOutput();
-  }
-  const QByteArray line = output.left(output.indexOf('\n')).trimmed();
-  if (!line.startsWith("PORT ")) {
-    error_ = QStringLiteral("unexpected test cloud output: ") + QString::fromLocal8Bit(line);
-    return false;
-  }
-  port_ = line.mid(5).toInt();
+  port_ = startServerProcess(
+      process_, QStringLiteral(TAMSEL_TEST_BINARY_DIR "/bin/tamsel_testcloud"),
+      QStringList{QStringLiteral("--cert"), certificatePath, QStringLiteral("--key"), keyPath,
+                  QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--call-log"),
+                  callLogPath(), QStringLiteral("--record"), recordPath()} +
+          extraArguments,
+      error_);
   return port_ > 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
-#include "core/libraries/InterimLibraries.h"
 #include "core/libraries/LibraryCalls.h"
 #include "util/AsyncTasks.h"
 #include "util/FileUtils.h"
@@ -24,6 +23,7 @@
 
 #include <brel.h>
 #include <quarnproxy.h>
+#include <tapwell.h>
 #include <tq.h>
 #include <upnp.h>
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// A hosted endpoint: the gRPC server of its services on a local or a LAN address.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace grpc {
+class Service;
+}
+
+namespace endpoint {
+
+class Server {
+public:
+  // Stops everything; running calls are cancelled and have ended on return.
+  virtual ~Server() = default;
+  virtual int port() = 0;
+  // The description server's port, -1 when there is none.
+  virtual int restPort() = 0;
+};
+
+struct ServerOptions {
+  // A LAN endpoint listens on every IPv4 interface; otherwise only 127.0.0.1.
+  bool forLan = false;
+  uint16_t grpcPort = 0;
+  uint16_t httpPort = 0;
+};
+
+// Throws std::runtime_error "Failed to start gRPC server" when the server
+// cannot listen.
+std::unique_ptr<Server> createServer(std::vector<std::shared_ptr<grpc::Service>> services,
+                                     const ServerOptions &options);
+
+} // namespace endpoint

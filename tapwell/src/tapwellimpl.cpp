@@ -1,0 +1,217 @@
+#include "tapwellimpl.h"
+
+#include "AudioFifo.h"
+#include "TapwellLog.h"
+#include "kaudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace tapwell {
+
+namespace {
+
+constexpr const char *manufacturer = "Tamsel Research AB";
+constexpr const char *startStreamingFunction = "tapwell::TapwellImpl::StartStreaming";
+// Fixed forever: a device keeps its identifier from run to run.
+constexpr uint64_t identifierMask1 = 0x5a17c0ffee3d9b21ULL;
+constexpr uint64_t identifierMask2 = 0xa4e8d2b76c1f0935ULL;
+
+std::optional<std::string_view>
+firstValue(const std::multimap<grpc::string_ref, grpc::string_ref> &metadata, const char *key) {
+  const auto it = metadata.lower_bound(key);
+  if (it == metadata.end() || it->first != key)
+    return std::nullopt;
+  return std::string_view(it->second.data(), it->second.size());
+}
+
+bool exclusiveSuffixApplies(kaudio::DeviceTypeId type) {
+  if (type != kaudio::DeviceTypeId::WASAPI && type != kaudio::DeviceTypeId::PortAudio)
+    return false;
+  const char *nonExclusive = std::getenv("KAUDIO_WASAPI_NON_EXCLUSIVE");
+  return nonExclusive == nullptr || std::strcmp(nonExclusive, "OFF") == 0;
+}
+
+const grpc::Status unimplemented(grpc::StatusCode::UNIMPLEMENTED, "Unimplemented");
+
+} // namespace
+
+std::string uniqueDeviceIdentifier(uint64_t key) {
+  unsigned char bytes[16];
+  const uint64_t words[2] = {key ^ identifierMask1, key ^ identifierMask2};
+  for (int w = 0; w < 2; ++w) {
+    for (int b = 0; b < 8; ++b)
+      bytes[w * 8 + b] = static_cast<unsigned char>(words[w] >> (8 * b));
+  }
+  std::string text;
+  char hex[3];
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10)
+      text += '-';
+    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+    text += hex;
+  }
+  return text;
+}
+
+TapwellImpl::TapwellImpl(kaudio::AudioDevice device, std::vector<bool> channelMask,
+                         float sampleRate, int32_t bufferSize, std::string namePrefix)
+    : namePrefix_(std::move(namePrefix)), device_(std::move(device)),
+      channelMask_(std::move(channelMask)), sampleRate_(sampleRate), bufferSize_(bufferSize),
+      contextHolder_(tamsel::grpc::ServerContextHolder::create()) {
+  kaudio::openSession(device_, sampleRate_, bufferSize_, channelMask_, {}).reset();
+}
+
+TapwellImpl::~TapwellImpl() {
+  contextHolder_.reset();
+}
+
+grpc::Status TapwellImpl::GetDeviceInfo(grpc::ServerContext *, const qe::Void *,
+                                        qe::DeviceInfo *response) {
+  std::string model = kaudio::deviceTypeToString(device_.type);
+  if (exclusiveSuffixApplies(device_.type))
+    model += "_EXCLUSIVE";
+  if (!namePrefix_.empty())
+    model = namePrefix_ + " " + model;
+  response->set_manufacturer(manufacturer);
+  response->set_name(device_.name);
+  response->set_model_name(model);
+  response->set_unique_device_identifier(uniqueDeviceIdentifier(device_.key));
+  response->set_num_speakers(0);
+  response->set_num_mics(
+      static_cast<int32_t>(std::count(channelMask_.begin(), channelMask_.end(), true)));
+  response->set_num_filter_slots(0);
+  return grpc::Status::OK;
+}
+
+grpc::Status TapwellImpl::GetMicInfo(grpc::ServerContext *, const qe::Index *request,
+                                     qe::MicInfo *response) {
+  if (request->i() < 0 || request->i() >= device_.inputs)
+    return {grpc::StatusCode::INVALID_ARGUMENT, "Index is out of range"};
+  response->set_name(kaudio::getInputChannelNames(device_).at(static_cast<size_t>(request->i())));
+  return grpc::Status::OK;
+}
+
+grpc::Status TapwellImpl::GetMicGainInfo(grpc::ServerContext *, const qe::Void *,
+                                         qe::GainInfo *response) {
+  if (!kaudio::hasInputVolume(device_))
+    return unimplemented;
+  response->set_min_value(0);
+  response->set_step_size(1);
+  response->set_max_value(100);
+  return grpc::Status::OK;
+}
+
+grpc::Status TapwellImpl::GetMicGain(grpc::ServerContext *, const qe::Void *, qe::Gain *response) {
+  if (!kaudio::hasInputVolume(device_))
+    return unimplemented;
+  response->set_gain(std::round(static_cast<double>(kaudio::getInputVolume(device_)) * 100.0));
+  return grpc::Status::OK;
+}
+
+grpc::Status TapwellImpl::SetMicGain(grpc::ServerContext *, const qe::Gain *request, qe::Void *) {
+  if (!kaudio::hasInputVolume(device_))
+    return unimplemented;
+  // A NaN would pass the clamps and reach the device as its volume.
+  if (std::isnan(request->gain()))
+    return {grpc::StatusCode::INVALID_ARGUMENT, "Gain is not a number"};
+  const double gain = std::max(std::min(request->gain(), 100.0), 0.0);
+  kaudio::setInputVolume(device_, static_cast<float>(gain / 100.0));
+  return grpc::Status::OK;
+}
+
+grpc::Status TapwellImpl::GetStreamingInfo(grpc::ServerContext *, const qe::Void *,
+                                           qe::StreamingInfo *response) {
+  try {
+    response->set_samplerate(sampleRate_);
+    response->set_buffer_size(bufferSize_);
+    response->set_supports_playback(false);
+    response->set_supports_recording(true);
+    return grpc::Status::OK;
+  } catch (const std::exception &e) {
+    return {grpc::StatusCode::INTERNAL, e.what()};
+  }
+}
+
+grpc::Status
+TapwellImpl::StartStreaming(grpc::ServerContext *context,
+                            grpc::ServerReaderWriter<qe::AudioBuffers, qe::AudioBuffers> *stream) {
+  std::unique_lock busy(streamingMutex_, std::try_to_lock);
+  if (!busy.owns_lock()) {
+    TAPWELL_LOG(ERROR, startStreamingFunction, "Resource busy");
+    return {grpc::StatusCode::RESOURCE_EXHAUSTED, "Resource busy"};
+  }
+  const auto token = contextHolder_->registerContext(context);
+  const auto fail = [](int code, const std::string &text, const std::string &logged) {
+    TAPWELL_LOG(ERROR, startStreamingFunction, logged);
+    return grpc::Status(static_cast<grpc::StatusCode>(code), text);
+  };
+  try {
+    return this->stream(context, stream);
+  } catch (const FifoOverflowException &) {
+    const std::string text = "FIFO overflow" + streamDescription();
+    return fail(FifoOverflow, text, text);
+  } catch (const std::exception &e) {
+    const std::string what = e.what();
+    const std::string text = "Error: " + what + streamDescription();
+    if (what.find("Unexpected numFrames") != std::string::npos)
+      return fail(FrameCountError, what + streamDescription(), text);
+    return fail(StreamingError, text, text);
+  }
+}
+
+grpc::Status
+TapwellImpl::stream(grpc::ServerContext *context,
+                    grpc::ServerReaderWriter<qe::AudioBuffers, qe::AudioBuffers> *stream) {
+  const auto session = kaudio::openSession(device_, sampleRate_, bufferSize_, channelMask_, {});
+  const int frames = kaudio::getSessionBufferSize(*session);
+  const float rate = kaudio::getSessionSampleRate(*session);
+  const auto &metadata = context->client_metadata();
+  const int64_t lengthMs = parseFifoLength(firstValue(metadata, "fifo-length-ms"));
+  const bool ignoreDataLoss = parseIgnoreDataLoss(firstValue(metadata, "ignore-data-loss"));
+  const auto channels =
+      static_cast<size_t>(std::count(channelMask_.begin(), channelMask_.end(), true));
+  AudioFifo fifo(fifoCapacity(fifoBlockCount(lengthMs, frames, rate)), channels,
+                 static_cast<size_t>(frames));
+
+  qe::AudioBuffers message;
+  for (size_t c = 0; c < channels; ++c)
+    message.add_buffers()->mutable_samples()->Resize(frames, 0.f);
+
+  // Everything the callback touches exists before it is registered.
+  const auto callbackToken =
+      kaudio::registerAudioCallback(*session, captureInto(fifo, ignoreDataLoss));
+  uint64_t sent = 0;
+  while (!context->IsCancelled()) {
+    const AudioBlock *block = fifo.front();
+    if (block == nullptr) {
+      kaudio::waitForAudio(*session, 10);
+      continue;
+    }
+    for (size_t c = 0; c < channels; ++c)
+      std::copy(block->channels[c].begin(), block->channels[c].end(),
+                message.mutable_buffers(static_cast<int>(c))->mutable_samples()->mutable_data());
+    message.set_is_discontinuous(block->discontinuous);
+    fifo.pop();
+    message.set_index(sent++);
+    if (!stream->Write(message)) {
+      // A client that cancelled is the normal end, not a failed stream.
+      if (context->IsCancelled())
+        break;
+      throw std::runtime_error("failed to write to stream");
+    }
+  }
+  return grpc::Status::OK;
+}
+
+std::string TapwellImpl::streamDescription() const {
+  char rate[64];
+  std::snprintf(rate, sizeof rate, "%f", static_cast<double>(sampleRate_));
+  return " [Device name: " + device_.name + "(" + kaudio::deviceTypeToString(device_.type) +
+         "). Sample rate: " + rate + " Buffer size: " + std::to_string(bufferSize_) + "]";
+}
+
+} // namespace tapwell
