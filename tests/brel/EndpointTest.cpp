@@ -1,6 +1,7 @@
 // Recording endpoints: addresses no simulated processor answers at, reached over the endpoint
 // protocol. A scripted endpoint on 127.0.0.1 answers as the test tells it.
 #include "BrelTestSupport.h"
+#include "TestEndpoint.h"
 
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
 
@@ -351,6 +352,54 @@ TEST_F(Endpoint, MeasurementsRecordThroughTheEndpointAtItsRateAndVolume) {
   brel_measure_flush(m);
   brel_measure_destroy(m);
   brel_dev_disconnect(processor);
+}
+
+// The recording-endpoint library's own endpoint, on a loopback input in a process of its own.
+class TapwellEndpoint : public StartedEngine {};
+
+TEST_F(TapwellEndpoint, AnswersDirectlyAndThroughARelay) {
+  tamsel::test::TestEndpoint host;
+  ASSERT_TRUE(host.start()) << host.error().toStdString();
+  quarnproxy_proxy *relay = nullptr;
+  ASSERT_EQ(quarnproxy_register_proxy(&relay, "127.0.0.1", host.port()), QUARNPROXY_SUCCESS);
+  int relayPort = 0;
+  ASSERT_EQ(quarnproxy_get_port(relay, &relayPort), QUARNPROXY_SUCCESS);
+
+  for (const int port : {host.port(), relayPort}) {
+    SCOPED_TRACE(port == relayPort ? "through the relay" : "directly");
+    brel_device *handle = nullptr;
+    ASSERT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", port), BREL_SUCCESS) << lastError();
+
+    brel_device_info info{};
+    ASSERT_EQ(brel_dev_deviceinfo(&info, handle), BREL_SUCCESS) << lastError();
+    EXPECT_STREQ(info.manufacturer, "Tamsel Research AB");
+    EXPECT_STREQ(info.name, "Loopback-1");
+    EXPECT_EQ(info.num_mics, 2); // every channel of the two-channel loopback input
+    EXPECT_EQ(info.num_speakers, 0);
+    EXPECT_EQ(info.sample_rate, 48000);
+    EXPECT_EQ(std::string(info.uuid).size(), 36u);
+
+    brel_mic_info mic{};
+    ASSERT_EQ(brel_dev_micinfo(&mic, handle, 0), BREL_SUCCESS) << lastError();
+    ASSERT_NE(mic.name, nullptr);
+    EXPECT_STRNE(mic.name, "");
+    EXPECT_EQ(mic.mic_calibration, nullptr);
+    EXPECT_EQ(brel_dev_micinfo(&mic, handle, 2), BREL_GENERAL_ERROR);
+    EXPECT_EQ(lastError(), "Index is out of range");
+
+    brel_gain_info range{};
+    ASSERT_EQ(brel_dev_gaininfo(nullptr, &range, nullptr, handle), BREL_SUCCESS) << lastError();
+    EXPECT_EQ((std::vector<double>{range.min, range.max, range.step}),
+              (std::vector<double>{0, 100, 1}));
+    const double wanted = port == relayPort ? 35 : 80;
+    ASSERT_EQ(brel_dev_set_mic_gain(handle, wanted), BREL_SUCCESS) << lastError();
+    double gain = -1;
+    ASSERT_EQ(brel_dev_mic_gain(&gain, handle), BREL_SUCCESS) << lastError();
+    EXPECT_EQ(gain, wanted);
+
+    EXPECT_EQ(brel_dev_disconnect(handle), BREL_SUCCESS);
+  }
+  EXPECT_EQ(quarnproxy_destroy_proxy(relay), QUARNPROXY_SUCCESS);
 }
 
 } // namespace
