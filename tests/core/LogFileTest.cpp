@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/app/BuildInfo.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/log/Logging.h"
@@ -77,8 +78,9 @@ TEST_F(LogFile, OneRunWritesHeaderRecordsAndTrailerUnderItsFinalName) {
   const QString text = logText(today() + QStringLiteral(".log"));
   const QStringList lines = withoutHookRecords(text);
   ASSERT_EQ(lines.size(), 7) << text.toStdString();
-  EXPECT_EQ(lines[0], QStringLiteral("Program version: " TAMSEL_SOFTWARE_VERSION
-                                     " (" TAMSEL_BUILD_NUMBER ")"));
+  EXPECT_EQ(lines[0], QStringLiteral("Program version: %1 (%2)")
+                          .arg(QString::fromUtf8(buildInfo::softwareVersion),
+                               QString::fromUtf8(buildInfo::buildNumber)));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("OS: ")));
   EXPECT_TRUE(lines[2].startsWith(QStringLiteral("CPU architecture: ")));
   EXPECT_EQ(lines[3], QString());

@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "core/app/BuildInfo.h"
 #include "core/log/Logging.h"
 #include "util/FileUtils.h"
 
@@ -15,8 +16,9 @@ TEST(MemoryLog, HasTheTenLineLayout) {
           .split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 10);
   EXPECT_EQ(lines[0], QStringLiteral("Post crash memory log:"));
-  EXPECT_EQ(lines[1], QStringLiteral("Program version: " TAMSEL_SOFTWARE_VERSION
-                                     " (" TAMSEL_BUILD_NUMBER ")"));
+  EXPECT_EQ(lines[1], QStringLiteral("Program version: %1 (%2)")
+                          .arg(QString::fromUtf8(buildInfo::softwareVersion),
+                               QString::fromUtf8(buildInfo::buildNumber)));
   EXPECT_TRUE(lines[2].startsWith(QStringLiteral("OS: ")));
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("CPU architecture: ")));
   EXPECT_EQ(lines[4], QStringLiteral("Context: measurement starting"));

@@ -1,3 +1,4 @@
+#include "CraftedVariants.h"
 #include "FixtureBytes.h"
 #include "TestSupport.h"
 #include "core/records/CalculationResult.h"
@@ -6,13 +7,9 @@
 #include "wrappers/BreakPoints.h"
 #include "wrappers/SerialisedObject.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -101,21 +98,6 @@ TEST(Framing, DamagedOrNewerFramesAreRefused) {
     EXPECT_EQ(probeError(c.bytes), c.expected) << c.what;
 }
 
-// Caps the address space a little above what the process maps now, so that
-// a reader reserving room for a crafted count fails instead of overcommitting.
-void limitAddressSpace() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  ASSERT_TRUE(status.open(QIODevice::ReadOnly));
-  qint64 kilobytes = 0;
-  for (const QByteArray &line : status.readAll().split('\n'))
-    if (line.startsWith("VmSize:"))
-      kilobytes = line.mid(7).trimmed().split(' ').first().toLongLong();
-  ASSERT_GT(kilobytes, 0);
-  const rlim_t limit = rlim_t(kilobytes + 512 * 1024) * 1024;
-  const rlimit cap{limit, limit};
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
-}
-
 // Counts come from files: a crafted count must fail before anything is
 // allocated for it, whichever reader meets it.
 TEST(Framing, CountsBeyondTheDataAreRefused) {
@@ -126,7 +108,7 @@ TEST(Framing, CountsBeyondTheDataAreRefused) {
     EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
     return;
   }
-  limitAddressSpace();
+  tamsel::test::limitAddressSpace();
   using Reader = std::function<void(QDataStream &)>;
   struct Case {
     const char *what;
@@ -197,6 +179,11 @@ TEST(Framing, CountsBeyondTheDataAreRefused) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(readError(c.bytes, c.reader), SerialisationError::DataIntegrity) << c.what;
+  // A stored setting of any type but the plain ones fails before Qt reads it.
+  for (const auto &crafted : tamsel::test::craftedVariants())
+    EXPECT_EQ(readError(groupHead().i32(1).i32(3).i32(1).i32(0).append(crafted.bytes).bytes, group),
+              SerialisationError::DataIntegrity)
+        << crafted.what;
 }
 
 TEST(SerialisedObject, StreamFormAndOwnership) {

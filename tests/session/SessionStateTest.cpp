@@ -1,3 +1,4 @@
+#include "CraftedVariants.h"
 #include "SessionTestSupport.h"
 
 #include <QBuffer>
@@ -276,6 +277,34 @@ TEST(SessionState, BadRecordsFailBeforeTouchingTheSession) {
   EXPECT_EQ(readError(newer), 500010);
   // Cut short.
   EXPECT_NE(readError(bytes.left(bytes.size() - 3)), 0);
+  EXPECT_EQ(s.getChannelToGroup(), groupsBefore);
+  EXPECT_EQ(s.numGroups(), 1);
+}
+
+// The version-8 multi-speaker tables hold plain values only: a container, an
+// unknown or an image type fails at once, under a capped address space.
+TEST(SessionState, StoredSettingValuesOfOtherTypesAreRefused) {
+  if (!isChildProcess()) {
+    const auto child =
+        runSelfAsChild(QStringLiteral("SessionState.StoredSettingValuesOfOtherTypesAreRefused"));
+    EXPECT_FALSE(child.crashed) << child.output.toStdString();
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+    return;
+  }
+  SessionInfoDesktop &s = session();
+  connectDevice(plainDevice(3));
+  s.createGroup({0, 1}, -1);
+  const auto groupsBefore = s.getChannelToGroup();
+  limitAddressSpace();
+  for (const auto &crafted : craftedVariants()) {
+    Fixture fixture{8};
+    fixture.veltraTables = [&crafted](QDataStream &st) {
+      st << qint32(1) << qint32(-1) << qint32(1) << qint32(2) << qint32(1);
+      st << qint32(VeltraParameter::SupportFrequencyLow);
+      st.writeRawData(crafted.bytes.constData(), int(crafted.bytes.size()));
+    };
+    EXPECT_EQ(readError(fixture.bytes()), 500007) << crafted.what;
+  }
   EXPECT_EQ(s.getChannelToGroup(), groupsBefore);
   EXPECT_EQ(s.numGroups(), 1);
 }

@@ -9,16 +9,36 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Plain standard types: this runs after Qt's own statics may be gone.
+std::string homeToRemove;
+
+void removeHome() {
+  std::error_code ignored;
+  if (!homeToRemove.empty())
+    std::filesystem::remove_all(homeToRemove, ignored);
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
   // A child started by runSelfAsChild keeps the parent's folders.
-  const bool child = qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD");
-  QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tamsel-test-XXXXXX"));
-  if (!child) {
+  if (!qEnvironmentVariableIsSet("TAMSEL_TEST_CHILD")) {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tamsel-test-XXXXXX"));
     if (!home.isValid())
       return 2;
-    if (qEnvironmentVariableIsSet("TAMSEL_KEEP_TEST_HOME"))
-      home.setAutoRemove(false);
+    // Removed at exit, after the process-wide stores made during the tests
+    // (the settings store writes when it is destroyed): those are destroyed
+    // before what was registered for the exit ahead of them.
+    home.setAutoRemove(false);
+    if (!qEnvironmentVariableIsSet("TAMSEL_KEEP_TEST_HOME")) {
+      homeToRemove = QFile::encodeName(home.path()).toStdString();
+      std::atexit(removeHome);
+    }
     const QString root = home.path();
     const auto setDir = [&root](const char *name, const QString &sub) {
       const QString path = root + sub;

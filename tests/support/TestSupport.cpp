@@ -6,8 +6,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace tamsel::test {
 
@@ -32,6 +36,19 @@ void ensureApplication() {
 
 QString selfPath() {
   return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
+
+void limitAddressSpace() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+  qint64 kilobytes = 0;
+  for (const QByteArray &line : status.readAll().split('\n'))
+    if (line.startsWith("VmSize:"))
+      kilobytes = line.mid(7).trimmed().split(' ').first().toLongLong();
+  ASSERT_GT(kilobytes, 0);
+  const rlim_t limit = rlim_t(kilobytes + 512 * 1024) * 1024;
+  const rlimit cap{limit, limit};
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
 }
 
 bool isChildProcess() {

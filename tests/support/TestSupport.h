@@ -27,6 +27,11 @@ ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraE
 // True inside a child started by runSelfAsChild.
 bool isChildProcess();
 
+// Caps the address space a little above what the process maps now, so that
+// a reader reserving room for a crafted count fails instead of overcommitting.
+// Call it in a child process only.
+void limitAddressSpace();
+
 // Path of the current test executable.
 QString selfPath();
 

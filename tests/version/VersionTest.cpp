@@ -1,4 +1,5 @@
 #include "core/app/Version.h"
+#include "core/app/BuildInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -89,5 +90,5 @@ TEST(Version, ProgramVersion) {
   EXPECT_TRUE(program.isRelease);
   EXPECT_FALSE(program.isDirty);
   EXPECT_TRUE(program.extra.isEmpty());
-  EXPECT_STREQ(TAMSEL_BUILD_NUMBER, "1607-7b48307a");
+  EXPECT_STREQ(buildInfo::buildNumber, "1607-7b48307a");
 }

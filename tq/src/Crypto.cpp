@@ -136,6 +136,10 @@ std::string random_key() {
   return key;
 }
 
+void wipe(std::string &secret) {
+  sodium_memzero(secret.data(), secret.size());
+}
+
 std::string box_message(const google::protobuf::MessageLite &message,
                         std::string_view peer_public_key, std::string_view own_secret_key) {
   return nonce_box(message.SerializeAsString(), peer_public_key, own_secret_key);
@@ -161,9 +165,17 @@ constexpr sealed_format legacyFormat{box_overhead + key_bytes, true};
 static_assert(currentFormat.overhead() == 192);
 static_assert(legacyFormat.overhead() == 184);
 
+// Copies of the account's keys, the secret one wiped when they go.
 struct account_keys {
   std::string public_key;
   std::string secret_key;
+  ~account_keys() { wipe(secret_key); }
+};
+
+// A data key, wiped when the call ends, however it ends.
+struct data_key {
+  std::string value;
+  ~data_key() { wipe(value); }
 };
 
 account_keys check_account_keys(const session_data &session, const void *out, const void *in) {
@@ -178,17 +190,17 @@ account_keys check_account_keys(const session_data &session, const void *out, co
 void seal(const sealed_format &format, const session_data &session, void *out, const void *in,
           uint64_t len) {
   const account_keys keys = check_account_keys(session, out, in);
-  const std::string dataKey = random_key();
+  const data_key dataKey{random_key()};
+  const std::string &key = dataKey.value;
   auto *target = static_cast<uint8_t *>(out);
   if (format.legacy) {
-    box_into(target, dataKey, recipient_public_key(), keys.secret_key);
-  } else if (crypto_box_seal(target, bytes(dataKey), dataKey.size(),
-                             bytes(recipient_public_key())) != 0) {
+    box_into(target, key, recipient_public_key(), keys.secret_key);
+  } else if (crypto_box_seal(target, bytes(key), key.size(), bytes(recipient_public_key())) != 0) {
     throw datamodel::GeneralError("Internal crypto error");
   }
-  box_into(target + format.recipient_part, dataKey, keys.public_key, keys.secret_key);
+  box_into(target + format.recipient_part, key, keys.public_key, keys.secret_key);
   nonce_secret_box(target + format.key_part(), std::string_view(static_cast<const char *>(in), len),
-                   dataKey);
+                   key);
 }
 
 void open(const sealed_format &format, const session_data &session, void *out, const void *in,
@@ -197,11 +209,12 @@ void open(const sealed_format &format, const session_data &session, void *out, c
   if (len < format.overhead())
     throw datamodel::InvalidArgument("Bad input length");
   const std::string_view sealed(static_cast<const char *>(in), len);
-  std::string dataKey(key_bytes, '\0');
-  box_open_into(bytes(dataKey), sealed.substr(format.recipient_part, key_bytes + box_overhead),
-                keys.secret_key, keys.public_key);
-  nonce_secret_box_open(static_cast<uint8_t *>(out), sealed.substr(format.key_part()), dataKey);
-  sodium_memzero(dataKey.data(), dataKey.size());
+  data_key dataKey{std::string(key_bytes, '\0')};
+  box_open_into(bytes(dataKey.value),
+                sealed.substr(format.recipient_part, key_bytes + box_overhead), keys.secret_key,
+                keys.public_key);
+  nonce_secret_box_open(static_cast<uint8_t *>(out), sealed.substr(format.key_part()),
+                        dataKey.value);
 }
 
 using sealing_step = void (*)(const sealed_format &, const session_data &, void *, const void *,

@@ -35,6 +35,10 @@ struct key_pair {
 key_pair make_key_pair();
 std::string random_key();
 
+// Overwrites a secret's bytes in a way the compiler keeps, before the string
+// releases its memory.
+void wipe(std::string &secret);
+
 std::string box_message(const google::protobuf::MessageLite &message,
                         std::string_view peer_public_key, std::string_view own_secret_key);
 

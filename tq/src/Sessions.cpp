@@ -1,7 +1,7 @@
 #include "Sessions.h"
 
+#include "Crypto.h"
 #include "LogSender.h"
-
 #include "datamodel/Errors.h"
 #include "datamodel/Uuid.h"
 
@@ -96,6 +96,11 @@ bool session_flag(uint64_t session, bool session_data::*flag, bool failed,
 }
 
 } // namespace
+
+auth_data_record::~auth_data_record() {
+  wipe(password);
+  wipe(private_key);
+}
 
 session_data::session_data() = default;
 session_data::~session_data() = default;

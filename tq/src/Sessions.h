@@ -20,6 +20,8 @@ struct auth_data_record {
   std::string password;
   std::string private_key;
   std::string public_key;
+  // Wipes the password and the private key.
+  ~auth_data_record();
 };
 
 struct auth_token_record {

@@ -1,6 +1,7 @@
 #include "CrashDumper.h"
 
 #include "FileUtils.h"
+#include "core/app/BuildInfo.h"
 #include "core/log/Logging.h"
 
 #include <QApplication>
@@ -39,10 +40,11 @@ QDir crashDumpDir() {
 }
 
 QString supportAddress() {
-  return QStringLiteral("support@" TAMSEL_ORGANISATION_DOMAIN);
+  return QStringLiteral("support@") + QString::fromUtf8(buildInfo::organisationDomain);
 }
 QString knowledgeBaseAddress() {
-  return QStringLiteral("https://" TAMSEL_ORGANISATION_DOMAIN "/knowledge-base");
+  return QStringLiteral("https://") + QString::fromUtf8(buildInfo::organisationDomain) +
+         QStringLiteral("/knowledge-base");
 }
 
 // Async-signal-safe formatting helpers for the dump.

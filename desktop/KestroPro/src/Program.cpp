@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Startup.h"
+#include "core/app/BuildInfo.h"
 #include "core/app/ProcessGlobals.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
@@ -112,7 +113,7 @@ int runTamselKestro(int argc, char *argv[]) {
   applyRendererChoice(rendererChoice(renderer));
 
   auto *app = new QApplication(argc, argv);
-  QCoreApplication::setOrganizationDomain(QStringLiteral(TAMSEL_ORGANISATION_DOMAIN));
+  QCoreApplication::setOrganizationDomain(QString::fromUtf8(buildInfo::organisationDomain));
 
   logging::InitLogger();
 

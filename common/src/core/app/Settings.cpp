@@ -40,13 +40,20 @@ struct SettingsStores {
   }
 };
 
-SettingsStores stores;
+// Made on first use, so that it is destroyed (and writes its pending changes)
+// before anything the process registered for its exit earlier, such as the
+// removal of a temporary home folder.
+SettingsStores &processStores() {
+  static SettingsStores instance;
+  return instance;
+}
 std::once_flag storesCreated;
 
 } // namespace
 
 QSettings &settings(const QString &applicationName) {
-  std::call_once(storesCreated, [&applicationName] {
+  SettingsStores &stores = processStores();
+  std::call_once(storesCreated, [&stores, &applicationName] {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     stores.ini =
         std::make_unique<QSettings>(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);

@@ -1,5 +1,6 @@
 #include "Version.h"
 
+#include "BuildInfo.h"
 #include "NetworkRequest.h"
 #include "Settings.h"
 #include "StringConstants.h"
@@ -58,12 +59,13 @@ Version parseVersion(const QString &text) {
 }
 
 Version programVersion() {
-  return parseVersion(QStringLiteral(TAMSEL_SOFTWARE_VERSION));
+  return parseVersion(QString::fromUtf8(buildInfo::softwareVersion));
 }
 
 namespace {
 
-const QString defaultUpdateServer = QStringLiteral("releases." TAMSEL_ORGANISATION_DOMAIN);
+const QString defaultUpdateServer =
+    QStringLiteral("releases.") + QString::fromUtf8(buildInfo::organisationDomain);
 
 QUrl latestVersionUrl() {
   QUrl url;

@@ -1,5 +1,6 @@
 #include "Logging.h"
 
+#include "core/app/BuildInfo.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/LibraryCalls.h"
@@ -55,8 +56,8 @@ std::mutex instanceMutex;
 std::shared_ptr<Logger> instance;
 
 QString programVersionLine() {
-  return QStringLiteral("Program version: ") + QStringLiteral(TAMSEL_SOFTWARE_VERSION) +
-         QStringLiteral(" (") + QStringLiteral(TAMSEL_BUILD_NUMBER) + QStringLiteral(")");
+  return QStringLiteral("Program version: ") + QString::fromUtf8(buildInfo::softwareVersion) +
+         QStringLiteral(" (") + QString::fromUtf8(buildInfo::buildNumber) + QStringLiteral(")");
 }
 
 QString utcStamp(const QDateTime &time) {

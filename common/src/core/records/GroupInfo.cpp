@@ -1,16 +1,9 @@
 #include "GroupInfo.h"
 
-#include <QIODevice>
-#include <QtEndian>
-
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
-
-// Least bytes of a stored QVariant: type id and, in newer streams, a null flag.
-constexpr qint64 minVariantBytes = 4;
 
 qint32 roundedFrequency(float frequency) {
   if (!std::isfinite(frequency))
@@ -21,47 +14,6 @@ qint32 roundedFrequency(float frequency) {
   if (rounded <= double(std::numeric_limits<qint32>::min()))
     return std::numeric_limits<qint32>::min();
   return qint32(rounded);
-}
-
-// Settings hold plain values. Qt's readers of container variants reserve
-// whatever count the file claims, so only scalar and text types are read.
-bool isPlainVariantType(quint32 typeId) {
-  switch (typeId) {
-  case QMetaType::UnknownType:
-  case QMetaType::Bool:
-  case QMetaType::Int:
-  case QMetaType::UInt:
-  case QMetaType::LongLong:
-  case QMetaType::ULongLong:
-  case QMetaType::Double:
-  case QMetaType::QString:
-  case QMetaType::Long:
-  case QMetaType::Short:
-  case QMetaType::Char:
-  case QMetaType::ULong:
-  case QMetaType::UShort:
-  case QMetaType::UChar:
-  case QMetaType::Float:
-  case QMetaType::SChar:
-    return true;
-  default:
-    return false;
-  }
-}
-
-void readPlainVariant(QDataStream &stream, QVariant &value) {
-  if (QIODevice *device = stream.device()) {
-    char head[4];
-    if (device->peek(head, 4) == 4) {
-      quint32 typeId;
-      std::memcpy(&typeId, head, 4);
-      typeId = stream.byteOrder() == QDataStream::BigEndian ? qFromBigEndian(typeId)
-                                                            : qFromLittleEndian(typeId);
-      if (!isPlainVariantType(typeId))
-        throw SerialisationError::DataIntegrity;
-    }
-  }
-  stream >> value;
 }
 
 } // namespace
@@ -94,11 +46,11 @@ void GroupInfo::deserialize(QDataStream &stream, int storedVersion) {
       stream >> groupId;
       std::map<int, QVariant> &settings = veltraSettings[groupId];
       settings.clear();
-      const qint32 inner = serialisation::readCount(stream, 4 + minVariantBytes);
+      const qint32 inner = serialisation::readCount(stream, 4 + serialisation::minVariantBytes);
       for (qint32 j = 0; j < inner; ++j) {
         qint32 parameter = 0;
         stream >> parameter;
-        readPlainVariant(stream, settings[parameter]);
+        serialisation::readPlainVariant(stream, settings[parameter]);
       }
     }
   }

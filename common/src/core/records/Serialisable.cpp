@@ -164,6 +164,52 @@ void readDoubleList(QDataStream &stream, QList<double> &values) {
   }
 }
 
+namespace {
+
+bool isPlainVariantType(quint32 typeId) {
+  switch (typeId) {
+  case QMetaType::UnknownType:
+  case QMetaType::Bool:
+  case QMetaType::Int:
+  case QMetaType::UInt:
+  case QMetaType::LongLong:
+  case QMetaType::ULongLong:
+  case QMetaType::Double:
+  case QMetaType::QString:
+  case QMetaType::Long:
+  case QMetaType::Short:
+  case QMetaType::Char:
+  case QMetaType::ULong:
+  case QMetaType::UShort:
+  case QMetaType::UChar:
+  case QMetaType::Float:
+  case QMetaType::SChar:
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+void readPlainVariant(QDataStream &stream, QVariant &value) {
+  // The type id is looked at without consuming it, so that Qt's own reader
+  // still reads the value (and its null flag) exactly as it was written.
+  QIODevice *device = stream.device();
+  char head[4];
+  if (device == nullptr || stream.status() != QDataStream::Ok || device->peek(head, 4) != 4) {
+    stream.setStatus(QDataStream::ReadPastEnd);
+    value = QVariant();
+    return;
+  }
+  quint32 typeId;
+  std::memcpy(&typeId, head, 4);
+  typeId = streamIsBigEndian(stream) ? qFromBigEndian(typeId) : qFromLittleEndian(typeId);
+  if (!isPlainVariantType(typeId))
+    throw SerialisationError::DataIntegrity;
+  stream >> value;
+}
+
 bool readRawLittleEndianDoubles(QDataStream &stream, double *values, qint64 count) {
   if (!readRaw(stream, reinterpret_cast<char *>(values), count * 8))
     return false;

@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QList>
+#include <QVariant>
 
 // Base of every record written in the common frame: magic, body version,
 // body, trailer. Subclasses supply the body; the frame is written here.
@@ -64,5 +65,15 @@ void readDoubleList(QDataStream &stream, QList<double> &values);
 
 // Raw little-endian doubles, as older curve records store them.
 bool readRawLittleEndianDoubles(QDataStream &stream, double *values, qint64 count);
+
+// Least bytes of a stored QVariant: its type id.
+constexpr qint64 minVariantBytes = 4;
+
+// The one reader of stored QVariants. Records store plain values only (the
+// invalid value, numbers, booleans, characters, text); any other type id
+// throws DataIntegrity before Qt reads a byte of it: Qt's readers of
+// containers reserve whatever count the bytes claim, and other stream types
+// would decode images or look up types by name from a file.
+void readPlainVariant(QDataStream &stream, QVariant &value);
 
 } // namespace serialisation

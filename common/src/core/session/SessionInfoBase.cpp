@@ -1,5 +1,6 @@
 #include "SessionInfoBase.h"
 
+#include "core/app/BuildInfo.h"
 #include "core/app/IconImageProvider.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
@@ -179,11 +180,11 @@ bool SessionInfoBase::allowVerticalText() const {
 }
 
 QString SessionInfoBase::softwareVersion() const {
-  return QStringLiteral(TAMSEL_SOFTWARE_VERSION);
+  return QString::fromUtf8(buildInfo::softwareVersion);
 }
 
 QString SessionInfoBase::softwareBuildNumber() const {
-  return QStringLiteral(TAMSEL_BUILD_NUMBER);
+  return QString::fromUtf8(buildInfo::buildNumber);
 }
 
 QString SessionInfoBase::qtVersion() const {

@@ -79,12 +79,12 @@ void readNestedVeltraSettings(QDataStream &stream, std::map<int, GroupInfo> &gro
       qint32 otherId = 0;
       stream >> otherId;
       std::map<int, QVariant> &entry = table[otherId];
-      const qint32 parameters = serialisation::readCount(stream, 8);
+      const qint32 parameters =
+          serialisation::readCount(stream, 4 + serialisation::minVariantBytes);
       for (qint32 k = 0; k < parameters; ++k) {
         qint32 parameter = 0;
-        QVariant value;
-        stream >> parameter >> value;
-        entry[parameter] = value;
+        stream >> parameter;
+        serialisation::readPlainVariant(stream, entry[parameter]);
       }
       entry[VeltraParameter::SpeakerLpFrequency] = entry[VeltraParameter::SupportFrequencyHigh];
       entry[VeltraParameter::SpeakerHpFrequency] = entry[VeltraParameter::SupportFrequencyLow];

@@ -499,10 +499,13 @@ void SessionInfoBase::updateVeltraCalculationImpediments() {
     if (inputsForChannels(members).empty())
       continue;
     const bool severalSpeakers = speakersForChannels(members).size() > 1;
+    // A copy: clang 14 refuses to capture a structured binding.
+    const int groupId = id;
     const bool supported =
         std::any_of(group.veltraSettings.begin(), group.veltraSettings.end(), [&](const auto &e) {
           const auto on = e.second.find(VeltraParameter::On);
-          return on != e.second.end() && on->second.toBool() && (e.first != id || severalSpeakers);
+          return on != e.second.end() && on->second.toBool() &&
+                 (e.first != groupId || severalSpeakers);
         });
     if (!supported)
       veltraCalcImpediments_.append(
