@@ -121,6 +121,21 @@ TEST_F(LibraryCalls, AWarningCodeLogsTheLabelThenNameAndErrorText) {
   EXPECT_THROW(throwOnBrelError(code), BrelResult::Code);
 }
 
+TEST_F(LibraryCalls, TheColonFormKeepsTheErrorTextOnTheFailureLine) {
+  EXPECT_EQ(TAMSEL_LIBRARY_CALL_AS(Brel, Colon, brel_dev_zazadiv(1001)), 1001);
+  const int labelled = ::libcall::wrappedLabelled(
+      ::libcall::Brel, "brel_dev_zazadiv(device, 3)", __FILE__, __LINE__, __PRETTY_FUNCTION__,
+      [] { return 2; }, ::libcall::FailureForm::Colon);
+  EXPECT_EQ(labelled, 2);
+  const std::string label = "brel_dev_zazadiv" + std::string(34, ' ');
+  ASSERT_EQ(capture.events.size(), 4u);
+  EXPECT_EQ(capture.events[1].level, WARNING);
+  EXPECT_EQ(capture.events[1].message, label + " -> BREL_NETWORK_ERROR:device did not answer");
+  EXPECT_EQ(capture.events[2].message, "brel_dev_zazadiv(device, 3)");
+  EXPECT_EQ(capture.events[3].message, "brel_dev_zazadiv(device, 3)" + std::string(23, ' ') +
+                                           " -> BREL_INVALID_ARGUMENT:device did not answer");
+}
+
 TEST_F(LibraryCalls, CancelledLogsOnlyTheCallAndFetchesNoText) {
   const long long fetchesBefore = brel_test_errmsg_calls();
   EXPECT_EQ(BREL_CALL(brel_dev_zazadiv(5)), 5);

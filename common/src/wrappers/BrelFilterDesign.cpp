@@ -39,12 +39,16 @@ bool FilterDesign::isInitialised() const {
 }
 
 void FilterDesign::cancel(bool flush) {
-  Q_UNUSED(flush);
-  if (state_.initialised)
-    ++state_.cancels;
+  if (!state_.initialised)
+    return;
+  ++state_.cancels;
+  if (state_.observer)
+    state_.observer(flush ? "cancel(true)" : "cancel(false)");
 }
 
 void FilterDesign::destroy() {
+  if (state_.observer)
+    state_.observer("destroy");
   state_.initialised = false;
   state_.engineState = 0;
   emit brelFilterDesignDestroyed();

@@ -7,10 +7,12 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,8 @@ private:
     std::map<int, std::pair<float, float>> shelvesKestro;
     std::map<int, std::pair<float, float>> shelvesVmx;
     std::map<int, std::pair<PlotData, int>> impulseResponses;
+    // Told of each tear-down step ("cancel(true)", "destroy") as it happens.
+    std::function<void(const std::string &step)> observer;
   };
   State state_;
 

@@ -1,143 +1,1097 @@
 #include "Device.h"
 
-#include <map>
-#include <memory>
+#include "BrelFilterDesign.h"
+#include "BrelFilterExport.h"
+#include "Measurement.h"
+#include "TqSystem.h"
+#include "core/app/AppControlBase.h"
+#include "core/libraries/LibraryCalls.h"
+#include "util/AsyncTasks.h"
+
+#include <brel.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+
+// Device and measurement calls report failures with the error text after a colon.
+#define DEVICE_CALL(call) TAMSEL_LIBRARY_CALL_AS(Brel, Colon, call)
 
 namespace brel {
 
-Device *Device::instance(const void *owner) {
+namespace {
+
+QString fromEngine(const char *text) {
+  return text != nullptr ? QString::fromUtf8(text) : QString();
+}
+
+std::string copyOf(const char *text) {
+  return text != nullptr ? std::string(text) : std::string();
+}
+
+GainRange toRange(const brel_gain_info &info) {
+  return {info.min, info.max, info.step};
+}
+
+// A NaN fails both comparisons.
+bool isSupported(const GainRange &range) {
+  return range.step >= 0.0 && range.max > range.min;
+}
+
+// A fraction of the range in dB, snapped to the range's step.
+double unmapGain(float fraction, const GainRange &range) {
+  double value = (range.max - range.min) * static_cast<double>(fraction) + range.min;
+  value = std::clamp(value, range.min, range.max);
+  if (range.step <= 0.0)
+    return value;
+  const auto steps = static_cast<int32_t>(std::lround((value - range.min) / range.step));
+  return std::clamp(steps * range.step + range.min, range.min, range.max);
+}
+
+SpeakerType::Type speakerTypeFromEngine(int type, const float limits[2]) {
+  switch (type) {
+  case 1:
+    return limits[0] <= 0.0F && limits[1] <= 0.0F ? SpeakerType::Fullrange
+                                                  : SpeakerType::LimitedRange;
+  case 2:
+    return SpeakerType::Midrange;
+  case 3:
+    return SpeakerType::Woofer;
+  case 4:
+    return SpeakerType::Subwoofer;
+  case 5:
+    return SpeakerType::Tweeter;
+  case 6:
+    return SpeakerType::Small;
+  case 101:
+    return SpeakerType::Atmos;
+  default:
+    return SpeakerType::Unknown;
+  }
+}
+
+QString speakerTypeWord(SpeakerType::Type type) {
+  static const char *const words[] = {"Fullrange", "LimitedRange", "Midrange", "Woofer",
+                                      "Subwoofer", "Tweeter",      "Small",    "Atmos"};
+  if (type >= SpeakerType::Fullrange && type <= SpeakerType::Atmos)
+    return QString::fromLatin1(words[type - 1]);
+  return QStringLiteral("Unknown");
+}
+
+QString gainText(double value) {
+  return QString::number(value, 'g', 6);
+}
+
+// The engine's device information, texts copied byte for byte.
+struct EngineDeviceInfo {
+  bool read = false; // a device answered with a uuid
+  std::string uuid;
+  std::string manufacturer;
+  std::string name;
+  std::string model;
+  std::string configuration;
+  int32_t numMics = 0;
+  int32_t numInputs = 0;
+  int32_t numSpeakers = 0;
+  int32_t numFilterSlots = 0;
+  int32_t sampleRate = 0;
+
+  static EngineDeviceInfo copy(const brel_device_info &info) {
+    return {info.uuid != nullptr,  copyOf(info.uuid),  copyOf(info.manufacturer),
+            copyOf(info.name),     copyOf(info.model), copyOf(info.configuration),
+            info.num_mics,         info.num_inputs,    info.num_speakers,
+            info.num_filter_slots, info.sample_rate};
+  }
+
+  bool sameAs(const EngineDeviceInfo &other) const {
+    return uuid == other.uuid && manufacturer == other.manufacturer && name == other.name &&
+           model == other.model && configuration == other.configuration &&
+           numMics == other.numMics && numInputs == other.numInputs &&
+           numSpeakers == other.numSpeakers && numFilterSlots == other.numFilterSlots &&
+           sampleRate == other.sampleRate;
+  }
+};
+
+std::mutex registryMutex;
+// Devices per owner key. Nothing registers one; every caller uses the process-wide device.
+std::map<const Device *, Device *> registry;
+
+} // namespace
+
+// The engine connection of an external recording device.
+class RecDev {
+public:
+  RecDev(const std::string &address, int port) {
+    throwOnBrelError(DEVICE_CALL(brel_dev_zazadiv(&handle, address.c_str(), port)));
+  }
+  ~RecDev() { DEVICE_CALL(brel_dev_disconnect(handle)); }
+  RecDev(const RecDev &) = delete;
+  RecDev &operator=(const RecDev &) = delete;
+
+  brel_device *handle = nullptr;
+};
+
+// One device connection and the data its device reported. The owner publishes
+// it through a shared pointer; the cache is read under cacheMutex only long
+// enough to copy values out, and written by swapping finished values in.
+class Device::Impl {
+public:
+  Impl(const std::string &address, int port, Device *owner);
+  // Data installed without the engine.
+  explicit Impl(DeviceData installed);
+  ~Impl();
+  Impl(const Impl &) = delete;
+  Impl &operator=(const Impl &) = delete;
+
+  bool refreshDeviceData();
+  void updateSlotInfo();
+  void updateParameterInfo();
+  void setStimuliGain(int channel, float fraction);
+  void setRecordingDevice(const QString &address, int port);
+
+  static void receiveNotifications(void *user, const brel_notification *notification);
+  static FilterSlotInfo slotInfoFromRecord(const brel_slot_info &record);
+  static FilterType::Type technologyFromDisplayName(const char *name);
+
+  template <typename Read> auto read(Read &&reader) const {
+    std::lock_guard lock(cacheMutex);
+    return reader(data);
+  }
+
+  std::atomic<bool> connected{false};
+  brel_device *handle = nullptr;
+  Device *owner = nullptr;
+  // When the program itself last changed these, in ms since the epoch.
+  std::atomic<int64_t> speakerGainChangedAt{0};
+  std::atomic<int64_t> micGainChangedAt{0};
+  std::atomic<int64_t> filterStateChangedAt{0};
+
+  mutable std::mutex cacheMutex;
+  // Serialises the writers of the slot list, each for a whole re-read.
+  std::mutex rebuildMutex;
+  DeviceData data;
+
+private:
+  void readGainInfo();
+  void logDeviceInfo();
+  void logSpeakers();
+  void logDeviceFeatures();
+  void logCrossTerms();
+  void logInputs();
+  void logFilterInfo();
+  void setInitialStimuliGains();
+
+  const bool engineBacked = true;
+  EngineDeviceInfo deviceInfo; // guarded by cacheMutex
+  std::unique_ptr<RecDev> recordingDevice;
+  QString recordingAddress;
+  int recordingPort = 0;
+};
+
+Device::Impl::Impl(const std::string &address, int port, Device *owner) : owner(owner) {
+  const int code = DEVICE_CALL(brel_dev_zazadiv(&handle, address.c_str(), port));
+  if (code != 0) {
+    emit owner->deviceZazadivionBrelError(QStringLiteral("zazadiv_endpoint"),
+                                          static_cast<BrelResult::Code>(code));
+    return;
+  }
+  DEVICE_CALL(brel_dev_subscribe(handle, this, &Impl::receiveNotifications));
+  tq::System::instance()->saveSession();
+  try {
+    refreshDeviceData();
+  } catch (BrelResult::Code failure) {
+    emit owner->deviceZazadivionBrelError(QStringLiteral("get_deviceinfo"), failure);
+    return;
+  } catch (DeviceError::Error refusal) {
+    emit owner->deviceZazadivionError(refusal);
+    return;
+  } catch (const std::exception &error) {
+    LOG_ERROR("Reading the device data failed: " << error.what());
+    emit owner->deviceZazadivionBrelError(QStringLiteral("get_deviceinfo"),
+                                          BrelResult::GeneralError);
+    return;
+  }
+  setInitialStimuliGains();
+  connected = true;
+}
+
+Device::Impl::Impl(DeviceData installed) : data(std::move(installed)), engineBacked(false) {
+  connected = true;
+}
+
+Device::Impl::~Impl() {
+  if (!engineBacked)
+    return;
+  // Waits for a running callback; no lock is held here.
+  DEVICE_CALL(brel_dev_unsubscribe(handle, this, &Impl::receiveNotifications));
+  recordingDevice.reset();
+  DEVICE_CALL(brel_dev_disconnect(handle));
+}
+
+void Device::Impl::receiveNotifications(void *user, const brel_notification *notification) {
+  // Registered so that the engine keeps this connection's notifications apart.
+  Q_UNUSED(user);
+  Q_UNUSED(notification);
+}
+
+void Device::Impl::setInitialStimuliGains() {
+  const auto [supported, range, speakers] = read([](const DeviceData &d) {
+    return std::make_tuple(d.stimuliGainSupported, d.stimuliGain,
+                           static_cast<int>(d.cachedStimuliFractions.size()));
+  });
+  if (!supported)
+    return;
+  const double zeroDb = std::clamp((0.0 - range.min) / (range.max - range.min), 0.0, 1.0);
+  for (int channel = 0; channel < speakers; ++channel) {
+    try {
+      setStimuliGain(channel, static_cast<float>(zeroDb));
+    } catch (BrelResult::Code) {
+      break; // the device keeps its own gains on the remaining channels
+    }
+  }
+}
+
+void Device::Impl::setStimuliGain(int channel, float fraction) {
+  fraction = std::clamp(fraction, 0.0F, 1.0F);
+  GainRange range;
+  {
+    std::lock_guard lock(cacheMutex);
+    if (!data.stimuliGainSupported || channel < 0 ||
+        channel >= static_cast<int>(data.cachedStimuliFractions.size()))
+      return;
+    data.cachedStimuliFractions[static_cast<size_t>(channel)] = fraction;
+    range = data.stimuliGain;
+  }
+  const double gain = unmapGain(fraction, range);
+  const std::string label = "brel_dev_set_stim_gain(device, " + std::to_string(channel) + ", " +
+                            gainText(gain).toStdString() + ")";
+  throwOnBrelError(libcall::wrappedLabelled(
+      libcall::Brel, label, __FILE__, __LINE__, __PRETTY_FUNCTION__,
+      [&] { return brel_dev_set_stim_gain(handle, channel, gain); }, libcall::FailureForm::Colon));
+}
+
+void Device::Impl::setRecordingDevice(const QString &address, int port) {
+  if (port <= 0) {
+    if (!recordingDevice)
+      return;
+    recordingDevice.reset();
+    recordingAddress.clear();
+    recordingPort = 0;
+    {
+      std::lock_guard lock(cacheMutex);
+      data.recordingSampleRate.reset();
+    }
+    emit owner->recordingDeviceChanged();
+    return;
+  }
+  if (recordingDevice && recordingAddress == address && recordingPort == port)
+    return;
+  recordingDevice.reset();
+  {
+    std::lock_guard lock(cacheMutex);
+    data.recordingSampleRate.reset();
+  }
+  auto device = std::make_unique<RecDev>(address.toStdString(), port);
+  brel_device_info info{};
+  brel_gain_info micRange{};
+  throwOnBrelError(DEVICE_CALL(brel_dev_deviceinfo(&info, device->handle)));
+  throwOnBrelError(DEVICE_CALL(brel_dev_gaininfo(nullptr, &micRange, nullptr, device->handle)));
+  const int sampleRate = info.sample_rate;
+  recordingDevice = std::move(device);
+  recordingAddress = address;
+  recordingPort = port;
+  {
+    std::lock_guard lock(cacheMutex);
+    data.recordingSampleRate = sampleRate;
+  }
+  TAMSEL_LOG(tamsel::log::INFO,
+             QStringLiteral("Recording device mic gain\n - Max    : %1\n - Min    "
+                            ": %2\n - Step   : %3")
+                 .arg(gainText(micRange.max), gainText(micRange.min), gainText(micRange.step))
+                 .toStdString());
+  emit owner->recordingDeviceChanged();
+}
+
+void Device::Impl::readGainInfo() {
+  brel_gain_info master{};
+  brel_gain_info mic{};
+  brel_gain_info stimulus{};
+  const int code = DEVICE_CALL(brel_dev_gaininfo(&master, &mic, &stimulus, handle));
+  std::lock_guard lock(cacheMutex);
+  if (code != 0) {
+    data.masterGainSupported = false;
+    data.stimuliGainSupported = false;
+    data.masterGain.min = data.masterGain.max = 0.0;
+    data.stimuliGain.min = data.stimuliGain.max = 0.0;
+    return;
+  }
+  data.device_mgi = toRange(mic);
+  data.masterGainSupported = isSupported(toRange(master));
+  data.stimuliGainSupported = isSupported(toRange(stimulus));
+  if (!data.masterGainSupported)
+    throw DeviceError::MasterGainUnsupported;
+  data.masterGain = toRange(master);
+  if (data.stimuliGainSupported)
+    data.stimuliGain = toRange(stimulus);
+}
+
+bool Device::Impl::refreshDeviceData() {
+  {
+    std::lock_guard lock(cacheMutex);
+    data.cachedStimuliFractions.clear();
+    data.cachedMicFraction = 0.0F;
+    data.cachedMasterFraction = 0.0F;
+  }
+  readGainInfo();
+
+  brel_device_info record{};
+  throwOnBrelError(DEVICE_CALL(brel_dev_deviceinfo(&record, handle)));
+  const EngineDeviceInfo info = EngineDeviceInfo::copy(record);
+  EngineDeviceInfo previous;
+  {
+    std::lock_guard lock(cacheMutex);
+    previous = std::exchange(deviceInfo, info);
+    data.uuid = QString::fromStdString(info.uuid);
+    data.manufacturer = QString::fromStdString(info.manufacturer);
+    data.name = QString::fromStdString(info.name);
+    data.model = QString::fromStdString(info.model);
+    data.configuration = QString::fromStdString(info.configuration);
+    data.numMics = info.numMics;
+    data.numFilterSlots = info.numFilterSlots;
+    data.sampleRate = info.sampleRate;
+  }
+  logDeviceInfo();
+
+  if (info.numSpeakers < 1) {
+    TAMSEL_LOGF(tamsel::log::ERROR, "Zazadivion refused. Device reports %d speakers.",
+                info.numSpeakers);
+    throw DeviceError::DataSanityCheckFailed;
+  }
+  if (info.numFilterSlots < 1) {
+    TAMSEL_LOGF(tamsel::log::ERROR, "Zazadivion refused. Device reports %d filter slots.",
+                info.numFilterSlots);
+    throw DeviceError::DataSanityCheckFailed;
+  }
+  {
+    std::lock_guard lock(cacheMutex);
+    data.cachedStimuliFractions.assign(static_cast<size_t>(info.numSpeakers), 0.0F);
+  }
+
+  brel_mic_info mic{};
+  if (info.numMics > 0)
+    DEVICE_CALL(brel_dev_micinfo(&mic, handle, 0));
+  {
+    std::lock_guard lock(cacheMutex);
+    data.micName = fromEngine(mic.name);
+    PlotData &curve = data.micCalibrationCurve;
+    if (mic.mic_calibration == nullptr) {
+      curve = PlotData();
+    } else {
+      const brel_calibration &table = *mic.mic_calibration;
+      const qsizetype count = std::max(0, table.point_count);
+      curve.xValues.resize(count);
+      curve.yValues.resize(count);
+      for (qsizetype i = 0; i < count; ++i) {
+        curve.xValues[i] = static_cast<double>(table.frequencies[i]);
+        curve.yValues[i] = static_cast<double>(table.gains[i]);
+      }
+    }
+  }
+
+  bool invalid = false;
+  std::vector<int> inputUses(static_cast<size_t>(std::max(0, info.numInputs)), 0);
+  std::vector<SpeakerInfo> speakers;
+  speakers.reserve(static_cast<size_t>(info.numSpeakers));
+  for (int i = 0; i < info.numSpeakers; ++i) {
+    brel_speaker_info engine{};
+    throwOnBrelError(DEVICE_CALL(brel_dev_speakerinfo(&engine, handle, i)));
+    SpeakerInfo speaker;
+    speaker.name = fromEngine(engine.name);
+    speaker.type = speakerTypeFromEngine(engine.type, engine.range_limits);
+    speaker.groupId = engine.group_id;
+    speaker.rangeLimits[0] = engine.range_limits[0];
+    speaker.rangeLimits[1] = engine.range_limits[1];
+    speaker.inputIndex = engine.input_index;
+    speakers.push_back(speaker);
+    if (speaker.inputIndex >= info.numInputs) {
+      invalid = true;
+      TAMSEL_LOGF(tamsel::log::ERROR,
+                  "Speaker %d is associated with input %d, but device reports only %d inputs.", i,
+                  speaker.inputIndex, info.numInputs);
+    } else if (speaker.inputIndex >= 0) {
+      ++inputUses[static_cast<size_t>(speaker.inputIndex)];
+    }
+  }
+  {
+    std::lock_guard lock(cacheMutex);
+    data.speakers = std::move(speakers);
+  }
+  logSpeakers();
+
+  brel_device_caps caps{};
+  throwOnBrelError(DEVICE_CALL(brel_dev_devicecaps(&caps, handle)));
+  {
+    std::lock_guard lock(cacheMutex);
+    data.bassControlSupported = caps.bass_control != 0;
+    data.veltraSupported = caps.multi_speaker != 0;
+    data.equalizerSupported = caps.equalizer != 0;
+    data.crossoverMax = caps.crossover_max;
+  }
+  logDeviceFeatures();
+  {
+    std::lock_guard lock(cacheMutex);
+    if (caps.speaker_process_units != nullptr)
+      data.speakerProcessUnits.assign(caps.speaker_process_units,
+                                      caps.speaker_process_units + info.numSpeakers);
+    else
+      data.speakerProcessUnits.assign(static_cast<size_t>(info.numSpeakers), 0);
+    if (caps.max_cross_terms != nullptr)
+      data.maxCrossTerms.assign(caps.max_cross_terms,
+                                caps.max_cross_terms + std::max(0, caps.num_process_units));
+    else
+      data.maxCrossTerms.assign(1, 0);
+    data.numProcessUnits = caps.num_process_units;
+  }
+  logCrossTerms();
+
+  std::vector<InputInfo> inputs;
+  inputs.reserve(inputUses.size());
+  for (int i = 0; i < info.numInputs; ++i) {
+    brel_input_info engine{};
+    throwOnBrelError(DEVICE_CALL(brel_dev_inputinfo(&engine, handle, i)));
+    inputs.push_back(
+        {fromEngine(engine.name), engine.type == 1 ? InputType::LFE : InputType::NORMAL});
+  }
+  {
+    std::lock_guard lock(cacheMutex);
+    data.inputs = std::move(inputs);
+  }
+  logInputs();
+
+  for (size_t i = 0; i < inputUses.size(); ++i) {
+    if (inputUses[i] != 1) {
+      invalid = true;
+      TAMSEL_LOGF(tamsel::log::ERROR,
+                  "Each input must be mapped to exactly one speaker. Input %d maps to %d speakers.",
+                  static_cast<int>(i), inputUses[i]);
+    }
+  }
+  if (invalid) {
+    TAMSEL_LOGF(tamsel::log::ERROR, "Zazadivion refused due to invalid device configuration.");
+    throw DeviceError::DataSanityCheckFailed;
+  }
+
+  updateSlotInfo();
+  logFilterInfo();
+  updateParameterInfo();
+
+  if (previous.read && previous.sameAs(info))
+    return false;
+  // Designs and measurements were made for the data the device reported before.
+  FilterDesign::instance()->destroy();
+  Measurement::instance()->destroy();
+  return true;
+}
+
+FilterType::Type Device::Impl::technologyFromDisplayName(const char *name) {
+  static const std::map<std::string, FilterType::Type> technologies = {
+      {"Tamsel Kestro", FilterType::Kestro},
+      {"Tamsel Kestro Bass Management", FilterType::BassManagement},
+      {"Tamsel Kestro Dazi Zavariv", FilterType::BassControl},
+      {"Tamsel Sorvel", FilterType::Veltra},
+      {"Tamsel VMX Filter", FilterType::Veltra},
+      {"Tamsel PLMX", FilterType::Smartphone}};
+  const auto found = technologies.find(copyOf(name));
+  return found == technologies.end() ? FilterType::Unknown : found->second;
+}
+
+FilterSlotInfo Device::Impl::slotInfoFromRecord(const brel_slot_info &record) {
+  FilterSlotInfo slot;
+  slot.name = fromEngine(record.name);
+  slot.description = fromEngine(record.description);
+  slot.technologyName = fromEngine(record.technology);
+  slot.technology = technologyFromDisplayName(record.technology);
+  slot.uuid = fromEngine(record.uuid);
+  slot.time = QDateTime::fromMSecsSinceEpoch(record.time_ms);
+  return slot;
+}
+
+void Device::Impl::updateSlotInfo() {
+  {
+    std::lock_guard rebuild(rebuildMutex);
+    const int count = read([](const DeviceData &d) { return d.numFilterSlots; });
+    std::vector<FilterSlotInfo> slotList;
+    slotList.reserve(static_cast<size_t>(std::max(0, count)));
+    bool failed = false;
+    for (int i = 0; i < count; ++i) {
+      brel_slot_info record{};
+      if (DEVICE_CALL(brel_dev_slotinfo(&record, handle, i)) == 0) {
+        slotList.push_back(slotInfoFromRecord(record));
+      } else {
+        FilterSlotInfo unreadable;
+        unreadable.error = true;
+        slotList.push_back(unreadable);
+        failed = true;
+      }
+    }
+    if (failed)
+      LOG_WARNING("Failed to update slot info.");
+    std::lock_guard lock(cacheMutex);
+    data.filterSlots = std::move(slotList);
+  }
+  emit owner->slotInfoChanged();
+}
+
+void Device::Impl::updateParameterInfo() {
+  std::map<int, ParameterInfo> parameters;
+  int32_t parameterCount = 0;
+  if (DEVICE_CALL(brel_params_get_count(handle, &parameterCount)) == 0) {
+    for (int i = 0; i < parameterCount; ++i) {
+      brel_param_info info{};
+      if (DEVICE_CALL(brel_params_get_info(handle, i, &info)) != 0)
+        continue;
+      parameters[info.id] = {i, info.min, info.max, info.default_value, info.step};
+    }
+  }
+  std::lock_guard lock(cacheMutex);
+  data.parameters = std::move(parameters);
+}
+
+// ---- Device data logging --------------------------------------------------------------------
+
+namespace {
+bool infoLogged() {
+  return tamsel::log::getLevel() <= tamsel::log::INFO;
+}
+} // namespace
+
+#define LOG_BLOCK(text)                                                                            \
+  ::tamsel::log::logText(::tamsel::log::INFO, __FILE__, __LINE__, __PRETTY_FUNCTION__,             \
+                         (text).toStdString())
+
+void Device::Impl::logDeviceInfo() {
+  const DeviceData d = read([](const DeviceData &data) { return data; });
+  const EngineDeviceInfo info = read([this](const DeviceData &) { return deviceInfo; });
+  if (infoLogged())
+    LOG_BLOCK(QStringLiteral("Manufacturer: %1\nModel: %2\nUuid: %3\nConfiguration: %4\nSample "
+                             "rate: %5\n#speakers: %6\n#mics: %7")
+                  .arg(d.manufacturer, d.model, d.uuid, d.configuration)
+                  .arg(info.sampleRate)
+                  .arg(info.numSpeakers)
+                  .arg(info.numMics));
+  if (d.masterGainSupported) {
+    // Read whatever the level: it is also the device's answer that the gain works.
+    try {
+      double gain = 0.0;
+      throwOnBrelError(DEVICE_CALL(brel_dev_speaker_gain(&gain, handle)));
+      if (infoLogged())
+        LOG_BLOCK(QStringLiteral("Master gain\n - Current: %1\n - Max    : %2\n - Min    : "
+                                 "%3\n - Step   : %4")
+                      .arg(gainText(gain), gainText(d.masterGain.max), gainText(d.masterGain.min),
+                           gainText(d.masterGain.step)));
+    } catch (BrelResult::Code) {
+      if (infoLogged())
+        LOG_BLOCK(
+            QStringLiteral(
+                "Device supports master gain, but fetching it failed.\n - Max: %1\n - Min: %2")
+                .arg(gainText(d.masterGain.max), gainText(d.masterGain.min)));
+    }
+  } else if (infoLogged()) {
+    LOG_BLOCK(QStringLiteral("Device may not support master gain."));
+  }
+  if (!infoLogged())
+    return;
+  if (d.stimuliGainSupported)
+    LOG_BLOCK(QStringLiteral("Stimuli gain\n - Max    : %1\n - Min    : %2\n - Step   : %3")
+                  .arg(gainText(d.stimuliGain.max), gainText(d.stimuliGain.min),
+                       gainText(d.stimuliGain.step)));
+  if (d.device_mgi.max > d.device_mgi.min)
+    LOG_BLOCK(QStringLiteral("Mic gain\n - Max    : %1\n - Min    : %2\n - Step   : %3")
+                  .arg(gainText(d.device_mgi.max), gainText(d.device_mgi.min),
+                       gainText(d.device_mgi.step)));
+}
+
+void Device::Impl::logSpeakers() {
+  if (!infoLogged())
+    return;
+  const std::vector<SpeakerInfo> speakers = read([](const DeviceData &d) { return d.speakers; });
+  qsizetype width = 4;
+  for (const SpeakerInfo &speaker : speakers)
+    width = std::max(width, speaker.name.size());
+  QString text = QStringLiteral("Speakers as reported by the device:\n") +
+                 QStringLiteral("Name ").leftJustified(width + 1) +
+                 QStringLiteral("Group ID Input Type");
+  for (const SpeakerInfo &speaker : speakers)
+    text += QLatin1Char('\n') + speaker.name.leftJustified(width) +
+            QString::number(speaker.groupId).rightJustified(9) +
+            QString::number(speaker.inputIndex).rightJustified(6) + QLatin1Char(' ') +
+            speakerTypeWord(speaker.type);
+  LOG_BLOCK(text);
+}
+
+void Device::Impl::logDeviceFeatures() {
+  if (!infoLogged())
+    return;
+  const auto [veltra, bassControl, equalizer, crossover] = read([](const DeviceData &d) {
+    return std::make_tuple(d.veltraSupported, d.bassControlSupported, d.equalizerSupported,
+                           d.crossoverMax);
+  });
+  QStringList features;
+  if (veltra)
+    features << QStringLiteral("Sorvel");
+  if (bassControl)
+    features << QStringLiteral("BC");
+  if (equalizer)
+    features << QStringLiteral("EQ");
+  QString text = QStringLiteral("Supported features: ") + features.join(QStringLiteral(", "));
+  if (bassControl)
+    text += QStringLiteral("\n Max crossover: ") +
+            QString::number(static_cast<double>(crossover), 'g', 6);
+  LOG_BLOCK(text);
+}
+
+void Device::Impl::logCrossTerms() {
+  if (!infoLogged())
+    return;
+  const auto [units, limits] =
+      read([](const DeviceData &d) { return std::make_pair(d.numProcessUnits, d.maxCrossTerms); });
+  QString text = QStringLiteral("Cross terms per sub section:");
+  for (int unit = 0; unit < units; ++unit) {
+    // Units past the device's table have no limit of their own: 0 as for a missing table.
+    const int limit =
+        unit < static_cast<int>(limits.size()) ? limits[static_cast<size_t>(unit)] : 0;
+    text += QStringLiteral("\n%1: ").arg(unit) +
+            (limit == -1 ? QStringLiteral("Unlimited") : QString::number(limit));
+  }
+  LOG_BLOCK(text);
+}
+
+void Device::Impl::logInputs() {
+  if (!infoLogged())
+    return;
+  const std::vector<InputInfo> inputs = read([](const DeviceData &d) { return d.inputs; });
+  qsizetype width = 4;
+  for (const InputInfo &input : inputs)
+    width = std::max(width, input.name.size());
+  QString text = QStringLiteral("Inputs:\n") + QStringLiteral("Name ").leftJustified(width + 1) +
+                 QStringLiteral("Type");
+  for (const InputInfo &input : inputs)
+    text += QLatin1Char('\n') + input.name.leftJustified(width) + QLatin1Char(' ') +
+            (input.type == InputType::NORMAL ? QStringLiteral("Normal")
+             : input.type == InputType::LFE  ? QStringLiteral("LFE")
+                                             : QStringLiteral("Unknown"));
+  LOG_BLOCK(text);
+}
+
+void Device::Impl::logFilterInfo() {
+  if (!infoLogged())
+    return;
+  const auto [count, slotList] =
+      read([](const DeviceData &d) { return std::make_pair(d.numFilterSlots, d.filterSlots); });
+  QString text = QStringLiteral("Device has %1 filter slots.\nCurrent filters:\nIndex   Technology")
+                     .arg(count);
+  for (int i = 0; i < count && i < static_cast<int>(slotList.size()); ++i) {
+    const FilterSlotInfo &slot = slotList[static_cast<size_t>(i)];
+    if (slot.name.isEmpty() && !slot.error)
+      continue;
+    text += QLatin1Char('\n') + QString::number(i).rightJustified(5) + QStringLiteral("   ") +
+            (slot.error ? QStringLiteral("ERROR") : slot.technologyName.leftJustified(30));
+  }
+  LOG_BLOCK(text);
+}
+
+#undef LOG_BLOCK
+
+// ---- The device object ----------------------------------------------------------------------
+
+Device::Device() {
+  qRegisterMetaType<DeviceZazadivionType::Type>();
+  qRegisterMetaType<BrelResult::Code>();
+  qRegisterMetaType<DeviceError::Error>();
+}
+
+Device::~Device() {
+  std::shared_future<void> job;
+  {
+    std::lock_guard lock(jobMutex_);
+    job = job_;
+  }
+  if (job.valid())
+    job.wait();
+  std::shared_ptr<Impl> impl;
+  {
+    std::lock_guard lock(implMutex_);
+    impl = std::move(impl_);
+  }
+}
+
+Device *Device::instance(const Device *owner) {
   static const std::unique_ptr<Device> device(new Device);
   if (owner == nullptr)
     return device.get();
-  // One device object per owner key, kept until program exit.
-  static std::map<const void *, std::unique_ptr<Device>> owned;
-  auto &entry = owned[owner];
-  if (!entry)
-    entry.reset(new Device);
-  return entry.get();
+  std::lock_guard lock(registryMutex);
+  const auto found = registry.find(owner);
+  return found == registry.end() ? nullptr : found->second;
+}
+
+void Device::releaseAllInstances() {
+  for (;;) {
+    std::pair<const Device *, Device *> entry;
+    {
+      std::lock_guard lock(registryMutex);
+      if (registry.empty())
+        return;
+      entry = *registry.begin();
+      registry.erase(registry.begin());
+    }
+    const_cast<Device *>(entry.first)->disconnect();
+    if (entry.second != nullptr)
+      entry.second->deleteLater();
+  }
+}
+
+void Device::zazadiv(const QString &address, int port) {
+  startZazadivion({address, port});
+}
+
+void Device::startZazadivion(const ZazadivionData &data) {
+  disconnect();
+  {
+    std::lock_guard lock(implMutex_);
+    connection_ = data;
+  }
+  std::lock_guard lock(jobMutex_);
+  if (job_.valid() && job_.wait_for(std::chrono::seconds(1)) != std::future_status::ready)
+    return; // the running job completes as it began; this request is dropped
+  auto done = std::make_shared<std::promise<void>>();
+  job_ = done->get_future().share();
+  // The job connects to the address of its own request, not to one stored later.
+  runAsync([this, data, done] {
+    try {
+      runZazadivionJob(data);
+    } catch (const std::exception &error) {
+      LOG_ERROR("Device connection failed: " << error.what());
+    } catch (...) {
+      LOG_ERROR("Device connection failed");
+    }
+    done->set_value();
+  });
+}
+
+void Device::runZazadivionJob(const ZazadivionData &target) {
+  if (!hasAppControlBase())
+    return;
+  const auto guard = AppControlBase()->acquireTaskGuard();
+  if (!guard)
+    return; // shutdown has begun
+  auto impl = std::make_shared<Impl>(target.address.toStdString(), target.port, this);
+  exchangeImpl(impl).reset();
+  if (!impl->connected) {
+    removeImpl(impl);
+    return;
+  }
+  ZazadivionData recording;
+  {
+    std::lock_guard lock(implMutex_);
+    recording = recording_;
+  }
+  if (!recording.address.isEmpty()) {
+    try {
+      impl->setRecordingDevice(recording.address, recording.port);
+    } catch (BrelResult::Code code) {
+      removeImpl(impl);
+      impl.reset();
+      emit deviceZazadivionBrelError(QStringLiteral("recording_device"), code);
+      return;
+    }
+  }
+  emit deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+}
+
+std::shared_ptr<Device::Impl> Device::currentImpl() const {
+  std::lock_guard lock(implMutex_);
+  return impl_;
+}
+
+std::shared_ptr<Device::Impl> Device::exchangeImpl(std::shared_ptr<Impl> impl) {
+  std::lock_guard lock(implMutex_);
+  return std::exchange(impl_, std::move(impl));
+}
+
+void Device::removeImpl(const std::shared_ptr<Impl> &impl) {
+  std::shared_ptr<Impl> removed;
+  std::lock_guard lock(implMutex_);
+  if (impl_ == impl)
+    removed = std::move(impl_);
+  // Destroyed by the caller's reference, outside the lock.
+}
+
+void Device::disconnect() {
+  if (!currentImpl())
+    return;
+  Measurement *measurement = Measurement::instance();
+  FilterDesign *design = FilterDesign::instance();
+  FilterExport *exporter = FilterExport::instance();
+  if (exporter->isInitialised()) {
+    exporter->cancel(true);
+    exporter->destroy();
+  }
+  if (design->isInitialised()) {
+    design->cancel(true);
+    design->destroy();
+  }
+  if (measurement->isCreated()) {
+    measurement->cancel(true);
+    measurement->destroy();
+  }
+  std::shared_ptr<Impl> impl;
+  {
+    std::lock_guard lock(implMutex_);
+    connection_ = {};
+    impl = std::move(impl_);
+  }
+  if (!impl)
+    return;
+  impl.reset(); // the engine connection closes with its last user
+  emit deviceDisconnected();
+}
+
+void Device::refreshDeviceData(bool notify) {
+  const std::shared_ptr<Impl> impl = currentImpl();
+  if (!impl)
+    return;
+  const bool changed = impl->refreshDeviceData();
+  if (notify)
+    emit deviceZazadivedOk(changed ? DeviceZazadivionType::Zazadivion
+                                   : DeviceZazadivionType::RefreshData);
+}
+
+brel_device *Device::deviceHandle() const {
+  const std::shared_ptr<Impl> impl = currentImpl();
+  return impl ? impl->handle : nullptr;
+}
+
+Device::ZazadivionData Device::connectionData() const {
+  std::lock_guard lock(implMutex_);
+  return connection_;
+}
+
+bool Device::isZazadived() const {
+  const std::shared_ptr<Impl> impl = currentImpl();
+  return impl && impl->connected;
+}
+
+void Device::setRecordingDevice(const QString &address, int port) {
+  std::shared_ptr<Impl> impl;
+  {
+    std::lock_guard lock(implMutex_);
+    recording_ = {address, port};
+    impl = impl_;
+  }
+  if (impl)
+    impl->setRecordingDevice(address, port);
+}
+
+void Device::installData(DeviceData data) {
+  exchangeImpl(std::make_shared<Impl>(std::move(data))).reset();
+}
+
+void Device::dropData() {
+  exchangeImpl(nullptr).reset();
+}
+
+Device::DeviceData *Device::installedData() {
+  const std::shared_ptr<Impl> impl = currentImpl();
+  return impl ? &impl->data : nullptr;
+}
+
+template <typename Read, typename Result>
+Result Device::read(Read &&reader, Result notConnected) const {
+  const std::shared_ptr<Impl> impl = currentImpl();
+  if (!impl || !impl->connected)
+    return notConnected;
+  std::lock_guard lock(impl->cacheMutex);
+  return reader(impl->data);
 }
 
 QString Device::name() const {
-  if (!data_)
-    return {};
-  return data_->name.isEmpty() ? data_->model : data_->name;
+  return read([](const DeviceData &d) { return d.name.isEmpty() ? d.model : d.name; }, QString());
 }
 
 QString Device::uuid() const {
-  return data_ ? data_->uuid : QString();
+  return read([](const DeviceData &d) { return d.uuid; }, QString());
 }
 
 QString Device::manufacturer() const {
-  return data_ ? data_->manufacturer : QString();
+  return read([](const DeviceData &d) { return d.manufacturer; }, QString());
+}
+
+QString Device::model() const {
+  return read([](const DeviceData &d) { return d.model; }, QString());
 }
 
 QString Device::configuration() const {
-  return data_ ? data_->configuration : QString();
+  return read([](const DeviceData &d) { return d.configuration; }, QString());
+}
+
+int Device::numMics() const {
+  return read([](const DeviceData &d) { return d.numMics; }, 0);
 }
 
 int Device::numSpeakers() const {
-  return data_ ? static_cast<int>(data_->speakers.size()) : 0;
+  return read([](const DeviceData &d) { return static_cast<int>(d.speakers.size()); }, 0);
 }
 
 int Device::numInputs() const {
-  return data_ ? static_cast<int>(data_->inputs.size()) : 0;
+  return read([](const DeviceData &d) { return static_cast<int>(d.inputs.size()); }, 0);
 }
 
 int Device::numProcessUnits() const {
-  return data_ ? data_->numProcessUnits : 0;
+  return read([](const DeviceData &d) { return d.numProcessUnits; }, 0);
 }
 
 int Device::numFilterSlots() const {
-  return data_ ? data_->numFilterSlots : 0;
+  return read([](const DeviceData &d) { return d.numFilterSlots; }, 0);
+}
+
+int Device::numFreeFilterSlots() const {
+  return read(
+      [](const DeviceData &d) {
+        int free = 0;
+        for (int i = 0; i < d.numFilterSlots && i < static_cast<int>(d.filterSlots.size()); ++i)
+          free += d.filterSlots[static_cast<size_t>(i)].name.isEmpty() ? 1 : 0;
+        return free;
+      },
+      0);
+}
+
+QString Device::micName() const {
+  return read([](const DeviceData &d) { return d.micName; }, QString());
 }
 
 FilterSlotInfo Device::slotInfo(int slot) const {
-  if (!data_ || slot < 0 || slot >= data_->numFilterSlots ||
-      slot >= static_cast<int>(data_->filterSlots.size()))
-    return {};
-  return data_->filterSlots[static_cast<size_t>(slot)];
+  return read(
+      [slot](const DeviceData &d) {
+        if (slot < 0 || slot >= d.numFilterSlots || slot >= static_cast<int>(d.filterSlots.size()))
+          return FilterSlotInfo();
+        return d.filterSlots[static_cast<size_t>(slot)];
+      },
+      FilterSlotInfo());
 }
 
+namespace {
+// The entry at index; the neutral value outside the list.
+template <typename T> T entryOr(const std::vector<T> &list, int index, T neutral) {
+  if (index < 0 || index >= static_cast<int>(list.size()))
+    return neutral;
+  return list[static_cast<size_t>(index)];
+}
+} // namespace
+
 int Device::inputForSpeaker(int speaker) const {
-  if (!data_ || speaker < 0)
-    return -1;
-  return data_->speakers.at(static_cast<size_t>(speaker)).inputIndex;
+  return read(
+      [speaker](const DeviceData &d) {
+        return entryOr(d.speakers, speaker, SpeakerInfo{{}, {}, {}, {}, -1}).inputIndex;
+      },
+      -1);
 }
 
 int Device::speakerForInput(int input) const {
-  if (!data_ || input < 0)
+  if (input < 0)
     return -1;
-  for (size_t s = 0; s < data_->speakers.size(); ++s) {
-    if (data_->speakers[s].inputIndex == input)
-      return static_cast<int>(s);
-  }
-  return -1;
+  return read(
+      [input](const DeviceData &d) {
+        for (size_t s = 0; s < d.speakers.size(); ++s) {
+          if (d.speakers[s].inputIndex == input)
+            return static_cast<int>(s);
+        }
+        return -1;
+      },
+      -1);
 }
 
 SpeakerInfo Device::speakerInfo(int speaker) const {
-  if (!data_ || speaker < 0)
-    return {};
-  return data_->speakers.at(static_cast<size_t>(speaker));
+  return read(
+      [speaker](const DeviceData &d) { return entryOr(d.speakers, speaker, SpeakerInfo()); },
+      SpeakerInfo());
 }
 
 InputInfo Device::inputInfo(int input) const {
-  if (!data_ || input < 0)
-    return {};
-  return data_->inputs.at(static_cast<size_t>(input));
+  return read(
+      [input](const DeviceData &d) {
+        if (input < 0)
+          return InputInfo();
+        return d.inputs.at(static_cast<size_t>(input));
+      },
+      InputInfo());
 }
 
 std::vector<int> Device::getSpeakerGroups(bool joined) const {
-  if (!data_)
-    return {};
-  std::vector<int> groups;
-  groups.reserve(data_->speakers.size());
-  for (const SpeakerInfo &speaker : data_->speakers)
-    groups.push_back(speaker.groupId);
-  if (joined) {
-    for (const GroupRemapping &remap : data_->groupRemappings) {
-      if (remap.speaker >= 0 && remap.speaker < static_cast<int>(groups.size()))
-        groups[static_cast<size_t>(remap.speaker)] = remap.groupB;
-    }
-  }
-  return groups;
+  return read(
+      [joined](const DeviceData &d) {
+        std::vector<int> groups;
+        groups.reserve(d.speakers.size());
+        for (const SpeakerInfo &speaker : d.speakers)
+          groups.push_back(speaker.groupId);
+        if (joined) {
+          for (const GroupRemapping &remap : d.groupRemappings) {
+            if (remap.speaker >= 0 && remap.speaker < static_cast<int>(groups.size()))
+              groups[static_cast<size_t>(remap.speaker)] = remap.groupB;
+          }
+        }
+        return groups;
+      },
+      std::vector<int>());
 }
 
 std::vector<GroupRemapping> Device::getGroupRemappings() const {
-  return data_ ? data_->groupRemappings : std::vector<GroupRemapping>();
+  return read([](const DeviceData &d) { return d.groupRemappings; }, std::vector<GroupRemapping>());
 }
 
 int Device::getMaxCrossTermForProcessUnit(int unit) const {
-  if (!data_)
-    return 0;
-  return data_->maxCrossTerms.at(static_cast<size_t>(unit));
+  return read([unit](const DeviceData &d) { return entryOr(d.maxCrossTerms, unit, 0); }, 0);
 }
 
 int Device::processUnitForSpeaker(int speaker) const {
-  if (!data_)
-    return 0;
-  return data_->speakerProcessUnits.at(static_cast<size_t>(speaker));
+  return read([speaker](const DeviceData &d) { return entryOr(d.speakerProcessUnits, speaker, 0); },
+              0);
+}
+
+std::map<int, ParameterInfo> Device::parameters() const {
+  return read([](const DeviceData &d) { return d.parameters; }, std::map<int, ParameterInfo>());
 }
 
 int Device::sampleRate() const {
-  return data_ ? data_->sampleRate : notConnectedSampleRate;
+  return read([](const DeviceData &d) { return d.sampleRate; }, notConnectedSampleRate);
 }
 
 int Device::recordingSampleRate() const {
-  if (!data_)
-    return notConnectedSampleRate;
-  return data_->recordingSampleRate.value_or(data_->sampleRate);
+  return read([](const DeviceData &d) { return d.recordingSampleRate.value_or(d.sampleRate); },
+              notConnectedSampleRate);
 }
 
 bool Device::isBassControlSupported() const {
-  return data_ && data_->bassControlSupported;
+  return read([](const DeviceData &d) { return d.bassControlSupported; }, false);
 }
 
 bool Device::isVeltraSupported() const {
-  return data_ && data_->veltraSupported;
+  return read([](const DeviceData &d) { return d.veltraSupported; }, false);
+}
+
+bool Device::isEqualizerSupported() const {
+  return read([](const DeviceData &d) { return d.equalizerSupported; }, false);
 }
 
 float Device::crossoverMax() const {
-  return data_ ? data_->crossoverMax : 0.0F;
+  return read([](const DeviceData &d) { return d.crossoverMax; }, 0.0F);
 }
 
 } // namespace brel

@@ -19,6 +19,18 @@ void Measurement::clear(int position) {
   emit measurementCleared(position);
 }
 
+void Measurement::cancel(bool flush) {
+  if (state_.created && state_.observer)
+    state_.observer(flush ? "cancel(true)" : "cancel(false)");
+}
+
+void Measurement::destroy() {
+  if (state_.observer)
+    state_.observer("destroy");
+  state_.created = false;
+  state_.engineState = 0;
+}
+
 bool Measurement::isFinalized() const {
   return state_.created && state_.engineState == stateFinalized;
 }

@@ -4,8 +4,10 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace brel {
 
@@ -21,6 +23,11 @@ public:
   bool getIsPrecise(int position) const;
   // Removes one position and emits measurementCleared. Throws BrelResult::Code.
   void clear(int position);
+
+  // Cancels a running measurement job; with flush waits until it has ended.
+  void cancel(bool flush);
+  // Cancels a running job and destroys the engine measurement; never throws.
+  void destroy();
 
   bool isFinalized() const;
   bool isCreated() const;
@@ -49,6 +56,8 @@ private:
     int engineState = 0;
     std::map<int, bool> precise;
     std::shared_ptr<SerialisedObject> blob;
+    // Told of each tear-down step ("cancel(true)", "destroy") as it happens.
+    std::function<void(const std::string &step)> observer;
   };
   State state_;
 };

@@ -16,6 +16,11 @@ void System::terminate(bool removeSessionFile) {
   Q_UNUSED(removeSessionFile);
 }
 
+void System::saveSession() {
+  // The session has no saved form to write yet.
+  LOG_DEBUG("Cloud session " << state_.sessionUuid.toStdString() << ": nothing to save");
+}
+
 QString System::sessionUuid() const {
   return state_.sessionUuid;
 }

@@ -16,6 +16,10 @@ public:
   // removes the stored session file only when asked.
   void terminate(bool removeSessionFile);
 
+  // Writes the open cloud session's saved form to the session files; failures
+  // are only logged.
+  void saveSession();
+
   // Uuid of the current cloud session; empty when there is none.
   QString sessionUuid() const;
   // True when a registered, non-anonymous session is open.

@@ -4,23 +4,30 @@
 // that tests can emit their signals with chosen data behind them.
 
 #include "wrappers/BrelFilterDesign.h"
+#include "wrappers/BrelFilterExport.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
 #include "wrappers/TqSystem.h"
 
 #include <QString>
+#include <QThread>
 
+#include <functional>
+#include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace brel {
 
 struct DeviceTestAccess {
   using Data = Device::DeviceData;
 
-  // Makes the process-wide device report a connection with these data.
-  static void connect(Data data) { Device::instance()->data_ = std::move(data); }
-  static void disconnect() { Device::instance()->data_.reset(); }
-  static Data &data() { return *Device::instance()->data_; }
+  // Makes the process-wide device report a connection with these data,
+  // without the engine.
+  static void connect(Data data) { Device::instance()->installData(std::move(data)); }
+  static void disconnect() { Device::instance()->dropData(); }
+  static Data &data() { return *Device::instance()->installedData(); }
 
   // A connected device with n speakers, each fed by its own input.
   static void setNumSpeakers(int n) {
@@ -58,6 +65,60 @@ struct MeasurementTestAccess {
 struct FilterDesignTestAccess {
   using State = FilterDesign::State;
   static State &state() { return FilterDesign::instance()->state_; }
+};
+
+struct FilterExportTestAccess {
+  using State = FilterExport::State;
+  static State &state() { return FilterExport::instance()->state_; }
+};
+
+// Records the tear-down steps of the export, design and measurement in the
+// order they happen ("export.cancel(true)", "design.destroy", ...), with the
+// thread each ran on and what mark() answered at that moment.
+class TeardownRecorder {
+public:
+  struct Step {
+    std::string name;
+    QThread *thread = nullptr;
+    long long mark = 0;
+  };
+
+  explicit TeardownRecorder(std::function<long long()> mark = {}) : mark_(std::move(mark)) {
+    FilterExportTestAccess::state().observer = observer("export.");
+    FilterDesignTestAccess::state().observer = observer("design.");
+    MeasurementTestAccess::state().observer = observer("measurement.");
+  }
+  ~TeardownRecorder() {
+    FilterExportTestAccess::state().observer = nullptr;
+    FilterDesignTestAccess::state().observer = nullptr;
+    MeasurementTestAccess::state().observer = nullptr;
+  }
+  TeardownRecorder(const TeardownRecorder &) = delete;
+  TeardownRecorder &operator=(const TeardownRecorder &) = delete;
+
+  std::vector<Step> steps() const {
+    std::lock_guard lock(mutex_);
+    return steps_;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> result;
+    for (const Step &step : steps())
+      result.push_back(step.name);
+    return result;
+  }
+
+private:
+  std::function<void(const std::string &)> observer(const std::string &prefix) {
+    return [this, prefix](const std::string &step) {
+      const long long mark = mark_ ? mark_() : 0;
+      std::lock_guard lock(mutex_);
+      steps_.push_back({prefix + step, QThread::currentThread(), mark});
+    };
+  }
+
+  std::function<long long()> mark_;
+  mutable std::mutex mutex_;
+  std::vector<Step> steps_;
 };
 
 } // namespace brel

@@ -49,6 +49,15 @@ void AppControllerBase::dispatchNotification(
   Q_UNUSED(callbacks);
 }
 
+void AppControllerBase::reportGenericError(int errorCode, const QString &operation,
+                                           const QString &translatedOperation,
+                                           const QVariantList &arguments) {
+  Q_UNUSED(errorCode);
+  Q_UNUSED(operation);
+  Q_UNUSED(translatedOperation);
+  Q_UNUSED(arguments);
+}
+
 AppControllerBase *AppControlBase() {
   return controllerHolder.get();
 }

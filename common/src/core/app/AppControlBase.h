@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <atomic>
@@ -48,6 +49,12 @@ public:
   virtual void dispatchNotification(MessageId::Id id, const QVariantMap &parameters,
                                     Modality modality, int value,
                                     const std::map<QString, std::function<void()>> &callbacks);
+
+  // Tells the user that an operation failed with this code; returns at once
+  // and never throws.
+  virtual void reportGenericError(int errorCode, const QString &operation,
+                                  const QString &translatedOperation,
+                                  const QVariantList &arguments);
 
   QQmlApplicationEngine *engine() const { return engine_; }
   int pendingTaskCount() const { return pendingTasks_.load(); }

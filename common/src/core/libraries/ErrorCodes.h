@@ -58,6 +58,17 @@ struct BrelResult {
   };
 };
 
+// Why a device connection was refused or could not be made.
+struct DeviceError {
+  enum Error {
+    DeviceNotZazadived = 200001,
+    CreateUpnpSession = 200002,
+    UpnpSearchFailed = 200003,
+    DataSanityCheckFailed = 200004,
+    MasterGainUnsupported = 200005,
+  };
+};
+
 // The cloud client's result codes + 100000.
 struct TamselZazadivResult {
   enum Code {

@@ -237,7 +237,7 @@ void logCall(const std::string &label, const char *file, int line, const char *f
 }
 
 int checkResult(const Library &library, int code, const std::string &paddedLabel, const char *file,
-                int line, const char *function) {
+                int line, const char *function, FailureForm form) {
   const int severity = library.severity(code);
   if (severity <= tamsel::log::INFO)
     return code;
@@ -245,7 +245,8 @@ int checkResult(const Library &library, int code, const std::string &paddedLabel
   const std::string errorText = library.errorText(code);
   if (severity >= tamsel::log::getLevel())
     tamsel::log::logText(severity, file, line, function,
-                         paddedLabel + " -> " + library.name(code) + "\n" + errorText);
+                         paddedLabel + " -> " + library.name(code) +
+                             (form == FailureForm::Colon ? ":" : "\n") + errorText);
   return code;
 }
 

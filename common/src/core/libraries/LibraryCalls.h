@@ -55,31 +55,35 @@ extern const Library Tapwell;
 extern const Library QuarnProxy;
 extern const Library Upnp;
 
+// How a failure record joins the padded name and result name to the library's
+// error text: on a line of its own, or after a colon on the same line.
+enum class FailureForm { LineFeed, Colon };
+
 // The called function's name (the call text up to its first "("), padded to 50.
 std::string callLabel(std::string_view callText);
 std::string padLabel(std::string label);
 
 void logCall(const std::string &label, const char *file, int line, const char *function);
 int checkResult(const Library &library, int code, const std::string &paddedLabel, const char *file,
-                int line, const char *function);
+                int line, const char *function, FailureForm form = FailureForm::LineFeed);
 
 template <typename Call>
 int wrapped(const Library &library, const char *callText, const char *file, int line,
-            const char *function, Call &&call) {
+            const char *function, Call &&call, FailureForm form = FailureForm::LineFeed) {
   const std::string label = callLabel(callText);
   logCall(label, file, line, function);
   const int code = static_cast<int>(call());
-  return checkResult(library, code, label, file, line, function);
+  return checkResult(library, code, label, file, line, function, form);
 }
 
 // With a label built from the call's arguments: logged as it is before the
 // call, padded in the failure record.
 template <typename Call>
 int wrappedLabelled(const Library &library, const std::string &label, const char *file, int line,
-                    const char *function, Call &&call) {
+                    const char *function, Call &&call, FailureForm form = FailureForm::LineFeed) {
   logCall(label, file, line, function);
   const int code = static_cast<int>(call());
-  return checkResult(library, code, padLabel(label), file, line, function);
+  return checkResult(library, code, padLabel(label), file, line, function, form);
 }
 
 template <typename Call>
@@ -94,6 +98,11 @@ void wrappedVoid(const char *callText, const char *file, int line, const char *f
 #define TAMSEL_LIBRARY_CALL(library, call)                                                         \
   ::libcall::wrapped(::libcall::library, #call, __FILE__, __LINE__, __PRETTY_FUNCTION__,           \
                      [&] { return (call); })
+// The same with the failure record in the given FailureForm.
+#define TAMSEL_LIBRARY_CALL_AS(library, form, call)                                                \
+  ::libcall::wrapped(                                                                              \
+      ::libcall::library, #call, __FILE__, __LINE__, __PRETTY_FUNCTION__, [&] { return (call); },  \
+      ::libcall::FailureForm::form)
 #define BREL_CALL(call) TAMSEL_LIBRARY_CALL(Brel, call)
 #define TQ_CALL(call) TAMSEL_LIBRARY_CALL(Tq, call)
 #define TAPWELL_CALL(call) TAMSEL_LIBRARY_CALL(Tapwell, call)

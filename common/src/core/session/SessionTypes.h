@@ -67,6 +67,21 @@ public:
   Q_ENUM(Type)
 };
 
+// The technology of a filter stored in a device slot.
+class FilterType : public QObject {
+  Q_OBJECT
+public:
+  enum Type {
+    Kestro = 0,
+    BassManagement = 1,
+    BassControl = 2,
+    Veltra = 3,
+    Smartphone = 4,
+    Unknown = 5
+  };
+  Q_ENUM(Type)
+};
+
 class CorrectionTypeAvailability : public QObject {
   Q_OBJECT
 public:

@@ -5,12 +5,18 @@
 
 #include <QDateTime>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
-// Records as the log core delivers them.
+// Records as the log core delivers them, from any thread. Read events once
+// the threads that log have finished.
 struct LogCapture : tamsel::log::Logger {
-  void log(const tamsel::log::LogEvent &event) override { events.push_back(event); }
+  void log(const tamsel::log::LogEvent &event) override {
+    std::lock_guard lock(mutex);
+    events.push_back(event);
+  }
+  std::mutex mutex;
   std::vector<tamsel::log::LogEvent> events;
 };
 

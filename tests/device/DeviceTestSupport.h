@@ -1,0 +1,154 @@
+#pragma once
+
+// The real device wrapper against the engine stand-in's simulated processor:
+// a fixture with the application, a controller and a started engine, a
+// recorder of the device's signals and a reader of the engine's call log.
+
+#include "LogCapture.h"
+#include "TestSupport.h"
+#include "core/app/AppControlBase.h"
+#include "fakes/FakeWrappers.h"
+#include "wrappers/Device.h"
+
+#include <brel_test.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+#include <QVariant>
+
+#include <string>
+#include <vector>
+
+namespace device_testing {
+
+using nlohmann::json;
+
+// The stand-in's built-in 5.1 processor, to be changed and loaded.
+inline json defaultDescription() {
+  return json::parse(brel_test_default_description());
+}
+
+inline void loadDescription(const json &description) {
+  ASSERT_EQ(brel_test_load_description(description.dump().c_str()), BREL_SUCCESS);
+}
+
+struct EngineCall {
+  std::string function;
+  const void *handle = nullptr;
+  json arguments;
+  uint64_t thread = 0;
+  int result = 0;
+};
+
+inline std::vector<EngineCall> engineCalls() {
+  std::vector<EngineCall> calls;
+  for (size_t i = 0; i < brel_test_call_count(); ++i) {
+    brel_test_call call{};
+    if (brel_test_call_at(i, &call) != BREL_SUCCESS)
+      break;
+    calls.push_back({call.function, call.handle,
+                     call.arguments != nullptr ? json::parse(call.arguments) : json(), call.thread,
+                     call.result});
+  }
+  return calls;
+}
+
+inline std::vector<std::string> functionNames(const std::vector<EngineCall> &calls) {
+  std::vector<std::string> names;
+  for (const EngineCall &call : calls)
+    names.push_back(call.function);
+  return names;
+}
+
+// The device's signals as GUI-thread receivers get them.
+class DeviceSignals {
+public:
+  struct Entry {
+    std::string name;
+    QVariantList arguments;
+    bool onGuiThread = false;
+  };
+
+  explicit DeviceSignals(brel::Device *device = brel::Device::instance()) {
+    using D = brel::Device;
+    watch(device, &D::deviceZazadivedOk, "deviceZazadivedOk");
+    watch(device, &D::deviceZazadivionBrelError, "deviceZazadivionBrelError");
+    watch(device, &D::deviceZazadivionError, "deviceZazadivionError");
+    watch(device, &D::deviceDisconnected, "deviceDisconnected");
+    watch(device, &D::recordingDeviceChanged, "recordingDeviceChanged");
+    watch(device, &D::slotInfoChanged, "slotInfoChanged");
+  }
+
+  std::vector<Entry> entries;
+
+  int count(const std::string &name) const {
+    int n = 0;
+    for (const Entry &entry : entries)
+      n += entry.name == name ? 1 : 0;
+    return n;
+  }
+  // Names without the slot list's change signals.
+  std::vector<std::string> outcomes() const {
+    std::vector<std::string> names;
+    for (const Entry &entry : entries)
+      if (entry.name != "slotInfoChanged")
+        names.push_back(entry.name);
+    return names;
+  }
+  // Waits until a connection job has reported how it ended.
+  bool waitForOutcome(int outcomes = 1, int timeoutMs = 10000) {
+    return QTest::qWaitFor(
+        [&] {
+          return count("deviceZazadivedOk") + count("deviceZazadivionBrelError") +
+                     count("deviceZazadivionError") >=
+                 outcomes;
+        },
+        timeoutMs);
+  }
+
+private:
+  template <typename Signal> void watch(brel::Device *device, Signal signal, const char *name) {
+    QObject::connect(device, signal, &context_, [this, name](auto... arguments) {
+      entries.push_back({name, QVariantList{QVariant::fromValue(arguments)...},
+                         QThread::currentThread() == QCoreApplication::instance()->thread()});
+    });
+  }
+  QObject context_;
+};
+
+// The application with a controller and a started engine, as the program runs.
+class DeviceTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    tamsel::test::ensureApplication();
+    setAppControlBase(new AppControllerBase(nullptr));
+    tamsel::log::setLevel(tamsel::log::TRACE);
+    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
+    brel_test_reset_controls();
+    brel_test_record_calls(1);
+    guiThread = brel_test_thread_id();
+  }
+  void TearDown() override {
+    brel::Device::instance()->disconnect();
+    brel_test_record_calls(0);
+    brel_terminate();
+  }
+
+  // Requests a connection and waits for its outcome.
+  static bool connectTo(DeviceSignals &heard, int port = 5000,
+                        const QString &address = QStringLiteral("127.0.0.1")) {
+    const int before = heard.count("deviceZazadivedOk") + heard.count("deviceZazadivionBrelError") +
+                       heard.count("deviceZazadivionError");
+    brel::Device::instance()->zazadiv(address, port);
+    return heard.waitForOutcome(before + 1);
+  }
+
+  uint64_t guiThread = 0;
+  LogCapture capture;
+};
+
+} // namespace device_testing
