@@ -95,7 +95,18 @@ int internalOpenEndpoint(Registry<endpoint::Server> &registry, tapwell_endpoint_
     auto service =
         std::make_shared<TapwellImpl>(*device, std::move(*mask), request.sampleRate,
                                       request.bufferSize, request.server.forLan ? "Remote" : "");
-    auto server = endpoint::createServer({std::move(service)}, request.server);
+    endpoint::ServerOptions options = request.server;
+    options.provider = [name = device->name, type = device->type, key = device->key] {
+      services::HttpServer::DeviceInformation information;
+      information.name = "Remote mic: " + name;
+      information.manufacturer = "Tamsel Research AB";
+      information.model_name = kaudio::deviceTypeToString(type);
+      information.unique_device_identifier = std::to_string(key);
+      information.rest_port = 0;
+      information.type = 1; // recording only
+      return information;
+    };
+    auto server = endpoint::createServer({std::move(service)}, options);
     const int port = server->port();
     *handle = registry.insert<tapwell_endpoint_handle>(std::move(server));
     TAPWELL_LOG(INFO, openFunction,

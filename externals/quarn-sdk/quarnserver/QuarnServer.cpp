@@ -15,13 +15,18 @@ public:
             std::move(services), options.forLan ? "0.0.0.0" : "127.0.0.1", options.grpcPort)) {
     if (!grpcServer_)
       throw std::runtime_error("Failed to start gRPC server");
+    if (options.forLan)
+      descriptionService_ = services::HttpServer::create(options.provider, "0.0.0.0",
+                                                         options.httpPort, grpcServer_->port());
   }
 
   int port() override { return grpcServer_->port(); }
-  int restPort() override { return -1; }
+  int restPort() override { return descriptionService_ ? descriptionService_->port() : -1; }
 
 private:
   std::unique_ptr<services::GrpcServer> grpcServer_;
+  // Stops before the gRPC server.
+  std::unique_ptr<services::HttpServer> descriptionService_;
 };
 
 } // namespace

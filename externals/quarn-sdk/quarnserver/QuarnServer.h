@@ -1,6 +1,9 @@
 #pragma once
 
-// A hosted endpoint: the gRPC server of its services on a local or a LAN address.
+// A hosted endpoint: the gRPC server of its services on a local or a LAN
+// address, and for the LAN the HTTP server of its device description.
+
+#include "DeviceDescription.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,10 +29,12 @@ struct ServerOptions {
   bool forLan = false;
   uint16_t grpcPort = 0;
   uint16_t httpPort = 0;
+  // What a LAN endpoint's description shows, asked on every request.
+  services::HttpServer::Provider provider;
 };
 
 // Throws std::runtime_error "Failed to start gRPC server" when the server
-// cannot listen.
+// cannot listen; the description server's start errors pass through.
 std::unique_ptr<Server> createServer(std::vector<std::shared_ptr<grpc::Service>> services,
                                      const ServerOptions &options);
 

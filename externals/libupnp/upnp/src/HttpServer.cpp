@@ -1,0 +1,506 @@
+#include "HttpServer.h"
+
+#include <asio.hpp>
+
+#include <array>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace http::server {
+
+namespace {
+
+const std::map<int, std::pair<std::string, std::string>> &statuses() {
+  static const std::map<int, std::pair<std::string, std::string>> table = [] {
+    const std::pair<int, const char *> names[] = {{200, "OK"},
+                                                  {201, "Created"},
+                                                  {202, "Accepted"},
+                                                  {204, "No Content"},
+                                                  {300, "Multiple Choices"},
+                                                  {301, "Moved Permanently"},
+                                                  {302, "Moved Temporarily"},
+                                                  {304, "Not Modified"},
+                                                  {400, "Bad Request"},
+                                                  {401, "Unauthorized"},
+                                                  {403, "Forbidden"},
+                                                  {404, "Not Found"},
+                                                  {500, "Internal Server Error"},
+                                                  {501, "Not Implemented"},
+                                                  {502, "Bad Gateway"},
+                                                  {503, "Service Unavailable"}};
+    std::map<int, std::pair<std::string, std::string>> result;
+    for (const auto &[code, name] : names) {
+      const std::string number = std::to_string(code);
+      // The 204 body says "204 Content", as it always has.
+      const std::string heading = code == 204 ? "204 Content" : number + " " + name;
+      const std::string body = code == 200 ? std::string()
+                                           : "<html><head><title>" + std::string(name) +
+                                                 "</title></head><body><h1>" + heading +
+                                                 "</h1></body></html>";
+      result[code] = {"HTTP/1.0 " + number + " " + name + "\r\n", body};
+    }
+    return result;
+  }();
+  return table;
+}
+
+const std::pair<std::string, std::string> &statusEntry(int status) {
+  const auto it = statuses().find(status);
+  return it != statuses().end() ? it->second : statuses().at(500);
+}
+
+bool isChar(int c) {
+  return c >= 0 && c <= 127;
+}
+bool isControl(int c) {
+  return (c >= 0 && c <= 31) || c == 127;
+}
+bool isSpecial(int c) {
+  switch (c) {
+  case '(':
+  case ')':
+  case '<':
+  case '>':
+  case '@':
+  case ',':
+  case ';':
+  case ':':
+  case '\\':
+  case '"':
+  case '/':
+  case '[':
+  case ']':
+  case '?':
+  case '=':
+  case '{':
+  case '}':
+  case ' ':
+  case '\t':
+    return true;
+  default:
+    return false;
+  }
+}
+bool isDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool isToken(int c) {
+  return isChar(c) && !isControl(c) && !isSpecial(c);
+}
+
+enum State {
+  method_start,
+  method,
+  uri,
+  version_h,
+  version_t_1,
+  version_t_2,
+  version_p,
+  version_slash,
+  version_major_start,
+  version_major,
+  version_minor_start,
+  version_minor,
+  expecting_newline_1,
+  header_line_start,
+  header_lws,
+  header_name,
+  space_before_header_value,
+  header_value,
+  expecting_newline_2,
+  expecting_newline_3
+};
+
+struct Handler {
+  std::regex expression;
+  handler_function function;
+};
+
+class HandlerList {
+public:
+  void add(const std::string &pattern, handler_function function) {
+    Handler entry{std::regex(pattern, std::regex::ECMAScript), std::move(function)};
+    std::lock_guard lock(mutex_);
+    handlers_.push_back(std::move(entry));
+  }
+
+  reply handle(const request &req) const {
+    std::string path;
+    if (!url_decode(req.uri, path) || path.empty() || path[0] != '/' ||
+        path.find("..") != std::string::npos)
+      return reply::stock_reply(400);
+    if (path.back() == '/')
+      path += "index.html";
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    const std::string extension =
+        dot != std::string::npos && dot > slash ? path.substr(dot + 1) : std::string();
+    try {
+      handler_function function;
+      {
+        std::lock_guard lock(mutex_);
+        for (const auto &entry : handlers_) {
+          if (std::regex_match(path, entry.expression)) {
+            function = entry.function;
+            break;
+          }
+        }
+      }
+      if (!function)
+        throw std::runtime_error("no content match");
+      reply result;
+      result.status = 200;
+      result.content = function(path);
+      result.headers = {{"Content-Length", std::to_string(result.content.size())},
+                        {"Content-Type", extension_to_type(extension)}};
+      return result;
+    } catch (const status_error &e) {
+      return reply::stock_reply(e.status);
+    } catch (const std::exception &e) {
+      std::cerr << "Exception: " << e.what() << std::endl;
+      return reply::stock_reply(404);
+    }
+  }
+
+private:
+  mutable std::mutex mutex_;
+  std::vector<Handler> handlers_;
+};
+
+class connection_manager;
+
+class connection : public std::enable_shared_from_this<connection> {
+public:
+  connection(asio::ip::tcp::socket socket, connection_manager &manager, const HandlerList &handlers)
+      : socket_(std::move(socket)), manager_(manager), handlers_(handlers) {}
+
+  void start() { read(); }
+  void stop() {
+    asio::error_code ignored;
+    socket_.close(ignored);
+  }
+
+private:
+  void read();
+  void write();
+
+  asio::ip::tcp::socket socket_;
+  connection_manager &manager_;
+  const HandlerList &handlers_;
+  std::array<char, 8192> buffer_{};
+  request request_;
+  request_parser parser_;
+  reply reply_;
+  std::string replyText_;
+  size_t received_ = 0;
+};
+
+class connection_manager {
+public:
+  void start(std::shared_ptr<connection> c) {
+    std::lock_guard lock(mutex_);
+    connections_.insert(c);
+    c->start();
+  }
+  void stop(const std::shared_ptr<connection> &c) {
+    std::lock_guard lock(mutex_);
+    connections_.erase(c);
+    c->stop();
+  }
+
+private:
+  std::mutex mutex_;
+  std::set<std::shared_ptr<connection>> connections_;
+};
+
+void connection::read() {
+  socket_.async_read_some(
+      asio::buffer(buffer_), [self = shared_from_this()](asio::error_code ec, size_t size) {
+        if (ec) {
+          if (ec != asio::error::operation_aborted)
+            self->manager_.stop(self);
+          return;
+        }
+        for (size_t i = 0; i < size; ++i) {
+          const auto verdict = self->parser_.consume(self->request_, self->buffer_[i]);
+          if (verdict == request_parser::good) {
+            self->reply_ = self->handlers_.handle(self->request_);
+            self->write();
+            return;
+          }
+          if (verdict == request_parser::bad || ++self->received_ > max_request_size) {
+            self->reply_ = reply::stock_reply(400);
+            self->write();
+            return;
+          }
+        }
+        self->read();
+      });
+}
+
+void connection::write() {
+  replyText_ = reply_.to_text();
+  asio::async_write(socket_, asio::buffer(replyText_),
+                    [self = shared_from_this()](asio::error_code ec, size_t) {
+                      if (!ec) {
+                        asio::error_code ignored;
+                        self->socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+                      }
+                      if (ec != asio::error::operation_aborted)
+                        self->manager_.stop(self);
+                    });
+}
+
+void check(const asio::error_code &ec, const char *step) {
+  if (ec)
+    throw std::system_error(ec, step);
+}
+
+class ServerImpl : public server {
+public:
+  ServerImpl(const std::string &address, unsigned short port, int threads)
+      : acceptor_(io_), socket_(io_) {
+    asio::error_code ec;
+    asio::ip::tcp::resolver resolver(io_);
+    const auto results = resolver.resolve(address, std::to_string(port), ec);
+    check(ec, "resolve");
+    const asio::ip::tcp::endpoint endpoint = *results.begin();
+    acceptor_.open(endpoint.protocol(), ec);
+    check(ec, "open");
+    acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+    check(ec, "set_option");
+    acceptor_.bind(endpoint, ec);
+    check(ec, "bind");
+    acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+    check(ec, "listen");
+    port_ = acceptor_.local_endpoint(ec).port();
+    check(ec, "local_endpoint");
+    accept();
+    for (int i = 0; i < (threads <= 0 ? 8 : threads); ++i)
+      workers_.emplace_back([this] {
+        // An error escaping a completion ends only this worker.
+        try {
+          io_.run();
+        } catch (...) {
+        }
+      });
+  }
+
+  ~ServerImpl() override {
+    io_.stop();
+    for (auto &worker : workers_)
+      worker.join();
+  }
+
+  void add_handler(const std::string &pattern, handler_function handler) override {
+    handlers_.add(pattern, std::move(handler));
+  }
+  int port() override { return port_; }
+
+private:
+  void accept() {
+    acceptor_.async_accept(socket_, [this](asio::error_code ec) {
+      if (!acceptor_.is_open() || ec == asio::error::operation_aborted)
+        return;
+      if (!ec)
+        manager_.start(std::make_shared<connection>(std::move(socket_), manager_, handlers_));
+      accept();
+    });
+  }
+
+  asio::io_context io_;
+  asio::ip::tcp::acceptor acceptor_;
+  connection_manager manager_;
+  asio::ip::tcp::socket socket_;
+  HandlerList handlers_;
+  int port_ = 0;
+  std::vector<std::thread> workers_;
+};
+
+} // namespace
+
+reply reply::stock_reply(int status) {
+  reply result;
+  result.status = status;
+  result.content = statusEntry(status).second;
+  result.headers = {{"Content-Length", std::to_string(result.content.size())},
+                    {"Content-Type", "text/html"}};
+  return result;
+}
+
+std::string reply::to_text() const {
+  std::string text = statusEntry(status).first;
+  for (const auto &h : headers)
+    text += h.name + ": " + h.value + "\r\n";
+  text += "\r\n";
+  text += content;
+  return text;
+}
+
+request_parser::result request_parser::consume(request &req, char byte) {
+  const int c = static_cast<unsigned char>(byte);
+  switch (static_cast<State>(state_)) {
+  case method_start:
+    if (!isToken(c))
+      return bad;
+    req.method.push_back(byte);
+    state_ = method;
+    return indeterminate;
+  case method:
+    if (c == ' ') {
+      state_ = uri;
+      return indeterminate;
+    }
+    if (!isToken(c))
+      return bad;
+    req.method.push_back(byte);
+    return indeterminate;
+  case uri:
+    if (c == ' ') {
+      state_ = version_h;
+      return indeterminate;
+    }
+    if (isControl(c))
+      return bad;
+    req.uri.push_back(byte);
+    return indeterminate;
+  case version_h:
+  case version_t_1:
+  case version_t_2:
+  case version_p: {
+    static const char expected[] = {'H', 'T', 'T', 'P'};
+    if (c != expected[state_ - version_h])
+      return bad;
+    ++state_;
+    return indeterminate;
+  }
+  case version_slash:
+    if (c != '/')
+      return bad;
+    req.version_major = req.version_minor = 0;
+    state_ = version_major_start;
+    return indeterminate;
+  case version_major_start:
+  case version_major:
+    if (c == '.' && state_ == version_major) {
+      state_ = version_minor_start;
+      return indeterminate;
+    }
+    if (!isDigit(c))
+      return bad;
+    req.version_major = req.version_major * 10 + c - '0';
+    state_ = version_major;
+    return indeterminate;
+  case version_minor_start:
+  case version_minor:
+    if (c == '\r' && state_ == version_minor) {
+      state_ = expecting_newline_1;
+      return indeterminate;
+    }
+    if (!isDigit(c))
+      return bad;
+    req.version_minor = req.version_minor * 10 + c - '0';
+    state_ = version_minor;
+    return indeterminate;
+  case expecting_newline_1:
+  case expecting_newline_2:
+    if (c != '\n')
+      return bad;
+    state_ = header_line_start;
+    return indeterminate;
+  case header_line_start:
+    if (c == '\r') {
+      state_ = expecting_newline_3;
+      return indeterminate;
+    }
+    if (!req.headers.empty() && (c == ' ' || c == '\t')) {
+      state_ = header_lws;
+      return indeterminate;
+    }
+    if (!isToken(c))
+      return bad;
+    req.headers.push_back({std::string(1, byte), std::string()});
+    state_ = header_name;
+    return indeterminate;
+  case header_lws:
+    if (c == '\r') {
+      state_ = expecting_newline_2;
+      return indeterminate;
+    }
+    if (c == ' ' || c == '\t')
+      return indeterminate;
+    if (isControl(c))
+      return bad;
+    req.headers.back().value.push_back(byte);
+    state_ = header_value;
+    return indeterminate;
+  case header_name:
+    if (c == ':') {
+      state_ = space_before_header_value;
+      return indeterminate;
+    }
+    if (!isToken(c))
+      return bad;
+    req.headers.back().name.push_back(byte);
+    return indeterminate;
+  case space_before_header_value:
+    if (c != ' ')
+      return bad;
+    state_ = header_value;
+    return indeterminate;
+  case header_value:
+    if (c == '\r') {
+      state_ = expecting_newline_2;
+      return indeterminate;
+    }
+    if (isControl(c))
+      return bad;
+    req.headers.back().value.push_back(byte);
+    return indeterminate;
+  case expecting_newline_3:
+    return c == '\n' ? good : bad;
+  }
+  return bad;
+}
+
+bool url_decode(const std::string &in, std::string &out) {
+  out.clear();
+  out.reserve(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == '%') {
+      if (i + 3 > in.size())
+        return false;
+      std::istringstream digits(in.substr(i + 1, 2));
+      int value = 0;
+      if (!(digits >> std::hex >> value))
+        return false;
+      out += static_cast<char>(value & 0xff);
+      i += 2;
+    } else if (in[i] == '+') {
+      out += ' ';
+    } else {
+      out += in[i];
+    }
+  }
+  return true;
+}
+
+std::string extension_to_type(const std::string &extension) {
+  static const std::map<std::string, std::string> types = {
+      {"gif", "image/gif"}, {"htm", "text/html"},     {"html", "text/html"}, {"jpg", "image/jpeg"},
+      {"png", "image/png"}, {"svg", "image/svg+xml"}, {"xml", "text/xml"}};
+  const auto it = types.find(extension);
+  return it == types.end() ? "text/plain" : it->second;
+}
+
+std::unique_ptr<server> server::create(const std::string &address, unsigned short port,
+                                       int threads) {
+  return std::make_unique<ServerImpl>(address, port, threads);
+}
+
+} // namespace http::server

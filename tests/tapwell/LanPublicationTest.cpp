@@ -1,0 +1,248 @@
+// The embedded HTTP server and the device description of a LAN endpoint, on 127.0.0.1.
+#include "DeviceDescription.h"
+#include "HttpServer.h"
+#include "TapwellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Sends the pieces (pausing between them) and returns everything the server
+// wrote before it closed the connection.
+std::string exchange(int port, const std::vector<std::string> &pieces) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+    close(fd);
+    return "connect failed";
+  }
+  for (const auto &piece : pieces) {
+    if (send(fd, piece.data(), piece.size(), MSG_NOSIGNAL) < 0)
+      break;
+    if (pieces.size() > 1)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::string answer;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = recv(fd, buffer, sizeof buffer, 0)) > 0)
+    answer.append(buffer, static_cast<size_t>(n));
+  close(fd);
+  return answer;
+}
+
+std::string get(int port, const std::string &target) {
+  return exchange(port, {"GET " + target + " HTTP/1.0\r\n\r\n"});
+}
+
+std::string statusLine(const std::string &answer) {
+  return answer.substr(0, answer.find("\r\n"));
+}
+
+std::string body(const std::string &answer) {
+  const auto end = answer.find("\r\n\r\n");
+  return end == std::string::npos ? std::string() : answer.substr(end + 4);
+}
+
+// A port that was free a moment ago.
+int freePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+struct HttpFixture : ::testing::Test {
+  void SetUp() override {
+    server = http::server::server::create("127.0.0.1", 0, 2);
+    server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
+    server->add_handler("^/echo.*", [](const std::string &path) { return path; });
+    server->add_handler("^/teapot", [](const std::string &) -> std::string {
+      throw http::server::status_error{503};
+    });
+  }
+  std::unique_ptr<http::server::server> server;
+};
+
+const std::string notFound = "HTTP/1.0 404 Not Found\r\nContent-Length: 85\r\nContent-Type: "
+                             "text/html\r\n\r\n<html><head><title>Not Found</title></head><body>"
+                             "<h1>404 Not Found</h1></body></html>";
+const std::string badRequest =
+    "HTTP/1.0 400 Bad Request\r\nContent-Length: 89\r\nContent-Type: text/html\r\n\r\n<html><head>"
+    "<title>Bad Request</title></head><body><h1>400 Bad Request</h1></body></html>";
+
+} // namespace
+
+using TapwellHttp = HttpFixture;
+
+TEST_F(TapwellHttp, AnswersOneRequestPerConnection) {
+  EXPECT_GT(server->port(), 0);
+  EXPECT_EQ(get(server->port(), "/Device.xml"),
+            "HTTP/1.0 200 OK\r\nContent-Length: 4\r\nContent-Type: text/xml\r\n\r\n<d/>");
+  // Split over several segments, with headers and a continuation line.
+  EXPECT_EQ(body(exchange(server->port(),
+                          {"GE", "T /echo%41+b HT", "TP/1.1\r\nHost: x\r\n", " more\r\n\r\n"})),
+            "/echoA b");
+}
+
+TEST_F(TapwellHttp, TargetsAndRequestsThatAreRefusedOrNotFound) {
+  const struct {
+    std::string request;
+    std::string answer;
+  } cases[] = {
+      {"GET / HTTP/1.0\r\n\r\n", notFound},
+      {"GET /Device.xml?x=1 HTTP/1.0\r\n\r\n", notFound},
+      {"GET /Device.XML HTTP/1.0\r\n\r\n", notFound},
+      {"GET /device.xml HTTP/1.0\r\n\r\n", notFound},
+      {"GET /a/../echo HTTP/1.0\r\n\r\n", badRequest},
+      {"GET echo HTTP/1.0\r\n\r\n", badRequest},
+      {"GET /echo%4 HTTP/1.0\r\n\r\n", badRequest},
+      {"GET /echo%zz HTTP/1.0\r\n\r\n", badRequest},
+      {"GET /echo\r\n\r\n", badRequest},
+      {"GET /echo http/1.0\r\n\r\n", badRequest},
+      {"GET /echo HTTP/1.0\r\nHost:x\r\n\r\n", badRequest},
+      {"GET /echo HTTP/1.0\r\nHost: a\x01z\r\n\r\n", badRequest},
+      {"GET /echo HTTP/1.0\r\n continued\r\n\r\n", badRequest},
+      {"G\xc3T /echo HTTP/1.0\r\n\r\n", badRequest},
+      {"GET /teapot HTTP/1.0\r\n\r\n",
+       "HTTP/1.0 503 Service Unavailable\r\nContent-Length: 105\r\nContent-Type: text/html\r\n\r\n"
+       "<html><head><title>Service Unavailable</title></head><body><h1>503 Service "
+       "Unavailable</h1></body></html>"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(exchange(server->port(), {c.request}), c.answer) << c.request;
+  // Content types by exact extension.
+  EXPECT_NE(get(server->port(), "/echo.svg").find("Content-Type: image/svg+xml\r\n"),
+            std::string::npos);
+  EXPECT_NE(get(server->port(), "/echo.PNG").find("Content-Type: text/plain\r\n"),
+            std::string::npos);
+  // The server goes on after all of them.
+  EXPECT_EQ(statusLine(get(server->port(), "/Device.xml")), "HTTP/1.0 200 OK");
+}
+
+TEST_F(TapwellHttp, OversizedRequestHeadsAreRefused) {
+  const std::string huge = "GET /echo HTTP/1.0\r\nX: " + std::string(9000, 'a') + "\r\n\r\n";
+  EXPECT_EQ(statusLine(exchange(server->port(), {huge})), "HTTP/1.0 400 Bad Request");
+  const std::string fits = "GET /echo HTTP/1.0\r\nX: " + std::string(8000, 'a') + "\r\n\r\n";
+  EXPECT_EQ(statusLine(exchange(server->port(), {fits})), "HTTP/1.0 200 OK");
+}
+
+TEST(TapwellHttpStart, FailuresNameTheirStep) {
+  auto first = http::server::server::create("127.0.0.1", 0, 1);
+  const auto taken = static_cast<unsigned short>(first->port());
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  try {
+    // A listener without address reuse holds the port against any bind.
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    listen(fd, 1);
+    getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    http::server::server::create("127.0.0.1", ntohs(address.sin_port), 1);
+    ADD_FAILURE() << "bound a taken port";
+  } catch (const std::system_error &e) {
+    EXPECT_EQ(std::string(e.what()).rfind("bind", 0), 0u) << e.what();
+  }
+  close(fd);
+  EXPECT_THROW(http::server::server::create("no such host.invalid", taken, 1), std::system_error);
+}
+
+TEST(TapwellDescription, DocumentOfAnEndpoint) {
+  services::HttpServer::DeviceInformation information;
+  information.name = "Remote mic: Mic & Line";
+  information.manufacturer = "Tamsel Research AB";
+  information.model_name = "PortAudio";
+  information.unique_device_identifier = "1234567890123";
+  information.rest_port = 0;
+  information.type = 1;
+  EXPECT_EQ(services::describeDevice(information, 50051),
+            "<root xmlns=\"urn:schemas-upnp-org:device-1-0\" "
+            "xmlns:tamselns=\"urn:schemas-tamsel-com:quarn:2\">\n"
+            "\t<specVersion>\n"
+            "\t\t<major>1</major>\n"
+            "\t\t<minor>0</minor>\n"
+            "\t</specVersion>\n"
+            "\t<device>\n"
+            "\t\t<deviceType>urn:schemas-upnp-org:device:MediaRenderer:1</deviceType>\n"
+            "\t\t<friendlyName>Remote mic: Mic &amp; Line</friendlyName>\n"
+            "\t\t<manufacturer>Tamsel Research AB</manufacturer>\n"
+            "\t\t<modelName>PortAudio</modelName>\n"
+            "\t\t<UDN>uuid:1234567890123</UDN>\n"
+            "\t\t<tamselns:X_port>50051</tamselns:X_port>\n"
+            "\t\t<tamselns:X_rest_api>0</tamselns:X_rest_api>\n"
+            "\t\t<tamselns:X_type>Recording</tamselns:X_type>\n"
+            "\t</device>\n"
+            "</root>\n");
+}
+
+TEST(TapwellDescription, CapabilityWords) {
+  const struct {
+    int type;
+    const char *text;
+  } cases[] = {{1, "Recording"},
+               {5, "Recording;Filtering"},
+               {0, "Recording;Stimuli;Filtering"},
+               {64, "Recording;Stimuli;Filtering"},
+               {63, "Recording;Stimuli;Filtering;Playback;Tuning;Parameter"},
+               {65, "Recording"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(services::capabilityText(c.type), c.text) << c.type;
+}
+
+TEST(TapwellDescription, TheServiceAsksTheProviderOnEveryRequest) {
+  int calls = 0;
+  auto service = services::HttpServer::create(
+      [&calls] {
+        services::HttpServer::DeviceInformation information;
+        information.name = "call " + std::to_string(++calls);
+        return information;
+      },
+      "127.0.0.1", 0, 7);
+  EXPECT_NE(get(service->port(), "/Device.xml").find("<friendlyName>call 1</friendlyName>"),
+            std::string::npos);
+  EXPECT_NE(get(service->port(), "/Device.xml").find("<friendlyName>call 2</friendlyName>"),
+            std::string::npos);
+  EXPECT_EQ(statusLine(get(service->port(), "/Device.xml/")), "HTTP/1.0 404 Not Found");
+}
+
+TEST(TapwellDescription, ALanEndpointServesItsDescription) {
+  tapwelltest::useTestDevices();
+  tapwell_endpoint_handle handle = nullptr;
+  const int httpPort = freePort();
+  ASSERT_EQ(tapwell_open_quarnserver(&handle, "Loopback-1", "Loopback", nullptr, 0, 48000.f, 512,
+                                     tapwell_server_ports{0, static_cast<uint32_t>(httpPort)}),
+            TAPWELL_SUCCESS);
+  int grpcPort = 0;
+  ASSERT_EQ(tapwell_get_port(handle, &grpcPort), TAPWELL_SUCCESS);
+  const std::string answer = get(httpPort, "/Device.xml");
+  EXPECT_EQ(statusLine(answer), "HTTP/1.0 200 OK");
+  services::HttpServer::DeviceInformation expected;
+  expected.name = "Remote mic: Loopback-1";
+  expected.manufacturer = "Tamsel Research AB";
+  expected.model_name = "Loopback";
+  expected.unique_device_identifier = std::to_string(kaudiotest::loopbackDevice(1).key);
+  expected.type = 1;
+  EXPECT_EQ(body(answer), services::describeDevice(expected, grpcPort));
+  EXPECT_NE(body(answer).find("<tamselns:X_type>Recording</tamselns:X_type>"), std::string::npos);
+  ASSERT_EQ(tapwell_close_endpoint(handle), TAPWELL_SUCCESS);
+  // Closed with the endpoint.
+  EXPECT_EQ(get(httpPort, "/Device.xml"), "connect failed");
+}
