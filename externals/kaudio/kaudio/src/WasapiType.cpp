@@ -296,8 +296,10 @@ bool WasapiDeviceType::updateDevices(std::vector<WasapiDeviceInfo> list) {
   bool changed = false;
   std::vector<std::wstring> gone;
   for (auto &[key, device] : devices_) {
+    // A reference of its own: clang 14 refuses to capture a structured binding.
+    const std::wstring &deviceKey = key;
     const auto entry = std::find_if(list.begin(), list.end(), [&](const WasapiDeviceInfo &info) {
-      return listKey(info) == key;
+      return listKey(info) == deviceKey;
     });
     if (entry == list.end()) {
       gone.push_back(key);
