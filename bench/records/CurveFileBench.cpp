@@ -4,10 +4,14 @@
 #include "BenchMemory.h"
 #include "core/records/PlotData.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -96,8 +100,57 @@ void BM_PlainFileSameBytes(benchmark::State &state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size() * 2);
 }
 
+// Both in one iteration, five rounds interleaved, medians: write + read of
+// the curves against a plain write + readAll of the same bytes.
+void BM_CurvesAgainstPlainFile(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = benchFile(dir);
+  const QString plainPath = dir.path() + QStringLiteral("/plain.bin");
+  const std::vector<PlotData> curves = makeCurves();
+  writeCurves(path, curves);
+  QByteArray bytes;
+  {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    bytes = file.readAll();
+  }
+  const auto elapsedMs = [](auto &&work) {
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  };
+  for (auto _ : state) {
+    std::vector<double> ours, plain;
+    for (int round = 0; round < 5; ++round) {
+      ours.push_back(elapsedMs([&] {
+        writeCurves(path, curves);
+        std::vector<PlotData> back = readCurves(path);
+        benchmark::DoNotOptimize(back.data());
+      }));
+      plain.push_back(elapsedMs([&] {
+        {
+          QFile file(plainPath);
+          file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+          file.write(bytes);
+        }
+        QFile file(plainPath);
+        file.open(QIODevice::ReadOnly);
+        QByteArray back = file.readAll();
+        benchmark::DoNotOptimize(back.data());
+      }));
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(plain.begin(), plain.end());
+    state.counters["ours_ms"] = ours[2];
+    state.counters["plain_file_ms"] = plain[2];
+    state.counters["ratio"] = ours[2] / plain[2];
+  }
+}
+
 } // namespace
 
+BENCHMARK(BM_CurvesAgainstPlainFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PlainFileSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CurvesThroughRecordStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

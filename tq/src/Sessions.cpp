@@ -8,16 +8,65 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <shared_mutex>
+#include <thread>
 
 namespace tq {
 
 namespace {
 
+// A reader-writer lock for a table read far more often than changed: each
+// reader counts itself in a stripe of its own, so readers on different
+// threads write to no shared cache line and do not slow each other down.
+class read_mostly_mutex {
+public:
+  void lock_shared() {
+    std::atomic<int> &readers = own_stripe();
+    for (;;) {
+      readers.fetch_add(1);
+      if (!writing.load())
+        return;
+      readers.fetch_sub(1);
+      while (writing.load())
+        std::this_thread::yield();
+    }
+  }
+  void unlock_shared() { own_stripe().fetch_sub(1, std::memory_order_release); }
+
+  void lock() {
+    writers.lock();
+    writing.store(true);
+    for (stripe &s : stripes)
+      while (s.readers.load() != 0)
+        std::this_thread::yield();
+  }
+  void unlock() {
+    writing.store(false);
+    writers.unlock();
+  }
+
+private:
+  static constexpr size_t stripeCount = 32;
+  struct alignas(64) stripe {
+    std::atomic<int> readers{0};
+  };
+
+  std::atomic<int> &own_stripe() {
+    static std::atomic<size_t> nextStripe{0};
+    thread_local const size_t index = nextStripe.fetch_add(1) % stripeCount;
+    return stripes[index].readers;
+  }
+
+  stripe stripes[stripeCount];
+  alignas(64) std::atomic<bool> writing{false};
+  std::mutex writers;
+};
+
 struct session_table {
-  std::shared_mutex lock;
+  read_mostly_mutex lock;
   std::map<uint64_t, std::unique_ptr<session_data>> sessions;
 };
 

@@ -7,6 +7,7 @@
 #include "core/app/StringConstants.h"
 #include "core/log/Log.h"
 #include "core/log/Logging.h"
+#include "core/session/SessionInfoDesktop.h"
 #include "framework/AppControlDesktop.h"
 #include "util/CrashDumper.h"
 
@@ -19,7 +20,81 @@
 #include <QQuickWindow>
 #include <QSplashScreen>
 
+#include <cstdio>
 #include <stdexcept>
+#include <utility>
+
+namespace {
+
+void registerFonts(const QString &folder) {
+  QDirIterator fonts(QStringLiteral(":/assets/fonts/") + folder, {QStringLiteral("*.?tf")},
+                     QDir::Files, QDirIterator::Subdirectories);
+  while (fonts.hasNext())
+    QFontDatabase::addApplicationFont(fonts.next());
+}
+
+bool largeTextChosen() {
+  return SessionInfoDesktop::instance()->getFontSizeModifier() > 1.0;
+}
+
+// The large type family is a big file: read only once large text is chosen.
+void registerLargeFontsWhenChosen() {
+  static bool registered = false;
+  if (registered || !largeTextChosen())
+    return;
+  registered = true;
+  registerExternalResource(QStringLiteral("large_fonts.rcc"));
+  registerFonts(QStringLiteral("LargeSans"));
+}
+
+void registerFontsNow() {
+  static bool registered = false;
+  if (std::exchange(registered, true))
+    return;
+  registerFonts(QStringLiteral("Sans"));
+  registerLargeFontsWhenChosen();
+  QObject::connect(SessionInfoDesktop::instance(), &SessionInfoDesktop::fontSizeModifierChanged,
+                   [] { registerLargeFontsWhenChosen(); });
+}
+
+// The first page shows no text: the fonts are registered once it is on
+// screen, so that reading them does not delay it.
+void registerFontsAfterFirstFrame(QQuickWindow *window) {
+  if (window == nullptr) {
+    registerFontsNow();
+    return;
+  }
+  auto *once = new QObject(window);
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, once,
+      [once] {
+        once->deleteLater();
+        registerFontsNow();
+      },
+      Qt::QueuedConnection);
+}
+
+// For start-up measurements: "first frame" on the standard output once the
+// first page is on screen, then the program ends.
+void reportFirstFrameWhenAsked(QQuickWindow *window) {
+  if (window == nullptr || !qEnvironmentVariableIsSet("TAMSEL_REPORT_FIRST_FRAME"))
+    return;
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, window,
+      [] {
+        std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
+}
+
+QQuickWindow *firstWindow(QQmlApplicationEngine *engine) {
+  const QList<QObject *> roots = engine->rootObjects();
+  return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+} // namespace
 
 int runTamselKestro(int argc, char *argv[]) {
   installCrashDumper();
@@ -68,13 +143,6 @@ int runTamselKestro(int argc, char *argv[]) {
   }
   splash->show();
 
-  registerExternalResource(QStringLiteral("large_fonts.rcc"));
-
-  QDirIterator fonts(QStringLiteral(":/assets/fonts/"), {QStringLiteral("*.?tf")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (fonts.hasNext())
-    QFontDatabase::addApplicationFont(fonts.next());
-
   registerQmlTypes();
   registerQmlSingletons();
 
@@ -84,6 +152,8 @@ int runTamselKestro(int argc, char *argv[]) {
 
   splash->close();
   showMainWindow();
+  registerFontsAfterFirstFrame(firstWindow(engine));
+  reportFirstFrameWhenAsked(firstWindow(engine));
 
   const int result = QApplication::exec();
 

@@ -131,24 +131,36 @@ void readDoubleList(QDataStream &stream, QList<double> &values) {
   const quint32 count = readUnsignedCount(stream, floatSize(stream));
   if (count == 0)
     return;
-  values.resize(count);
   if (stream.floatingPointPrecision() != QDataStream::DoublePrecision) {
+    values.resize(count);
     for (double &value : values)
       stream >> value;
     if (stream.status() != QDataStream::Ok)
       values.clear();
     return;
   }
-  if (!readRaw(stream, reinterpret_cast<char *>(values.data()), qint64(count) * 8)) {
-    values.clear();
-    return;
-  }
+  // Read in chunks through a small buffer that stays in the cache, then
+  // appended: the list's memory is written once, never zero-filled first.
+  values.reserve(count);
   const bool bigEndian = streamIsBigEndian(stream);
-  for (double &value : values) {
-    quint64 bits;
-    std::memcpy(&bits, &value, 8);
-    bits = bigEndian ? qFromBigEndian(bits) : qFromLittleEndian(bits);
-    std::memcpy(&value, &bits, 8);
+  std::array<double, doubleChunk> buffer;
+  qint64 left = count;
+  while (left > 0) {
+    const qsizetype part = qsizetype(qMin<qint64>(doubleChunk, left));
+    if (!readRaw(stream, reinterpret_cast<char *>(buffer.data()), qint64(part) * 8)) {
+      values.clear();
+      return;
+    }
+    for (qsizetype i = 0; i < part; ++i) {
+      quint64 bits;
+      std::memcpy(&bits, &buffer[i], 8);
+      bits = bigEndian ? qFromBigEndian(bits) : qFromLittleEndian(bits);
+      std::memcpy(&buffer[i], &bits, 8);
+    }
+    const double *first = buffer.data();
+    values.append(QList<double>::const_iterator(first),
+                  QList<double>::const_iterator(first + part));
+    left -= part;
   }
 }
 

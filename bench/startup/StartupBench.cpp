@@ -1,0 +1,77 @@
+// Process start to the first frame, offscreen: the program against a bare
+// QML window, five interleaved runs each per iteration, medians reported.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int rounds = 5;
+
+// Milliseconds until the program says "first frame"; negative on failure.
+double timeToFirstFrame(const QString &program, const QString &home) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("TAMSEL_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, {});
+  double ms = -1;
+  while (process.waitForReadyRead(20000)) {
+    if (process.readAllStandardOutput().contains("first frame")) {
+      ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+      break;
+    }
+  }
+  if (!process.waitForFinished(20000))
+    process.kill();
+  process.waitForFinished();
+  return ms;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_StartupToFirstFrame(benchmark::State &state) {
+  QTemporaryDir home;
+  for (auto _ : state) {
+    std::vector<double> ours, bare;
+    for (int round = 0; round < rounds; ++round) {
+      ours.push_back(timeToFirstFrame(QStringLiteral(TAMSEL_PROGRAM_PATH), home.path()));
+      bare.push_back(timeToFirstFrame(QStringLiteral(TAMSEL_BARE_WINDOW_PATH), home.path()));
+      if (ours.back() < 0 || bare.back() < 0) {
+        state.SkipWithError("no first frame reported");
+        return;
+      }
+    }
+    state.counters["ours_ms"] = median(ours);
+    state.counters["bare_window_ms"] = median(bare);
+    state.counters["ratio"] = median(ours) / median(bare);
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
