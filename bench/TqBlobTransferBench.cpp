@@ -4,8 +4,7 @@
 // extra memory of a direct upload.
 #include "Blobs.h"
 #include "Sessions.h"
-#include "TestCloud.h"
-#include "TestSupport.h"
+#include "TqBenchCloud.h"
 #include "records/BenchMemory.h"
 #include "tq.h"
 
@@ -32,18 +31,7 @@ struct Fixture {
   uint8_t next = 1;
 
   Fixture() {
-    tamsel::test::ensureApplication();
-    cloud = std::make_unique<tamsel::test::TestCloud>();
-    if (!cloud->start())
-      std::abort();
-    for (const QString &variable : cloud->clientEnvironment()) {
-      const qsizetype eq = variable.indexOf(QLatin1Char('='));
-      setenv(variable.left(eq).toUtf8().constData(), variable.mid(eq + 1).toUtf8().constData(), 1);
-    }
-    if (tq_initialize("KestroBench", "1.0.0") != TQ_SUCCESS ||
-        tq_session_create(&session, nullptr, 0) != TQ_SUCCESS ||
-        tq_user_reg(session, "bench@example.org", "benchmark password") != TQ_SUCCESS)
-      std::abort();
+    cloud = tamsel::bench::startCloudWithRegisteredSession(session);
     for (std::size_t i = 0; i < bytes.size(); i += 4096)
       bytes[i] = static_cast<char>(i >> 12);
     file = (work.path() + QStringLiteral("/blob.bin")).toStdString();

@@ -5,8 +5,7 @@
 #include "Endpoints.h"
 #include "LogSender.h"
 #include "Sessions.h"
-#include "TestCloud.h"
-#include "TestSupport.h"
+#include "TqBenchCloud.h"
 #include "records/BenchMemory.h"
 #include "tq.h"
 
@@ -28,18 +27,7 @@ struct Fixture {
   std::string entry;
 
   Fixture() {
-    tamsel::test::ensureApplication();
-    cloud = std::make_unique<tamsel::test::TestCloud>();
-    if (!cloud->start())
-      std::abort();
-    for (const QString &variable : cloud->clientEnvironment()) {
-      const qsizetype eq = variable.indexOf(QLatin1Char('='));
-      setenv(variable.left(eq).toUtf8().constData(), variable.mid(eq + 1).toUtf8().constData(), 1);
-    }
-    if (tq_initialize("KestroBench", "1.0.0") != TQ_SUCCESS ||
-        tq_session_create(&session, nullptr, 0) != TQ_SUCCESS ||
-        tq_user_reg(session, "bench@example.org", "benchmark password") != TQ_SUCCESS)
-      std::abort();
+    cloud = tamsel::bench::startCloudWithRegisteredSession(session);
     commondata::LogEntry message;
     message.set_description(std::string(entrySize - 16, 'w'));
     message.set_epoch_sec(0);
