@@ -136,6 +136,16 @@ TEST_F(LibraryCalls, TheColonFormKeepsTheErrorTextOnTheFailureLine) {
                                            " -> BREL_INVALID_ARGUMENT:device did not answer");
 }
 
+TEST_F(LibraryCalls, TheDesignFormPutsTheResultNameRightAfterThePaddedName) {
+  EXPECT_EQ(BREL_DESIGN_CALL(brel_dev_zazadiv(3)), 3);
+  EXPECT_EQ(BREL_DESIGN_CALL(brel_dev_zazadiv(5)), 5);
+  const std::string label = "brel_dev_zazadiv" + std::string(34, ' ');
+  ASSERT_EQ(capture.events.size(), 3u);
+  EXPECT_EQ(capture.events[1].level, ERROR);
+  EXPECT_EQ(capture.events[1].message, label + "BREL_BAD_STATE_ERROR -> device did not answer\n");
+  EXPECT_EQ(capture.events[2].message, label);
+}
+
 TEST_F(LibraryCalls, CancelledLogsOnlyTheCallAndFetchesNoText) {
   const long long fetchesBefore = brel_test_errmsg_calls();
   EXPECT_EQ(BREL_CALL(brel_dev_zazadiv(5)), 5);

@@ -3,6 +3,7 @@
 #include "BreakPoints.h"
 #include "SerialisedObject.h"
 #include "core/records/PlotData.h"
+#include "core/libraries/ErrorCodes.h"
 #include "core/session/SessionTypes.h"
 
 #include <QObject>
@@ -25,35 +26,57 @@ public:
 
 namespace brel {
 
-// The engine's filter design, made from the current measurement.
+// The engine's filter design, made from the current measurement: the one
+// owner of the engine design handle. Design steps run one at a time as jobs on
+// pool threads; their outcomes arrive on the GUI thread as this object's
+// signals.
 class FilterDesign : public QObject {
   Q_OBJECT
 public:
-  static FilterDesign *instance();
+  class Impl;
 
-  bool isInitialised() const;
-  // Cancels the running design job; with flush waits until it has stopped.
-  void cancel(bool flush);
+  static FilterDesign *instance();
+  ~FilterDesign() override;
+
+  // Creates the engine design of the technology from the measurement blob
+  // (empty: the kept one while valid, else the current measurement). Throws
+  // BrelResult::Code, or FilterDesignError::MeasurementsMissing without a
+  // measurement.
+  void initialise(std::shared_ptr<SerialisedObject> measurement, Technology::Type technology);
+  // Replaces the design by one restored from a saved blob; set the technology
+  // first. Throws BrelResult::Code (NotReadyError for an empty or stale blob).
+  void resume(const std::shared_ptr<SerialisedObject> &design,
+              std::shared_ptr<SerialisedObject> measurement);
+  // Resumes a suspended design from the blob read last.
+  void resumeIfSuspended();
   // Destroys the engine design and emits brelFilterDesignDestroyed.
   void destroy();
+  // Cancels the running design step; with flush waits until it has stopped.
+  void cancel(bool flush);
+  // Progress of the running step; 0 without a design.
+  double progress() const;
   Technology::Type technology() const;
   void setTechnology(Technology::Type technology);
-  // Creates the engine design of the technology from the measurement blob
-  // (empty: the current measurement).
-  void initialise(std::shared_ptr<SerialisedObject> measurement, Technology::Type technology);
-  // Recreates the design from a saved blob. Throws BrelResult::Code.
-  void resume(std::shared_ptr<SerialisedFilterDesign> design,
-              std::shared_ptr<SerialisedObject> measurement);
-  // Starts the preprocessing job and returns at once.
+  // The design blob, owning its bytes; read afresh unless the design is
+  // suspended. Empty without a design. Throws BrelResult::Code.
+  std::shared_ptr<SerialisedFilterDesign> serialisedData();
+  // Sample rate of the measured data, else the device's.
+  float designSampleRate() const;
+
+  // Starts the technology's preprocessing job and returns at once.
   void startPreprocess();
   // Engine code of the last preprocessing job that failed; 0 when none did.
   int preprocessError() const;
 
-  bool isPreprocessed() const;
+  bool isInitialised() const;
   bool isSuspended() const;
+  bool isPreprocessed() const;
+  bool isPhaseCorrected() const;
+  bool isDelayGainDesigned() const;
   bool isKestroCalculated() const;
   bool isBassManagementCalculated() const;
   bool isBassControlCalculated() const;
+  bool isVeltraPreprocessed() const;
   bool isVeltraCalculated() const;
   bool isPhaseCorrFull() const;
 
@@ -72,33 +95,41 @@ public:
   std::pair<PlotData, int> getMeasuredImpulseResponse(int speaker, int length) const;
 
 signals:
+  void operationCancelled();
+  void preprocessStarted();
   void preprocessCompleted();
+  void preprocessCompletedWithErrors(BrelResult::Code errorCode);
+  void phaseCorrectionStarted();
+  void phaseCorrectionCompleted();
+  void phaseCorrectionCompletedWithErrors(BrelResult::Code errorCode);
+  void delayGainStarted();
+  void delayGainCompleted();
+  void delayGainCompletedWithErrors(BrelResult::Code errorCode);
+  void designStarted();
   void designCompleted();
+  void designCompletedWithErrors(BrelResult::Code errorCode);
+  void bcInitializeStarted();
+  void bcInitializeCompleted();
+  void bcInitCompletedWithError(BrelResult::Code errorCode);
+  void bcOptimiseStarted();
   void bcOptimiseCompleted();
-  void brelFilterDesignDestroyed();
+  void bcOptimiseCompletedWithError(BrelResult::Code errorCode);
   void veltraOperationStarted(FilterDesignCalculation::Type operation);
   void veltraOperationCompleted(FilterDesignCalculation::Type operation);
   void veltraOperationCompletedWithErrors(FilterDesignCalculation::Type operation, int errorCode);
+  void operationFinished();
+  void brelFilterDesignDestroyed();
 
 private:
   friend struct FilterDesignTestAccess;
-  FilterDesign() = default;
+  FilterDesign();
 
-  // What the engine design reports; nothing while no design exists.
+  std::unique_ptr<Impl> impl;
+
+  // The engine's answers to the default and curve queries that this wrapper
+  // does not read from the engine yet; missing entries give the answers of an
+  // engine without data.
   struct State {
-    bool initialised = false;
-    int engineState = 0;
-    Technology::Type technology = Technology::Kestro;
-    bool phaseCorrFull = false;
-    int cancels = 0;
-    // Outcomes of resume and of preprocessing jobs.
-    int resumeResult = 0;
-    int resumedState = 10;
-    int preprocessResult = 0;
-    bool preprocessFinishes = true;
-    int preprocessStarts = 0;
-    // The engine's answers to the default queries; missing entries give the
-    // answers of an engine without data.
     std::optional<float> fsisoMax;
     std::map<int, std::pair<float, float>> supportRanges;
     std::map<int, std::vector<int>> recommendedSupport;
@@ -110,12 +141,8 @@ private:
     std::map<int, std::pair<float, float>> shelvesKestro;
     std::map<int, std::pair<float, float>> shelvesVmx;
     std::map<int, std::pair<PlotData, int>> impulseResponses;
-    // Told of each tear-down step ("cancel(true)", "destroy") as it happens.
-    std::function<void(const std::string &step)> observer;
   };
   State state_;
-
-  bool isKestroDesign() const;
 };
 
 } // namespace brel

@@ -39,6 +39,18 @@ void System::setServerRegion(bool china) {
   state_.chinaRegion = china;
 }
 
+void System::refreshSession(bool force, int feedback) {
+  std::function<void(const State::Refresh &)> observer;
+  const State::Refresh refresh{force, feedback};
+  {
+    std::lock_guard lock(state_.refreshMutex);
+    state_.refreshes.push_back(refresh);
+    observer = state_.refreshObserver;
+  }
+  if (observer)
+    observer(refresh);
+}
+
 void System::logError(const QString &text) {
   LOG_ERROR(text.toStdString());
 }

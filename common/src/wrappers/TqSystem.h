@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+#include <mutex>
+#include <vector>
+
 namespace tq {
 
 // The cloud wrapper: the process's cloud session and what lives as long as it.
@@ -31,6 +35,10 @@ public:
   // TamselZazadivResult::Code when the cloud library refuses.
   void setServerRegion(bool china);
 
+  // Refreshes the cloud session when it is due (or when forced); a failure is
+  // reported, never thrown. Called from any thread.
+  void refreshSession(bool force, int feedback);
+
   void logError(const QString &text);
   // Sends one cloud event with a single value and logs it locally.
   void logEvent(const QString &id, const QString &key, const QString &value);
@@ -53,6 +61,15 @@ private:
     bool chinaRegion = false;
     // Result code of the cloud library's region switch.
     int regionResult = 0;
+    // Every refreshSession call as (force, feedback); the observer is told of
+    // each as it happens, on the calling thread.
+    struct Refresh {
+      bool force = false;
+      int feedback = 0;
+    };
+    std::mutex refreshMutex;
+    std::vector<Refresh> refreshes;
+    std::function<void(const Refresh &)> refreshObserver;
   };
   State state_;
 };

@@ -69,6 +69,35 @@ struct DeviceError {
   };
 };
 
+// Failures of the filter design wrapper.
+struct FilterDesignError {
+  enum Code {
+    MeasurementsMissing = 400001,
+    WrongDesignState = 400002,
+    NotInitialised = 400003,
+    PriorJobStillRunning = 400004,
+    ChannelIndexOutOfBounds = 400005,
+  };
+};
+
+// The user-facing text of a filter design failure; null for other codes.
+inline const char *filterDesignErrorText(int code) {
+  switch (code) {
+  case FilterDesignError::MeasurementsMissing:
+    return "Measurements not found";
+  case FilterDesignError::WrongDesignState:
+    return "Filter design process not in correct start state";
+  case FilterDesignError::NotInitialised:
+    return "Filter design not initialised";
+  case FilterDesignError::PriorJobStillRunning:
+    return "Blocked by previous design process";
+  case FilterDesignError::ChannelIndexOutOfBounds:
+    return "Channel index out of bounds";
+  default:
+    return nullptr;
+  }
+}
+
 // The cloud client's result codes + 100000.
 struct TamselZazadivResult {
   enum Code {

@@ -243,7 +243,12 @@ int checkResult(const Library &library, int code, const std::string &paddedLabel
     return code;
   // Fetched (and shown) even when the record itself is filtered out.
   const std::string errorText = library.errorText(code);
-  if (severity >= tamsel::log::getLevel())
+  if (severity < tamsel::log::getLevel())
+    return code;
+  if (form == FailureForm::NameResultText)
+    tamsel::log::logText(severity, file, line, function,
+                         paddedLabel + library.name(code) + " -> " + errorText + "\n");
+  else
     tamsel::log::logText(severity, file, line, function,
                          paddedLabel + " -> " + library.name(code) +
                              (form == FailureForm::Colon ? ":" : "\n") + errorText);

@@ -56,8 +56,9 @@ extern const Library QuarnProxy;
 extern const Library Upnp;
 
 // How a failure record joins the padded name and result name to the library's
-// error text: on a line of its own, or after a colon on the same line.
-enum class FailureForm { LineFeed, Colon };
+// error text: on a line of its own, or after a colon on the same line; or the
+// result name right after the padded name, then the text and a line feed.
+enum class FailureForm { LineFeed, Colon, NameResultText };
 
 // The called function's name (the call text up to its first "("), padded to 50.
 std::string callLabel(std::string_view callText);
@@ -104,6 +105,8 @@ void wrappedVoid(const char *callText, const char *file, int line, const char *f
       ::libcall::library, #call, __FILE__, __LINE__, __PRETTY_FUNCTION__, [&] { return (call); },  \
       ::libcall::FailureForm::form)
 #define BREL_CALL(call) TAMSEL_LIBRARY_CALL(Brel, call)
+// The engine's design and export calls, whose failures read "name RESULT -> text".
+#define BREL_DESIGN_CALL(call) TAMSEL_LIBRARY_CALL_AS(Brel, NameResultText, call)
 #define TQ_CALL(call) TAMSEL_LIBRARY_CALL(Tq, call)
 #define TAPWELL_CALL(call) TAMSEL_LIBRARY_CALL(Tapwell, call)
 #define QUARNPROXY_CALL(call) TAMSEL_LIBRARY_CALL(QuarnProxy, call)

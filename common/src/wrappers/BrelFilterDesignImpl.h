@@ -1,0 +1,127 @@
+#pragma once
+
+// The inside of brel::FilterDesign: the engine handle, the job runner and the
+// operations the design steps are built from.
+
+#include "BrelFilterDesign.h"
+
+#include <brel.h>
+
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace brel {
+
+// What a design job runs and how it reports: the step starts the engine step
+// and returns its code; started runs on the job's pool thread, the others on
+// the GUI thread.
+struct DesignJobSteps {
+  std::function<int(brel_filter_design *)> step;
+  std::function<void()> started;
+  std::function<void()> cancelled;
+  std::function<void()> completed;
+  std::function<void(int code)> error;
+};
+
+// Runs one engine step off the GUI thread: records the calculation in the
+// session, refreshes the cloud session, then on a pool thread starts the step,
+// reports its start, waits for its end and posts the outcome. The returned
+// future is ready once the job has posted its outcome.
+std::shared_future<void> make_design_job(brel_filter_design *design,
+                                         FilterDesignCalculation::Type calculation,
+                                         DesignJobSteps steps);
+
+class FilterDesign::Impl {
+public:
+  explicit Impl(FilterDesign *owner);
+  ~Impl();
+  Impl(const Impl &) = delete;
+  Impl &operator=(const Impl &) = delete;
+
+  // Engine design state; 0 without a design.
+  int state() const;
+  bool hasDesign() const;
+  Technology::Type technology() const { return static_cast<Technology::Type>(technology_.load()); }
+  void setTechnology(Technology::Type technology) { technology_ = technology; }
+  bool phaseCorrFull() const { return phaseCorrFull_; }
+  void setPhaseCorrFull(bool full) { phaseCorrFull_ = full; }
+  int32_t impulseTimeOrigin() const { return impulseTimeOrigin_; }
+
+  // The start check: false when the calculation is the one running; waits up
+  // to 5 s for the last job, then throws FilterDesignError::PriorJobStillRunning.
+  bool canStart(FilterDesignCalculation::Type calculation);
+  // Logs a state below the expected one; only reports.
+  bool checkState(int expected) const;
+  // Runs the step as a job on the current design and keeps its future.
+  void startJob(FilterDesignCalculation::Type calculation, DesignJobSteps steps);
+
+  void initialise(const std::shared_ptr<SerialisedObject> &underlyingMeasurement,
+                  Technology::Type technology);
+  void resume(const char *data, qint64 size);
+  // Resumes from a kept blob; an empty or stale one reaches no engine call and
+  // throws BrelResult::NotReadyError.
+  void resumeFrom(const std::shared_ptr<SerialisedObject> &blob);
+  void destroy();
+  void cancel(bool flush);
+  double progress() const;
+  std::shared_ptr<SerialisedFilterDesign> serialisedData();
+  int32_t updateImpulseTimeOrigin();
+  int designSampleRate() const;
+
+  // The engine handle for one engine call: null without a design; a design
+  // being destroyed is not handed out, and its destruction waits for every
+  // use to end.
+  class Use {
+  public:
+    explicit Use(const Impl &impl);
+    ~Use();
+    Use(const Use &) = delete;
+    Use &operator=(const Use &) = delete;
+    brel_filter_design *get() const { return design_; }
+    explicit operator bool() const { return design_ != nullptr; }
+
+  private:
+    const Impl &impl_;
+    brel_filter_design *design_;
+  };
+
+  FilterDesign *owner() const { return owner_; }
+
+  // The measurement the design was made or resumed from; empty after a destroy.
+  std::shared_ptr<SerialisedObject> measurement() const;
+  void setMeasurement(std::shared_ptr<SerialisedObject> blob);
+  // The design blob read last; kept when the design goes.
+  std::shared_ptr<SerialisedFilterDesign> serialisedDesign() const;
+
+  std::atomic<int> preprocessError{0};
+
+  // Averaged measurements by channel set; emptied with the engine design.
+  std::map<std::set<int>, std::shared_ptr<void>> averagedMeasurements;
+
+private:
+  friend struct FilterDesignTestAccess;
+
+  FilterDesign *owner_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable idle_;
+  brel_filter_design *design_ = nullptr;
+  mutable int uses_ = 0;
+  std::shared_future<void> job_;
+  std::shared_ptr<SerialisedObject> measurement_;
+  std::shared_ptr<SerialisedFilterDesign> serialisedDesign_;
+  // Of the design's saved record.
+  std::atomic<int32_t> technology_{Technology::Kestro};
+  std::atomic<bool> phaseCorrFull_{false};
+  std::atomic<int32_t> impulseTimeOrigin_{0};
+};
+
+} // namespace brel
