@@ -66,6 +66,18 @@ struct ByteReader {
     at += n;
     left -= n;
   }
+  // The blob's 4-byte start and its format version: 2 for a foreign blob, 8 for a newer one.
+  uint32_t header(const char (&magic)[4], uint32_t newest) {
+    need(8);
+    if (std::memcmp(at, magic, 4) != 0)
+      fail(BREL_INVALID_ARGUMENT, std::string("these are not ") + what + " of this engine");
+    skip(4);
+    const uint32_t version = u32();
+    if (version > newest)
+      fail(BREL_VERSION_ERROR,
+           std::string(what) + " are of a newer format (" + std::to_string(version) + ")");
+    return version;
+  }
   uint32_t u32() {
     need(4);
     uint32_t v = 0;

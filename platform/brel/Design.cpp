@@ -1116,14 +1116,7 @@ Model readDesign(const void *data, uint64_t size, int *state) {
   if (data == nullptr || size == 0)
     fail(BREL_INVALID_ARGUMENT, "no design data");
   ByteReader r{static_cast<const uint8_t *>(data), size, "the design data"};
-  r.need(8);
-  if (std::memcmp(r.at, designMagic, 4) != 0)
-    fail(BREL_INVALID_ARGUMENT, "these are not design data of this engine");
-  r.skip(4);
-  const uint32_t version = r.u32();
-  if (version > designBlobVersion)
-    fail(BREL_VERSION_ERROR,
-         "the design data are of a newer format (" + std::to_string(version) + ")");
+  r.header(designMagic, designBlobVersion);
   const int technology = r.i32();
   const bool noDelayGain = r.u8() != 0;
   *state = r.i32();

@@ -78,14 +78,7 @@ Content readBlob(const void *data, uint64_t size) {
   if (data == nullptr || size == 0)
     fail(BREL_INVALID_ARGUMENT, "no measurement data");
   ByteReader r{static_cast<const uint8_t *>(data), size, "the measurement data"};
-  r.need(8);
-  if (std::memcmp(r.at, magic, 4) != 0)
-    fail(BREL_INVALID_ARGUMENT, "these are not measurement data of this engine");
-  r.skip(4);
-  const uint32_t version = r.u32();
-  if (version > blobVersion)
-    fail(BREL_VERSION_ERROR,
-         "the measurement data are of a newer format (" + std::to_string(version) + ")");
+  r.header(magic, blobVersion);
   Content c;
   c.uuid = r.text();
   c.recordingAddress = r.text();

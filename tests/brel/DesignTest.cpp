@@ -161,7 +161,7 @@ protected:
 
   // Starts a step, polls the state every 10 ms until it reads `end`, then flushes. Returns
   // the states seen.
-  static std::set<int> walk(brel_filter_design *d, const std::function<int()> &step, int end) {
+  static std::set<int> walk(brel_filter_design *d, int end, const std::function<int()> &step) {
     std::set<int> seen;
     EXPECT_EQ(step(), BREL_SUCCESS) << lastError();
     const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -179,18 +179,22 @@ protected:
 
   // The standard ladder up to power correction, flat targets and the engine's limits.
   void correct(brel_filter_design *d) {
-    walk(
-        d, [&] { return brel_design_preprocess(d, 0); }, 4);
-    walk(
-        d, [&] { return brel_design_phasecorr(d, nullptr); }, 6);
-    walk(
-        d, [&] { return brel_design_delay_gain(d); }, 8);
+    walk(d, 4, [&] { return brel_design_preprocess(d, 0); });
+    walk(d, 6, [&] { return brel_design_phasecorr(d, nullptr); });
+    walk(d, 8, [&] { return brel_design_delay_gain(d); });
     std::vector<float> zero(6, 0.0f);
     std::vector<brel_speaker_target> targets(6, brel_speaker_target{nullptr, nullptr});
     brel_powercorr_params params{};
     params.standard = {zero.data(), zero.data(), targets.data(), 0};
-    walk(
-        d, [&] { return brel_design_powercorr(d, &params); }, 10);
+    walk(d, 10, [&] { return brel_design_powercorr(d, &params); });
+  }
+
+  // A multi-speaker design, preprocessed and aligned.
+  brel_filter_design *aligned() {
+    brel_filter_design *d = create(BREL_DESIGN_MULTI_SPEAKER);
+    walk(d, 400, [&] { return brel_design_preprocess(d, 1); });
+    walk(d, 600, [&] { return brel_design_align(d, nullptr); });
+    return d;
   }
 
   static int bassInit(brel_filter_design *d, int64_t seed) {
@@ -223,9 +227,7 @@ TEST_F(DesignEngine, StandardLadderWalksFromTwoToEighteenWithDetailsAtEachState)
   EXPECT_GT(r.serialised_size, 0u);
   EXPECT_EQ(r.support_low, nullptr);
 
-  EXPECT_TRUE(walk(
-                  d, [&] { return brel_design_preprocess(d, 0); }, 4)
-                  .contains(3));
+  EXPECT_TRUE(walk(d, 4, [&] { return brel_design_preprocess(d, 0); }).contains(3));
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   ASSERT_NE(r.support_low, nullptr);
   ASSERT_NE(r.default_targets, nullptr);
@@ -241,14 +243,10 @@ TEST_F(DesignEngine, StandardLadderWalksFromTwoToEighteenWithDetailsAtEachState)
   EXPECT_LT(r.support_high[3], 400.0f);
   EXPECT_GT(r.support_high[0], 10000.0f);
 
-  EXPECT_TRUE(walk(
-                  d, [&] { return brel_design_phasecorr(d, nullptr); }, 6)
-                  .contains(5));
+  EXPECT_TRUE(walk(d, 6, [&] { return brel_design_phasecorr(d, nullptr); }).contains(5));
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   EXPECT_NE(r.phase_filters, nullptr);
-  EXPECT_TRUE(walk(
-                  d, [&] { return brel_design_delay_gain(d); }, 8)
-                  .contains(7));
+  EXPECT_TRUE(walk(d, 8, [&] { return brel_design_delay_gain(d); }).contains(7));
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   ASSERT_NE(r.delays_ms, nullptr);
   EXPECT_EQ(*std::min_element(r.delays_ms, r.delays_ms + 6), 0.0f);
@@ -258,17 +256,13 @@ TEST_F(DesignEngine, StandardLadderWalksFromTwoToEighteenWithDetailsAtEachState)
   std::vector<brel_speaker_target> targets(6, brel_speaker_target{nullptr, nullptr});
   brel_powercorr_params params{};
   params.standard = {zero.data(), zero.data(), targets.data(), 0};
-  EXPECT_TRUE(walk(
-                  d, [&] { return brel_design_powercorr(d, &params); }, 10)
-                  .contains(9));
+  EXPECT_TRUE(walk(d, 10, [&] { return brel_design_powercorr(d, &params); }).contains(9));
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   ASSERT_NE(r.correction, nullptr);
   EXPECT_EQ(r.correction->num_rows, 3);
   EXPECT_EQ(r.bass_management, nullptr);
 
-  EXPECT_TRUE(walk(
-                  d, [&] { return bassInit(d, 7); }, 12)
-                  .contains(11));
+  EXPECT_TRUE(walk(d, 12, [&] { return bassInit(d, 7); }).contains(11));
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   EXPECT_NE(r.bass_management, nullptr);
   EXPECT_EQ(r.bass_control, nullptr);
@@ -311,18 +305,14 @@ TEST_F(DesignEngine, PowerCorrectionFlattensTheRoomInsideTheLimits) {
 
 TEST_F(DesignEngine, ShelfTargetsShapeTheCorrection) {
   brel_filter_design *d = create(BREL_DESIGN_STANDARD);
-  walk(
-      d, [&] { return brel_design_preprocess(d, 0); }, 4);
-  walk(
-      d, [&] { return brel_design_phasecorr(d, nullptr); }, 6);
-  walk(
-      d, [&] { return brel_design_delay_gain(d); }, 8);
+  walk(d, 4, [&] { return brel_design_preprocess(d, 0); });
+  walk(d, 6, [&] { return brel_design_phasecorr(d, nullptr); });
+  walk(d, 8, [&] { return brel_design_delay_gain(d); });
   const brel_shelf_pair boost{6, 0};
   std::vector<brel_speaker_target> targets(6, brel_speaker_target{nullptr, &boost});
   brel_powercorr_params params{};
   params.standard = {nullptr, nullptr, targets.data(), 0};
-  walk(
-      d, [&] { return brel_design_powercorr(d, &params); }, 10);
+  walk(d, 10, [&] { return brel_design_powercorr(d, &params); });
   EXPECT_NE(std::string(brel_test_design_record("powercorr")).find("\"shelves\":[6.0,0.0]"),
             std::string::npos)
       << brel_test_design_record("powercorr");
@@ -346,9 +336,7 @@ TEST_F(DesignEngine, MultiSpeakerChainCreatesCalculatesCorrectsAndDeletesChannel
   EXPECT_NE(r.serialised_data, nullptr);
   EXPECT_EQ(r.recommended_support, nullptr);
 
-  EXPECT_TRUE(walk(
-                  d, [&] { return brel_design_preprocess(d, 0); }, 400)
-                  .contains(201));
+  EXPECT_TRUE(walk(d, 400, [&] { return brel_design_preprocess(d, 0); }).contains(201));
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   EXPECT_EQ(r.channel_count, 6);
   ASSERT_NE(r.channel_inputs, nullptr);
@@ -359,9 +347,7 @@ TEST_F(DesignEngine, MultiSpeakerChainCreatesCalculatesCorrectsAndDeletesChannel
   EXPECT_EQ(r.created_count, 0);
   EXPECT_EQ(r.result, nullptr);
 
-  EXPECT_TRUE(walk(
-                  d, [&] { return brel_design_align(d, nullptr); }, 600)
-                  .contains(401));
+  EXPECT_TRUE(walk(d, 600, [&] { return brel_design_align(d, nullptr); }).contains(401));
   const brel_speaker_filter none{};
   const brel_support main{};
   for (int input : {0, 1}) {
@@ -378,17 +364,11 @@ TEST_F(DesignEngine, MultiSpeakerChainCreatesCalculatesCorrectsAndDeletesChannel
     p.fsiso = 100;
     p.support_count = 1;
     p.supports = &entry;
-    EXPECT_TRUE(walk(
-                    d, [&] { return brel_design_vmx_create(d, &p); }, 800)
-                    .contains(from + 1));
-    EXPECT_TRUE(walk(
-                    d, [&] { return brel_design_vmx_calc(d); }, 1000)
-                    .contains(801));
+    EXPECT_TRUE(walk(d, 800, [&] { return brel_design_vmx_create(d, &p); }).contains(from + 1));
+    EXPECT_TRUE(walk(d, 1000, [&] { return brel_design_vmx_calc(d); }).contains(801));
     brel_powercorr_params power{};
     power.channel = {input, 0, nullptr, nullptr, 20000, 0};
-    EXPECT_TRUE(walk(
-                    d, [&] { return brel_design_powercorr(d, &power); }, 1000)
-                    .contains(1001));
+    EXPECT_TRUE(walk(d, 1000, [&] { return brel_design_powercorr(d, &power); }).contains(1001));
     ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
     EXPECT_EQ(brel_design_state(d), 2000);
     ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
@@ -404,27 +384,20 @@ TEST_F(DesignEngine, MultiSpeakerChainCreatesCalculatesCorrectsAndDeletesChannel
   EXPECT_GT(r.filters->elements[1 * 6 + 0].sample_count, 1);
   EXPECT_EQ(r.filters->elements[2 * 6 + 0].sample_count, 1);
 
-  EXPECT_TRUE(walk(
-                  d, [&] { return brel_design_vmx_delete(d, 0); }, 2000)
-                  .contains(2001));
+  EXPECT_TRUE(walk(d, 2000, [&] { return brel_design_vmx_delete(d, 0); }).contains(2001));
   ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
   EXPECT_EQ(brel_design_state(d), 2000);
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   ASSERT_EQ(r.created_count, 1);
   EXPECT_EQ(r.created[0].input, 1);
-  walk(
-      d, [&] { return brel_design_vmx_delete(d, 1); }, 2000);
+  walk(d, 2000, [&] { return brel_design_vmx_delete(d, 1); });
   ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
   EXPECT_EQ(brel_design_state(d), 600);
   brel_design_destroy(d);
 }
 
 TEST_F(DesignEngine, DeletingAHalfBuiltOrFinishedChannelRemovesItsEntry) {
-  brel_filter_design *d = create(BREL_DESIGN_MULTI_SPEAKER);
-  walk(
-      d, [&] { return brel_design_preprocess(d, 0); }, 400);
-  walk(
-      d, [&] { return brel_design_align(d, nullptr); }, 600);
+  brel_filter_design *d = aligned();
   brel_vmx_params p{};
   p.main_speaker = 0;
   const auto created = [&](brel_filter_design *design) {
@@ -433,36 +406,27 @@ TEST_F(DesignEngine, DeletingAHalfBuiltOrFinishedChannelRemovesItsEntry) {
     return r.created_count;
   };
   // At 800.
-  walk(
-      d, [&] { return brel_design_vmx_create(d, &p); }, 800);
+  walk(d, 800, [&] { return brel_design_vmx_create(d, &p); });
   EXPECT_EQ(created(d), 1);
-  walk(
-      d, [&] { return brel_design_vmx_delete(d, 0); }, 800);
+  walk(d, 800, [&] { return brel_design_vmx_delete(d, 0); });
   ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
   EXPECT_EQ(brel_design_state(d), 600);
   EXPECT_EQ(created(d), 0);
   // At 1000.
-  walk(
-      d, [&] { return brel_design_vmx_create(d, &p); }, 800);
-  walk(
-      d, [&] { return brel_design_vmx_calc(d); }, 1000);
-  walk(
-      d, [&] { return brel_design_vmx_delete(d, 0); }, 1000);
+  walk(d, 800, [&] { return brel_design_vmx_create(d, &p); });
+  walk(d, 1000, [&] { return brel_design_vmx_calc(d); });
+  walk(d, 1000, [&] { return brel_design_vmx_delete(d, 0); });
   ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
   EXPECT_EQ(created(d), 0);
   EXPECT_EQ(brel_design_state(d), 600);
   // Finished, at 2000.
-  walk(
-      d, [&] { return brel_design_vmx_create(d, &p); }, 800);
-  walk(
-      d, [&] { return brel_design_vmx_calc(d); }, 1000);
+  walk(d, 800, [&] { return brel_design_vmx_create(d, &p); });
+  walk(d, 1000, [&] { return brel_design_vmx_calc(d); });
   brel_powercorr_params power{};
   power.channel.input = 0;
-  walk(
-      d, [&] { return brel_design_powercorr(d, &power); }, 1000);
+  walk(d, 1000, [&] { return brel_design_powercorr(d, &power); });
   ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
-  walk(
-      d, [&] { return brel_design_vmx_delete(d, 0); }, 2000);
+  walk(d, 2000, [&] { return brel_design_vmx_delete(d, 0); });
   ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
   EXPECT_EQ(created(d), 0);
   EXPECT_EQ(brel_design_state(d), 600);
@@ -480,8 +444,7 @@ TEST_F(DesignEngine, AStepFromTheWrongStateGivesThreeAndChangesNothing) {
   EXPECT_EQ(blobOf(d), before);
   // A ladder step again from a later state drops what came after it.
   correct(d);
-  walk(
-      d, [&] { return brel_design_preprocess(d, 0); }, 4);
+  walk(d, 4, [&] { return brel_design_preprocess(d, 0); });
   brel_standard_details r{};
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   EXPECT_EQ(r.correction, nullptr);
@@ -505,16 +468,10 @@ TEST_F(DesignEngine, CancelReturnsToTheStartAndEveryFlushSeesIt) {
 
   // A channel power correction cancelled at 1000 stays at 1000.
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "none"})"), BREL_SUCCESS);
-  brel_filter_design *m = create(BREL_DESIGN_MULTI_SPEAKER);
-  walk(
-      m, [&] { return brel_design_preprocess(m, 0); }, 400);
-  walk(
-      m, [&] { return brel_design_align(m, nullptr); }, 600);
+  brel_filter_design *m = aligned();
   brel_vmx_params p{};
-  walk(
-      m, [&] { return brel_design_vmx_create(m, &p); }, 800);
-  walk(
-      m, [&] { return brel_design_vmx_calc(m); }, 1000);
+  walk(m, 800, [&] { return brel_design_vmx_create(m, &p); });
+  walk(m, 1000, [&] { return brel_design_vmx_calc(m); });
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
   brel_powercorr_params power{};
   ASSERT_EQ(brel_design_powercorr(m, &power), BREL_SUCCESS);
@@ -589,8 +546,7 @@ TEST_F(DesignEngine, CreateAndResumeRefuseWhatTheyCannotUse) {
   EXPECT_EQ(brel_design_resume(&d, 0, saved.data(), saved.size() / 2), BREL_INVALID_ARGUMENT);
   EXPECT_EQ(brel_design_resume(&d, 0, foreign.data(), foreign.size()), BREL_INVALID_ARGUMENT);
   ASSERT_EQ(brel_test_design_controls(R"({"blobVersion": 2})"), BREL_SUCCESS);
-  walk(
-      good, [&] { return brel_design_preprocess(good, 0); }, 4);
+  walk(good, 4, [&] { return brel_design_preprocess(good, 0); });
   const auto newer = blobOf(good);
   EXPECT_EQ(brel_design_resume(&d, 0, newer.data(), newer.size()), BREL_VERSION_ERROR);
   EXPECT_EQ(d, nullptr);
@@ -609,8 +565,7 @@ TEST_F(DesignEngine, BlobsStayUnchangedUntilTheDestroyAndResumeToTheSameDesign) 
   EXPECT_EQ(r.serialised_data, early); // unchanged design, same blob
 
   correct(d);
-  walk(
-      d, [&] { return bassInit(d, 11); }, 12);
+  walk(d, 12, [&] { return bassInit(d, 11); });
   ASSERT_EQ(brel_design_details(d, &r), BREL_SUCCESS);
   EXPECT_NE(r.serialised_data, early);
   EXPECT_EQ(std::memcmp(early, earlyCopy.data(), earlyCopy.size()), 0);
@@ -627,8 +582,7 @@ TEST_F(DesignEngine, BlobsStayUnchangedUntilTheDestroyAndResumeToTheSameDesign) 
   EXPECT_EQ(digestOf(resumed, BREL_DESIGN_STANDARD), digest);
   EXPECT_EQ(blobOf(resumed), copy);
   // A resumed design goes on like the original.
-  walk(
-      resumed, [&] { return brel_design_bm_optimize(resumed); }, 18);
+  walk(resumed, 18, [&] { return brel_design_bm_optimize(resumed); });
   brel_filter_design *wrongTechnology = nullptr;
   EXPECT_EQ(
       brel_design_resume(&wrongTechnology, BREL_DESIGN_MULTI_SPEAKER, copy.data(), copy.size()),
@@ -637,23 +591,16 @@ TEST_F(DesignEngine, BlobsStayUnchangedUntilTheDestroyAndResumeToTheSameDesign) 
 }
 
 TEST_F(DesignEngine, MultiSpeakerDesignResumesWithItsChannels) {
-  brel_filter_design *d = create(BREL_DESIGN_MULTI_SPEAKER);
-  walk(
-      d, [&] { return brel_design_preprocess(d, 1); }, 400);
-  walk(
-      d, [&] { return brel_design_align(d, nullptr); }, 600);
+  brel_filter_design *d = aligned();
   brel_vmx_params p{};
   p.input = 2;
   p.main_speaker = 2;
-  walk(
-      d, [&] { return brel_design_vmx_create(d, &p); }, 800);
-  walk(
-      d, [&] { return brel_design_vmx_calc(d); }, 1000);
+  walk(d, 800, [&] { return brel_design_vmx_create(d, &p); });
+  walk(d, 1000, [&] { return brel_design_vmx_calc(d); });
   const brel_shelf_pair shelves{3, -2};
   brel_powercorr_params power{};
   power.channel = {2, 0, nullptr, &shelves, 18000, 0};
-  walk(
-      d, [&] { return brel_design_powercorr(d, &power); }, 1000);
+  walk(d, 1000, [&] { return brel_design_powercorr(d, &power); });
   ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS);
   const auto copy = blobOf(d);
   const auto digest = digestOf(d, BREL_DESIGN_MULTI_SPEAKER);
@@ -672,10 +619,8 @@ TEST_F(DesignEngine, TheSameSeedGivesTheSameOptimisation) {
   const auto optimise = [&](int64_t seed) {
     brel_filter_design *d = create(BREL_DESIGN_STANDARD);
     correct(d);
-    walk(
-        d, [&] { return bassInit(d, seed); }, 12);
-    walk(
-        d, [&] { return brel_design_bm_optimize(d); }, 18);
+    walk(d, 12, [&] { return bassInit(d, seed); });
+    walk(d, 18, [&] { return brel_design_bm_optimize(d); });
     brel_bm_optimization_details o{};
     EXPECT_EQ(brel_design_bm_optimization_details(d, &o), BREL_SUCCESS);
     Digest g;
