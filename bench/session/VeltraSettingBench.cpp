@@ -4,7 +4,12 @@
 #include "BenchSession.h"
 #include "fakes/FakeWrappers.h"
 
+#include <brel_test.h>
+
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -31,10 +36,23 @@ SessionInfoBase &preparedSession() {
     brel::DeviceTestAccess::connect(data);
     emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
 
+    // A real multi-speaker design, preprocessed, from the engine's ready-made measurement.
+    brel_initialize(0x5e55);
+    brel_test_design_controls(R"({"timeScale": 0.001})");
+    const void *blob = nullptr;
+    uint64_t size = 0;
+    brel_test_measurement_blob(R"({"positions": [0]})", &blob, &size);
+    auto measurement = std::make_shared<brel::SerialisedObject>(static_cast<const char *>(blob),
+                                                                static_cast<qint64>(size));
+    measurement->ownedData();
+    auto *design = brel::FilterDesign::instance();
+    design->initialise(measurement, Technology::Veltra);
+    // The design goes before the engine's own state at exit.
+    std::atexit([] { brel::FilterDesignTestAccess::impl().destroy(); });
+    brel_filter_design *handle = brel::FilterDesignTestAccess::handle();
+    brel_design_preprocess(handle, 1);
+    brel_design_flush(handle);
     auto &engine = brel::FilterDesignTestAccess::state();
-    engine.initialised = true;
-    engine.technology = Technology::Veltra;
-    engine.engineState = 400;
     for (int input = 0; input < speakers; ++input)
       engine.recommendedSupport[input] = {(input + 2) % speakers, (input + 5) % speakers};
     s.setSelectedCorrection(Correction::Veltra, false);

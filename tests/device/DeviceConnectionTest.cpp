@@ -197,24 +197,30 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   brel_device *handle = device->deviceHandle();
   brel::FilterExportTestAccess::state().session = true;
   brel::FilterExportTestAccess::state().engineState = 3;
-  brel::FilterDesignTestAccess::state().initialised = true;
+  tamsel::test::holdDesign(Technology::Kestro, 2);
   brel::MeasurementTestAccess::state().created = true;
   brel_test_clear_calls();
   brel::TeardownRecorder recorder([] { return static_cast<long long>(brel_test_call_count()); });
 
   device->disconnect();
 
-  const std::vector<std::string> steps = {"export.cancel(true)",      "export.destroy",
-                                          "design.cancel(true)",      "design.destroy",
+  const std::vector<std::string> steps = {"export.cancel(true)", "export.destroy",
                                           "measurement.cancel(true)", "measurement.destroy"};
-  EXPECT_EQ(recorder.names(), steps);
-  for (const auto &step : recorder.steps())
-    EXPECT_EQ(step.mark, 0) << step.name << " ran after an engine call";
+  ASSERT_EQ(recorder.names(), steps);
+  // The engine design goes between the export and the measurement, then the connection.
+  const long long designCalls = recorder.steps()[2].mark;
+  EXPECT_EQ(recorder.steps()[0].mark, 0);
+  EXPECT_EQ(recorder.steps()[3].mark, designCalls);
   const std::vector<EngineCall> calls = engineCalls();
-  ASSERT_EQ(functionNames(calls),
+  const std::vector<std::string> names = functionNames(calls);
+  ASSERT_EQ(static_cast<long long>(names.size()), designCalls + 2);
+  EXPECT_EQ(names[size_t(designCalls) - 1], "brel_design_destroy");
+  for (long long i = 0; i < designCalls; ++i)
+    EXPECT_EQ(names[size_t(i)].rfind("brel_design_", 0), 0U) << names[size_t(i)];
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
             (std::vector<std::string>{"brel_dev_unsubscribe", "brel_dev_disconnect"}));
-  EXPECT_EQ(calls[0].handle, handle);
-  EXPECT_EQ(calls[1].handle, handle);
+  EXPECT_EQ(calls[calls.size() - 2].handle, handle);
+  EXPECT_EQ(calls.back().handle, handle);
   EXPECT_FALSE(brel::FilterExport::instance()->isInitialised());
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
   EXPECT_FALSE(brel::Measurement::instance()->isCreated());
@@ -384,7 +390,7 @@ TEST_F(DeviceTest, NoJobRunsWithoutAControllerOrAfterShutdownBegan) {
 TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
   DeviceSignals heard;
   ASSERT_TRUE(connectTo(heard));
-  brel::FilterDesignTestAccess::state().initialised = true;
+  tamsel::test::holdDesign(Technology::Kestro, 2);
   brel::MeasurementTestAccess::state().created = true;
   brel::TeardownRecorder recorder;
 
@@ -405,7 +411,7 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
   EXPECT_EQ(heard.entries.back().arguments.at(0).value<DeviceZazadivionType::Type>(),
             DeviceZazadivionType::Zazadivion);
   EXPECT_EQ(Device::instance()->sampleRate(), 44100);
-  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"design.destroy", "measurement.destroy"}));
+  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"measurement.destroy"}));
   for (const auto &step : recorder.steps())
     EXPECT_EQ(step.thread, QThread::currentThread());
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
@@ -418,12 +424,20 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
 }
 
 TEST_F(DeviceTest, TheFirstReadOfAConnectionDestroysDesignAndMeasurementOnTheJobThread) {
-  brel::FilterDesignTestAccess::state().initialised = true;
+  tamsel::test::holdDesign(Technology::Kestro, 2);
   brel::MeasurementTestAccess::state().created = true;
   brel::TeardownRecorder recorder;
   DeviceSignals heard;
   ASSERT_TRUE(connectTo(heard));
-  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"design.destroy", "measurement.destroy"}));
+  EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
+  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"measurement.destroy"}));
   for (const auto &step : recorder.steps())
     EXPECT_NE(step.thread, QThread::currentThread());
+  int destroys = 0;
+  for (const EngineCall &call : engineCalls())
+    if (call.function == "brel_design_destroy") {
+      ++destroys;
+      EXPECT_NE(call.thread, guiThread);
+    }
+  EXPECT_EQ(destroys, 1);
 }

@@ -4,6 +4,7 @@
 // a fixture with the application, a controller and a started engine, a
 // recorder of the device's signals and a reader of the engine's call log.
 
+#include "DesignEngine.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/app/AppControlBase.h"

@@ -220,6 +220,8 @@ TEST(SessionCorrection, CalculatedFlagsFollowTheDesignUnlessItIsSuspended) {
   QSignalSpy step(&s, &SessionInfoBase::fdCalculationChanged);
 
   holdDesign(Technology::Kestro, 12);
+  status.clear();
+  step.clear();
   s.setFdCalculation(FilterDesignCalculation::PowerCorrection);
   EXPECT_FALSE(s.isKestroCalculated());
   s.setFdCalculation(FilterDesignCalculation::None);
@@ -235,10 +237,12 @@ TEST(SessionCorrection, CalculatedFlagsFollowTheDesignUnlessItIsSuspended) {
   EXPECT_TRUE(s.isKestroCalculated());
   EXPECT_FALSE(s.isBcUpmixCalculated());
 
-  holdDesign(Technology::Kestro, 10012);
+  // The same design suspended: the flags keep what it showed.
+  ASSERT_EQ(brel_test_design_suspend(FilterDesignTestAccess::handle()), BREL_SUCCESS);
+  status.clear();
   s.setFdCalculation(FilterDesignCalculation::Preprocess);
   s.setFdCalculation(FilterDesignCalculation::None);
-  EXPECT_EQ(status.count(), 3);
+  EXPECT_EQ(status.count(), 0);
   EXPECT_TRUE(s.isKestroCalculated());
   EXPECT_FALSE(s.isBcUpmixCalculated());
 

@@ -28,11 +28,13 @@ CalculationResult automatic(const QString &name = {}) {
 }
 
 // A snapshot of the front pair grouped under -4 with a design blob.
-CalculationResult groupedSnapshot(int correction) {
+CalculationResult groupedSnapshot(int correction,
+                                  std::shared_ptr<brel::SerialisedFilterDesign> design = nullptr) {
   static const char blob[] = "design";
   CalculationResult record;
   record.selectedCorrection = correction;
-  record.filterDesign = std::make_shared<brel::SerialisedFilterDesign>(blob, 6);
+  record.filterDesign = design ? std::move(design)
+                               : std::make_shared<brel::SerialisedFilterDesign>(blob, 6);
   GroupInfo front;
   front.bassShelf = 5.0F;
   front.veltraSettings[-4][VeltraParameter::On] = true;
@@ -178,10 +180,12 @@ TEST(SessionSnapshots, SettingChangesAllowASnapshotOnlyUnderVeltra) {
 TEST(SessionSnapshots, LoadingRestoresTheDesignThenAppliesTheGroupsOnTheGuiThread) {
   SessionInfoDesktop &s = session();
   connectDevice(plainDevice(3));
-  auto &engine = FilterDesignTestAccess::state();
-  engine.initialised = true;
-  engine.resumedState = 18;
-  addGrouped(s, at(5), groupedSnapshot(Correction::BC_Upmix));
+  // A blob of a design with bass control optimised, its design gone.
+  holdDesign(Technology::Kestro, 18);
+  auto *design = brel::FilterDesign::instance();
+  const auto blob = design->serialisedData();
+  design->destroy();
+  addGrouped(s, at(5), groupedSnapshot(Correction::BC_Upmix, blob));
   SessionTestAccess::groups(s)[-4].bassShelf = 1.0F; // a group id the restore must not reuse
 
   QSignalSpy loaded(&s, &SessionInfoBase::snapshotLoaded);
@@ -213,10 +217,10 @@ TEST(SessionSnapshots, LoadingRestoresTheDesignThenAppliesTheGroupsOnTheGuiThrea
 TEST(SessionSnapshots, AnIncompatibleDesignLoadsWithoutItAndOtherErrorsChangeNothing) {
   SessionInfoDesktop &s = session();
   connectDevice(plainDevice(3));
-  auto &engine = FilterDesignTestAccess::state();
+  startDesignEngine();
   addGrouped(s, at(5), groupedSnapshot(Correction::Kestro));
 
-  engine.resumeResult = BrelResult::GeneralError;
+  brel_test_force_result("brel_design_resume", BREL_GENERAL_ERROR, 1);
   QSignalSpy failed(&s, &SessionInfoBase::snapshotLoadFailed);
   QSignalSpy loaded(&s, &SessionInfoBase::snapshotLoaded);
   s.loadSnapshot(at(5), false);
@@ -225,7 +229,7 @@ TEST(SessionSnapshots, AnIncompatibleDesignLoadsWithoutItAndOtherErrorsChangeNot
   EXPECT_EQ(s.groupForChannel(0), 0);
   EXPECT_EQ(loaded.count(), 0);
 
-  engine.resumeResult = BrelResult::VersionError;
+  brel_test_force_result("brel_design_resume", BREL_VERSION_ERROR, 1);
   s.loadSnapshot(at(5), false);
   ASSERT_TRUE(loaded.wait(5000));
   EXPECT_EQ(s.findCalculationResult(at(5))->filterDesign, nullptr);
@@ -239,6 +243,7 @@ TEST(SessionSnapshots, ATechnologyChangeRebuildsTheDesignBeforeApplying) {
   CalculationResult record = groupedSnapshot(Correction::Veltra);
   record.filterDesign.reset();
   addGrouped(s, at(5), record);
+  holdMeasurement();
   QSignalSpy loaded(&s, &SessionInfoBase::snapshotLoaded);
   s.loadSnapshot(at(5), false);
   ASSERT_TRUE(loaded.wait(5000));
@@ -247,7 +252,7 @@ TEST(SessionSnapshots, ATechnologyChangeRebuildsTheDesignBeforeApplying) {
   EXPECT_TRUE(design->isPreprocessed());
   EXPECT_TRUE(s.veltraSelected());
   EXPECT_EQ(s.getCurrentSnapshotTime(), at(5));
-  EXPECT_EQ(FilterDesignTestAccess::state().preprocessStarts, 1);
+  EXPECT_EQ(brel_test_call_total("brel_design_preprocess"), 1);
 }
 
 TEST(SessionSnapshots, AFailedPreprocessingEndsTheLoadInsteadOfWaiting) {
@@ -256,7 +261,8 @@ TEST(SessionSnapshots, AFailedPreprocessingEndsTheLoadInsteadOfWaiting) {
   CalculationResult record = groupedSnapshot(Correction::Veltra);
   record.filterDesign.reset();
   addGrouped(s, at(5), record);
-  FilterDesignTestAccess::state().preprocessResult = BrelResult::NotReadyError;
+  holdMeasurement();
+  brel_test_force_result("brel_design_preprocess", BREL_NOT_READY_ERROR, 1);
   QSignalSpy failed(&s, &SessionInfoBase::snapshotLoadFailed);
   s.loadSnapshot(at(5), false);
   ASSERT_TRUE(failed.wait(5000));

@@ -300,7 +300,7 @@ TEST(SessionTargets, PeaksStayInsideTheResponseAndAnswerNanWithoutOne) {
   EXPECT_TRUE(std::isnan(s.setPeakMs(2, std::nan(""))));
 
   // Without a preprocessed design the responses go, the markers stay.
-  FilterDesignTestAccess::state().engineState = 2;
+  holdDesign(Technology::Kestro, 2);
   s.refreshImpulseResponses(true);
   EXPECT_TRUE(s.getImpulseResponses().empty());
   EXPECT_EQ(s.getImpulsePeaks().size(), 4U);
@@ -312,9 +312,11 @@ TEST(SessionTargets, DelayGainSwitchRestartsTheDesign) {
   auto *design = brel::FilterDesign::instance();
   QSignalSpy switched(&s, &SessionInfoBase::delayGainEnabledChanged);
   holdDesign(Technology::Kestro, 12);
+  const long long cancels = brel_test_call_total("brel_design_cancel");
   s.setDelayGainEnabled(false);
   EXPECT_FALSE(design->isInitialised());
-  EXPECT_EQ(FilterDesignTestAccess::state().cancels, 1);
+  // The switch's own cancel, then the one the engine design's destruction makes.
+  EXPECT_EQ(brel_test_call_total("brel_design_cancel"), cancels + 2);
   s.setDelayGainEnabled(false);
   EXPECT_EQ(switched.count(), 1);
 

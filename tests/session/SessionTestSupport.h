@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "core/app/Settings.h"
 #include "core/session/SessionInfoDesktop.h"
+#include "DesignEngine.h"
 #include "fakes/FakeWrappers.h"
 
 #include <QSettings>
@@ -81,12 +82,5 @@ inline void connectDevice(DeviceData data,
   emit brel::Device::instance()->deviceZazadivedOk(type);
 }
 
-// Makes the fake filter design hold an engine design in this state.
-inline void holdDesign(Technology::Type technology, int engineState) {
-  auto &state = brel::FilterDesignTestAccess::state();
-  state.initialised = true;
-  state.technology = technology;
-  state.engineState = engineState;
-}
 
 } // namespace tamsel::test

@@ -57,10 +57,8 @@ public:
 SessionInfoDesktop &preprocessedVeltra(int maxCrossTerms = -1) {
   SessionInfoDesktop &s = session();
   connectDevice(veltraDevice(maxCrossTerms));
+  holdDesign(Technology::Veltra, 400);
   auto &engine = FilterDesignTestAccess::state();
-  engine.initialised = true;
-  engine.technology = Technology::Veltra;
-  engine.engineState = 400;
   engine.fsisoMax = 150.0F;
   engine.supportRanges = {
       {0, {40.0F, 120.0F}}, {1, {30.0F, 100.0F}}, {2, {60.0F, 140.0F}}, {3, {20.0F, 80.0F}}};

@@ -4,6 +4,7 @@
 // that tests can emit their signals with chosen data behind them.
 
 #include "wrappers/BrelFilterDesign.h"
+#include "wrappers/BrelFilterDesignImpl.h"
 #include "wrappers/BrelFilterExport.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
@@ -65,6 +66,12 @@ struct MeasurementTestAccess {
 struct FilterDesignTestAccess {
   using State = FilterDesign::State;
   static State &state() { return FilterDesign::instance()->state_; }
+  static FilterDesign::Impl &impl() { return *FilterDesign::instance()->impl; }
+  // The engine design the wrapper holds, for driving the engine directly.
+  static brel_filter_design *handle() {
+    std::lock_guard lock(impl().mutex_);
+    return impl().design_;
+  }
 };
 
 struct FilterExportTestAccess {
@@ -72,8 +79,8 @@ struct FilterExportTestAccess {
   static State &state() { return FilterExport::instance()->state_; }
 };
 
-// Records the tear-down steps of the export, design and measurement in the
-// order they happen ("export.cancel(true)", "design.destroy", ...), with the
+// Records the tear-down steps of the export and measurement in the order they
+// happen ("export.cancel(true)", "measurement.destroy", ...), with the
 // thread each ran on and what mark() answered at that moment.
 class TeardownRecorder {
 public:
@@ -85,12 +92,10 @@ public:
 
   explicit TeardownRecorder(std::function<long long()> mark = {}) : mark_(std::move(mark)) {
     FilterExportTestAccess::state().observer = observer("export.");
-    FilterDesignTestAccess::state().observer = observer("design.");
     MeasurementTestAccess::state().observer = observer("measurement.");
   }
   ~TeardownRecorder() {
     FilterExportTestAccess::state().observer = nullptr;
-    FilterDesignTestAccess::state().observer = nullptr;
     MeasurementTestAccess::state().observer = nullptr;
   }
   TeardownRecorder(const TeardownRecorder &) = delete;

@@ -3,6 +3,7 @@
 
 #include "SessionInfoBase.h"
 
+#include "core/log/Log.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/BrelFilterDesign.h"
 #include "wrappers/Device.h"
@@ -222,8 +223,17 @@ void SessionInfoBase::loadSnapshot(const QDateTime &time, bool keepBassControlCl
         return;
       }
       design->destroy();
-      design->initialise(brel::Measurement::instance()->serialisedData(), needed);
-      design->startPreprocess();
+      try {
+        design->initialise(brel::Measurement::instance()->serialisedData(), needed);
+        design->startPreprocess();
+      } catch (BrelResult::Code code) {
+        fail(code);
+        return;
+      } catch (FilterDesignError::Code code) {
+        LOG_ERROR("Snapshot design not rebuilt: " << filterDesignErrorText(code));
+        fail(BrelResult::NotReadyError);
+        return;
+      }
       // Preprocessing ends, fails, loses its design or is cut short by exit.
       while (!design->isPreprocessed()) {
         if (const int error = design->preprocessError(); error != 0) {

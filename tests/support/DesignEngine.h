@@ -1,0 +1,145 @@
+#pragma once
+
+// The engine stand-in's design engine for tests of the program's design code:
+// a started engine, the ready-made measurement, and real designs walked to a
+// chosen state through the engine's own steps.
+
+#include "fakes/FakeWrappers.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/SerialisedObject.h"
+
+#include <brel.h>
+#include <brel_test.h>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace tamsel::test {
+
+inline std::string engineError() {
+  char text[512] = {};
+  brel_last_errmsg(text, sizeof text);
+  return text;
+}
+
+// The engine started with a session, design steps running fast. A design
+// still held at exit goes before the engine's own state does.
+inline void startDesignEngine() {
+  static const bool started = [] {
+    EXPECT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
+    std::atexit([] { brel::FilterDesignTestAccess::impl().destroy(); });
+    return true;
+  }();
+  (void)started;
+  ASSERT_EQ(brel_test_design_controls(R"({"timeScale": 0.001, "gate": "none"})"), BREL_SUCCESS)
+      << engineError();
+}
+
+// The stand-in's ready-made measurement of these positions, in bytes of its own.
+inline std::shared_ptr<brel::SerialisedObject>
+readyMeasurement(const char *positions = R"({"positions": [0, 1, 2]})") {
+  const void *data = nullptr;
+  uint64_t size = 0;
+  EXPECT_EQ(brel_test_measurement_blob(positions, &data, &size), BREL_SUCCESS) << engineError();
+  auto blob = std::make_shared<brel::SerialisedObject>();
+  blob->bytes = QByteArray(static_cast<const char *>(data), static_cast<qsizetype>(size));
+  blob->data = blob->bytes.constData();
+  blob->size = static_cast<qint64>(size);
+  return blob;
+}
+
+// The measurement wrapper holds the ready-made measurement as its blob.
+inline void holdMeasurement() {
+  startDesignEngine();
+  auto &measurement = brel::MeasurementTestAccess::state();
+  measurement.created = true;
+  measurement.blob = readyMeasurement();
+}
+
+// Starts one engine step and waits for it to end in the given state.
+inline void runEngineStep(brel_filter_design *design, int end, const std::function<int()> &step) {
+  ASSERT_EQ(step(), BREL_SUCCESS) << engineError();
+  ASSERT_EQ(brel_design_flush(design), BREL_SUCCESS) << engineError();
+  ASSERT_EQ(brel_design_state(design), end);
+}
+
+// Walks the wrapper's design up the engine's ladder until it reaches the
+// state (10000 and above: the state below it, then suspended).
+inline void walkDesign(int target) {
+  brel_filter_design *d = brel::FilterDesignTestAccess::handle();
+  ASSERT_NE(d, nullptr);
+  const int goal = target >= 10000 ? target - 10000 : target;
+  const auto reached = [&](int state) { return brel_design_state(d) >= goal || state > goal; };
+  if (brel_design_state(d) < 200) {
+    static const float zeros[16] = {};
+    static const brel_speaker_target flat[16] = {};
+    const int32_t groups[] = {1, 2};
+    const int32_t crossovers[] = {80, 90};
+    brel_bm_params bass{};
+    bass.count = 2;
+    bass.group_ids = groups;
+    bass.crossovers = crossovers;
+    bass.seed = 7;
+    bass.type = 3;
+    brel_powercorr_params power{};
+    power.standard = {zeros, zeros, flat, 0};
+    const std::pair<int, std::function<int()>> ladder[] = {
+        {4, [&] { return brel_design_preprocess(d, 0); }},
+        {6, [&] { return brel_design_phasecorr(d, nullptr); }},
+        {8, [&] { return brel_design_delay_gain(d); }},
+        {10, [&] { return brel_design_powercorr(d, &power); }},
+        {12, [&] { return brel_design_bm_initialize(d, &bass); }},
+        {18, [&] { return brel_design_bm_optimize(d); }}};
+    for (const auto &[end, step] : ladder) {
+      if (reached(end))
+        break;
+      runEngineStep(d, end, step);
+    }
+  } else {
+    const std::pair<int, std::function<int()>> ladder[] = {
+        {400, [&] { return brel_design_preprocess(d, 1); }},
+        {600, [&] { return brel_design_align(d, nullptr); }}};
+    for (const auto &[end, step] : ladder) {
+      if (reached(end))
+        break;
+      runEngineStep(d, end, step);
+    }
+    if (!reached(800)) {
+      // One channel: input 0 on its own speaker, calculated and corrected.
+      const brel_speaker_filter none{};
+      const brel_support main{};
+      brel_vmx_params channel{};
+      channel.main_speaker = 0;
+      channel.main_filter = &none;
+      channel.main_support = &main;
+      channel.fsiso = 100;
+      brel_powercorr_params power{};
+      power.channel = {0, 0, nullptr, nullptr, 20000, 0};
+      runEngineStep(d, 800, [&] { return brel_design_vmx_create(d, &channel); });
+      runEngineStep(d, 1000, [&] { return brel_design_vmx_calc(d); });
+      runEngineStep(d, 1000, [&] { return brel_design_powercorr(d, &power); });
+      ASSERT_EQ(brel_design_vmx_next(d), BREL_SUCCESS) << engineError();
+    }
+  }
+  ASSERT_EQ(brel_design_state(d), goal);
+  if (target >= 10000) {
+    ASSERT_EQ(brel_test_design_suspend(d), BREL_SUCCESS) << engineError();
+  }
+}
+
+// The wrapper holds a real engine design of the technology in this state.
+inline void holdDesign(Technology::Type technology, int state) {
+  startDesignEngine();
+  brel::FilterDesign::instance()->initialise(readyMeasurement(), technology);
+  walkDesign(state);
+}
+
+} // namespace tamsel::test
