@@ -33,8 +33,8 @@ CalculationResult groupedSnapshot(int correction,
   static const char blob[] = "design";
   CalculationResult record;
   record.selectedCorrection = correction;
-  record.filterDesign = design ? std::move(design)
-                               : std::make_shared<brel::SerialisedFilterDesign>(blob, 6);
+  record.filterDesign =
+      design ? std::move(design) : std::make_shared<brel::SerialisedFilterDesign>(blob, 6);
   GroupInfo front;
   front.bassShelf = 5.0F;
   front.veltraSettings[-4][VeltraParameter::On] = true;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DesignEngine.h"
 #include "TestSupport.h"
 #include "core/app/Settings.h"
 #include "core/session/SessionInfoDesktop.h"
-#include "DesignEngine.h"
 #include "fakes/FakeWrappers.h"
 
 #include <QSettings>
@@ -81,6 +81,5 @@ inline void connectDevice(DeviceData data,
   brel::DeviceTestAccess::connect(std::move(data));
   emit brel::Device::instance()->deviceZazadivedOk(type);
 }
-
 
 } // namespace tamsel::test

@@ -230,8 +230,7 @@ bool FilterDesign::Impl::checkState(int expected) const {
   return current >= expected;
 }
 
-void FilterDesign::Impl::startJob(FilterDesignCalculation::Type calculation,
-                                  DesignJobSteps steps) {
+void FilterDesign::Impl::startJob(FilterDesignCalculation::Type calculation, DesignJobSteps steps) {
   brel_filter_design *design = nullptr;
   {
     std::lock_guard lock(mutex_);
@@ -361,8 +360,8 @@ std::shared_ptr<SerialisedFilterDesign> FilterDesign::Impl::serialisedData() {
     const bool veltra = technology() == Technology::Veltra;
     const auto *data = static_cast<const char *>(veltra ? details.veltra.serialised_data
                                                         : details.kestro.serialised_data);
-    const auto size =
-        static_cast<qint64>(veltra ? details.veltra.serialised_size : details.kestro.serialised_size);
+    const auto size = static_cast<qint64>(veltra ? details.veltra.serialised_size
+                                                 : details.kestro.serialised_size);
     // The engine's bytes go with its design; the blob outlives it.
     auto blob = std::make_shared<SerialisedFilterDesign>(data, size);
     blob->ownedData();

@@ -2,8 +2,8 @@
 
 #include "BreakPoints.h"
 #include "SerialisedObject.h"
-#include "core/records/PlotData.h"
 #include "core/libraries/ErrorCodes.h"
+#include "core/records/PlotData.h"
 #include "core/session/SessionTypes.h"
 
 #include <QObject>

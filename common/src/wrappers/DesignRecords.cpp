@@ -22,6 +22,7 @@ static_assert(offsetof(brel_multi_speaker_details, support_high) == 40);
 static_assert(offsetof(brel_multi_speaker_details, serialised_size) == 136);
 static_assert(offsetof(brel_multi_speaker_details, serialised_data) == 144);
 static_assert(sizeof(brel_design_options) == 8);
+static_assert(offsetof(brel_design_options, no_delay_gain) == 5);
 
 namespace {
 std::vector<float> zeros(int32_t count) {
