@@ -196,6 +196,9 @@ protected:
     quarnproxy_test_reset_controls();
   }
   void TearDown() override {
+    // A connection job still running would outlive the test's statics.
+    if (hasAppControlBase())
+      AppControlBase()->waitForPendingTasks();
     brel::Device::instance()->disconnect();
     brel_test_record_calls(0);
     brel_terminate();

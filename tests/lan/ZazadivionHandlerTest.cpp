@@ -173,6 +173,7 @@ TEST_F(LanTest, AKnownDeviceIsFoundByIdThenNameThenAddress) {
   addLanDevice(second, 20);
   addLanDevice(noAddress, 30);
 
+  releaseAppControlBase(); // selections connect nothing
   RecordingHandler handler;
   handler.selectKnownDevice(typed(5000)); // no search yet
   EXPECT_TRUE(handler.selections.empty());
