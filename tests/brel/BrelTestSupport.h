@@ -13,6 +13,18 @@
 
 namespace brel_testing {
 
+// Polls until `done` holds; the limit only keeps a broken engine from hanging the test.
+template <class Predicate>
+bool eventually(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 inline std::string lastError() {
   char buffer[1024] = {};
   brel_last_errmsg(buffer, sizeof buffer);
@@ -42,6 +54,7 @@ protected:
   }
   void TearDown() override {
     brel_test_reset_controls();
+    brel_test_load_description(nullptr); // the processor outlives the engine: no case leaks its own
     StartedEngine::TearDown();
   }
 
