@@ -399,8 +399,8 @@ void Measurement::startRecording(std::shared_ptr<const Description> device, int 
   phase = gate == MeasureControls::Gate::State8 ? BREL_MEASURE_PROCESSING : BREL_MEASURE_RECORDING;
   // Each recording opens its own call: the endpoint numbers its blocks from 0 again.
   if (endpoint)
-    recorded = stream = std::make_shared<EndpointStream>(
-        std::move(endpoint), next->samples.size(), static_cast<size_t>(content.rate / 20));
+    recorded = stream = std::make_shared<EndpointStream>(std::move(endpoint), next->samples.size(),
+                                                         static_cast<size_t>(content.rate / 20));
   run([this, device = std::move(device), position, levels = std::move(levels), noise, timeScale] {
     return record(*device, position, levels, noise, timeScale);
   });

@@ -66,7 +66,7 @@ struct MeasureControls {
   Gate gate = Gate::None;
   bool manualGrowth = false;
   std::atomic<int64_t> pendingGrowth{0};
-  std::atomic<uint64_t> releases{0}; // not yet taken by a held step
+  std::atomic<uint64_t> releases{0};   // not yet taken by a held step
   std::map<std::string, int> scripted; // spectrum, process, monitor, flush: next one only
   int lostSamples = 0;                 // next recording
   bool nextImprecise = false;
@@ -133,7 +133,7 @@ private:
   void run(std::function<int()> work);
   bool wait(std::chrono::milliseconds duration); // false when cancelled
   bool hold();                                   // the Hold gate; false when cancelled
-  bool lastMinimum();                            // the running state's least time; false when cancelled
+  bool lastMinimum(); // the running state's least time; false when cancelled
   // The code a failed stream ends the operation with, after the running state's least time.
   std::optional<int> streamFailure(const std::shared_ptr<EndpointStream> &input);
   int record(const Description &device, int position, std::vector<float> levels, double noise,

@@ -115,8 +115,8 @@ public:
 
   grpc::Status StartStreaming(
       grpc::ServerContext *context,
-      grpc::ServerReaderWriter<quarn::endpoint::AudioBuffers, quarn::endpoint::AudioBuffers> *stream)
-      override {
+      grpc::ServerReaderWriter<quarn::endpoint::AudioBuffers, quarn::endpoint::AudioBuffers>
+          *stream) override {
     std::vector<Block> script;
     std::optional<grpc::Status> end;
     quarn::endpoint::AudioBuffers message;
@@ -511,8 +511,7 @@ TEST_F(EndpointRecording, LostBlocksCountAndTheStreamsEndingReachesTheFirstFlush
         script().streamEnd = grpc::Status(ending.status, "ended");
       }
       const auto started = std::chrono::steady_clock::now();
-      ASSERT_EQ(monitoring ? brel_measure_monitor(m_) : brel_measure_spectrum(m_, 1),
-                BREL_SUCCESS);
+      ASSERT_EQ(monitoring ? brel_measure_monitor(m_) : brel_measure_spectrum(m_, 1), BREL_SUCCESS);
       EXPECT_EQ(brel_measure_state(m_),
                 monitoring ? BREL_MEASURE_MONITORING : BREL_MEASURE_RECORDING);
       EXPECT_EQ(brel_measure_flush(m_), ending.code);

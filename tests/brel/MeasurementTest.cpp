@@ -74,9 +74,8 @@ TEST_F(MeasurementEngine, MeasuresAndProcessesAPosition) {
   int32_t count = 0;
   for (int steps = 0; brel_measure_state(m) == BREL_MEASURE_RECORDING && steps < 100; ++steps) {
     brel_test_grow_recording(step);
-    ASSERT_TRUE(eventually([&] {
-      return recorded() > count || brel_measure_state(m) != BREL_MEASURE_RECORDING;
-    }));
+    ASSERT_TRUE(eventually(
+        [&] { return recorded() > count || brel_measure_state(m) != BREL_MEASURE_RECORDING; }));
     brel_measurement_details d{};
     ASSERT_EQ(brel_measure_details(m, &d), BREL_SUCCESS);
     ASSERT_NE(d.recording, nullptr);

@@ -28,19 +28,18 @@ bool playToneOnInputs(const std::string &name, float amplitude) {
     if (device.name != name)
       continue;
     auto found = dminternal::DeviceManager::acquire().findDevice(device.key);
-    found->setTransferFunction(
-        [amplitude, phase = 0.0](const dminternal::InputView &,
-                                 dminternal::OutputView &inputs) mutable {
-          const double step = 2 * std::numbers::pi * 1000.0 / 48000.0;
-          const double start = phase;
-          for (auto &channel : inputs.channels) {
-            phase = start;
-            for (float &sample : channel) {
-              sample = amplitude * static_cast<float>(std::sin(phase));
-              phase = std::fmod(phase + step, 2 * std::numbers::pi);
-            }
-          }
-        });
+    found->setTransferFunction([amplitude, phase = 0.0](const dminternal::InputView &,
+                                                        dminternal::OutputView &inputs) mutable {
+      const double step = 2 * std::numbers::pi * 1000.0 / 48000.0;
+      const double start = phase;
+      for (auto &channel : inputs.channels) {
+        phase = start;
+        for (float &sample : channel) {
+          sample = amplitude * static_cast<float>(std::sin(phase));
+          phase = std::fmod(phase + step, 2 * std::numbers::pi);
+        }
+      }
+    });
     return true;
   }
   return false;
