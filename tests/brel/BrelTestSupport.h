@@ -42,6 +42,18 @@ protected:
     EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", port), BREL_SUCCESS) << lastError();
     return handle;
   }
+
+  // A measurement on the processor, recording through `recording` (null: its own microphone),
+  // flushed after creation.
+  static brel_measurement *createMeasurement(brel_device *processor, brel_device *recording,
+                                             const brel_calibration *calibration = nullptr) {
+    const brel_measure_options options{processor, recording, calibration, {0, 0}};
+    brel_measurement *m = nullptr;
+    EXPECT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
+        << lastError();
+    EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS);
+    return m;
+  }
 };
 
 // A started engine at a small time scale with a processor connection to measure through.
@@ -59,12 +71,7 @@ protected:
   }
 
   brel_measurement *create(const brel_calibration *calibration = nullptr) {
-    const brel_measure_options options{device, nullptr, calibration, {0, 0}};
-    brel_measurement *m = nullptr;
-    EXPECT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
-        << lastError();
-    EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS);
-    return m;
+    return createMeasurement(device, nullptr, calibration);
   }
 
   // Measures and processes one position; returns the second flush's result.

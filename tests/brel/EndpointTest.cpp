@@ -422,11 +422,7 @@ protected:
     Endpoint::SetUp();
     ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.01})"), BREL_SUCCESS);
     processor_ = connect();
-    connectEndpoint();
-    const brel_measure_options options{processor_, handle_, nullptr, {0, 0}};
-    ASSERT_EQ(brel_measure_create(&m_, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
-        << lastError();
-    ASSERT_EQ(brel_measure_flush(m_), BREL_SUCCESS);
+    m_ = createMeasurement(processor_, connectEndpoint());
   }
   void TearDown() override {
     brel_measure_destroy(m_);
@@ -573,12 +569,7 @@ TEST_F(TapwellEndpoint, RecordsOneRealStreamPerRecordingAtTheEndpointsRate) {
   ASSERT_TRUE(host.start({"--input-tone", "0.1"})) << host.error().toStdString();
   brel_device *processor = connect();
   brel_device *endpoint = connect(host.port());
-  const brel_measure_options options{processor, endpoint, nullptr, {0, 0}};
-  brel_measurement *m = nullptr;
-  ASSERT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
-      << lastError();
-  ASSERT_EQ(brel_measure_flush(m), BREL_SUCCESS);
-
+  brel_measurement *m = createMeasurement(processor, endpoint);
   ASSERT_EQ(brel_test_measure_controls(R"({"manualGrowth": true})"), BREL_SUCCESS);
   ASSERT_EQ(brel_measure_spectrum(m, 0), BREL_SUCCESS);
   const auto rms = [&] {
