@@ -55,19 +55,6 @@ std::string body(const std::string &answer) {
   return end == std::string::npos ? std::string() : answer.substr(end + 4);
 }
 
-// A port that was free a moment ago.
-int freePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
 struct HttpFixture : ::testing::Test {
   void SetUp() override {
     server = http::server::server::create("127.0.0.1", 0, 2);
@@ -226,7 +213,7 @@ TEST(TapwellDescription, TheServiceAsksTheProviderOnEveryRequest) {
 TEST(TapwellDescription, ALanEndpointServesItsDescription) {
   tapwelltest::useTestDevices();
   tapwell_endpoint_handle handle = nullptr;
-  const int httpPort = freePort();
+  const int httpPort = tapwelltest::freePort();
   ASSERT_EQ(tapwell_open_quarnserver(&handle, "Loopback-1", "Loopback", nullptr, 0, 48000.f, 512,
                                      tapwell_server_ports{0, static_cast<uint32_t>(httpPort)}),
             TAPWELL_SUCCESS);
