@@ -130,6 +130,33 @@ TEST_F(TapwellHttp, OversizedRequestHeadsAreRefused) {
   EXPECT_EQ(statusLine(exchange(server->port(), {fits})), "HTTP/1.0 200 OK");
 }
 
+TEST(TapwellHttpWorkers, AWorkerThatMeetsAnErrorLogsItAndServesOn) {
+  kaudiotest::RecordingSink sink;
+  tamsel::log::setLevel(tamsel::log::ERROR);
+  auto server = http::server::server::create("127.0.0.1", 0, 1);
+  server->add_handler("^/odd", [](const std::string &) -> std::string { throw 42; });
+  server->add_handler("^/fine", [](const std::string &) { return std::string("fine"); });
+  // The odd request gets no answer; its connection is dropped with the server.
+  const int odd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server->port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(odd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+  const std::string request = "GET /odd HTTP/1.0\r\n\r\n";
+  send(odd, request.data(), request.size(), MSG_NOSIGNAL);
+  EXPECT_TRUE(kaudiotest::waitUntil([&sink] {
+    for (const auto &event : sink.events())
+      if (event.level == tamsel::log::ERROR &&
+          event.message == "unknown exception caught in thread runner 0")
+        return true;
+    return false;
+  }));
+  // The only worker still serves.
+  EXPECT_EQ(body(get(server->port(), "/fine")), "fine");
+  close(odd);
+}
+
 TEST(TapwellHttpStart, FailuresNameTheirStep) {
   auto first = http::server::server::create("127.0.0.1", 0, 1);
   const auto taken = static_cast<unsigned short>(first->port());

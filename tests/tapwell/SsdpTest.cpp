@@ -2,12 +2,13 @@
 // Multicast goes out only inside a network namespace that a child process of
 // this program makes for itself; elsewhere the IP watch uses the recording
 // fake of TapwellTestSupport.
-#include "HttpServer.h"
+#include "IOContext.h"
 #include "QuarnServer.h"
 #include "TapwellTestSupport.h"
 #include "TestSupport.h"
 #include "UpnpService.h"
 
+#include <asio.hpp>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -91,6 +92,29 @@ TEST(TapwellSsdpText, ServiceRefusesAnAddressThatIsNotIpv4) {
                std::system_error);
 }
 
+TEST(TapwellIoContext, AWorkerEndsOnAnEscapedErrorAndTheOthersGoOn) {
+  kaudiotest::RecordingSink sink;
+  tamsel::log::setLevel(tamsel::log::ERROR);
+  auto context = utility::IOContext::create(2);
+  asio::post(context->context(), [] { throw 42; });
+  ASSERT_TRUE(kaudiotest::waitUntil([&sink] {
+    for (const auto &event : sink.events())
+      if (event.level == tamsel::log::ERROR && event.function == "IOContextImpl::run" &&
+          event.message.rfind("unknown exception caught in thread runner ", 0) == 0)
+        return true;
+    return false;
+  }));
+  bool ran = false;
+  context->sync([&ran] { ran = true; });
+  EXPECT_TRUE(ran);
+  // Idle for longer than the keep-alive period: the worker is still there.
+  std::this_thread::sleep_for(1200ms);
+  ran = false;
+  context->sync([&ran] { ran = true; });
+  EXPECT_TRUE(ran);
+  context.reset();
+}
+
 // A LAN endpoint with the recording fake of the IP watch.
 struct IpWatchFixture : ::testing::Test {
   void SetUp() override {
@@ -172,48 +196,6 @@ TEST_F(TapwellIpWatch, FailuresAreLoggedAndRetried) {
     started |= event.level == tamsel::log::INFO &&
                event.message == "Started upnp service for ip: 203.0.113.9";
   EXPECT_TRUE(started);
-}
-
-TEST(TapwellHttpWorkers, AWorkerThatMeetsAnErrorLogsItAndServesOn) {
-  kaudiotest::RecordingSink sink;
-  tamsel::log::setLevel(tamsel::log::ERROR);
-  auto server = http::server::server::create("127.0.0.1", 0, 1);
-  server->add_handler("^/odd", [](const std::string &) -> std::string { throw 42; });
-  server->add_handler("^/fine", [](const std::string &) { return std::string("fine"); });
-  const auto request = [&server](const char *path) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(server->port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval timeout{10, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    std::string answer;
-    if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-      const std::string text = "GET " + std::string(path) + " HTTP/1.0\r\n\r\n";
-      send(fd, text.data(), text.size(), MSG_NOSIGNAL);
-      // The odd request gets no answer: its connection is dropped at close.
-      if (std::string(path) != "/odd") {
-        char buffer[512];
-        ssize_t n = 0;
-        while ((n = recv(fd, buffer, sizeof buffer, 0)) > 0)
-          answer.append(buffer, static_cast<size_t>(n));
-      }
-    }
-    close(fd);
-    return answer;
-  };
-  request("/odd");
-  ASSERT_TRUE(kaudiotest::waitUntil([&sink] {
-    for (const auto &event : sink.events())
-      if (event.level == tamsel::log::ERROR &&
-          event.message == "unknown exception caught in thread runner 0")
-        return true;
-    return false;
-  }));
-  // The only worker still serves.
-  const std::string answer = request("/fine");
-  EXPECT_EQ(answer.substr(answer.size() - 4), "fine") << answer;
 }
 
 // ---------------------------------------------------------------------------

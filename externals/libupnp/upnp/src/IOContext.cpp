@@ -4,6 +4,7 @@
 
 #include <asio.hpp>
 
+#include <atomic>
 #include <future>
 #include <thread>
 #include <vector>
@@ -23,7 +24,11 @@ public:
 
   ~IOContextImpl() override {
     try {
-      sync([this] { keepAlive_.cancel(); });
+      // Work posted before (a goodbye, say) is handled first. The keep-alive
+      // is not cancelled from here: its handler may be re-arming it on a
+      // worker; once stopped it is simply not run again.
+      sync({});
+      stopping_ = true;
       io_.stop();
       workers_.get();
     } catch (const std::exception &e) {
@@ -54,7 +59,7 @@ private:
   void armKeepAlive() {
     keepAlive_.expires_after(std::chrono::seconds(1));
     keepAlive_.async_wait([this](const asio::error_code &ec) {
-      if (ec != asio::error::operation_aborted)
+      if (ec != asio::error::operation_aborted && !stopping_)
         armKeepAlive();
     });
   }
@@ -69,6 +74,7 @@ private:
 
   asio::io_context io_;
   asio::steady_timer keepAlive_;
+  std::atomic<bool> stopping_{false};
   std::future<void> workers_;
 };
 
