@@ -79,6 +79,8 @@ struct MeasureControls {
 
   static MeasureControls &get();
   std::optional<int> takeScripted(const std::string &operation);
+  // Each release lets one held step pass, also one given before the step got there.
+  bool takeRelease();
 };
 
 void resetMeasureControls();
