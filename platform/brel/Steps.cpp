@@ -94,8 +94,14 @@ void StepRunner::start(std::unique_lock<std::mutex> &lock, Plan plan, Work work)
 }
 
 void StepRunner::finish(int result, const std::function<void()> &commit, int end) {
-  if (result == 0 && commit)
-    commit();
+  if (result == 0 && commit) {
+    try {
+      commit();
+    } catch (const Failure &failure) {
+      result = failure.code;
+      logMessage(1, ("step: " + failure.reason).c_str());
+    }
+  }
   state = result == 0 && end >= 0 ? end : from;
   running = false;
   progress = 1;

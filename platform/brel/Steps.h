@@ -35,7 +35,8 @@ public:
     std::optional<int> scripted; // the result instead of success
   };
   // Runs on the step's thread (or within the call for Instant); returns what the step's
-  // success changes, which runs under `mutex`. Throws Cancelled or Failure.
+  // success changes, which runs under `mutex` once the gates are passed. Both may throw
+  // Failure, the work also Cancelled.
   using Work = std::function<std::function<void()>(const StepContext &)>;
 
   ~StepRunner(); // cancels a running step and waits for its thread
