@@ -72,10 +72,8 @@ void StepRunner::start(std::unique_lock<std::mutex> &lock, Plan plan, Work work)
       commit = work(context);
       checkpoint(context, 1.0);
       if (plan.gate == Gate::Hold) {
-        auto &releases = MeasureControls::get().releases;
-        const uint64_t before = releases.load();
         std::unique_lock l(mutex);
-        while (releases.load() == before)
+        while (!MeasureControls::get().takeRelease())
           if (changed.wait_for(l, milliseconds(5), [&] { return cancelRequested; }))
             throw Cancelled{};
       }
