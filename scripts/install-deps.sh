@@ -16,7 +16,7 @@ packages=(
   libgrpc++-dev libgrpc-dev protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libabsl-dev
   libssl-dev libcurl4-openssl-dev libsodium-dev portaudio19-dev libasio-dev librapidxml-dev
   nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev curl
+  libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev curl wrk
   libfftw3-dev
   xvfb xauth
   fonts-open-sans fonts-dejavu-core

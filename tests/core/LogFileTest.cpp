@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -24,6 +25,15 @@ namespace {
 
 QString today() {
   return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Log files are named for the UTC day: a test that could run into the next
+// day, however slowly it runs, starts in that day instead.
+void startWellBeforeMidnight() {
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const qint64 left = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0), Qt::UTC));
+  if (left < 60000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(left + 100));
 }
 
 QStringList logFiles() {
@@ -59,7 +69,10 @@ QStringList recordLines(const QString &text) {
 
 class LogFile : public ::testing::Test {
 protected:
-  void SetUp() override { settings(); }
+  void SetUp() override {
+    startWellBeforeMidnight();
+    settings();
+  }
   void TearDown() override { logging::CloseLogger(); }
 };
 
@@ -251,6 +264,8 @@ TEST(LogFileEnvironment, DefaultLevelComesFromTheEnvironment) {
 }
 
 TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
+  if (!tamsel::test::isChildProcess())
+    startWellBeforeMidnight();
   const QString openName = today() + QStringLiteral(" open.log");
   if (tamsel::test::isChildProcess()) {
     logging::InitLogger();

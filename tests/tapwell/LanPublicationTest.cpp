@@ -55,19 +55,6 @@ std::string body(const std::string &answer) {
   return end == std::string::npos ? std::string() : answer.substr(end + 4);
 }
 
-// A port that was free a moment ago.
-int freePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
 struct HttpFixture : ::testing::Test {
   void SetUp() override {
     server = http::server::server::create("127.0.0.1", 0, 2);
@@ -141,6 +128,33 @@ TEST_F(TapwellHttp, OversizedRequestHeadsAreRefused) {
   EXPECT_EQ(statusLine(exchange(server->port(), {huge})), "HTTP/1.0 400 Bad Request");
   const std::string fits = "GET /echo HTTP/1.0\r\nX: " + std::string(8000, 'a') + "\r\n\r\n";
   EXPECT_EQ(statusLine(exchange(server->port(), {fits})), "HTTP/1.0 200 OK");
+}
+
+TEST(TapwellHttpWorkers, AWorkerThatMeetsAnErrorLogsItAndServesOn) {
+  kaudiotest::RecordingSink sink;
+  tamsel::log::setLevel(tamsel::log::ERROR);
+  auto server = http::server::server::create("127.0.0.1", 0, 1);
+  server->add_handler("^/odd", [](const std::string &) -> std::string { throw 42; });
+  server->add_handler("^/fine", [](const std::string &) { return std::string("fine"); });
+  // The odd request gets no answer; its connection is dropped with the server.
+  const int odd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server->port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(odd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+  const std::string request = "GET /odd HTTP/1.0\r\n\r\n";
+  send(odd, request.data(), request.size(), MSG_NOSIGNAL);
+  EXPECT_TRUE(kaudiotest::waitUntil([&sink] {
+    for (const auto &event : sink.events())
+      if (event.level == tamsel::log::ERROR &&
+          event.message == "unknown exception caught in thread runner 0")
+        return true;
+    return false;
+  }));
+  // The only worker still serves.
+  EXPECT_EQ(body(get(server->port(), "/fine")), "fine");
+  close(odd);
 }
 
 TEST(TapwellHttpStart, FailuresNameTheirStep) {
@@ -226,7 +240,7 @@ TEST(TapwellDescription, TheServiceAsksTheProviderOnEveryRequest) {
 TEST(TapwellDescription, ALanEndpointServesItsDescription) {
   tapwelltest::useTestDevices();
   tapwell_endpoint_handle handle = nullptr;
-  const int httpPort = freePort();
+  const int httpPort = tapwelltest::freePort();
   ASSERT_EQ(tapwell_open_quarnserver(&handle, "Loopback-1", "Loopback", nullptr, 0, 48000.f, 512,
                                      tapwell_server_ports{0, static_cast<uint32_t>(httpPort)}),
             TAPWELL_SUCCESS);

@@ -50,4 +50,26 @@ tapwell_log_callback recordingLogCallback();
 std::vector<HostRecord> hostRecords();
 bool hostLogContains(int level, const std::string &message);
 
+// The IP watch of LAN endpoints in this program: it reads these addresses
+// (first 192.0.2.10) and the advertising it starts is recorded, not sent.
+namespace fakelan {
+// Back to the first address, nothing failing.
+void reset();
+void setAddresses(std::vector<std::string> addresses);
+// Reading the addresses throws "no interface address found" while set.
+void setReadFails(bool fails);
+// Starting the advertising for this address throws while set.
+void setFailingAddress(const std::string &address);
+// Locations of the advertising running now, in start order.
+std::vector<std::string> running();
+// Attempts to start advertising for the address so far.
+int starts(const std::string &address);
+} // namespace fakelan
+
+// A TCP port on 127.0.0.1 that was free a moment ago.
+int freePort();
+
+// The real addresses and SSDP: only inside a test's own network namespace.
+void useRealLan();
+
 } // namespace tapwelltest

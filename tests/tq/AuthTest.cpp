@@ -35,13 +35,9 @@ std::string uuidOf(uint64_t s) {
   return text;
 }
 
-// Starts the work at the beginning of a wall-clock second, so that the
-// cloud and the client read the same whole second.
-void waitForFreshSecond() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const auto next = ceil<seconds>(now) + milliseconds(20);
-  std::this_thread::sleep_until(next);
+int64_t fixedNow = 0;
+int64_t fixedClock() {
+  return fixedNow;
 }
 
 int closedPort() {
@@ -157,27 +153,28 @@ TEST(CloudLogin, ClockSkewIsCompensated) {
   };
   static const Case cases[] = {{0, -300, true},    {-300, 0, false},   {-120, -180, false},
                                {-119, -181, true}, {-480, 180, false}, {-481, 181, true}};
+  // Both clocks stand still at the same second, however long the calls take.
   if (!isChildProcess()) {
+    const std::string now = std::to_string(tq::unix_seconds());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       SCOPED_TRACE(cases[i].serverValidFrom);
       runWithTestCloud({"--grant-valid-from-offset", std::to_string(cases[i].serverValidFrom),
-                        "--grant-validity", "1000"},
-                       {"TQ_TEST_CASE=" + std::to_string(i)});
+                        "--grant-validity", "1000", "--grant-time", now},
+                       {"TQ_TEST_CASE=" + std::to_string(i), "TQ_TEST_NOW=" + now});
     }
     return;
   }
   const Case &c = cases[std::stoi(std::getenv("TQ_TEST_CASE"))];
+  fixedNow = std::stoll(std::getenv("TQ_TEST_NOW"));
+  tq::set_unix_seconds_source(&fixedClock);
   CloudClient client;
   LogCapture capture(TQ_LOG_DEBUG);
   const uint64_t s = client.session();
   ASSERT_EQ(tq_user_reg_anonymous(s), TQ_SUCCESS); // fetches the service key first
   const uint64_t timed = client.session();
-  waitForFreshSecond();
-  const int64_t before = tq::unix_seconds();
   ASSERT_EQ(tq_user_reg_anonymous(timed), TQ_SUCCESS) << lastError();
-  ASSERT_EQ(tq::unix_seconds(), before) << "the call crossed a second";
   const tq::account_copy copy = account(timed);
-  EXPECT_EQ(copy.token.valid_from, before - 300);
+  EXPECT_EQ(copy.token.valid_from, fixedNow - 300);
   EXPECT_EQ(copy.token.valid_until - copy.token.valid_from, 1000);
   EXPECT_TRUE(capture.contains(TQ_LOG_DEBUG, "token validity: now - from: 300"));
   EXPECT_TRUE(capture.contains(TQ_LOG_DEBUG, "token validity: until - now: 700"));
@@ -190,11 +187,6 @@ TEST(CloudLogin, ClockSkewIsCompensated) {
   for (const auto &[level, text] : capture.lines())
     warnings += level == TQ_LOG_WARN && text.find("server clock") != std::string::npos;
   EXPECT_EQ(warnings, c.warned ? 2 : 0);
-}
-
-int64_t fixedNow = 0;
-int64_t fixedClock() {
-  return fixedNow;
 }
 
 class AuthTime : public tamsel::test::TqTest {

@@ -191,6 +191,11 @@ int64_t wallSeconds() {
       .count();
 }
 
+int64_t fixedNow = 0;
+int64_t fixedClock() {
+  return fixedNow;
+}
+
 // Serialised bytes of exactly size, with the current time.
 std::string entryOfSize(std::size_t size) {
   const int64_t now = wallSeconds();
@@ -219,13 +224,17 @@ TEST(CloudLog, DeliversInOrderWithEventsAndStreams) {
     return runWithTestCloud();
   CloudClient client;
   const uint64_t s = client.registered();
+  // The library's clock stands still, so that a stamp made here is current
+  // there however long the calls take.
+  fixedNow = wallSeconds();
+  tq::set_unix_seconds_source(&fixedClock);
   tq_key_variant_value pairs[2] = {pair("b", 2), pair("a", 1)};
   ASSERT_EQ(tq_log_text(s, TQ_LOG_ERROR, 42, "first text"), TQ_SUCCESS) << lastError();
   ASSERT_EQ(tq_log_event(s, "tamsel.test.event", 2, pairs), TQ_SUCCESS);
   const std::string old = entryBytes("old stamp", 5);
   ASSERT_EQ(tq_log_bin_with_event(s, TQ_LOG_ERROR, old.data(), old.size(), "with.entry", 2, pairs),
             TQ_SUCCESS);
-  const std::string fresh = entryBytes("own stamp", wallSeconds());
+  const std::string fresh = entryBytes("own stamp", fixedNow);
   ASSERT_EQ(tq_log_bin(s, TQ_LOG_ERROR, fresh.data(), fresh.size()), TQ_SUCCESS);
   EXPECT_EQ(tq_log_bin(s, TQ_LOG_ERROR, "\xff\xff", 2), TQ_INVALID_ARGUMENT);
   EXPECT_EQ(lastError(), "Invalidly formatted log data");

@@ -58,7 +58,8 @@ bool AuthenticationService::open(const std::string &box, const std::string &peer
 
 void AuthenticationService::grant(const Account &account, const std::string &clientKey,
                                   bool withSecretKey, commondata::AuthGrant *reply) {
-  const int64_t validFrom = AccountStore::now() + options_.grantValidFromOffset;
+  const int64_t serverNow = options_.grantTime != 0 ? options_.grantTime : AccountStore::now();
+  const int64_t validFrom = serverNow + options_.grantValidFromOffset;
   const int64_t validUntil = validFrom + options_.grantValiditySeconds;
   reply->set_encrypted_payload(
       box(accounts_.issueToken(account, validFrom, validUntil), clientKey));

@@ -29,6 +29,7 @@ struct Options {
   int keyLength = 32;                  // bytes of the public key GetServerInfo sends
   int64_t grantValidFromOffset = -300; // grant valid_from relative to the server clock
   int64_t grantValiditySeconds = 3600;
+  int64_t grantTime = 0;      // the server clock's reading for grants; 0: the system clock
   std::string refreshAnswer;  // "", "permission-denied" or "unauthenticated"
   int refreshUnavailable = 0; // this many refreshes answer UNAVAILABLE first
   bool checkAccess = true;

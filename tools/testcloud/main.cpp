@@ -1,7 +1,8 @@
 // tamsel_testcloud --cert FILE --key FILE [--port N] [--call-log FILE] [--record FILE]
 //                  [--protocol-version N] [--key-length N] [--grant-valid-from-offset S]
-//                  [--grant-validity S] [--refresh-answer permission-denied|unauthenticated]
-//                  [--refresh-unavailable N] [--check-access true|false]
+//                  [--grant-validity S] [--grant-time S]
+//                  [--refresh-answer permission-denied|unauthenticated] [--refresh-unavailable N]
+//                  [--check-access true|false]
 //                  [--log-unavailable N] [--log-delay-ms N] [--progress-not-found true|false]
 //                  [--blob-total N] [--grant-other-uuid true] [--http-status N]
 //                  [--http-body-length N] [--http-stall true]
@@ -43,6 +44,8 @@ int main(int argc, char **argv) {
       options.grantValidFromOffset = std::atoll(value);
     else if (std::strcmp(name, "--grant-validity") == 0)
       options.grantValiditySeconds = std::atoll(value);
+    else if (std::strcmp(name, "--grant-time") == 0)
+      options.grantTime = std::atoll(value);
     else if (std::strcmp(name, "--refresh-answer") == 0)
       options.refreshAnswer = value;
     else if (std::strcmp(name, "--refresh-unavailable") == 0)

@@ -17,6 +17,15 @@ int64_t unix_seconds() {
       .count();
 }
 
+wall_time wall_now() {
+  if (int64_t(*own)() = source.load())
+    return {own(), 0};
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now);
+  return {seconds.count(),
+          std::chrono::duration_cast<std::chrono::nanoseconds>(now - seconds).count() / 100 * 100};
+}
+
 void set_unix_seconds_source(int64_t (*fn)()) {
   source.store(fn);
 }

@@ -8,6 +8,13 @@ namespace tq {
 
 int64_t unix_seconds();
 
+struct wall_time {
+  int64_t seconds;
+  int64_t nanos; // 100 ns resolution
+};
+// With a test's clock in place: its second, at nanosecond 0.
+wall_time wall_now();
+
 // nullptr restores the system clock.
 void set_unix_seconds_source(int64_t (*source)());
 

@@ -4,7 +4,6 @@
 #include "Sessions.h"
 #include "datamodel/Errors.h"
 
-#include <chrono>
 #include <limits>
 
 namespace tq {
@@ -27,18 +26,6 @@ tq_result_enum check_event(uint64_t session, const char *name, int32_t count,
   if (count > 0 && pairs == nullptr)
     return set_last_error(TQ_INVALID_ARGUMENT, "nullptr key_values");
   return TQ_SUCCESS;
-}
-
-struct wall_time {
-  int64_t seconds;
-  int64_t nanos; // 100 ns resolution
-};
-
-wall_time wall_now() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now);
-  return {seconds.count(),
-          std::chrono::duration_cast<std::chrono::nanoseconds>(now - seconds).count() / 100 * 100};
 }
 
 // The session's sender, made on first use, holding the session's newest token.

@@ -5,6 +5,7 @@
 #include "core/app/ProcessGlobals.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
+#include "core/libraries/LazyLibrary.h"
 #include "core/log/Log.h"
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoDesktop.h"
@@ -21,6 +22,7 @@
 #include <QSplashScreen>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -57,11 +59,32 @@ void registerFontsNow() {
                    [] { registerLargeFontsWhenChosen(); });
 }
 
-// The first page shows no text: the fonts are registered once it is on
-// screen, so that reading them does not delay it.
-void registerFontsAfterFirstFrame(QQuickWindow *window) {
+// The libraries loaded on first use are loaded now unless a call did so
+// already, so that a missing one is reported at start as before.
+void loadLibraries() {
+  lazylib::load(tamsel_lazy_tq);
+  lazylib::load(tamsel_lazy_brel);
+  lazylib::load(tamsel_lazy_tapwell);
+}
+
+void reportLibraryLoadFailure(const char *message) {
+  LOG_FATAL("Error while loading shared libraries: " << message);
+  logging::CloseLogger();
+  std::fprintf(stderr, "TamselKestro: error while loading shared libraries: %s\n", message);
+  std::fflush(stderr);
+  std::_Exit(127);
+}
+
+void finishStart() {
+  registerFontsNow();
+  loadLibraries();
+}
+
+// The first page shows no text and calls no library: the fonts and the
+// libraries are taken up once it is on screen, so that they do not delay it.
+void finishStartAfterFirstFrame(QQuickWindow *window) {
   if (window == nullptr) {
-    registerFontsNow();
+    finishStart();
     return;
   }
   auto *once = new QObject(window);
@@ -69,7 +92,7 @@ void registerFontsAfterFirstFrame(QQuickWindow *window) {
       window, &QQuickWindow::frameSwapped, once,
       [once] {
         once->deleteLater();
-        registerFontsNow();
+        finishStart();
       },
       Qt::QueuedConnection);
 }
@@ -99,6 +122,7 @@ QQuickWindow *firstWindow(QQmlApplicationEngine *engine) {
 int runTamselKestro(int argc, char *argv[]) {
   installCrashDumper();
   setCrashShutdownRoutine(shutdownApplication);
+  lazylib::setFailureHandler(&reportLibraryLoadFailure);
 
   qputenv("QML_DISABLE_DISK_CACHE", "true");
   qputenv("QSG_RENDER_LOOP", "basic");
@@ -152,8 +176,8 @@ int runTamselKestro(int argc, char *argv[]) {
 
   splash->close();
   showMainWindow();
-  registerFontsAfterFirstFrame(firstWindow(engine));
   reportFirstFrameWhenAsked(firstWindow(engine));
+  finishStartAfterFirstFrame(firstWindow(engine));
 
   const int result = QApplication::exec();
 

@@ -1,12 +1,16 @@
 #pragma once
 
 // A hosted endpoint: the gRPC server of its services on a local or a LAN
-// address, and for the LAN the HTTP server of its device description.
+// address, and for the LAN the HTTP server of its device description and
+// SSDP advertising on every interface address, renewed as they change.
 
 #include "DeviceDescription.h"
+#include "UpnpService.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace grpc {
@@ -37,5 +41,20 @@ struct ServerOptions {
 // cannot listen; the description server's start errors pass through.
 std::unique_ptr<Server> createServer(std::vector<std::shared_ptr<grpc::Service>> services,
                                      const ServerOptions &options);
+
+namespace testing {
+
+// Where the IP watch of LAN endpoints takes its addresses and how it starts
+// the advertising of one; an empty function restores the real one. Tests
+// that run outside a network namespace replace both, so nothing is sent.
+struct IpWatchHooks {
+  std::function<std::vector<std::string>()> addresses;
+  std::function<std::unique_ptr<services::UpnpService>(
+      const std::string &address, const std::string &identifier, const std::string &location)>
+      startService;
+};
+void setIpWatchHooks(IpWatchHooks hooks);
+
+} // namespace testing
 
 } // namespace endpoint

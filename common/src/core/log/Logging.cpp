@@ -3,6 +3,7 @@
 #include "core/app/BuildInfo.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
+#include "core/libraries/LazyLibrary.h"
 #include "core/libraries/LibraryCalls.h"
 #include "util/AsyncTasks.h"
 #include "util/FileUtils.h"
@@ -568,21 +569,28 @@ void Logger::installLibraryHooks() {
   const int tqLevel = detail::tqLevelFor(level);
   const int upnpLevel = detail::upnpLevelFor(level);
   const int tapwellLevel = detail::tapwellLevelFor(level);
-  const tq_log_callback tqCallback = [](TQ_LOG_LEVEL messageLevel, const char *message) {
-    logTq(static_cast<int>(messageLevel), message);
-  };
-  libcall::wrappedLabelled(
-      libcall::Tq, hookLabel("tq::tq_log_set_callback", tqLevel), __FILE__, __LINE__,
-      __PRETTY_FUNCTION__,
-      [&] { return tq_log_set_callback(static_cast<TQ_LOG_LEVEL>(tqLevel), tqCallback); });
-  libcall::wrappedLabelled(libcall::Brel, hookLabel("brel::brel_set_logger", tqLevel), __FILE__,
-                           __LINE__, __PRETTY_FUNCTION__,
-                           [&] { return brel_set_logger(tqLevel, &Logger::logBrel); });
+  // The libraries loaded on first use get their hooks as they load.
+  const char *const function = __PRETTY_FUNCTION__;
+  lazylib::whenLoaded(tamsel_lazy_tq, [tqLevel, function] {
+    const tq_log_callback tqCallback = [](TQ_LOG_LEVEL messageLevel, const char *message) {
+      logTq(static_cast<int>(messageLevel), message);
+    };
+    libcall::wrappedLabelled(
+        libcall::Tq, hookLabel("tq::tq_log_set_callback", tqLevel), __FILE__, __LINE__, function,
+        [&] { return tq_log_set_callback(static_cast<TQ_LOG_LEVEL>(tqLevel), tqCallback); });
+  });
+  lazylib::whenLoaded(tamsel_lazy_brel, [tqLevel, function] {
+    libcall::wrappedLabelled(libcall::Brel, hookLabel("brel::brel_set_logger", tqLevel), __FILE__,
+                             __LINE__, function,
+                             [&] { return brel_set_logger(tqLevel, &Logger::logBrel); });
+  });
+  lazylib::whenLoaded(tamsel_lazy_tapwell, [tapwellLevel] {
+    tapwell_set_logger(static_cast<unsigned>(tapwellLevel), &Logger::logTapwell);
+  });
   upnp_set_log_level(upnpLevel);
   upnp_set_log_callback(
       [](int messageLevel, const char *file, int line, const char *function, uint64_t timeMs,
          const char *message) { logUpnp(messageLevel, file, line, function, timeMs, message); });
-  tapwell_set_logger(static_cast<unsigned>(tapwellLevel), &Logger::logTapwell);
   quarnproxy_set_logger(tapwellLevel, &Logger::logQuarnProxy);
 }
 

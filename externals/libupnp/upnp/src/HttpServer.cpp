@@ -1,5 +1,7 @@
 #include "HttpServer.h"
 
+#include "IOContext.h"
+
 #include <asio.hpp>
 
 #include <array>
@@ -282,13 +284,9 @@ public:
     check(ec, "local_endpoint");
     accept();
     for (int i = 0; i < (threads <= 0 ? 8 : threads); ++i)
-      workers_.emplace_back([this] {
-        // An error escaping a completion ends only this worker.
-        try {
-          io_.run();
-        } catch (...) {
-        }
-      });
+      // An error escaping a completion is logged and the worker serves on.
+      workers_.emplace_back(
+          [this, i] { utility::runWorker(io_, i, true, "http::server::ServerImpl::run"); });
   }
 
   ~ServerImpl() override {

@@ -1,0 +1,12 @@
+# Fails if PROGRAM needs any of LIBRARIES (comma-separated file name prefixes)
+# at start, instead of loading them on first use.
+execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${PROGRAM}")
+endif()
+string(REPLACE "," ";" libraries "${LIBRARIES}")
+foreach(library IN LISTS libraries)
+  if(dynamic MATCHES "\\(NEEDED\\)[^\n]*\\[${library}[.]")
+    message(FATAL_ERROR "${PROGRAM} loads ${library} at start")
+  endif()
+endforeach()

@@ -1,0 +1,111 @@
+#include "LazyLibrary.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <dlfcn.h>
+
+namespace lazylib {
+
+namespace {
+
+// Recursive: an action run after a load may call into the library itself.
+std::recursive_mutex &loadMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+std::map<Library *, std::function<void()>> &pendingActions() {
+  static std::map<Library *, std::function<void()>> actions;
+  return actions;
+}
+
+void reportToStandardError(const char *message) {
+  std::fprintf(stderr, "error while loading shared libraries: %s\n", message);
+  std::fflush(stderr);
+  std::_Exit(127);
+}
+
+std::atomic<void (*)(const char *)> failureHandler{&reportToStandardError};
+
+[[noreturn]] void fail(const std::string &message) {
+  failureHandler.load()(message.c_str());
+  reportToStandardError(message.c_str()); // a handler that returned
+  std::abort();
+}
+
+std::atomic_ref<void *> handleOf(Library &library) {
+  return std::atomic_ref<void *>(library.handle);
+}
+
+} // namespace
+
+void load(Library &library) {
+  if (handleOf(library).load(std::memory_order_acquire) != nullptr)
+    return;
+  std::function<void()> action;
+  {
+    std::lock_guard lock(loadMutex());
+    if (handleOf(library).load(std::memory_order_acquire) != nullptr)
+      return;
+    void *handle = ::dlopen(library.soname, RTLD_LAZY | RTLD_GLOBAL);
+    if (handle == nullptr) {
+      const char *error = ::dlerror();
+      fail(error != nullptr ? error : library.soname);
+    }
+    for (unsigned long long i = 0; i < library.count; ++i) {
+      void *function = ::dlsym(handle, library.names[i]);
+      if (function == nullptr)
+        fail(std::string(library.soname) + ": undefined symbol: " + library.names[i]);
+      std::atomic_ref<void *>(library.table[i]).store(function, std::memory_order_release);
+    }
+    handleOf(library).store(handle, std::memory_order_release);
+    const auto pending = pendingActions().find(&library);
+    if (pending != pendingActions().end()) {
+      action = std::move(pending->second);
+      pendingActions().erase(pending);
+    }
+    // Before the call that loaded the library goes on; the table already
+    // leads past the loader, so the action may call the library.
+    if (action)
+      action();
+  }
+}
+
+bool isLoaded(Library &library) {
+  return handleOf(library).load(std::memory_order_acquire) != nullptr;
+}
+
+void whenLoaded(Library &library, std::function<void()> action) {
+  {
+    std::lock_guard lock(loadMutex());
+    // A library the process holds already (linked directly, or needed by
+    // another) costs nothing more to take up now.
+    void *present = isLoaded(library) ? nullptr : ::dlopen(library.soname, RTLD_LAZY | RTLD_NOLOAD);
+    if (!isLoaded(library) && present == nullptr) {
+      pendingActions()[&library] = std::move(action);
+      return;
+    }
+    if (present != nullptr)
+      ::dlclose(present);
+  }
+  load(library);
+  action();
+}
+
+void setFailureHandler(void (*handler)(const char *message)) {
+  failureHandler.store(handler != nullptr ? handler : &reportToStandardError);
+}
+
+} // namespace lazylib
+
+// Called by a stub whose function is not yet known: loads the library and
+// gives the function to go on with.
+extern "C" void *tamsel_lazy_resolve(lazylib::Library *library, unsigned index) {
+  lazylib::load(*library);
+  return std::atomic_ref<void *>(library->table[index]).load(std::memory_order_acquire);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// SSDP advertising of a hosted endpoint's root device on one IPv4 interface:
+// NOTIFY alive at the start and byebye at the end on 239.255.255.250:1900,
+// and answers to searches for its type from senders in the same subnet.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace services {
+
+class UpnpService {
+public:
+  // Says goodbye and stops answering.
+  virtual ~UpnpService() = default;
+
+  // Answering searches, with the alive notification handed to the system
+  // (or being retried), when it returns. Throws std::system_error for an
+  // address that is not IPv4 and when a socket step fails ("open",
+  // "set_option", "bind"). Every {{ip}} in the location becomes the address.
+  static std::unique_ptr<UpnpService> create(const std::string &address,
+                                             const std::string &identifier,
+                                             const std::string &location, const std::string &type);
+};
+
+// The IPv4 addresses of the computer's interfaces, loopback left out, in the
+// system's order. Throws std::runtime_error "no interface address found"
+// when there is none.
+std::vector<std::string> interface_addresses();
+
+} // namespace services
+
+namespace upnp {
+
+// Replaces each {{key}} by its value (unknown keys by nothing); a "{{"
+// without a later "}}" ends the replacing.
+std::string fill_template(const std::string &text,
+                          const std::map<std::string, std::string> &values);
+
+// The netmask of an IPv4 address by its class (host order).
+uint32_t class_netmask(uint32_t address);
+
+// What a search datagram asks for: the value of its ST header, or nothing
+// when it is not an M-SEARCH or has no ST line.
+bool search_target(const std::string &datagram, std::string &target);
+
+} // namespace upnp
