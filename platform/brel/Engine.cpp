@@ -50,6 +50,7 @@ int Engine::run(const char *function, const void *handle, Family family,
     }
     if (auto it = delays.find(function); it != delays.end())
       delayMs = it->second;
+    ++totals[function];
   }
   std::string recorded;
   if (record) {

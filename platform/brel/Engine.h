@@ -125,7 +125,8 @@ public:
   std::map<std::string, Forced> forced;
   std::map<std::string, int> delays;
   bool recording = false;
-  std::deque<Call> calls; // entries never move: handed-out texts stay valid
+  std::deque<Call> calls;                  // entries never move: handed-out texts stay valid
+  std::map<std::string, long long> totals; // calls per function, recorded or not
 
 private:
   Engine() = default;

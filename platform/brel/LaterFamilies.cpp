@@ -1,4 +1,4 @@
-// Curve, design and export families this engine does not offer yet: each call
+// Curve and export families this engine does not offer yet: each call
 // answers like the others (call log, forced results, 6 before start) and then gives 99.
 #include "Engine.h"
 
@@ -45,71 +45,6 @@ int brel_dsp_eq_get_target_curve(brel_breakpoints *, float, float) {
 }
 int brel_dsp_eq_apply_to_spectrum(brel_spectrum *, float, float) {
   return notYet("brel_dsp_eq_apply_to_spectrum", nullptr, Family::Curves);
-}
-
-int brel_design_create(brel_filter_design **, const void *, uint64_t, const brel_design_options *) {
-  return notYet("brel_design_create", nullptr);
-}
-int brel_design_resume(brel_filter_design **, int, const void *, uint64_t) {
-  return notYet("brel_design_resume", nullptr);
-}
-void brel_design_destroy(brel_filter_design *design) {
-  if (design != nullptr)
-    notYet("brel_design_destroy", design);
-}
-int32_t brel_design_state(brel_filter_design *design) {
-  notYet("brel_design_state", design);
-  return 0;
-}
-double brel_design_progress(brel_filter_design *design) {
-  notYet("brel_design_progress", design);
-  return 0;
-}
-int brel_design_cancel(brel_filter_design *design) {
-  return notYet("brel_design_cancel", design);
-}
-int brel_design_flush(brel_filter_design *design) {
-  return notYet("brel_design_flush", design);
-}
-int brel_design_details(brel_filter_design *design, void *) {
-  return notYet("brel_design_details", design);
-}
-int brel_design_preprocess(brel_filter_design *design, int) {
-  return notYet("brel_design_preprocess", design);
-}
-int brel_design_phasecorr(brel_filter_design *design, const brel_phasecorr_params *) {
-  return notYet("brel_design_phasecorr", design);
-}
-int brel_design_delay_gain(brel_filter_design *design) {
-  return notYet("brel_design_delay_gain", design);
-}
-int brel_design_powercorr(brel_filter_design *design, const brel_powercorr_params *) {
-  return notYet("brel_design_powercorr", design);
-}
-int brel_design_bm_initialize(brel_filter_design *design, const brel_bm_params *) {
-  return notYet("brel_design_bm_initialize", design);
-}
-int brel_design_bm_optimize(brel_filter_design *design) {
-  return notYet("brel_design_bm_optimize", design);
-}
-int brel_design_bm_optimization_details(brel_filter_design *design,
-                                        brel_bm_optimization_details *) {
-  return notYet("brel_design_bm_optimization_details", design);
-}
-int brel_design_align(brel_filter_design *design, const void *) {
-  return notYet("brel_design_align", design);
-}
-int brel_design_vmx_create(brel_filter_design *design, const brel_vmx_params *) {
-  return notYet("brel_design_vmx_create", design);
-}
-int brel_design_vmx_calc(brel_filter_design *design) {
-  return notYet("brel_design_vmx_calc", design);
-}
-int brel_design_vmx_delete(brel_filter_design *design, int) {
-  return notYet("brel_design_vmx_delete", design);
-}
-int brel_design_vmx_next(brel_filter_design *design) {
-  return notYet("brel_design_vmx_next", design);
 }
 
 int brel_export_create(brel_export *, int, const void *, uint64_t) {

@@ -1,5 +1,6 @@
 #include "Measurement.h"
 
+#include "Bytes.h"
 #include "Room.h"
 
 #include <algorithm>
@@ -41,83 +42,6 @@ float calibrationScale(const Calibration &c) {
 
 constexpr char magic[4] = {'B', 'R', 'M', 'B'};
 
-struct Writer {
-  std::vector<uint8_t> bytes;
-  void raw(const void *data, size_t size) {
-    const auto *p = static_cast<const uint8_t *>(data);
-    bytes.insert(bytes.end(), p, p + size);
-  }
-  void u32(uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-      bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
-  void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
-  void f32(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    u32(bits);
-  }
-  void floats(const std::vector<float> &values) {
-    u32(static_cast<uint32_t>(values.size()));
-    for (float v : values)
-      f32(v);
-  }
-  void text(const std::string &s) {
-    u32(static_cast<uint32_t>(s.size()));
-    raw(s.data(), s.size());
-  }
-};
-
-struct Reader {
-  const uint8_t *at;
-  uint64_t left;
-  void need(uint64_t n) const {
-    if (n > left)
-      fail(BREL_INVALID_ARGUMENT, "the measurement data end early");
-  }
-  uint32_t u32() {
-    need(4);
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-      v |= uint32_t(at[i]) << (8 * i);
-    at += 4;
-    left -= 4;
-    return v;
-  }
-  int32_t i32() { return static_cast<int32_t>(u32()); }
-  float f32() {
-    const uint32_t bits = u32();
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-  }
-  // Counts are bounded by the bytes left before anything is allocated.
-  uint32_t count(uint64_t elementSize) {
-    const uint32_t n = u32();
-    need(uint64_t(n) * elementSize);
-    return n;
-  }
-  std::vector<float> floats() {
-    const uint32_t n = count(4);
-    std::vector<float> values(n);
-    for (float &v : values)
-      v = f32();
-    return values;
-  }
-  std::string text() {
-    const uint32_t n = count(1);
-    std::string s(reinterpret_cast<const char *>(at), n);
-    at += n;
-    left -= n;
-    return s;
-  }
-  uint8_t byte() {
-    need(1);
-    --left;
-    return *at++;
-  }
-};
-
 } // namespace
 
 double dbToLinear(double db) {
@@ -125,7 +49,7 @@ double dbToLinear(double db) {
 }
 
 std::vector<uint8_t> writeBlob(const Content &c, uint32_t version, uint64_t padTo) {
-  Writer w;
+  ByteWriter w;
   w.raw(magic, 4);
   w.u32(version);
   w.text(c.uuid);
@@ -138,7 +62,7 @@ std::vector<uint8_t> writeBlob(const Content &c, uint32_t version, uint64_t padT
   w.u32(static_cast<uint32_t>(c.positions.size()));
   for (const Position &p : c.positions) {
     w.i32(p.number);
-    w.bytes.push_back(p.precise ? 1 : 0);
+    w.u8(p.precise ? 1 : 0);
     w.floats(*p.snr);
     for (const Response &r : p.channels) {
       w.i32(r.peak);
@@ -153,16 +77,8 @@ std::vector<uint8_t> writeBlob(const Content &c, uint32_t version, uint64_t padT
 Content readBlob(const void *data, uint64_t size) {
   if (data == nullptr || size == 0)
     fail(BREL_INVALID_ARGUMENT, "no measurement data");
-  Reader r{static_cast<const uint8_t *>(data), size};
-  r.need(8);
-  if (std::memcmp(r.at, magic, 4) != 0)
-    fail(BREL_INVALID_ARGUMENT, "these are not measurement data of this engine");
-  r.at += 4;
-  r.left -= 4;
-  const uint32_t version = r.u32();
-  if (version > blobVersion)
-    fail(BREL_VERSION_ERROR,
-         "the measurement data are of a newer format (" + std::to_string(version) + ")");
+  ByteReader r{static_cast<const uint8_t *>(data), size, "the measurement data"};
+  r.header(magic, blobVersion);
   Content c;
   c.uuid = r.text();
   c.recordingAddress = r.text();
@@ -181,7 +97,7 @@ Content readBlob(const void *data, uint64_t size) {
   for (uint32_t i = 0; i < positions; ++i) {
     Position p;
     p.number = r.i32();
-    p.precise = r.byte() != 0;
+    p.precise = r.u8() != 0;
     p.snr = std::make_shared<std::vector<float>>(r.floats());
     for (int ch = 0; ch < c.channels; ++ch) {
       Response response;

@@ -1,5 +1,5 @@
 // Test control of the simulated processor, results, timing and the call log.
-#include "Measurement.h"
+#include "Design.h"
 #include "brel_test.h"
 
 #include <cmath>
@@ -158,9 +158,11 @@ void brel_test_reset_controls(void) {
     engine.forced.clear();
     engine.delays.clear();
     engine.calls.clear();
+    engine.totals.clear();
   }
   brel_test_set_echo_delay(100);
   brelsim::resetMeasureControls();
+  brelsim::resetDesignControls();
 }
 
 int brel_test_fire(brel_device *handle, uint32_t mask) {

@@ -353,7 +353,7 @@ typedef struct brel_spectrum {
   float *frequencies;
   float *levels;
 } brel_spectrum;
-typedef struct brel_breakpoints brel_breakpoints;
+typedef struct brel_breakpoints brel_breakpoints; /* declared with the design records */
 
 /* The magnitude of one response at count log-spaced points from 10 Hz to half the rate.
    Writes count values into each of the caller's arrays and nothing else. */
@@ -377,14 +377,246 @@ BREL_API int brel_dsp_eq_get_target_curve(brel_breakpoints *breakpoints, float b
 BREL_API int brel_dsp_eq_apply_to_spectrum(brel_spectrum *spectrum, float bass_shelf,
                                            float treble_shelf);
 
-/* ---- Design family ------------------------------------------------------------------------ */
+/* ---- Design records ----------------------------------------------------------------------- */
 
-typedef struct brel_design_options brel_design_options;
-typedef struct brel_phasecorr_params brel_phasecorr_params;
-typedef struct brel_powercorr_params brel_powercorr_params;
-typedef struct brel_bm_params brel_bm_params;
-typedef struct brel_vmx_params brel_vmx_params;
-typedef struct brel_bm_optimization_details brel_bm_optimization_details;
+/* Technologies of brel_design_create (options) and brel_design_resume. */
+#define BREL_DESIGN_STANDARD 0
+#define BREL_DESIGN_MULTI_SPEAKER 1
+
+/* Standard design states, then multi-speaker ones; while a step runs, its start state + 1. */
+enum {
+  BREL_DESIGN_CREATED = 2,
+  BREL_DESIGN_PREPROCESSED = 4,
+  BREL_DESIGN_PHASE_CORRECTED = 6,
+  BREL_DESIGN_DELAY_GAIN_DESIGNED = 8,
+  BREL_DESIGN_POWER_CORRECTED = 10,
+  BREL_DESIGN_BASS_MANAGED = 12,
+  BREL_DESIGN_BASS_CONTROLLED = 18,
+  BREL_DESIGN_MS_CREATED = 200,
+  BREL_DESIGN_MS_PREPROCESSED = 400,
+  BREL_DESIGN_MS_ALIGNED = 600,
+  BREL_DESIGN_MS_CHANNEL_CREATED = 800,
+  BREL_DESIGN_MS_CHANNEL_CALCULATED = 1000,
+  BREL_DESIGN_MS_CALCULATED = 2000,
+  BREL_DESIGN_SUSPENDED = 10000 /* and above: suspended at (state - 10000) */
+};
+
+/* Read during brel_design_create only. */
+typedef struct brel_design_options {
+  int32_t technology; /* BREL_DESIGN_* */
+  uint8_t reserved0;
+  uint8_t no_delay_gain; /* standard: 1 switches delay and gain design off */
+  uint8_t reserved1[2];
+} brel_design_options;
+
+/* A target curve as the engine reads it (caller-owned) and as brel_dsp_eq_get_target_curve
+   fills it. */
+struct brel_breakpoints {
+  int32_t count;
+  int32_t sample_rate; /* Hz */
+  float *frequencies;  /* Hz */
+  float *gains;        /* dB */
+};
+
+typedef struct brel_shelf_pair {
+  float bass;   /* dB */
+  float treble; /* dB */
+} brel_shelf_pair;
+
+/* A default target in a details record. */
+typedef struct brel_target_entry {
+  int32_t count;
+  int32_t reserved;
+  const float *frequencies; /* Hz */
+  const float *gains;       /* dB */
+} brel_target_entry;
+
+/* A list of speaker indexes in a details record. */
+typedef struct brel_list_entry {
+  int32_t count;
+  int32_t reserved;
+  const int32_t *items;
+} brel_list_entry;
+
+/* The optional phase-correction record; nothing of it is read. */
+typedef struct brel_phasecorr_params {
+  uint64_t reserved[3];
+} brel_phasecorr_params;
+
+/* Power correction of a standard design: per speaker the limits (0: the engine's default)
+   and at most one of a breakpoint target and a shelf pair (neither: flat). */
+typedef struct brel_speaker_target {
+  const brel_breakpoints *target;
+  const brel_shelf_pair *shelves;
+} brel_speaker_target;
+
+typedef struct brel_standard_powercorr {
+  const float *low_limits;  /* Hz, one per speaker */
+  const float *high_limits; /* Hz, one per speaker */
+  const brel_speaker_target *targets;
+  uint64_t reserved;
+} brel_standard_powercorr;
+
+/* Power correction of one multi-speaker channel. */
+typedef struct brel_channel_powercorr {
+  int32_t input;
+  int32_t reserved0;
+  const brel_breakpoints *target; /* or null */
+  const brel_shelf_pair *shelves; /* or null */
+  float high_cutoff;              /* Hz */
+  int32_t reserved1;
+} brel_channel_powercorr;
+
+/* brel_design_powercorr reads the member of the design's technology. */
+typedef union brel_powercorr_params {
+  brel_standard_powercorr standard;
+  brel_channel_powercorr channel;
+} brel_powercorr_params;
+
+typedef struct brel_bm_params {
+  int32_t count;
+  int32_t reserved0;
+  const int32_t *group_ids;  /* device speaker groups in bass control */
+  const int32_t *crossovers; /* Hz, one per group */
+  uint8_t join_centre;       /* the centre joins left and right */
+  uint8_t reserved1[7];
+  int64_t seed; /* the same seed gives the same optimisation */
+  int32_t type; /* 1 or 3 */
+  int32_t reserved2;
+} brel_bm_params;
+
+typedef struct brel_speaker_filter {
+  float hp_frequency; /* Hz */
+  int32_t hp_order;
+  float lp_frequency; /* Hz */
+  int32_t lp_order;
+} brel_speaker_filter;
+
+typedef struct brel_support {
+  float level; /* dB */
+  float low;   /* Hz */
+  float high;  /* Hz */
+  uint8_t smooth;
+  uint8_t reserved[3];
+} brel_support;
+
+typedef struct brel_support_entry {
+  int32_t speaker;
+  int32_t reserved0;
+  const brel_speaker_filter *filter;
+  const brel_support *support;
+  uint8_t infra_bass;
+  uint8_t reserved1[7];
+} brel_support_entry;
+
+/* Creates the multi-speaker channel of one input. */
+typedef struct brel_vmx_params {
+  int32_t input;
+  int32_t main_speaker; /* -1: none */
+  const brel_speaker_filter *main_filter;
+  const brel_support *main_support;
+  float fsiso; /* Hz */
+  int32_t support_count;
+  const brel_support_entry *supports;
+  uint8_t infra_bass;
+  uint8_t reserved[3];
+  int32_t override_count; /* 0 or 1 */
+  const int32_t *overrides;
+} brel_vmx_params;
+
+/* A created channel: its input, main speaker, supporting speakers and how far it is built
+   (1 created, 2 calculated, 3 power-corrected). */
+typedef struct brel_created_channel {
+  int32_t input;
+  int32_t main_speaker;
+  int32_t support_count;
+  int32_t stage;
+} brel_created_channel;
+
+/* Details of a standard design; arrays are per speaker. Pointers are null until the step
+   that makes them has run. */
+typedef struct brel_standard_details {
+  int32_t speaker_count;
+  int32_t reserved0;
+  const float *delays_ms;       /* after delay and gain design */
+  const float *gains_db;        /* after delay and gain design */
+  const float *correction_low;  /* Hz: limits the power correction used */
+  const float *correction_high; /* Hz */
+  const int32_t *peaks;         /* impulse peak index averaged over positions */
+  const brel_shelf_pair *default_shelves;
+  const brel_target_entry *default_targets;
+  const float *support_low;         /* Hz */
+  const float *support_high;        /* Hz */
+  const brel_system *phase_filters; /* one row */
+  uint64_t reserved4;
+  const brel_system *measured;           /* rows: positions, columns: speakers */
+  const brel_system *correction_filters; /* one row */
+  uint64_t reserved1[2];
+  const brel_system *correction; /* the corrected responses */
+  uint64_t reserved2[2];
+  const float *default_crossovers; /* Hz */
+  uint64_t reserved3[3];
+  const brel_system *bass_management; /* the responses after bass management */
+  const brel_system *bass_control;    /* the responses after bass control */
+  uint64_t serialised_size;
+  const void *serialised_data; /* the design blob */
+} brel_standard_details;
+
+/* Details of a multi-speaker design. Channel entries are one per input that feeds a speaker;
+   per-input arrays are indexed by the input number. */
+typedef struct brel_multi_speaker_details {
+  int32_t channel_count;
+  int32_t input_count;
+  float fsiso_max; /* Hz */
+  int32_t reserved0;
+  const int32_t *channel_inputs;
+  const brel_system *measured;
+  const float *support_low;          /* Hz, per channel entry */
+  const float *support_high;         /* Hz, per channel entry */
+  const float *default_support_low;  /* Hz, per input */
+  const float *default_support_high; /* Hz, per input */
+  const float *delays_ms;            /* per speaker, after alignment */
+  const brel_shelf_pair *default_shelves;
+  const brel_target_entry *default_targets;
+  const brel_list_entry *recommended_support;
+  int32_t created_count;
+  int32_t reserved1;
+  const brel_created_channel *created;
+  const brel_list_entry *recommended_reference;
+  const brel_system *result;  /* corrected responses, one column per input */
+  const brel_system *filters; /* rows: speakers, columns: inputs */
+  uint64_t serialised_size;
+  const void *serialised_data; /* the design blob */
+} brel_multi_speaker_details;
+
+/* One bass-control optimisation step. Kind 0: bass only, 1: a channel against the bass. */
+typedef struct brel_bm_step {
+  int32_t kind;
+  int32_t iterations;
+  int32_t iteration; /* -1 before the step starts */
+  float value;       /* the step's cost; a change means new current envelopes */
+  float reserved0[2];
+  float lowest;  /* Hz */
+  float highest; /* Hz */
+  int32_t reserved1[4];
+  int32_t speaker_count;
+  int32_t reserved2;
+  const uint32_t *speakers;
+  const brel_spectrum *current_lower;
+  const brel_spectrum *current_upper;
+  const brel_spectrum *initial_lower;
+  const brel_spectrum *initial_upper;
+  uint64_t reserved3[4];
+} brel_bm_step;
+
+/* The arrays stay valid until the same thread's next call on the design, or its destroy. */
+typedef struct brel_bm_optimization_details {
+  int32_t step_count;
+  int32_t current_step; /* -1 before the first; step_count when done */
+  const brel_bm_step *steps;
+} brel_bm_optimization_details;
+
+/* ---- Design family ------------------------------------------------------------------------ */
 
 BREL_API int brel_design_create(brel_filter_design **design, const void *measurement, uint64_t size,
                                 const brel_design_options *options);
@@ -395,7 +627,9 @@ BREL_API int32_t brel_design_state(brel_filter_design *design);
 BREL_API double brel_design_progress(brel_filter_design *design);
 BREL_API int brel_design_cancel(brel_filter_design *design);
 BREL_API int brel_design_flush(brel_filter_design *design);
-/* Fills the details record of the design's technology. */
+/* Fills the details record of the design's technology (brel_standard_details or
+   brel_multi_speaker_details). Its arrays stay valid until the same thread's next details
+   call on the design, or its destroy; its blob until the design is destroyed. */
 BREL_API int brel_design_details(brel_filter_design *design, void *details);
 BREL_API int brel_design_preprocess(brel_filter_design *design, int multi_speaker);
 BREL_API int brel_design_phasecorr(brel_filter_design *design, const brel_phasecorr_params *params);
@@ -466,3 +700,67 @@ BREL_STATIC_ASSERT(offsetof(brel_position_record, precise) == 16, "then the prec
 BREL_STATIC_ASSERT(sizeof(brel_spectrum) == 24, "the 24-byte spectrum");
 BREL_STATIC_ASSERT(offsetof(brel_spectrum, frequencies) == 8, "count, rate, frequencies");
 BREL_STATIC_ASSERT(offsetof(brel_spectrum, levels) == 16, "levels last");
+BREL_STATIC_ASSERT(sizeof(brel_design_options) == 8, "technology, then flag bytes");
+BREL_STATIC_ASSERT(offsetof(brel_design_options, no_delay_gain) == 5, "delay and gain at 5");
+BREL_STATIC_ASSERT(sizeof(brel_breakpoints) == 24, "the 24-byte breakpoints");
+BREL_STATIC_ASSERT(offsetof(brel_breakpoints, gains) == 16, "gains last");
+BREL_STATIC_ASSERT(sizeof(brel_shelf_pair) == 8, "bass, treble");
+BREL_STATIC_ASSERT(sizeof(brel_target_entry) == 24, "count, frequencies, gains");
+BREL_STATIC_ASSERT(sizeof(brel_list_entry) == 16, "count, items at 8");
+BREL_STATIC_ASSERT(sizeof(brel_phasecorr_params) == 24, "never read");
+BREL_STATIC_ASSERT(sizeof(brel_speaker_target) == 16, "target, shelves");
+BREL_STATIC_ASSERT(sizeof(brel_standard_powercorr) == 32, "three arrays and 0");
+BREL_STATIC_ASSERT(offsetof(brel_channel_powercorr, target) == 8, "input, target");
+BREL_STATIC_ASSERT(offsetof(brel_channel_powercorr, high_cutoff) == 24, "cut-off at 24");
+BREL_STATIC_ASSERT(sizeof(brel_powercorr_params) == 32, "either 32-byte record");
+BREL_STATIC_ASSERT(sizeof(brel_bm_params) == 48, "the 48-byte bass-control record");
+BREL_STATIC_ASSERT(offsetof(brel_bm_params, join_centre) == 24, "join at 24");
+BREL_STATIC_ASSERT(offsetof(brel_bm_params, seed) == 32, "seed at 32");
+BREL_STATIC_ASSERT(offsetof(brel_bm_params, type) == 40, "type at 40");
+BREL_STATIC_ASSERT(sizeof(brel_speaker_filter) == 16, "hp, order, lp, order");
+BREL_STATIC_ASSERT(sizeof(brel_support) == 16, "level, low, high, smooth");
+BREL_STATIC_ASSERT(offsetof(brel_support, smooth) == 12, "smooth at 12");
+BREL_STATIC_ASSERT(sizeof(brel_support_entry) == 32, "the 32-byte support entry");
+BREL_STATIC_ASSERT(offsetof(brel_support_entry, infra_bass) == 24, "infra bass at 24");
+BREL_STATIC_ASSERT(sizeof(brel_vmx_params) == 56, "the 56-byte channel record");
+BREL_STATIC_ASSERT(offsetof(brel_vmx_params, fsiso) == 24, "FSiso at 24");
+BREL_STATIC_ASSERT(offsetof(brel_vmx_params, supports) == 32, "entries at 32");
+BREL_STATIC_ASSERT(offsetof(brel_vmx_params, infra_bass) == 40, "infra bass at 40");
+BREL_STATIC_ASSERT(offsetof(brel_vmx_params, override_count) == 44, "overrides at 44");
+BREL_STATIC_ASSERT(offsetof(brel_vmx_params, overrides) == 48, "override list at 48");
+BREL_STATIC_ASSERT(sizeof(brel_created_channel) == 16, "input first");
+BREL_STATIC_ASSERT(sizeof(brel_standard_details) == 216, "the 216-byte standard details");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, default_shelves) == 48, "shelves at 48");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, default_targets) == 56, "targets at 56");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, support_low) == 64, "limits at 64");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, support_high) == 72, "and 72");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, measured) == 96, "measured at 96");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, correction) == 128, "correction at 128");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, default_crossovers) == 152, "crossovers");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, bass_management) == 184, "at 184");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, bass_control) == 192, "at 192");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, serialised_size) == 200, "blob size");
+BREL_STATIC_ASSERT(offsetof(brel_standard_details, serialised_data) == 208, "blob");
+BREL_STATIC_ASSERT(sizeof(brel_multi_speaker_details) == 152, "the 152-byte details");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, fsiso_max) == 8, "FSiso at 8");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, channel_inputs) == 16, "inputs at 16");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, measured) == 24, "measured at 24");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, support_low) == 32, "limits at 32");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, default_support_low) == 48, "at 48");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, default_shelves) == 72, "at 72");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, recommended_support) == 88, "at 88");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, created_count) == 96, "at 96");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, created) == 104, "at 104");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, recommended_reference) == 112, "112");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, result) == 120, "result at 120");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, filters) == 128, "filters at 128");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, serialised_size) == 136, "blob size");
+BREL_STATIC_ASSERT(offsetof(brel_multi_speaker_details, serialised_data) == 144, "blob");
+BREL_STATIC_ASSERT(sizeof(brel_bm_step) == 128, "steps are 128 bytes apart");
+BREL_STATIC_ASSERT(offsetof(brel_bm_step, value) == 12, "value at 12");
+BREL_STATIC_ASSERT(offsetof(brel_bm_step, lowest) == 24, "range at 24");
+BREL_STATIC_ASSERT(offsetof(brel_bm_step, speaker_count) == 48, "speakers at 48");
+BREL_STATIC_ASSERT(offsetof(brel_bm_step, speakers) == 56, "speaker list at 56");
+BREL_STATIC_ASSERT(offsetof(brel_bm_step, current_lower) == 64, "envelopes at 64");
+BREL_STATIC_ASSERT(offsetof(brel_bm_step, initial_upper) == 88, "to 88");
+BREL_STATIC_ASSERT(sizeof(brel_bm_optimization_details) == 16, "count, index, steps");

@@ -81,13 +81,40 @@ BREL_API int brel_test_open_handles(void);
     "updateConverts": true}     brel_measure_update_data hands out a converted copy
    Returns 2 with a last error text for anything else. */
 BREL_API int brel_test_measure_controls(const char *json);
-/* Lets a step held by the "hold" gate end. */
+/* Lets a step held by a "hold" gate end (measurement, design and export steps). */
 BREL_API void brel_test_release_step(void);
 /* Grows a recording in "manualGrowth" by exactly this many samples. */
 BREL_API void brel_test_grow_recording(int64_t samples);
 /* A blob of the current processor for {"positions": [0, 1], "precise": [true, false]} without
    measuring; it lives until the next call. */
 BREL_API int brel_test_measurement_blob(const char *json, const void **data, uint64_t *size);
+
+/* ---- Design engine ----------------------------------------------------------------------- */
+
+/* Steers the design engine; keys left out keep their setting:
+   {"timeScale": 0.01          as for the measurement engine (one scale for both)
+    "gate": "none" | "hold"    every step holds at its end until brel_test_release_step
+          | "never"            a started step stays at its start state until cancelled
+          | "instant",         a step ends within its own call, before the first poll
+    "script": {"preprocess": 1},  the result of the next run of that step (names: preprocess,
+                               phasecorr, delay_gain, powercorr, bm_initialize, bm_optimize,
+                               align, vmx_create, vmx_calc, channel_powercorr, vmx_delete)
+    "delays": {"powercorr": 200},  extra milliseconds a step runs
+    "details": {...},          fields of the next details record: "supportLow", "supportHigh",
+                               "crossovers", "defaultSupportLow", "defaultSupportHigh" (lists),
+                               "shelves" ([[bass, treble], ..]), "targets" ([[gains], ..]),
+                               "fsisoMax", "channelInputs", "created" ([inputs]),
+                               "recommendedSupport", "recommendedReference" ([[speakers], ..])
+    "optimisation": {"current": 1, "steps": [{"kind", "iterations", "iteration", "value",
+                     "lowest", "highest", "speakers"}]}   the next optimisation details
+    "blobVersion": 2}          design blobs carry this format version
+   Returns 2 with a last error text for anything else. */
+BREL_API int brel_test_design_controls(const char *json);
+/* JSON of the record the last such step was given (names as in "script"); null before one.
+   The text lives until the thread's next call. */
+BREL_API const char *brel_test_design_record(const char *step);
+/* Suspends a design that is not running: its state becomes 10000 + its state. */
+BREL_API int brel_test_design_suspend(brel_filter_design *design);
 
 /* ---- Call log ----------------------------------------------------------------------------- */
 
@@ -106,6 +133,8 @@ BREL_API size_t brel_test_call_count(void);
    index is out of range. */
 BREL_API int brel_test_call_at(size_t index, brel_test_call *call);
 BREL_API void brel_test_clear_calls(void);
+/* How often the named function has been called since the last reset, recorded or not. */
+BREL_API long long brel_test_call_total(const char *function);
 /* The calling thread's identity as the call log records it. */
 BREL_API uint64_t brel_test_thread_id(void);
 

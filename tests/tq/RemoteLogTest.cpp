@@ -196,9 +196,10 @@ int64_t fixedClock() {
   return fixedNow;
 }
 
-// Serialised bytes of exactly size, with the current time.
+// Serialised bytes of exactly size, stamped with the library's standing clock:
+// a stamp it found stale would be replaced, and that can change the size.
 std::string entryOfSize(std::size_t size) {
-  const int64_t now = wallSeconds();
+  const int64_t now = fixedNow;
   std::string bytes = entryBytes(std::string(size - 100, 'd'), now);
   return entryBytes(std::string(size - 100 + (size - bytes.size()), 'd'), now);
 }
