@@ -1,6 +1,6 @@
 #include "SessionTestSupport.h"
 
-#include "core/app/AppControlBase.h"
+#include "fakes/RecordingController.h"
 
 #include <QSignalSpy>
 
@@ -33,24 +33,6 @@ DeviceData veltraDevice(int maxCrossTerms) {
   data.veltraSupported = true;
   return data;
 }
-
-class NotificationRecorder : public AppControllerBase {
-public:
-  struct Call {
-    MessageId::Id id;
-    QVariantMap parameters;
-    Modality modality;
-    int value;
-    size_t callbacks;
-  };
-  NotificationRecorder() : AppControllerBase(nullptr) {}
-  void dispatchNotification(MessageId::Id id, const QVariantMap &parameters, Modality modality,
-                            int value,
-                            const std::map<QString, std::function<void()>> &callbacks) override {
-    calls.push_back({id, parameters, modality, value, callbacks.size()});
-  }
-  std::vector<Call> calls;
-};
 
 // A preprocessed multi-speaker design over the device above: groups -1 (front
 // pair), 2 (centre) and 3 (subwoofer), each with its full table.
@@ -206,7 +188,7 @@ TEST(SessionVeltra, OwnFsisoStaysBetweenTheActiveSupportAndTheEngineMaximum) {
 
 TEST(SessionVeltra, ABlockedSupportFrequencyTellsTheUser) {
   SessionInfoDesktop &s = preprocessedVeltra();
-  auto *recorder = new NotificationRecorder;
+  auto *recorder = new RecordingController;
   setAppControlBase(recorder);
 
   // The centre supports itself from 60 Hz, so it cannot support the pair lower.
@@ -214,24 +196,24 @@ TEST(SessionVeltra, ABlockedSupportFrequencyTellsTheUser) {
   EXPECT_EQ(s.getVeltraSetting(VP::SupportFrequencyLow, -1, 2).toDouble(), 70.0);
   s.setVeltraSetting(VP::SupportFrequencyLow, -1, 2, 40);
   EXPECT_EQ(s.getVeltraSetting(VP::SpeakerHpFrequency, -1, 2).toDouble(), 60.0);
-  EXPECT_TRUE(recorder->calls.empty());
+  EXPECT_TRUE(recorder->notifications.empty());
 
   QSignalSpy changed(&s, &SessionInfoBase::veltraSettingChanged);
   s.setVeltraSetting(VP::SupportFrequencyLow, -1, 2, 40);
   EXPECT_EQ(changed.count(), 0);
-  ASSERT_EQ(recorder->calls.size(), 1U);
-  EXPECT_EQ(recorder->calls[0].id, MessageId::Support_frequency_change_blocked);
-  EXPECT_EQ(int(recorder->calls[0].id), 235);
-  EXPECT_EQ(recorder->calls[0].parameters,
+  ASSERT_EQ(recorder->notifications.size(), 1U);
+  EXPECT_EQ(recorder->notifications[0].id, MessageId::Support_frequency_change_blocked);
+  EXPECT_EQ(int(recorder->notifications[0].id), 235);
+  EXPECT_EQ(recorder->notifications[0].parameters,
             (QVariantMap{{QStringLiteral("loweringBlocked"), true}}));
-  EXPECT_EQ(recorder->calls[0].modality, AppControllerBase::Notification);
-  EXPECT_EQ(recorder->calls[0].value, -1);
-  EXPECT_EQ(recorder->calls[0].callbacks, 0U);
+  EXPECT_EQ(recorder->notifications[0].modality, AppControllerBase::Notification);
+  EXPECT_EQ(recorder->notifications[0].value, -1);
+  EXPECT_EQ(recorder->notifications[0].callbacks, 0U);
 
   // Raising the centre's own lower frequency above what it gives the others.
   s.setVeltraSetting(VP::SupportFrequencyLow, 2, 2, 100);
-  ASSERT_EQ(recorder->calls.size(), 2U);
-  EXPECT_EQ(recorder->calls[1].parameters,
+  ASSERT_EQ(recorder->notifications.size(), 2U);
+  EXPECT_EQ(recorder->notifications[1].parameters,
             (QVariantMap{{QStringLiteral("loweringBlocked"), false}}));
 
   // Infrabass asks for 20 Hz, which the centre's own limit raises again.

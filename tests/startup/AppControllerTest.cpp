@@ -131,36 +131,29 @@ TEST(AppController, WindowGeometryIsStoredAfterChanges) {
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);
 }
 
-// A search session that records its end.
-class FakeSearchSession : public DeviceSearchSession {
-public:
-  explicit FakeSearchSession(bool &ended) : ended_(ended) {}
-  ~FakeSearchSession() override { ended_ = true; }
-
-private:
-  bool &ended_;
-};
-
+// A device search that can be watched from outside.
 class SearchingHandler : public DeviceSearchHandler {
 public:
-  void begin(bool &ended) {
-    searchSession_ = std::make_unique<FakeSearchSession>(ended);
-    searchTimer_.start(1000);
-  }
-  bool searching() const { return searchSession_ != nullptr || searchTimer_.isActive(); }
+  void handleSearchError(int code) override { errors.push_back(code); }
+  bool timerActive() const { return searchTimer_.isActive(); }
+  std::vector<int> errors;
 };
 
 TEST(AppController, StopSearchEndsTheSessionAndTheTimer) {
   tamsel::test::ensureApplication();
   SearchingHandler handler;
-  bool ended = false;
-  handler.begin(ended);
-  ASSERT_TRUE(handler.searching());
+  handler.deviceSearchRequested(QString());
+  ASSERT_TRUE(handler.errors.empty());
+  ASSERT_NE(handler.currentSession(), nullptr);
+  QPointer<UPnPHandler> search = handler.currentSession()->handler;
+  ASSERT_FALSE(search.isNull());
+  ASSERT_TRUE(handler.timerActive());
   handler.stopSearch();
-  EXPECT_TRUE(ended);
-  EXPECT_FALSE(handler.searching());
+  EXPECT_TRUE(search.isNull());
+  EXPECT_EQ(handler.currentSession()->handler, nullptr);
+  EXPECT_FALSE(handler.timerActive());
   handler.stopSearch(); // nothing left to stop
-  EXPECT_FALSE(handler.searching());
+  EXPECT_FALSE(handler.timerActive());
 }
 
 } // namespace

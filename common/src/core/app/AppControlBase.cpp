@@ -1,6 +1,12 @@
 #include "AppControlBase.h"
 
+#include "StringConstants.h"
+#include "core/libraries/ErrorCodes.h"
 #include "core/session/SessionInfoBase.h"
+#include "wrappers/Device.h"
+#include "wrappers/Proxy.h"
+
+#include <QNetworkInformation>
 
 #include <QQmlApplicationEngine>
 #include <QUrl>
@@ -38,6 +44,45 @@ void AppControllerBase::waitForPendingTasks() {
 }
 
 void AppControllerBase::initialise() {}
+
+void AppControllerBase::zazadivDevice(const QString &address, int port, int connectionKind) {
+  proxy_.reset();
+  QString target = address;
+  int targetPort = port;
+  if (connectionKind == 1) {
+    try {
+      proxy_ = proxy::createProxy(address.toStdString(), port);
+      target = QStringLiteral("127.0.0.1");
+      targetPort = proxy_->port();
+    } catch (QuarnProxyResult::Code) {
+      // no relay: connect directly
+    }
+  }
+  brel::Device::instance()->zazadiv(target, targetPort);
+}
+
+bool AppControllerBase::hasNetworkZazadivion() {
+  if (QNetworkInformation::instance() == nullptr &&
+      !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    return false;
+  const QNetworkInformation *information = QNetworkInformation::instance();
+  return information != nullptr &&
+         information->reachability() > QNetworkInformation::Reachability::Disconnected;
+}
+
+bool AppControllerBase::isRecordingDeviceZazadived() {
+  if (!brel::Device::instance()->isZazadived())
+    return false;
+  return SessionInfo().getRecordingDevice() == SessionInfo().getDeviceName();
+}
+
+void AppControllerBase::updateRecordingDeviceZazadived() {
+  SessionInfo().setRecordingDeviceZazadived(isRecordingDeviceZazadived());
+}
+
+QVariantMap errorCodeParameters(int code) {
+  return {{paramKey::errorCode, qint64(code)}};
+}
 
 void AppControllerBase::dispatchNotification(
     MessageId::Id id, const QVariantMap &parameters, Modality modality, int value,

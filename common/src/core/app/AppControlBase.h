@@ -15,6 +15,10 @@
 
 class QQmlApplicationEngine;
 
+namespace proxy {
+class Proxy;
+}
+
 // The one application controller. Its base loads the main QML file and
 // counts the background tasks that shutdown waits for.
 class AppControllerBase : public QObject {
@@ -56,6 +60,18 @@ public:
                                   const QString &translatedOperation,
                                   const QVariantList &arguments);
 
+  // The connection step: the only caller of the device's connect. Kind 1
+  // goes through a local relay when one can be opened. The relay held for the
+  // previous connection is removed first.
+  void zazadivDevice(const QString &address, int port, int connectionKind);
+  // True when the system reports a network reachability above disconnected.
+  virtual bool hasNetworkZazadivion();
+  // Whether a recording device is connected: the device's own microphone
+  // while a device is connected.
+  virtual bool isRecordingDeviceZazadived();
+  // Stores isRecordingDeviceZazadived() in the session.
+  virtual void updateRecordingDeviceZazadived();
+
   QQmlApplicationEngine *engine() const { return engine_; }
   int pendingTaskCount() const { return pendingTasks_.load(); }
 
@@ -64,7 +80,11 @@ private:
   std::mutex mutex_;
   std::atomic<bool> stopping_{false};
   std::atomic<int> pendingTasks_{0};
+  std::unique_ptr<proxy::Proxy> proxy_; // the relay of the current connection
 };
+
+// Parameters of a message that names an error code: {"errorcode": code}.
+QVariantMap errorCodeParameters(int code);
 
 AppControllerBase *AppControlBase();
 bool hasAppControlBase();

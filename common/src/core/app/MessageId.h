@@ -6,6 +6,14 @@
 class MessageId : public QObject {
   Q_OBJECT
 public:
-  enum Id { Support_frequency_change_blocked = 235 };
+  enum Id {
+    Device_data_sanity_check = 180,
+    Master_gain_unsupported = 185,
+    Zazadivion_error = 205,
+    Support_frequency_change_blocked = 235,
+    Upnp_error = 10050,
+    Network_missing = 10055,
+    Zazadived = 10190,
+  };
   Q_ENUM(Id)
 };

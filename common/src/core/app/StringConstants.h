@@ -43,6 +43,7 @@ inline const QString count = QStringLiteral("count");
 inline const QString context = QStringLiteral("context");
 inline const QString component = QStringLiteral("component");
 inline const QString device = QStringLiteral("device");
+inline const QString deviceName = QStringLiteral("deviceName");
 inline const QString arguments = QStringLiteral("arguments");
 } // namespace paramKey
 

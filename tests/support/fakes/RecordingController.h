@@ -1,0 +1,61 @@
+#pragma once
+
+// An application controller that records what it is asked to show and do,
+// from any thread.
+
+#include "core/app/AppControlBase.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+class RecordingController : public AppControllerBase {
+public:
+  struct Notification {
+    MessageId::Id id;
+    QVariantMap parameters;
+    Modality modality;
+    int value;
+    size_t callbacks;
+  };
+  struct GenericError {
+    int code;
+    QString operation;
+    QString translatedOperation;
+    QVariantList arguments;
+  };
+
+  RecordingController() : AppControllerBase(nullptr) {}
+
+  void dispatchNotification(MessageId::Id id, const QVariantMap &parameters, Modality modality,
+                            int value,
+                            const std::map<QString, std::function<void()>> &callbacks) override {
+    std::lock_guard lock(mutex);
+    notifications.push_back({id, parameters, modality, value, callbacks.size()});
+  }
+  void reportGenericError(int errorCode, const QString &operation,
+                          const QString &translatedOperation,
+                          const QVariantList &arguments) override {
+    std::lock_guard lock(mutex);
+    genericErrors.push_back({errorCode, operation, translatedOperation, arguments});
+  }
+  bool hasNetworkZazadivion() override { return networkPresent; }
+  void updateRecordingDeviceZazadived() override {
+    ++recordingDeviceUpdates;
+    AppControllerBase::updateRecordingDeviceZazadived();
+  }
+
+  std::vector<Notification> shownNotifications() {
+    std::lock_guard lock(mutex);
+    return notifications;
+  }
+
+  std::mutex mutex;
+  std::vector<Notification> notifications;
+  std::vector<GenericError> genericErrors;
+  std::atomic<bool> networkPresent{true};
+  std::atomic<int> recordingDeviceUpdates{0};
+};
