@@ -228,3 +228,14 @@ TEST_F(SearchHandler, AFailedStartReachesTheErrorHandlerNotTheCaller) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SearchHandler, ASearchStillRunningAtExitEndsCleanly) {
+  addLanDevice(lanDevice("uuid:a", "127.0.0.2"), 10, 1000);
+  static RecordingSearch search; // destroyed at process exit, still searching
+  search.deviceSearchRequested(QString(), 0ms);
+  ASSERT_TRUE(waitUntil([&] { return !search.found.empty(); }));
+}
+
+} // namespace

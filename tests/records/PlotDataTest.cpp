@@ -135,6 +135,89 @@ TEST(PlotData, CurveListsAreCountedFramedRecords) {
   EXPECT_EQ(back[1].peakIndex, -1);
 }
 
+// Lists longer than the reader's and the writer's blocks, in every byte order
+// and precision: the bytes are Qt's own encoding of each value, and they read
+// back unchanged; a list cut short is refused.
+TEST(PlotData, LongListsKeepQtsEncodingInEveryByteOrderAndPrecision) {
+  std::vector<PlotData> list;
+  for (int c = 0; c < 40; ++c) { // about 3.2 MB: several blocks of the writer
+    QList<double> x, y;
+    for (int i = 0; i < 5001; ++i) {
+      x.append(20.0 + i * 0.5);
+      y.append(std::ldexp(double(c - i), -7) + 1e-300 * i);
+    }
+    list.push_back(curve(x, y, c));
+  }
+  const struct {
+    QDataStream::ByteOrder order;
+    QDataStream::FloatingPointPrecision precision;
+  } cases[] = {{QDataStream::BigEndian, QDataStream::DoublePrecision},
+               {QDataStream::LittleEndian, QDataStream::DoublePrecision},
+               {QDataStream::BigEndian, QDataStream::SinglePrecision}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(int(c.order) * 10 + int(c.precision));
+    const auto prepared = [&c](QDataStream &stream) {
+      stream.setVersion(QDataStream::Qt_5_6);
+      stream.setByteOrder(c.order);
+      stream.setFloatingPointPrecision(c.precision);
+    };
+    QByteArray expected;
+    {
+      QDataStream out(&expected, QIODevice::WriteOnly);
+      prepared(out);
+      out << qint32(list.size());
+      for (const PlotData &each : list) {
+        out << quint32(Serialisable::frameMagic) << qint32(each.version());
+        for (const QList<double> *values : {&each.xValues, &each.yValues}) {
+          out << quint32(values->size());
+          for (double value : *values)
+            out << value;
+        }
+        out << each.peakIndex << quint32(Serialisable::frameTrailer);
+      }
+    }
+    QByteArray bytes;
+    {
+      QDataStream out(&bytes, QIODevice::WriteOnly);
+      prepared(out);
+      writePlotDataList(out, list);
+    }
+    ASSERT_EQ(bytes.size(), expected.size());
+    EXPECT_TRUE(bytes == expected);
+
+    std::vector<PlotData> back;
+    QDataStream in(bytes);
+    prepared(in);
+    readPlotDataList(in, back);
+    ASSERT_EQ(back.size(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (c.precision == QDataStream::DoublePrecision) {
+        EXPECT_EQ(back[i].xValues, list[i].xValues);
+        EXPECT_EQ(back[i].yValues, list[i].yValues);
+      } else {
+        EXPECT_EQ(back[i].xValues.size(), list[i].xValues.size());
+      }
+      EXPECT_EQ(back[i].peakIndex, list[i].peakIndex);
+    }
+
+    // The first list of the first curve without its last value: refused by
+    // its count before anything is read.
+    const int valueSize = c.precision == QDataStream::DoublePrecision ? 8 : 4;
+    QByteArray cut = bytes.left(4 + 8 + 4 + 5000 * valueSize);
+    QDataStream shortIn(cut);
+    prepared(shortIn);
+    shortIn.skipRawData(4 + 8);
+    QList<double> values{1.0};
+    try {
+      serialisation::readDoubleList(shortIn, values);
+      ADD_FAILURE() << "a cut list was read";
+    } catch (SerialisationError::Code code) {
+      EXPECT_EQ(code, SerialisationError::DataIntegrity);
+    }
+    EXPECT_TRUE(values.isEmpty());
+  }
+}
+
 TEST(PlotData, LegacyCurvesHoldRawLittleEndianDoubles) {
   const QByteArray one = FixtureBytes().legacyCurve({1.0, 2.0}, {-1.0, 0.5}).bytes;
   ASSERT_EQ(one.size(), 4 + 16 + 16);

@@ -3,6 +3,8 @@
 #include "core/libraries/LibraryCalls.h"
 #include "util/AsyncTasks.h"
 
+#include <QThreadPool>
+
 #include <upnp.h>
 
 #include <cstring>
@@ -109,11 +111,15 @@ UPnPHandler::~UPnPHandler() {
     owner->handler = nullptr;
   }
   upnp_session *session = impl_->session_;
-  runAsync([session, owner] {
+  auto close = [session, owner] {
     UPNP_SESSION_CALL(upnp_destroy_session(session));
     // No reply can arrive once the close has returned.
     delete owner;
-  });
+  };
+  if (QThreadPool::globalInstance() == nullptr)
+    close(); // at process exit the pool is gone
+  else
+    runAsync(close);
 }
 
 void UPnPHandler::doSearch(const QString &ipAddress) {

@@ -129,9 +129,12 @@ void PlotData::deserialize(QDataStream &stream, int storedVersion) {
 }
 
 void writePlotDataList(QDataStream &stream, const std::vector<PlotData> &list) {
-  stream << qint32(list.size());
-  for (const PlotData &curve : list)
-    curve.write(stream);
+  serialisation::StagedWriter staged(stream);
+  staged.stream() << qint32(list.size());
+  for (const PlotData &curve : list) {
+    curve.write(staged.stream());
+    staged.flushIfFull();
+  }
 }
 
 void readPlotDataList(QDataStream &stream, std::vector<PlotData> &list) {

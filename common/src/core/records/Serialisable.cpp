@@ -1,11 +1,15 @@
 #include "Serialisable.h"
 
 #include <QIODevice>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <array>
 #include <cstring>
 #include <limits>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 QDataStream &Serialisable::write(QDataStream &stream) const {
   stream << quint32(frameMagic) << qint32(version());
@@ -45,10 +49,33 @@ namespace serialisation {
 namespace {
 // Qt 6.4 takes int lengths for raw blocks.
 constexpr qint64 rawChunk = 1 << 28;
-constexpr int doubleChunk = 8192;
+constexpr int doubleChunk = 4096; // 32 KB: stays in the cache
+constexpr qsizetype stagedBlock = 1 << 20;
+
+// Maps the pages of fresh memory that is about to be filled in one system
+// call, instead of a trap per page as the copy first touches each. Only
+// page tables change, never the memory's content, so pages shared with
+// neighbouring allocations are safe to include.
+void prefault(void *data, qint64 length) {
+#ifdef MADV_POPULATE_WRITE
+  static const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+  const uintptr_t first = reinterpret_cast<uintptr_t>(data) & ~(page - 1);
+  const uintptr_t end =
+      (reinterpret_cast<uintptr_t>(data) + uintptr_t(length) + page - 1) & ~(page - 1);
+  ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+#else
+  Q_UNUSED(data);
+  Q_UNUSED(length);
+#endif
+}
 
 bool streamIsBigEndian(const QDataStream &stream) {
   return stream.byteOrder() == QDataStream::BigEndian;
+}
+
+// True when the stream's byte order is not the machine's.
+bool needsSwap(const QDataStream &stream) {
+  return streamIsBigEndian(stream) != (QSysInfo::ByteOrder == QSysInfo::BigEndian);
 }
 } // namespace
 
@@ -113,17 +140,43 @@ void writeDoubleList(QDataStream &stream, const QList<double> &values) {
       stream << value;
     return;
   }
-  const bool bigEndian = streamIsBigEndian(stream);
+  if (!needsSwap(stream)) {
+    writeRaw(stream, reinterpret_cast<const char *>(values.constData()), values.size() * 8);
+    return;
+  }
   std::array<quint64, doubleChunk> buffer;
   qsizetype done = 0;
   while (done < values.size()) {
     const qsizetype part = qMin<qsizetype>(doubleChunk, values.size() - done);
     std::memcpy(buffer.data(), values.constData() + done, size_t(part) * 8);
     for (qsizetype i = 0; i < part; ++i)
-      buffer[i] = bigEndian ? qToBigEndian(buffer[i]) : qToLittleEndian(buffer[i]);
+      buffer[i] = qbswap(buffer[i]);
     writeRaw(stream, reinterpret_cast<const char *>(buffer.data()), part * 8);
     done += part;
   }
+}
+
+StagedWriter::StagedWriter(QDataStream &target)
+    : target(target), staged(&bytes, QIODevice::WriteOnly) {
+  staged.setVersion(target.version());
+  staged.setByteOrder(target.byteOrder());
+  staged.setFloatingPointPrecision(target.floatingPointPrecision());
+  bytes.reserve(stagedBlock + stagedBlock / 4);
+}
+
+StagedWriter::~StagedWriter() {
+  flush();
+}
+
+void StagedWriter::flushIfFull() {
+  if (bytes.size() >= stagedBlock)
+    flush();
+}
+
+void StagedWriter::flush() {
+  writeRaw(target, bytes.constData(), bytes.size());
+  bytes.resize(0); // keeps the capacity
+  staged.device()->seek(0);
 }
 
 void readDoubleList(QDataStream &stream, QList<double> &values) {
@@ -139,29 +192,35 @@ void readDoubleList(QDataStream &stream, QList<double> &values) {
       values.clear();
     return;
   }
-  // Read in chunks through a small buffer that stays in the cache, then
-  // appended: the list's memory is written once, never zero-filled first.
-  values.reserve(count);
-  const bool bigEndian = streamIsBigEndian(stream);
-  std::array<double, doubleChunk> buffer;
-  qint64 left = count;
-  while (left > 0) {
-    const qsizetype part = qsizetype(qMin<qint64>(doubleChunk, left));
-    if (!readRaw(stream, reinterpret_cast<char *>(buffer.data()), qint64(part) * 8)) {
-      values.clear();
+  // Into the list's own memory, sized exactly and never zero-filled first:
+  // straight from the stream when the byte order is the machine's, else
+  // through a small buffer that stays in the cache, each value turned round
+  // on its way.
+  QArrayDataPointer<double> block(QTypedArrayData<double>::allocate(qsizetype(count)));
+  if (block.data() == nullptr)
+    return;
+  prefault(block.data(), qint64(count) * 8);
+  if (!needsSwap(stream)) {
+    if (!readRaw(stream, reinterpret_cast<char *>(block.data()), qint64(count) * 8))
       return;
+  } else {
+    std::array<quint64, doubleChunk> buffer;
+    double *next = block.data();
+    qint64 left = count;
+    while (left > 0) {
+      const qsizetype part = qsizetype(qMin<qint64>(doubleChunk, left));
+      if (!readRaw(stream, reinterpret_cast<char *>(buffer.data()), qint64(part) * 8))
+        return;
+      for (qsizetype i = 0; i < part; ++i) {
+        const quint64 bits = qbswap(buffer[i]);
+        std::memcpy(next + i, &bits, 8);
+      }
+      next += part;
+      left -= part;
     }
-    for (qsizetype i = 0; i < part; ++i) {
-      quint64 bits;
-      std::memcpy(&bits, &buffer[i], 8);
-      bits = bigEndian ? qFromBigEndian(bits) : qFromLittleEndian(bits);
-      std::memcpy(&buffer[i], &bits, 8);
-    }
-    const double *first = buffer.data();
-    values.append(QList<double>::const_iterator(first),
-                  QList<double>::const_iterator(first + part));
-    left -= part;
   }
+  block.size = qsizetype(count);
+  values = QList<double>(std::move(block));
 }
 
 namespace {

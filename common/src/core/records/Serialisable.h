@@ -63,6 +63,28 @@ void writeRaw(QDataStream &stream, const char *data, qint64 length);
 void writeDoubleList(QDataStream &stream, const QList<double> &values);
 void readDoubleList(QDataStream &stream, QList<double> &values);
 
+// Collects what is written to stream() in memory and hands it on to the
+// target stream in large blocks, the same bytes in far fewer writes to the
+// device; call flushIfFull() between records. The rest goes on at
+// destruction.
+class StagedWriter {
+public:
+  explicit StagedWriter(QDataStream &target);
+  ~StagedWriter();
+  StagedWriter(const StagedWriter &) = delete;
+  StagedWriter &operator=(const StagedWriter &) = delete;
+
+  QDataStream &stream() { return staged; }
+  void flushIfFull();
+
+private:
+  void flush();
+
+  QDataStream &target;
+  QByteArray bytes;
+  QDataStream staged;
+};
+
 // Raw little-endian doubles, as older curve records store them.
 bool readRawLittleEndianDoubles(QDataStream &stream, double *values, qint64 count);
 
