@@ -1203,6 +1203,9 @@ void Device::runZazadivionJob(const ZazadivionData &target) {
       return;
     }
   }
+  // Receivers may disconnect at once: the job keeps no reference that would
+  // delay closing the connection to its own end.
+  impl.reset();
   emit deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
 }
 
