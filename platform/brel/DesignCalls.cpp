@@ -234,10 +234,8 @@ public:
         if (!context.checkpoint(1.0))
           throw Cancelled{};
         if (gate == DesignControls::Gate::Hold) {
-          auto &releases = MeasureControls::get().releases;
-          const uint64_t before = releases.load();
           std::unique_lock l(mutex);
-          while (releases.load() == before)
+          while (!MeasureControls::get().takeRelease())
             if (changed.wait_for(l, milliseconds(5), [&] { return cancelRequested; }))
               throw Cancelled{};
         }

@@ -81,7 +81,8 @@ BREL_API int brel_test_open_handles(void);
     "updateConverts": true}     brel_measure_update_data hands out a converted copy
    Returns 2 with a last error text for anything else. */
 BREL_API int brel_test_measure_controls(const char *json);
-/* Lets a step held by a "hold" gate end (measurement, design and export steps). */
+/* Lets a step held by a "hold" gate end (measurement, design and export steps); a release given
+   before a step reaches its end is kept for it. */
 BREL_API void brel_test_release_step(void);
 /* Grows a recording in "manualGrowth" by exactly this many samples. */
 BREL_API void brel_test_grow_recording(int64_t samples);

@@ -9,17 +9,24 @@
 #include <QString>
 
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace {
 
-std::string nameFrom(const std::map<int, const char *> &table, const char *unnamed, int code) {
-  const auto it = table.find(code);
-  if (it != table.end())
-    return it->second;
+struct NamedCode {
+  int code;
+  const char *name;
+};
+
+// Plain constant tables: a library callback or a task still running at exit
+// can ask for a name after static objects with destructors are gone.
+std::string nameFrom(std::span<const NamedCode> table, const char *unnamed, int code) {
+  for (const NamedCode &entry : table)
+    if (entry.code == code)
+      return entry.name;
   return std::string(unnamed) + std::to_string(code);
 }
 
@@ -54,26 +61,26 @@ std::string noErrorText(int) {
 } // namespace
 
 std::string tapwellResultName(int code) {
-  static const std::map<int, const char *> names = {{0, "TAPWELL_SUCCESS"},
-                                                    {1, "TAPWELL_INVALID_PARAMETER"},
-                                                    {2, "TAPWELL_INDEX_OUT_OF_RANGE"},
-                                                    {3, "TAPWELL_DEVICE_NOT_FOUND"},
-                                                    {4, "TAPWELL_DEVICE_ALREADY_OPEN"},
-                                                    {5, "TAPWELL_SAMPLE_RATE_NOT_SUPPORTED"},
-                                                    {6, "TAPWELL_BUFFER_SIZE_NOT_SUPPORTED"},
-                                                    {7, "TAPWELL_FAILED"},
-                                                    {8, "TAPWELL_ACCESS_DENIED"}};
+  static constexpr NamedCode names[] = {{0, "TAPWELL_SUCCESS"},
+                                        {1, "TAPWELL_INVALID_PARAMETER"},
+                                        {2, "TAPWELL_INDEX_OUT_OF_RANGE"},
+                                        {3, "TAPWELL_DEVICE_NOT_FOUND"},
+                                        {4, "TAPWELL_DEVICE_ALREADY_OPEN"},
+                                        {5, "TAPWELL_SAMPLE_RATE_NOT_SUPPORTED"},
+                                        {6, "TAPWELL_BUFFER_SIZE_NOT_SUPPORTED"},
+                                        {7, "TAPWELL_FAILED"},
+                                        {8, "TAPWELL_ACCESS_DENIED"}};
   return nameFrom(names, "TAPWELL_RESULT ", code);
 }
 
 std::string quarnProxyResultName(int code) {
-  static const std::map<int, const char *> names = {
+  static constexpr NamedCode names[] = {
       {0, "QUARNPROXY_SUCCESS"}, {1, "QUARNPROXY_FAILED"}, {2, "QUARNPROXY_INVALID_ARGUMENT"}};
   return nameFrom(names, "QUARNPROXY_RESULT ", code);
 }
 
 std::string tqResultName(int code) {
-  static const std::map<int, const char *> names = {
+  static constexpr NamedCode names[] = {
       {0, "TQ_SUCCESS"},          {1, "TQ_GENERAL_ERROR"},      {2, "TQ_INVALID_ARGUMENT"},
       {4, "TQ_TIMEOUT"},          {5, "TQ_CANCELLED"},          {6, "TQ_NOT_READY_ERROR"},
       {8, "TQ_VERSION_ERROR"},    {9, "TQ_AUTH_ERROR"},         {10, "TQ_COLLISION"},
@@ -84,47 +91,46 @@ std::string tqResultName(int code) {
 }
 
 std::string brelResultName(int code) {
-  static const std::map<int, const char *> names = {
-      {0, "BREL_SUCCESS"},
-      {1, "BREL_GENERAL_ERROR"},
-      {2, "BREL_INVALID_ARGUMENT"},
-      {3, "BREL_BAD_STATE_ERROR"},
-      {4, "BREL_TIMEOUT"},
-      {5, "BREL_CANCELLED"},
-      {6, "BREL_NOT_READY_ERROR"},
-      {8, "BREL_VERSION_ERROR"},
-      {9, "BREL_AUTH_ERROR"},
-      {10, "BREL_DEVICE_COLLISION"},
-      {11, "BREL_DEVICE_MISSING"},
-      {99, "BREL_NOT_IMPLEMENTED"},
-      {101, "BREL_SOUNDCARD_ERROR"},
-      {102, "BREL_CLIPPING_ERROR"},
-      {103, "BREL_CLOCKDRIFT_ERROR"},
-      {104, "BREL_LOW_VOLUME_ERROR"},
-      {105, "BREL_LATENCY_ERROR"},
-      {106, "BREL_LOW_SNR_ERROR"},
-      {107, "BREL_MISSING_SAMPLES_ERROR"},
-      {108, "BREL_VOLUME_CHANGED_ERROR"},
-      {109, "BREL_POSITION_IMPRECISE"},
-      {110, "BREL_POSITION_FAILED"},
-      {111, "BREL_POSITION_DISCONTINUITY"},
-      {112, "BREL_POSITION_PRECISE"},
-      {1001, "BREL_NETWORK_ERROR"},
-      {1002, "BREL_ENDPOINT_BUSY"},
-      {1003, "BREL_ENDPOINT_BAD_STATE"},
-      {1004, "BREL_ENDPOINT_AUTH_ERROR"},
-      {2000, "BREL_ENDPOINT_REC_GENERIC_ERROR"},
-      {2001, "BREL_ENDPOINT_REC_FIFO_OVERFLOW_ERROR"},
-      {2002, "BREL_ENDPOINT_REC_DATA_DISCONTINUITY_ERROR"},
-      {2003, "BREL_ENDPOINT_REC_DATA_FRAME_ERROR"},
-      {9999, "BREL_ENDPOINT_NOT_IMPLEMENTED"},
-      {10001, "BREL_BLOCKED_BY_EARLIER_ERRORS"},
-      {10002, "BREL_UUID_ERROR"}};
+  static constexpr NamedCode names[] = {{0, "BREL_SUCCESS"},
+                                        {1, "BREL_GENERAL_ERROR"},
+                                        {2, "BREL_INVALID_ARGUMENT"},
+                                        {3, "BREL_BAD_STATE_ERROR"},
+                                        {4, "BREL_TIMEOUT"},
+                                        {5, "BREL_CANCELLED"},
+                                        {6, "BREL_NOT_READY_ERROR"},
+                                        {8, "BREL_VERSION_ERROR"},
+                                        {9, "BREL_AUTH_ERROR"},
+                                        {10, "BREL_DEVICE_COLLISION"},
+                                        {11, "BREL_DEVICE_MISSING"},
+                                        {99, "BREL_NOT_IMPLEMENTED"},
+                                        {101, "BREL_SOUNDCARD_ERROR"},
+                                        {102, "BREL_CLIPPING_ERROR"},
+                                        {103, "BREL_CLOCKDRIFT_ERROR"},
+                                        {104, "BREL_LOW_VOLUME_ERROR"},
+                                        {105, "BREL_LATENCY_ERROR"},
+                                        {106, "BREL_LOW_SNR_ERROR"},
+                                        {107, "BREL_MISSING_SAMPLES_ERROR"},
+                                        {108, "BREL_VOLUME_CHANGED_ERROR"},
+                                        {109, "BREL_POSITION_IMPRECISE"},
+                                        {110, "BREL_POSITION_FAILED"},
+                                        {111, "BREL_POSITION_DISCONTINUITY"},
+                                        {112, "BREL_POSITION_PRECISE"},
+                                        {1001, "BREL_NETWORK_ERROR"},
+                                        {1002, "BREL_ENDPOINT_BUSY"},
+                                        {1003, "BREL_ENDPOINT_BAD_STATE"},
+                                        {1004, "BREL_ENDPOINT_AUTH_ERROR"},
+                                        {2000, "BREL_ENDPOINT_REC_GENERIC_ERROR"},
+                                        {2001, "BREL_ENDPOINT_REC_FIFO_OVERFLOW_ERROR"},
+                                        {2002, "BREL_ENDPOINT_REC_DATA_DISCONTINUITY_ERROR"},
+                                        {2003, "BREL_ENDPOINT_REC_DATA_FRAME_ERROR"},
+                                        {9999, "BREL_ENDPOINT_NOT_IMPLEMENTED"},
+                                        {10001, "BREL_BLOCKED_BY_EARLIER_ERRORS"},
+                                        {10002, "BREL_UUID_ERROR"}};
   return nameFrom(names, "BREL_RESULT ", code);
 }
 
 std::string upnpResultName(int code) {
-  static const std::map<int, const char *> names = {
+  static constexpr NamedCode names[] = {
       {0, "UPNP_SUCCESS"}, {1, "UPNP_INVALID_PARAMETER"}, {2, "UPNP_FAILED"}};
   return nameFrom(names, "UPNP_RESULT ", code);
 }
