@@ -26,6 +26,11 @@ public:
 
 namespace brel {
 
+// A device input number.
+struct InputIndex {
+  int index = 0;
+};
+
 // The engine's filter design, made from the current measurement: the one
 // owner of the engine design handle. Design steps run one at a time as jobs on
 // pool threads; their outcomes arrive on the GUI thread as this object's
