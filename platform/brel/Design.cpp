@@ -127,11 +127,6 @@ std::pair<std::vector<float>, Bins> realise(RealFft &fft, const Bins &spectrum) 
   return {std::move(samples), std::move(bins)};
 }
 
-void checkpoint(const StepContext &context, double progress) {
-  if (context.checkpoint && !context.checkpoint(progress))
-    throw Cancelled{};
-}
-
 // ---- Preprocessing ----------------------------------------------------------------------------
 
 void preprocess(Model &m, const StepContext &context) {
@@ -493,7 +488,7 @@ void bassControl(Model &m, const StepContext &context) {
     step.initialUpper = step.currentUpper = envelope(rows, true);
     step.iteration = 0;
     if (context.publish)
-      context.publish(std::make_shared<Optimisation>(*o));
+      context.publish(std::make_shared<const Optimisation>(*o));
     for (int it = 1; it <= iterations; ++it) {
       checkpoint(context, double(int(i) * iterations + it) / double(total));
       const double spread = 1.0 - double(it - 1) / iterations;
@@ -510,7 +505,7 @@ void bassControl(Model &m, const StepContext &context) {
       }
       step.iteration = it;
       if (context.publish)
-        context.publish(std::make_shared<Optimisation>(*o));
+        context.publish(std::make_shared<const Optimisation>(*o));
     }
     for (size_t s : members[i]) {
       gains[s] *= std::pow(10.0, bestGain / 20);

@@ -4,6 +4,7 @@
 
 #include "Dsp.h"
 #include "Measurement.h"
+#include "Steps.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -217,14 +218,6 @@ struct Model {
   std::vector<Step> history;
 };
 
-// How a running step reports and is stopped.
-struct StepContext {
-  std::function<bool(double progress)> checkpoint; // false: cancelled
-  std::function<void(OptimisationPtr)> publish;    // bass control's progress
-  double seconds = 0;                              // real seconds a paced step may take
-};
-struct Cancelled {};
-
 // Applies one step to a model (the caller checked the state); Failure 2 for bad parameters.
 void apply(Model &model, const Step &step, const StepContext &context);
 // Failure 2 when the channel names inputs or speakers the design does not have.
@@ -242,9 +235,11 @@ Model readDesign(const void *data, uint64_t size, int *state);
 
 // Test controls of the design and export engines (under Engine::controlMutex).
 struct DesignControls {
-  enum class Gate { None, Hold, Never, Instant };
-  Gate gate = Gate::None;
-  std::map<std::string, int> scripted; // step name: the result of its next run
+  using Gate = StepRunner::Gate;
+  Gate gate = Gate::None;              // design steps
+  Gate exportGate = Gate::None;        // export steps
+  std::map<std::string, int> scripted; // step name: the result of its next run (export steps:
+                                       // "convert", "send")
   std::map<std::string, int> delays;   // step name: extra milliseconds
   nlohmann::json details;              // fields of the next details record
   nlohmann::json optimisation;         // fields of the next optimisation details

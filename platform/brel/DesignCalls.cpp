@@ -18,10 +18,6 @@ namespace brelsim {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
-constexpr milliseconds minimumRunning{50};
-
 // Simulated seconds each step takes (scaled by the engine's time scale).
 double nominalSeconds(Op op) {
   switch (op) {
@@ -112,37 +108,19 @@ struct Snapshot {
   }
 };
 
-class Design : public Object {
+class Design : public Object, public StepRunner {
 public:
-  explicit Design(Model m, int s) : model(std::move(m)), state(s) {}
-  ~Design() override {
-    {
-      std::lock_guard lock(mutex);
-      cancelRequested = true;
-      changed.notify_all();
-    }
-    if (worker.joinable())
-      worker.join();
-  }
+  explicit Design(Model m, int s) : model(std::move(m)) { state = s; }
 
-  std::mutex mutex;
   Model model;
-  int state;
-  bool running = false;
-  bool cancelRequested = false;
-  int lastResult = BREL_SUCCESS;
-  double progress = 0;
-  int committed = 0; // the state a running step returns to
-  OptimisationPtr live;
-  std::condition_variable changed;
-  std::thread worker;
+  OptimisationPtr live; // bass control's progress while it runs
   uint64_t version = 1;
   std::vector<std::shared_ptr<const std::vector<uint8_t>>> blobs;
   uint64_t blobFor = 0;
   std::map<uint64_t, std::shared_ptr<Snapshot>> snapshots, optimisationSnapshots;
 
   bool suspended() const { return state >= BREL_DESIGN_SUSPENDED; }
-  int stableState() const { return running ? committed : state; }
+  int stableState() const { return running ? committed() : state; }
 
   std::shared_ptr<const std::vector<uint8_t>> currentBlob() {
     uint32_t format;
@@ -161,114 +139,42 @@ public:
   }
 
   // Starts a step on the design's thread; the caller holds `mutex` and checked the state.
-  void start(std::unique_lock<std::mutex> &lock, Step step, Model base, int from, int end,
-             double timeScale) {
-    DesignControls::Gate gate;
-    std::optional<int> scripted;
-    int extra = 0;
+  void startStep(std::unique_lock<std::mutex> &lock, Step step, Model base, int from, int end,
+                 double timeScale) {
+    Plan plan;
+    plan.from = from;
+    plan.end = end;
+    plan.seconds = nominalSeconds(step.op) * timeScale;
     {
       auto &c = DesignControls::get();
       std::lock_guard controlLock(Engine::get().controlMutex);
-      gate = c.gate;
+      plan.gate = c.gate;
       const std::string name = opName(step.op);
       if (auto it = c.scripted.find(name); it != c.scripted.end()) {
-        scripted = it->second;
+        plan.scripted = it->second;
         c.scripted.erase(it);
       }
       if (auto it = c.delays.find(name); it != c.delays.end())
-        extra = it->second;
+        plan.seconds = std::max(plan.seconds, 0.05) + it->second / 1000.0;
     }
-    if (worker.joinable()) {
-      lock.unlock();
-      worker.join(); // the previous step has ended; its thread only returns
-      lock.lock();
-    }
-    committed = from;
     model = base;
-    cancelRequested = false;
-    progress = 0;
     live.reset();
     ++version;
-    if (gate == DesignControls::Gate::Instant) {
-      // Ends before anyone can poll: computed within the call.
-      int result = scripted.value_or(BREL_SUCCESS);
-      try {
-        apply(base, step, StepContext{});
-      } catch (const Failure &failure) {
-        result = failure.code;
-      }
-      finish(result, std::move(base), end);
-      return;
-    }
-    running = true;
-    state = gate == DesignControls::Gate::Never ? from : from + 1;
-    const auto started = Clock::now();
-    const auto duration =
-        std::max(std::chrono::duration_cast<milliseconds>(
-                     std::chrono::duration<double>(nominalSeconds(step.op) * timeScale)),
-                 minimumRunning) +
-        milliseconds(extra);
-    worker = std::thread([this, step = std::move(step), base = std::move(base), end, gate, scripted,
-                          started, duration]() mutable {
-      int result = BREL_SUCCESS;
-      try {
-        if (gate == DesignControls::Gate::Never) {
-          std::unique_lock l(mutex);
-          changed.wait(l, [&] { return cancelRequested; });
-          throw Cancelled{};
-        }
-        StepContext context;
-        // A paced step reaches each fraction of its work no sooner than its share of time.
-        context.checkpoint = [&](double fraction) {
-          std::unique_lock l(mutex);
-          progress = std::clamp(fraction, 0.0, 1.0) * 0.95;
-          const auto due =
-              started + std::chrono::duration_cast<Clock::duration>(duration * fraction);
-          return !changed.wait_until(l, due, [&] { return cancelRequested; });
-        };
-        context.publish = [&](OptimisationPtr o) {
-          std::lock_guard l(mutex);
-          live = std::move(o);
-        };
-        apply(base, step, context);
-        if (!context.checkpoint(1.0))
-          throw Cancelled{};
-        if (gate == DesignControls::Gate::Hold) {
-          auto &releases = MeasureControls::get().releases;
-          const uint64_t before = releases.load();
-          std::unique_lock l(mutex);
-          while (releases.load() == before)
-            if (changed.wait_for(l, milliseconds(5), [&] { return cancelRequested; }))
-              throw Cancelled{};
-        }
-        result = scripted.value_or(BREL_SUCCESS);
-      } catch (const Cancelled &) {
-        result = BREL_CANCELLED;
-      } catch (const Failure &failure) {
-        result = failure.code;
-        logMessage(1, (std::string("design step: ") + failure.reason).c_str());
-      } catch (...) {
-        result = BREL_GENERAL_ERROR;
-      }
-      std::lock_guard l(mutex);
-      finish(result, std::move(base), end);
-    });
-  }
-
-  // Under `mutex`: the step's outcome becomes the design's.
-  void finish(int result, Model next, int end) {
-    if (result == BREL_SUCCESS) {
-      model = std::move(next);
-      state = end < 0 ? committed : end;
-    } else {
-      state = committed;
-    }
-    ++version;
-    running = false;
-    live.reset();
-    progress = 1;
-    lastResult = result;
-    changed.notify_all();
+    start(lock, plan,
+          [this, step = std::move(step), base = std::move(base)](const StepContext &c) mutable {
+            StepContext context = c;
+            context.publish = [this](std::shared_ptr<const void> o) {
+              std::lock_guard l(mutex);
+              live = std::static_pointer_cast<const Optimisation>(std::move(o));
+            };
+            apply(base, step, context);
+            return std::function<void()>([this, next = std::move(base)]() mutable {
+              model = std::move(next);
+              ++version;
+            });
+          });
+    if (!running)
+      ++version; // ended within the call
   }
 
   void fillStandard(brel_standard_details &d, const json &script);
@@ -519,7 +425,7 @@ void startStep(Design &d, std::unique_lock<std::mutex> &lock, double timeScale, 
     Model base = d.model;
     dropFrom(base, step.op);
     keepRecord(opName(step.op), stepArguments(step));
-    d.start(lock, std::move(step), std::move(base), rung.start, rung.end, timeScale);
+    d.startStep(lock, std::move(step), std::move(base), rung.start, rung.end, timeScale);
     return;
   }
   int lowest = BREL_DESIGN_MS_ALIGNED, end = -1;
@@ -553,7 +459,7 @@ void startStep(Design &d, std::unique_lock<std::mutex> &lock, double timeScale, 
   if (step.op == Op::VmxCreate)
     validateChannel(d.model, decode<ChannelParams>(step.params));
   keepRecord(opName(step.op), stepArguments(step));
-  d.start(lock, std::move(step), d.model, d.state, end, timeScale);
+  d.startStep(lock, std::move(step), d.model, d.state, end, timeScale);
 }
 
 int stepCall(const char *function, brel_filter_design *handle,
@@ -687,12 +593,8 @@ double brel_design_progress(brel_filter_design *design) {
 }
 
 int brel_design_cancel(brel_filter_design *design) {
-  return brelsim::designCall("brel_design_cancel", design, nullptr, [&](Design &d, auto &, double) {
-    if (d.running) {
-      d.cancelRequested = true;
-      d.changed.notify_all();
-    }
-  });
+  return brelsim::designCall("brel_design_cancel", design, nullptr,
+                             [&](Design &d, auto &, double) { d.cancel(); });
 }
 
 int brel_design_flush(brel_filter_design *design) {
@@ -821,7 +723,7 @@ int brel_design_bm_optimization_details(brel_filter_design *design,
           std::lock_guard lock(Engine::get().controlMutex);
           script = std::exchange(brelsim::DesignControls::get().optimisation, json::object());
         }
-        brelsim::OptimisationPtr o = d.live;
+        brelsim::OptimisationPtr o = d.running ? d.live : nullptr;
         if (script.is_object() && script.contains("steps")) {
           auto scripted = std::make_shared<brelsim::Optimisation>();
           for (const auto &s : script["steps"]) {

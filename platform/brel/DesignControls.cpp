@@ -59,16 +59,17 @@ int brel_test_design_controls(const char *text) {
   for (const auto &item : j.items()) {
     const std::string &key = item.key();
     const json &v = item.value();
-    if (key == "gate" && v.is_string()) {
+    if ((key == "gate" || key == "exportGate") && v.is_string()) {
       const auto name = v.get<std::string>();
+      auto &gate = key == "gate" ? next.gate : next.exportGate;
       if (name == "none")
-        next.gate = DesignControls::Gate::None;
+        gate = DesignControls::Gate::None;
       else if (name == "hold")
-        next.gate = DesignControls::Gate::Hold;
+        gate = DesignControls::Gate::Hold;
       else if (name == "never")
-        next.gate = DesignControls::Gate::Never;
+        gate = DesignControls::Gate::Never;
       else if (name == "instant")
-        next.gate = DesignControls::Gate::Instant;
+        gate = DesignControls::Gate::Instant;
       else
         return refuse("unknown gate \"" + name + "\"");
     } else if (key == "script" && codes(v)) {

@@ -37,32 +37,31 @@ EndpointConnection &asEndpoint(Connection &connection) {
   return static_cast<EndpointConnection &>(connection);
 }
 
-// The endpoint's status as an engine code; its text becomes the last error text.
-[[noreturn]] void failWith(const grpc::Status &status) {
+// The endpoint's status as an engine code.
+int codeOf(const grpc::Status &status) {
   const int code = static_cast<int>(status.error_code());
-  int result = BREL_GENERAL_ERROR;
   switch (status.error_code()) {
   case grpc::StatusCode::RESOURCE_EXHAUSTED:
-    result = BREL_ENDPOINT_BUSY;
-    break;
+    return BREL_ENDPOINT_BUSY;
   case grpc::StatusCode::FAILED_PRECONDITION:
-    result = BREL_ENDPOINT_BAD_STATE;
-    break;
+    return BREL_ENDPOINT_BAD_STATE;
   case grpc::StatusCode::UNAUTHENTICATED:
   case grpc::StatusCode::PERMISSION_DENIED:
-    result = BREL_ENDPOINT_AUTH_ERROR;
-    break;
+    return BREL_ENDPOINT_AUTH_ERROR;
   case grpc::StatusCode::UNIMPLEMENTED:
-    result = BREL_ENDPOINT_NOT_IMPLEMENTED;
-    break;
+    return BREL_ENDPOINT_NOT_IMPLEMENTED;
   case grpc::StatusCode::DEADLINE_EXCEEDED:
-    result = BREL_TIMEOUT;
-    break;
+    return BREL_TIMEOUT;
   default:
     if (code >= BREL_ENDPOINT_REC_GENERIC_ERROR && code <= BREL_ENDPOINT_REC_DATA_FRAME_ERROR)
-      result = code;
+      return code;
+    return BREL_GENERAL_ERROR;
   }
-  throw Failure{result, status.error_message(), true};
+}
+
+// The status as a failure; its text becomes the last error text.
+[[noreturn]] void failWith(const grpc::Status &status) {
+  throw Failure{codeOf(status), status.error_message(), true};
 }
 
 // One unary call with the call deadline.
@@ -232,6 +231,103 @@ void endpointSetMicGain(Connection &connection, double gain) {
   call<quarn::endpoint::Gain, quarn::endpoint::Void>(endpoint, &EndpointDevice::Stub::SetMicGain,
                                                      request);
   storeMicLevel(endpoint, gain);
+}
+
+// ---- Streaming -------------------------------------------------------------------------------
+
+struct EndpointStream::Call {
+  std::shared_ptr<Connection> connection; // its channel lives as long as the call
+  grpc::ClientContext context;
+  std::thread reader;
+};
+
+EndpointStream::EndpointStream(std::shared_ptr<Connection> endpoint, size_t keep, size_t recent)
+    : call(std::make_unique<Call>()), keep(keep), ring(std::max<size_t>(recent, 1), 0.0f) {
+  call->connection = std::move(endpoint);
+  // An overflow at the endpoint must reach the recording, not vanish in a skip.
+  call->context.AddMetadata("fifo-length-ms", "1000");
+  call->context.AddMetadata("ignore-data-loss", "0");
+  kept.reserve(std::min<size_t>(keep, size_t(1) << 24));
+  call->reader = std::thread([this] { read(); });
+}
+
+EndpointStream::~EndpointStream() {
+  close();
+}
+
+void EndpointStream::read() {
+  EndpointConnection &endpoint = asEndpoint(*call->connection);
+  const auto stream = endpoint.stub->StartStreaming(&call->context);
+  quarn::endpoint::AudioBuffers message;
+  uint64_t expected = 0; // each call numbers its blocks from 0
+  while (stream->Read(&message)) {
+    std::lock_guard lock(mutex);
+    if (message.is_discontinuous())
+      ++lost;
+    const size_t frames =
+        message.buffers_size() > 0 ? static_cast<size_t>(message.buffers(0).samples_size()) : 0;
+    if (message.index() != expected) {
+      ++lost;
+      // Missing blocks stay silent in the recording, so later audio keeps its time.
+      if (message.index() > expected && frames > 0) {
+        const uint64_t missing = std::min<uint64_t>(message.index() - expected, keep);
+        kept.resize(std::min<size_t>(keep, kept.size() + missing * frames), 0.0f);
+      }
+    }
+    expected = message.index() + 1;
+    if (frames == 0)
+      continue;
+    for (const float v : message.buffers(0).samples()) {
+      if (kept.size() < keep)
+        kept.push_back(v);
+      ring[arrived++ % ring.size()] = v;
+    }
+  }
+  const grpc::Status status = stream->Finish();
+  std::lock_guard lock(mutex);
+  if (closing)
+    return; // our own cancel: the normal end
+  if (status.ok())
+    ended.emplace(BREL_ENDPOINT_REC_GENERIC_ERROR, "the endpoint ended the stream");
+  else
+    ended.emplace(codeOf(status), status.error_message());
+}
+
+void EndpointStream::addInto(float *samples, size_t from, size_t to) const {
+  std::lock_guard lock(mutex);
+  for (size_t i = from; i < std::min(to, kept.size()); ++i)
+    samples[i] += kept[i];
+}
+
+std::vector<float> EndpointStream::latest(size_t count) const {
+  std::lock_guard lock(mutex);
+  count = std::min({count, arrived, ring.size()});
+  std::vector<float> out(count);
+  for (size_t i = 0; i < count; ++i)
+    out[i] = ring[(arrived - count + i) % ring.size()];
+  return out;
+}
+
+int EndpointStream::lostEvents() const {
+  std::lock_guard lock(mutex);
+  return lost;
+}
+
+std::optional<std::pair<int, std::string>> EndpointStream::failure() const {
+  std::lock_guard lock(mutex);
+  return ended;
+}
+
+void EndpointStream::close() {
+  {
+    std::lock_guard lock(mutex);
+    if (closing)
+      return;
+    closing = true;
+  }
+  call->context.TryCancel(); // also when the call has not started yet: it starts cancelled
+  if (call->reader.joinable())
+    call->reader.join();
 }
 
 } // namespace brelsim

@@ -113,7 +113,13 @@ std::pair<float, float> levels(Engine &engine, Measurement &m) {
   std::normal_distribution<float> input(0.0f, static_cast<float>(rms));
   block.resize(length);
   for (float &v : block)
-    v = std::clamp(input(random), -1.0f, 1.0f);
+    v = input(random);
+  // What the recording endpoint streams is the real input, heard over the simulated one.
+  const std::vector<float> streamed = m.latestInput(length);
+  for (size_t i = 0; i < streamed.size(); ++i)
+    block[length - streamed.size() + i] += streamed[i];
+  for (float &v : block)
+    v = std::clamp(v, -1.0f, 1.0f);
   double peak = 1e-12, power = 0;
   for (float v : block) {
     peak = std::max(peak, double(std::fabs(v)));
@@ -282,7 +288,7 @@ int brel_measure_cancel(brel_measurement *measurement) {
 }
 
 int brel_measure_flush(brel_measurement *measurement) {
-  int result = BREL_SUCCESS;
+  std::pair<int, std::string> result{BREL_SUCCESS, {}};
   const int code = measureCall("brel_measure_flush", measurement, nullptr,
                                [&](Engine &, auto &engineLock, Measurement &m, auto &lock) {
                                  engineLock.unlock();
@@ -290,10 +296,12 @@ int brel_measure_flush(brel_measurement *measurement) {
                                });
   if (code != BREL_SUCCESS)
     return code;
-  if (result != BREL_SUCCESS)
-    brel_test_set_last_error(
-        ("brel_measure_flush: the operation ended with " + std::to_string(result)).c_str());
-  return result;
+  const auto &[ended, reason] = result;
+  if (ended != BREL_SUCCESS)
+    brel_test_set_last_error(("brel_measure_flush: the operation ended with " +
+                              std::to_string(ended) + (reason.empty() ? "" : ": " + reason))
+                                 .c_str());
+  return ended;
 }
 
 int brel_measure_details(brel_measurement *measurement, brel_measurement_details *details) {
@@ -409,7 +417,7 @@ int brel_measure_spectrum(brel_measurement *measurement, int position) {
               static_cast<float>(brelsim::dbToLinear(engine.state.master + stimulus + mic)));
         }
         m.startRecording(engine.description, position, std::move(levels),
-                         brelsim::dbToLinear(-90 + mic), engine.timeScale);
+                         brelsim::dbToLinear(-90 + mic), engine.timeScale, endpoint);
       });
 }
 
@@ -422,8 +430,7 @@ int brel_measure_monitor(brel_measurement *measurement) {
                          return; // already monitoring
                        if (state != BREL_MEASURE_READY || m.busy(devicePlaying(engine)))
                          fail(BREL_BAD_STATE_ERROR, stateText(state));
-                       connections(engine, m);
-                       m.startMonitoring();
+                       m.startMonitoring(connections(engine, m).second);
                      });
 }
 

@@ -23,6 +23,7 @@ void resetMeasureControls() {
   c.gate = MeasureControls::Gate::None;
   c.manualGrowth = false;
   c.pendingGrowth = 0;
+  c.releases = 0;
   c.scripted.clear();
   c.lostSamples = 0;
   c.nextImprecise = false;

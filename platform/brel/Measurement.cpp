@@ -1,6 +1,7 @@
 #include "Measurement.h"
 
 #include "Bytes.h"
+#include "Endpoint.h"
 #include "Room.h"
 
 #include <algorithm>
@@ -159,6 +160,14 @@ MeasureControls &MeasureControls::get() {
   return *controls;
 }
 
+bool MeasureControls::takeRelease() {
+  uint64_t waiting = releases.load();
+  while (waiting > 0)
+    if (releases.compare_exchange_weak(waiting, waiting - 1))
+      return true;
+  return false;
+}
+
 std::optional<int> MeasureControls::takeScripted(const std::string &operation) {
   std::lock_guard lock(Engine::get().controlMutex);
   const auto it = scripted.find(operation);
@@ -212,6 +221,7 @@ void Measurement::run(std::function<int()> work) {
   running = true;
   cancelRequested = false;
   scriptedFlush.reset();
+  lastText.clear();
   started = Clock::now();
   progress = 0;
   worker = std::thread([this, work = std::move(work)] {
@@ -222,6 +232,13 @@ void Measurement::run(std::function<int()> work) {
       result = failure.code;
     } catch (...) {
     }
+    std::shared_ptr<EndpointStream> input;
+    {
+      std::lock_guard lock(mutex);
+      input = stream;
+    }
+    if (input)
+      input->close(); // the endpoint sees its call end with the operation
     std::lock_guard lock(mutex);
     if (phase != BREL_MEASURE_FINALIZED)
       phase = BREL_MEASURE_READY;
@@ -239,6 +256,22 @@ bool Measurement::wait(milliseconds duration) {
   return !cancelled;
 }
 
+bool Measurement::lastMinimum() {
+  const auto elapsed = Clock::now() - started;
+  return elapsed >= minimumRunning ||
+         wait(std::chrono::duration_cast<milliseconds>(minimumRunning - elapsed) + milliseconds(1));
+}
+
+std::optional<int> Measurement::streamFailure(const std::shared_ptr<EndpointStream> &input) {
+  const auto failure = input ? input->failure() : std::nullopt;
+  if (!failure)
+    return std::nullopt;
+  if (!lastMinimum())
+    return BREL_CANCELLED;
+  lastText = failure->second;
+  return failure->first;
+}
+
 bool Measurement::hold() {
   auto &controls = MeasureControls::get();
   MeasureControls::Gate gate;
@@ -248,15 +281,15 @@ bool Measurement::hold() {
   }
   if (gate != MeasureControls::Gate::Hold)
     return true;
-  const uint64_t releases = controls.releases.load();
-  while (controls.releases.load() == releases)
+  while (!controls.takeRelease())
     if (!wait(milliseconds(5)))
       return false;
   return true;
 }
 
 void Measurement::startRecording(std::shared_ptr<const Description> device, int position,
-                                 std::vector<float> levels, double noise, double timeScale) {
+                                 std::vector<float> levels, double noise, double timeScale,
+                                 std::shared_ptr<Connection> endpoint) {
   auto &controls = MeasureControls::get();
   MeasureControls::Gate gate;
   {
@@ -272,6 +305,8 @@ void Measurement::startRecording(std::shared_ptr<const Description> device, int 
   recording = next;
   recordedPosition = position;
   unprocessed = false;
+  stream.reset();
+  recorded.reset();
   if (gate == MeasureControls::Gate::Never) {
     run([this] {
       std::lock_guard lock(mutex);
@@ -282,6 +317,10 @@ void Measurement::startRecording(std::shared_ptr<const Description> device, int 
     return;
   }
   phase = gate == MeasureControls::Gate::State8 ? BREL_MEASURE_PROCESSING : BREL_MEASURE_RECORDING;
+  // Each recording opens its own call: the endpoint numbers its blocks from 0 again.
+  if (endpoint)
+    recorded = stream = std::make_shared<EndpointStream>(std::move(endpoint), next->samples.size(),
+                                                         static_cast<size_t>(content.rate / 20));
   run([this, device = std::move(device), position, levels = std::move(levels), noise, timeScale] {
     return record(*device, position, levels, noise, timeScale);
   });
@@ -291,10 +330,12 @@ int Measurement::record(const Description &device, int position, std::vector<flo
                         double noise, double timeScale) {
   Recording *rec;
   int rate;
+  std::shared_ptr<EndpointStream> input;
   {
     std::lock_guard lock(mutex);
     rec = recording.get();
     rate = content.rate;
+    input = stream;
   }
   // The whole recording is made up front; it is revealed as real time passes. Each speaker
   // plays the sweep in turn through its response at this position, over the room's noise.
@@ -327,19 +368,28 @@ int Measurement::record(const Description &device, int position, std::vector<flo
       target = static_cast<int64_t>(seconds / std::max(timeScale, 1e-9) * rate);
     }
     const auto count = static_cast<int32_t>(std::min<int64_t>(target, total));
-    if (count > rec->count.load())
+    if (const int32_t before = rec->count.load(); count > before) {
+      // The endpoint's input joins the simulated sound before readers can see it.
+      if (input) {
+        input->addInto(rec->samples.data(), static_cast<size_t>(before),
+                       static_cast<size_t>(count));
+        for (int32_t i = before; i < count; ++i)
+          rec->samples[static_cast<size_t>(i)] =
+              std::clamp(rec->samples[static_cast<size_t>(i)], -1.0f, 1.0f);
+      }
       rec->count.store(count);
+    }
     activeSpeaker = std::min(static_cast<int>(levels.size()) - 1, count / segment);
     progress = static_cast<float>(count) / static_cast<float>(total);
+    if (const auto failed = streamFailure(input))
+      return *failed;
     if (count < total && !wait(milliseconds(manual ? 2 : 10)))
       return BREL_CANCELLED;
   }
-  const auto elapsed = Clock::now() - started;
-  if (elapsed < minimumRunning &&
-      !wait(std::chrono::duration_cast<milliseconds>(minimumRunning - elapsed) + milliseconds(1)))
+  if (!lastMinimum() || !hold())
     return BREL_CANCELLED;
-  if (!hold())
-    return BREL_CANCELLED;
+  if (const auto failed = streamFailure(input))
+    return *failed; // the stream broke as the recording ended: it is incomplete
   const int result = controls.takeScripted("spectrum").value_or(BREL_SUCCESS);
   unprocessed = result == BREL_SUCCESS;
   return result;
@@ -397,21 +447,32 @@ int Measurement::process() {
   return BREL_SUCCESS;
 }
 
-void Measurement::startMonitoring() {
+void Measurement::startMonitoring(std::shared_ptr<Connection> endpoint) {
   MeasureControls::Gate gate;
   {
     std::lock_guard lock(Engine::get().controlMutex);
     gate = MeasureControls::get().gate;
   }
-  if (gate != MeasureControls::Gate::Never)
+  stream.reset();
+  if (gate != MeasureControls::Gate::Never) {
     phase =
         gate == MeasureControls::Gate::State8 ? BREL_MEASURE_PROCESSING : BREL_MEASURE_MONITORING;
+    if (endpoint)
+      stream = std::make_shared<EndpointStream>(std::move(endpoint), 0,
+                                                static_cast<size_t>(content.rate / 20));
+  }
   run([this] {
     std::lock_guard lock(mutex);
-    while (wait(milliseconds(50))) {
-    }
+    const auto input = stream;
+    while (wait(milliseconds(input ? 5 : 50)))
+      if (const auto failed = streamFailure(input))
+        return *failed;
     return MeasureControls::get().takeScripted("monitor").value_or(BREL_CANCELLED);
   });
+}
+
+std::vector<float> Measurement::latestInput(size_t count) const {
+  return stream ? stream->latest(count) : std::vector<float>{};
 }
 
 void Measurement::cancel() {
@@ -421,11 +482,11 @@ void Measurement::cancel() {
   changed.notify_all();
 }
 
-int Measurement::flush(std::unique_lock<std::mutex> &lock) {
+std::pair<int, std::string> Measurement::flush(std::unique_lock<std::mutex> &lock) {
   changed.wait(lock, [&] { return !running; });
   if (auto scripted = MeasureControls::get().takeScripted("flush"))
-    return *scripted;
-  return lastResult;
+    return {*scripted, {}};
+  return {lastResult, lastText};
 }
 
 const std::vector<uint8_t> &Measurement::currentBlob() {
@@ -453,8 +514,11 @@ void Measurement::replaceContent(Content next) {
   recordedPosition = -1;
   unprocessed = false;
   lostSamples = 0;
+  stream.reset();
+  recorded.reset();
   phase = BREL_MEASURE_READY;
   lastResult = BREL_SUCCESS;
+  lastText.clear();
 }
 
 void Measurement::removePosition(int position) {
@@ -518,7 +582,7 @@ void Measurement::fillDetails(brel_measurement_details &details, float peak, flo
   details = {};
   details.peak_level = peak;
   details.rms_level = rms;
-  details.lost_samples = lostSamples;
+  details.lost_samples = lostSamples + (recorded ? recorded->lostEvents() : 0);
   details.active_speakers = snap->active.empty() ? nullptr : snap->active.data();
   details.active_speaker_count = static_cast<int32_t>(snap->active.size());
   details.recording = snap->recording ? &snap->recordingRecord : nullptr;

@@ -17,6 +17,7 @@
 
 namespace brelsim {
 
+class EndpointStream;
 using Floats = std::shared_ptr<const std::vector<float>>;
 
 struct Calibration {
@@ -65,7 +66,7 @@ struct MeasureControls {
   Gate gate = Gate::None;
   bool manualGrowth = false;
   std::atomic<int64_t> pendingGrowth{0};
-  std::atomic<uint64_t> releases{0};
+  std::atomic<uint64_t> releases{0};   // not yet taken by a held step
   std::map<std::string, int> scripted; // spectrum, process, monitor, flush: next one only
   int lostSamples = 0;                 // next recording
   bool nextImprecise = false;
@@ -78,6 +79,8 @@ struct MeasureControls {
 
   static MeasureControls &get();
   std::optional<int> takeScripted(const std::string &operation);
+  // Each release lets one held step pass, also one given before the step got there.
+  bool takeRelease();
 };
 
 void resetMeasureControls();
@@ -97,13 +100,18 @@ public:
   int state(bool devicePlaying) const;
   bool busy(bool devicePlaying) const;
 
-  // Starts an operation on the worker; the caller holds `mutex`.
+  // Starts an operation on the worker; the caller holds `mutex`. With a recording endpoint,
+  // recording and monitoring stream its input for as long as they run.
   void startRecording(std::shared_ptr<const Description> device, int position,
-                      std::vector<float> levels, double noise, double timeScale);
+                      std::vector<float> levels, double noise, double timeScale,
+                      std::shared_ptr<Connection> endpoint);
   void startProcessing();
-  void startMonitoring();
+  void startMonitoring(std::shared_ptr<Connection> endpoint);
+  // The last `count` samples of the endpoint's input while it streams.
+  std::vector<float> latestInput(size_t count) const;
   void cancel();
-  int flush(std::unique_lock<std::mutex> &lock);
+  // The result of the operation started last, and a peer's reason for a failure.
+  std::pair<int, std::string> flush(std::unique_lock<std::mutex> &lock);
   void fillDetails(brel_measurement_details &details, float peak, float rms);
   const std::vector<uint8_t> &currentBlob();
   void replaceContent(Content next);
@@ -127,6 +135,9 @@ private:
   void run(std::function<int()> work);
   bool wait(std::chrono::milliseconds duration); // false when cancelled
   bool hold();                                   // the Hold gate; false when cancelled
+  bool lastMinimum(); // the running state's least time; false when cancelled
+  // The code a failed stream ends the operation with, after the running state's least time.
+  std::optional<int> streamFailure(const std::shared_ptr<EndpointStream> &input);
   int record(const Description &device, int position, std::vector<float> levels, double noise,
              double timeScale);
   int process();
@@ -135,6 +146,7 @@ private:
   bool running = false;
   bool cancelRequested = false;
   int lastResult = BREL_SUCCESS;
+  std::string lastText; // why the last operation failed, when a peer said so
   std::optional<int> scriptedFlush;
   std::chrono::steady_clock::time_point started;
   std::condition_variable changed;
@@ -144,6 +156,8 @@ private:
   int activeSpeaker = -1;
   int lostSamples = 0;
   bool imprecise = false;
+  std::shared_ptr<EndpointStream> stream;   // the running operation's
+  std::shared_ptr<EndpointStream> recorded; // the last recording's: its lost samples
 
   std::map<uint64_t, std::shared_ptr<Snapshot>> snapshots; // per calling thread
   std::vector<std::shared_ptr<const std::vector<uint8_t>>> blobs;

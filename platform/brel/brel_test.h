@@ -81,7 +81,8 @@ BREL_API int brel_test_open_handles(void);
     "updateConverts": true}     brel_measure_update_data hands out a converted copy
    Returns 2 with a last error text for anything else. */
 BREL_API int brel_test_measure_controls(const char *json);
-/* Lets a step held by a "hold" gate end (measurement, design and export steps). */
+/* Lets a step held by a "hold" gate end (measurement, design and export steps); a release given
+   before a step reaches its end is kept for it. */
 BREL_API void brel_test_release_step(void);
 /* Grows a recording in "manualGrowth" by exactly this many samples. */
 BREL_API void brel_test_grow_recording(int64_t samples);
@@ -96,9 +97,11 @@ BREL_API int brel_test_measurement_blob(const char *json, const void **data, uin
     "gate": "none" | "hold"    every step holds at its end until brel_test_release_step
           | "never"            a started step stays at its start state until cancelled
           | "instant",         a step ends within its own call, before the first poll
+    "exportGate": ...,         the same gates for export steps (4 and 6)
     "script": {"preprocess": 1},  the result of the next run of that step (names: preprocess,
                                phasecorr, delay_gain, powercorr, bm_initialize, bm_optimize,
-                               align, vmx_create, vmx_calc, channel_powercorr, vmx_delete)
+                               align, vmx_create, vmx_calc, channel_powercorr, vmx_delete;
+                               export steps: convert, send)
     "delays": {"powercorr": 200},  extra milliseconds a step runs
     "details": {...},          fields of the next details record: "supportLow", "supportHigh",
                                "crossovers", "defaultSupportLow", "defaultSupportHigh" (lists),
@@ -110,8 +113,9 @@ BREL_API int brel_test_measurement_blob(const char *json, const void **data, uin
     "blobVersion": 2}          design blobs carry this format version
    Returns 2 with a last error text for anything else. */
 BREL_API int brel_test_design_controls(const char *json);
-/* JSON of the record the last such step was given (names as in "script"); null before one.
-   The text lives until the thread's next call. */
+/* JSON of the record the last such step was given (names as in "script"; "convert" holds
+   the name and description, "send" the slot); null before one. The text lives until the
+   thread's next call. */
 BREL_API const char *brel_test_design_record(const char *step);
 /* Suspends a design that is not running: its state becomes 10000 + its state. */
 BREL_API int brel_test_design_suspend(brel_filter_design *design);

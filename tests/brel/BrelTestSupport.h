@@ -13,6 +13,18 @@
 
 namespace brel_testing {
 
+// Polls until `done` holds; the limit only keeps a broken engine from hanging the test.
+template <class Predicate>
+bool eventually(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 inline std::string lastError() {
   char buffer[1024] = {};
   brel_last_errmsg(buffer, sizeof buffer);
@@ -30,6 +42,18 @@ protected:
     EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", port), BREL_SUCCESS) << lastError();
     return handle;
   }
+
+  // A measurement on the processor, recording through `recording` (null: its own microphone),
+  // flushed after creation.
+  static brel_measurement *createMeasurement(brel_device *processor, brel_device *recording,
+                                             const brel_calibration *calibration = nullptr) {
+    const brel_measure_options options{processor, recording, calibration, {0, 0}};
+    brel_measurement *m = nullptr;
+    EXPECT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
+        << lastError();
+    EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS);
+    return m;
+  }
 };
 
 // A started engine at a small time scale with a processor connection to measure through.
@@ -42,16 +66,12 @@ protected:
   }
   void TearDown() override {
     brel_test_reset_controls();
+    brel_test_load_description(nullptr); // the processor outlives the engine: no case leaks its own
     StartedEngine::TearDown();
   }
 
   brel_measurement *create(const brel_calibration *calibration = nullptr) {
-    const brel_measure_options options{device, nullptr, calibration, {0, 0}};
-    brel_measurement *m = nullptr;
-    EXPECT_EQ(brel_measure_create(&m, TAMSEL_KESTRO_ROOM_CORRECTION, &options), BREL_SUCCESS)
-        << lastError();
-    EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS);
-    return m;
+    return createMeasurement(device, nullptr, calibration);
   }
 
   // Measures and processes one position; returns the second flush's result.

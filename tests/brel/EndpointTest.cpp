@@ -11,9 +11,12 @@
 
 #include <asio.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 
 using namespace brel_testing;
 
@@ -30,6 +33,23 @@ public:
   float rate = 44100;
   std::vector<std::pair<float, float>> calibration;
   std::map<std::string, grpc::Status> forced; // method name -> its answer
+  // Streaming: these blocks first, then this status; without one, blocks of `level` until the
+  // client cancels.
+  struct Block {
+    uint64_t index;
+    bool discontinuous;
+  };
+  std::vector<Block> blocks;
+  std::optional<grpc::Status> streamEnd;
+  float level = 0;
+  std::multimap<std::string, std::string> metadata; // of the last streaming call
+  int streams = 0;
+  int cancelledStreams = 0;
+
+  int cancelled() {
+    std::lock_guard lock(mutex);
+    return cancelledStreams;
+  }
 
   grpc::Status GetDeviceInfo(grpc::ServerContext *, const quarn::endpoint::Void *,
                              quarn::endpoint::DeviceInfo *info) override {
@@ -91,6 +111,47 @@ public:
       info->set_buffer_size(512);
       info->set_supports_recording(true);
     });
+  }
+
+  grpc::Status StartStreaming(
+      grpc::ServerContext *context,
+      grpc::ServerReaderWriter<quarn::endpoint::AudioBuffers, quarn::endpoint::AudioBuffers>
+          *stream) override {
+    std::vector<Block> script;
+    std::optional<grpc::Status> end;
+    quarn::endpoint::AudioBuffers message;
+    {
+      std::lock_guard lock(mutex);
+      if (const auto it = forced.find("StartStreaming"); it != forced.end())
+        return it->second;
+      ++streams;
+      metadata.clear();
+      for (const auto &[key, value] : context->client_metadata())
+        metadata.emplace(std::string(key.data(), key.size()),
+                         std::string(value.data(), value.size()));
+      script = blocks;
+      end = streamEnd;
+      message.add_buffers()->mutable_samples()->Resize(512, level);
+    }
+    uint64_t next = 0;
+    for (const Block &block : script) {
+      message.set_index(block.index);
+      message.set_is_discontinuous(block.discontinuous);
+      if (!stream->Write(message))
+        break;
+      next = block.index + 1;
+    }
+    if (end)
+      return *end;
+    message.set_is_discontinuous(false);
+    while (!context->IsCancelled()) {
+      message.set_index(next++);
+      stream->Write(message);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10)); // about one block's time
+    }
+    std::lock_guard lock(mutex);
+    ++cancelledStreams;
+    return grpc::Status::OK;
   }
 
   std::mutex mutex; // the fields are read on gRPC threads
@@ -354,8 +415,200 @@ TEST_F(Endpoint, MeasurementsRecordThroughTheEndpointAtItsRateAndVolume) {
   brel_dev_disconnect(processor);
 }
 
+// A measurement that records through the scripted endpoint.
+class EndpointRecording : public Endpoint {
+protected:
+  void SetUp() override {
+    Endpoint::SetUp();
+    ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.01})"), BREL_SUCCESS);
+    processor_ = connect();
+    m_ = createMeasurement(processor_, connectEndpoint());
+  }
+  void TearDown() override {
+    brel_measure_destroy(m_);
+    brel_dev_disconnect(processor_);
+    brel_test_reset_controls();
+    Endpoint::TearDown();
+  }
+
+  brel_measurement_details details() {
+    brel_measurement_details d{};
+    EXPECT_EQ(brel_measure_details(m_, &d), BREL_SUCCESS);
+    return d;
+  }
+
+  brel_device *processor_ = nullptr;
+  brel_measurement *m_ = nullptr;
+};
+
+TEST_F(EndpointRecording, MonitoringAndRecordingStreamTheInputAndCloseTheirCall) {
+  script().level = 0.1f; // -20 dBFS
+  ASSERT_EQ(brel_measure_monitor(m_), BREL_SUCCESS);
+  EXPECT_TRUE(eventually([&] { return std::fabs(details().rms_level + 20) < 0.5; }))
+      << "monitoring shows the endpoint's input: " << details().rms_level;
+  {
+    std::lock_guard lock(script().mutex);
+    EXPECT_EQ(script().streams, 1);
+    const auto value = [&](const char *key) {
+      const auto it = script().metadata.find(key);
+      return it == script().metadata.end() ? std::string("(none)") : it->second;
+    };
+    EXPECT_EQ(value("fifo-length-ms"), "1000");
+    EXPECT_EQ(value("ignore-data-loss"), "0") << "an overflow must reach the recording";
+  }
+  EXPECT_EQ(brel_measure_cancel(m_), BREL_SUCCESS);
+  EXPECT_EQ(brel_measure_flush(m_), BREL_CANCELLED);
+  EXPECT_TRUE(eventually([&] { return script().cancelled() == 1; }))
+      << "the endpoint sees the call end with the monitoring";
+
+  script().level = 0;
+  ASSERT_EQ(brel_measure_spectrum(m_, 0), BREL_SUCCESS);
+  ASSERT_EQ(brel_measure_flush(m_), BREL_SUCCESS) << lastError();
+  EXPECT_TRUE(eventually([&] { return script().cancelled() == 2; }))
+      << "the endpoint sees the call end with the recording";
+  EXPECT_EQ(details().lost_samples, 0) << "each call numbers its blocks from 0";
+  ASSERT_EQ(brel_measure_process(m_), BREL_SUCCESS);
+  ASSERT_EQ(brel_measure_flush(m_), BREL_SUCCESS);
+  const brel_system &responses = *details().impulse_responses;
+  ASSERT_EQ(responses.num_rows * responses.num_columns, 6);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(responses.elements[i].sample_rate, 44100) << "the endpoint's rate";
+  std::lock_guard lock(script().mutex);
+  EXPECT_EQ(script().streams, 2);
+}
+
+TEST_F(EndpointRecording, LostBlocksCountAndTheStreamsEndingReachesTheFirstFlush) {
+  ASSERT_EQ(brel_test_measure_controls(R"({"manualGrowth": true})"), BREL_SUCCESS);
+  // Two discontinuous blocks and one gap in the index, then the endpoint's FIFO overflows.
+  script().blocks = {{0, true}, {1, true}, {3, false}, {4, false}};
+  script().streamEnd = grpc::Status(static_cast<grpc::StatusCode>(2001), "FIFO overflow");
+  ASSERT_EQ(brel_measure_spectrum(m_, 0), BREL_SUCCESS);
+  EXPECT_EQ(brel_measure_flush(m_), BREL_ENDPOINT_REC_FIFO_OVERFLOW_ERROR);
+  EXPECT_NE(lastError().find("FIFO overflow"), std::string::npos) << lastError();
+  EXPECT_EQ(details().lost_samples, 3);
+  EXPECT_EQ(brel_measure_process(m_), BREL_BAD_STATE_ERROR) << "nothing waits to be processed";
+
+  // Every ending status, for both operations that stream, after the running state's least time.
+  script().blocks.clear();
+  const auto custom = [](int code) { return static_cast<grpc::StatusCode>(code); };
+  const struct {
+    grpc::StatusCode status;
+    int code;
+  } endings[] = {{custom(2000), 2000},
+                 {custom(2001), 2001},
+                 {custom(2002), 2002},
+                 {custom(2003), 2003},
+                 {grpc::StatusCode::RESOURCE_EXHAUSTED, BREL_ENDPOINT_BUSY}};
+  for (const auto &ending : endings) {
+    for (const bool monitoring : {false, true}) {
+      SCOPED_TRACE(std::to_string(ending.code) + (monitoring ? " monitoring" : " recording"));
+      {
+        std::lock_guard lock(script().mutex);
+        script().streamEnd = grpc::Status(ending.status, "ended");
+      }
+      const auto started = std::chrono::steady_clock::now();
+      ASSERT_EQ(monitoring ? brel_measure_monitor(m_) : brel_measure_spectrum(m_, 1), BREL_SUCCESS);
+      EXPECT_EQ(brel_measure_state(m_),
+                monitoring ? BREL_MEASURE_MONITORING : BREL_MEASURE_RECORDING);
+      EXPECT_EQ(brel_measure_flush(m_), ending.code);
+      EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50));
+      EXPECT_EQ(brel_measure_state(m_), BREL_MEASURE_READY);
+    }
+  }
+}
+
 // The recording-endpoint library's own endpoint, on a loopback input in a process of its own.
-class TapwellEndpoint : public StartedEngine {};
+class TapwellEndpoint : public StartedEngine {
+protected:
+  void TearDown() override {
+    brel_test_reset_controls();
+    brel_test_load_description(nullptr);
+    StartedEngine::TearDown();
+  }
+};
+
+// A client of the test's own on the endpoint's streaming call.
+class StreamProbe {
+public:
+  explicit StreamProbe(int port)
+      : channel_(grpc::CreateChannel("127.0.0.1:" + std::to_string(port),
+                                     grpc::InsecureChannelCredentials())),
+        stub_(EndpointDevice::NewStub(channel_)), stream_(stub_->StartStreaming(&context_)) {}
+  ~StreamProbe() {
+    if (!finished_) {
+      context_.TryCancel();
+      stream_->Finish();
+    }
+  }
+  // True when the endpoint streams to this client; else `refusal` is why not.
+  bool streams(grpc::Status &refusal) {
+    quarn::endpoint::AudioBuffers block;
+    if (stream_->Read(&block))
+      return true;
+    refusal = stream_->Finish();
+    finished_ = true;
+    return false;
+  }
+
+private:
+  std::shared_ptr<grpc::Channel> channel_;
+  std::unique_ptr<EndpointDevice::Stub> stub_;
+  grpc::ClientContext context_;
+  std::unique_ptr<
+      grpc::ClientReaderWriter<quarn::endpoint::AudioBuffers, quarn::endpoint::AudioBuffers>>
+      stream_;
+  bool finished_ = false;
+};
+
+TEST_F(TapwellEndpoint, RecordsOneRealStreamPerRecordingAtTheEndpointsRate) {
+  // The processor runs at another rate than the endpoint, so the elements show whose they carry.
+  auto description = nlohmann::json::parse(brel_test_default_description());
+  description["device"]["sampleRate"] = 44100;
+  ASSERT_EQ(brel_test_load_description(description.dump().c_str()), BREL_SUCCESS) << lastError();
+  tamsel::test::TestEndpoint host;
+  ASSERT_TRUE(host.start({"--input-tone", "0.1"})) << host.error().toStdString();
+  brel_device *processor = connect();
+  brel_device *endpoint = connect(host.port());
+  brel_measurement *m = createMeasurement(processor, endpoint);
+  ASSERT_EQ(brel_test_measure_controls(R"({"manualGrowth": true})"), BREL_SUCCESS);
+  ASSERT_EQ(brel_measure_spectrum(m, 0), BREL_SUCCESS);
+  const auto rms = [&] {
+    brel_measurement_details d{};
+    EXPECT_EQ(brel_measure_details(m, &d), BREL_SUCCESS);
+    return d.rms_level;
+  };
+  // A sine of amplitude 0.1 on the loopback input: -23 dBFS.
+  EXPECT_TRUE(eventually([&] { return std::fabs(rms() + 23) < 0.5; }))
+      << "the recording hears the endpoint's input: " << rms();
+  grpc::Status refusal;
+  EXPECT_FALSE(StreamProbe(host.port()).streams(refusal)) << "the recording holds the stream";
+  EXPECT_EQ(refusal.error_code(), grpc::StatusCode::RESOURCE_EXHAUSTED);
+  brel_test_grow_recording(int64_t(1) << 30);
+  ASSERT_EQ(brel_measure_flush(m), BREL_SUCCESS) << lastError();
+  ASSERT_EQ(brel_measure_process(m), BREL_SUCCESS);
+  ASSERT_EQ(brel_measure_flush(m), BREL_SUCCESS);
+  brel_measurement_details d{};
+  ASSERT_EQ(brel_measure_details(m, &d), BREL_SUCCESS);
+  ASSERT_EQ(d.impulse_responses->num_rows * d.impulse_responses->num_columns, 6);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(d.impulse_responses->elements[i].sample_rate, 48000);
+
+  // The recording closed its call: another client gets the stream, and while it streams a
+  // recording is refused at its first flush.
+  std::unique_ptr<StreamProbe> other;
+  EXPECT_TRUE(eventually([&] {
+    other = std::make_unique<StreamProbe>(host.port());
+    return other->streams(refusal);
+  }));
+  ASSERT_EQ(brel_measure_spectrum(m, 1), BREL_SUCCESS);
+  EXPECT_EQ(brel_measure_flush(m), BREL_ENDPOINT_BUSY);
+  EXPECT_NE(lastError().find("Resource busy"), std::string::npos) << lastError();
+  other.reset();
+
+  brel_measure_destroy(m);
+  EXPECT_EQ(brel_dev_disconnect(endpoint), BREL_SUCCESS);
+  EXPECT_EQ(brel_dev_disconnect(processor), BREL_SUCCESS);
+}
 
 TEST_F(TapwellEndpoint, AnswersDirectlyAndThroughARelay) {
   tamsel::test::TestEndpoint host;

@@ -30,8 +30,10 @@ TEST(BrelFrame, EngineCallsGiveNotReadyOutsideASessionAndTheErrorTextStillAnswer
   EXPECT_EQ(brel_design_flush(nullptr), BREL_NOT_READY_ERROR);
   EXPECT_EQ(brel_export_flush(0), BREL_NOT_READY_ERROR);
   EXPECT_EQ(lastError(), "brel_export_flush: the engine is not initialised");
-  // Curves are pure computations: no session needed (here not built yet).
-  EXPECT_EQ(brel_dsp_crossover(nullptr, nullptr, 4, 80), BREL_NOT_IMPLEMENTED);
+  // Curves are pure computations: no session needed.
+  float f[2][8] = {}, levels[2][8] = {};
+  brel_spectrum high{8, 48000, f[0], levels[0]}, low{8, 48000, f[1], levels[1]};
+  EXPECT_EQ(brel_dsp_crossover(&high, &low, 4, 80), BREL_SUCCESS);
 
   ASSERT_EQ(brel_initialize(7), BREL_SUCCESS);
   ASSERT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", 5000), BREL_SUCCESS);

@@ -47,33 +47,50 @@ Shown shown(brel_measurement *m) {
 } // namespace
 
 TEST_F(MeasurementEngine, MeasuresAndProcessesAPosition) {
-  ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.05})"), BREL_SUCCESS);
   brel_measurement *m = create();
   EXPECT_EQ(brel_measure_state(m), BREL_MEASURE_READY);
+  const auto recorded = [&] {
+    brel_measurement_details d{};
+    EXPECT_EQ(brel_measure_details(m, &d), BREL_SUCCESS);
+    return d.recording != nullptr ? d.recording->sample_count : -1;
+  };
 
+  // Left alone, the recording grows as time passes.
+  ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 1})"), BREL_SUCCESS);
   ASSERT_EQ(brel_measure_spectrum(m, 0), BREL_SUCCESS) << lastError();
-  bool sawRecording = false;
-  int32_t lastCount = -1;
-  int growing = 0;
+  int32_t first = 0;
+  EXPECT_TRUE(eventually([&] { return (first = recorded()) > 0; }));
+  EXPECT_TRUE(eventually([&] { return recorded() > first; })) << "the recording grows by itself";
+  EXPECT_EQ(brel_measure_state(m), BREL_MEASURE_RECORDING);
+  EXPECT_EQ(brel_measure_cancel(m), BREL_SUCCESS);
+  EXPECT_EQ(brel_measure_flush(m), BREL_CANCELLED);
+
+  // Grown step by step: every step shows, the samples never move, and each speaker plays in turn.
+  ASSERT_EQ(brel_test_measure_controls(R"({"manualGrowth": true})"), BREL_SUCCESS);
+  ASSERT_EQ(brel_measure_spectrum(m, 0), BREL_SUCCESS) << lastError();
+  constexpr int32_t step = 25000; // about half of one speaker's part at 48 kHz
+  const float *samples = nullptr;
   std::set<int> speakers;
-  for (int state = brel_measure_state(m); state != BREL_MEASURE_READY;
-       state = brel_measure_state(m)) {
-    EXPECT_EQ(state, BREL_MEASURE_RECORDING);
+  int32_t count = 0;
+  for (int steps = 0; brel_measure_state(m) == BREL_MEASURE_RECORDING && steps < 100; ++steps) {
+    brel_test_grow_recording(step);
+    ASSERT_TRUE(eventually(
+        [&] { return recorded() > count || brel_measure_state(m) != BREL_MEASURE_RECORDING; }));
     brel_measurement_details d{};
     ASSERT_EQ(brel_measure_details(m, &d), BREL_SUCCESS);
-    if (d.recording != nullptr) {
-      sawRecording = true;
-      EXPECT_EQ(d.recording->sample_rate, 48000.0f);
-      growing += d.recording->sample_count > lastCount ? 1 : 0;
-      lastCount = d.recording->sample_count;
-    }
+    ASSERT_NE(d.recording, nullptr);
+    EXPECT_EQ(d.recording->sample_rate, 48000.0f);
+    if (samples == nullptr)
+      samples = d.recording->samples;
+    EXPECT_EQ(d.recording->samples, samples) << "the recording never moves while it grows";
     if (d.active_speaker_count == 1)
       speakers.insert(d.active_speakers[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (brel_measure_progress(m) < 1.0f) {
+      EXPECT_EQ(d.recording->sample_count, count + step) << "grows by exactly the step";
+    }
+    count = d.recording->sample_count;
   }
-  EXPECT_TRUE(sawRecording);
-  EXPECT_GE(growing, 2) << "a 10 ms poll sees the recording grow";
-  EXPECT_GE(speakers.size(), 2u);
+  EXPECT_EQ(speakers, (std::set<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(brel_measure_progress(m), 1.0f);
   ASSERT_EQ(brel_measure_flush(m), BREL_SUCCESS);
 
@@ -393,17 +410,20 @@ TEST_F(MeasurementEngine, GatesHoldTheStartOrTheStep) {
     return d.recording != nullptr ? d.recording->sample_count : -1;
   };
   brel_test_grow_recording(1000);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (count() < 1000 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(eventually([&] { return count() >= 1000; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(count(), 1000) << "grows by exactly n, then holds";
   EXPECT_EQ(brel_measure_state(m), BREL_MEASURE_RECORDING);
   brel_test_grow_recording(1 << 30);
+  EXPECT_TRUE(eventually([&] { return brel_measure_progress(m) == 1.0f; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(80));
   EXPECT_EQ(brel_measure_state(m), BREL_MEASURE_RECORDING) << "held at the end of the step";
-  brel_test_release_step();
+  brel_test_release_step(); // kept for the step if it has not got there yet
   EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS);
+  EXPECT_EQ(brel_measure_process(m), BREL_SUCCESS);
+  EXPECT_EQ(brel_measure_state(m), BREL_MEASURE_PROCESSING);
+  brel_test_release_step();
+  EXPECT_EQ(brel_measure_flush(m), BREL_SUCCESS) << "processing holds at its end too";
   brel_measure_destroy(m);
 }
 

@@ -80,6 +80,7 @@ public:
     watch(device, &D::deviceZazadivionError, "deviceZazadivionError");
     watch(device, &D::deviceDisconnected, "deviceDisconnected");
     watch(device, &D::recordingDeviceChanged, "recordingDeviceChanged");
+    watch(device, &D::highGainAllowed, "highGainAllowed");
     watch(device, &D::slotInfoChanged, "slotInfoChanged");
   }
 
@@ -133,6 +134,7 @@ protected:
     guiThread = brel_test_thread_id();
   }
   void TearDown() override {
+    brel::DeviceTestAccess::holdClocks(std::nullopt, std::nullopt);
     brel::Device::instance()->disconnect();
     brel_test_record_calls(0);
     brel_terminate();

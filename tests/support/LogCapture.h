@@ -16,6 +16,24 @@ struct LogCapture : tamsel::log::Logger {
     std::lock_guard lock(mutex);
     events.push_back(event);
   }
+  // The records whose message contains the text, in order.
+  std::vector<tamsel::log::LogEvent> containing(const std::string &text) {
+    std::lock_guard lock(mutex);
+    std::vector<tamsel::log::LogEvent> found;
+    for (const auto &event : events)
+      if (event.message.find(text) != std::string::npos)
+        found.push_back(event);
+    return found;
+  }
+  bool contains(const std::string &text) { return !containing(text).empty(); }
+  // Whether a record containing the text was logged by a function whose name contains `by`.
+  bool loggedBy(const std::string &by, const std::string &text) {
+    for (const auto &event : containing(text))
+      if (event.function.find(by) != std::string::npos)
+        return true;
+    return false;
+  }
+
   std::mutex mutex;
   std::vector<tamsel::log::LogEvent> events;
 };

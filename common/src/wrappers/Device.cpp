@@ -6,11 +6,15 @@
 #include "TqSystem.h"
 #include "core/app/AppControlBase.h"
 #include "core/libraries/LibraryCalls.h"
+#include "core/session/SessionInfoBase.h"
 #include "util/AsyncTasks.h"
 
 #include <brel.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
+#include <QVariant>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +28,11 @@
 
 // Device and measurement calls report failures with the error text after a colon.
 #define DEVICE_CALL(call) TAMSEL_LIBRARY_CALL_AS(Brel, Colon, call)
+// The same with a call text built at run time (the log shows its name).
+#define DEVICE_CALL_TEXT(text, call)                                                               \
+  ::libcall::wrapped(                                                                              \
+      ::libcall::Brel, (text).c_str(), __FILE__, __LINE__, __PRETTY_FUNCTION__,                    \
+      [&] { return (call); }, ::libcall::FailureForm::Colon)
 
 namespace brel {
 
@@ -90,6 +99,49 @@ QString gainText(double value) {
   return QString::number(value, 'g', 6);
 }
 
+QString shortestText(double value) {
+  return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The fraction of the range at which the gain lies, unclamped.
+double toFraction(double gain, const GainRange &range) {
+  return (gain - range.min) / (range.max - range.min);
+}
+
+// Clamped to 0..1; a range without width gives 0 rather than NaN.
+float toClampedFraction(double gain, const GainRange &range) {
+  const double fraction = toFraction(gain, range);
+  if (std::isnan(fraction))
+    return 0.0F;
+  return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+}
+
+// A call text built from the argument values: the device handle as "device",
+// numbers as their variant text, "?" for an empty one.
+std::string callText(const char *function, const QVariantList &arguments) {
+  QStringList texts;
+  for (const QVariant &argument : arguments) {
+    const QString text = argument.toString();
+    texts << (text.isEmpty() ? QStringLiteral("?") : text);
+  }
+  return std::string(function) + "(" + texts.join(QStringLiteral(", ")).toStdString() + ")";
+}
+
+const QVariant deviceArgument = QStringLiteral("device");
+
+// The session's allowed-to-play-sound flag lives on the GUI thread.
+void allowSound(bool allowed) {
+  const auto apply = [allowed] { SessionInfo().setAllowedToPlaySound(allowed); };
+  if (QCoreApplication::instance() != nullptr &&
+      QThread::currentThread() == QCoreApplication::instance()->thread())
+    apply();
+  else
+    executeOnMainThread(apply);
+}
+
+constexpr int gainTrimParameterId = 65554;
+constexpr int64_t highGainWindowMs = 8000;
+
 // The engine's device information, texts copied byte for byte.
 struct EngineDeviceInfo {
   bool read = false; // a device answered with a uuid
@@ -154,8 +206,31 @@ public:
   bool refreshDeviceData();
   void updateSlotInfo();
   void updateParameterInfo();
-  void setStimuliGain(int channel, float fraction);
   void setRecordingDevice(const QString &address, int port);
+  brel_device *recordingDeviceHandle() const;
+
+  recording::MicCalibration setFlatMicCalibration();
+  recording::MicCalibration installMicCalibration(recording::MicCalibration calibration);
+
+  // The range of the microphone that records: the attached recording device's,
+  // else the device's own microphone's; none without either.
+  static std::optional<GainRange> activeMicRange(const DeviceData &d);
+  static bool micAdjustable(const DeviceData &d);
+  double readMasterFraction();
+  float getMicGain();
+  float getStimuliGain(int channel);
+  float setMasterGain(float fraction, bool forced);
+  void setMicGain(float fraction);
+  void setStimuliGain(int channel, float fraction);
+  float limitMasterGainFraction(float fraction) const;
+  void allowHighGain();
+  void resetToSafeGain();
+  std::optional<ParameterInfo> gainTrimParameter() const;
+  double getActiveSlotGainTrim();
+  void setActiveSlotGainTrim(double gainDb);
+  SerialisableVolumeControlInfo getVolumeControlInfo() const;
+  void applyVolumeControlInfo(const SerialisableVolumeControlInfo &info);
+  bool matchesConfiguration(const SerialisableVolumeControlInfo &info) const;
 
   static void receiveNotifications(void *user, const brel_notification *notification);
   static FilterSlotInfo slotInfoFromRecord(const brel_slot_info &record);
@@ -173,6 +248,10 @@ public:
   std::atomic<int64_t> speakerGainChangedAt{0};
   std::atomic<int64_t> micGainChangedAt{0};
   std::atomic<int64_t> filterStateChangedAt{0};
+  // The master fraction last read or written; the high-gain guard's reference.
+  std::atomic<double> lastMasterFraction{0.0};
+  // When high gain was last allowed, on the monotonic clock.
+  std::atomic<int64_t> highGainAllowedAt{clockRunning};
 
   mutable std::mutex cacheMutex;
   // Serialises the writers of the slot list, each for a whole re-read.
@@ -189,11 +268,19 @@ private:
   void logFilterInfo();
   void setInitialStimuliGains();
 
+  // The recording device's microphone handle and its range, when adjustable.
+  std::optional<std::pair<brel_device *, GainRange>> micTarget(std::shared_ptr<RecDev> &keep) const;
+  void dropRecordingDevice();
+
   const bool engineBacked = true;
   EngineDeviceInfo deviceInfo; // guarded by cacheMutex
-  std::unique_ptr<RecDev> recordingDevice;
-  QString recordingAddress;
-  int recordingPort = 0;
+  // Guarded by cacheMutex; a caller holding a copy keeps the connection open
+  // until its call ends.
+  std::shared_ptr<RecDev> recordingDevice;
+  EngineDeviceInfo recordingDeviceInfo; // guarded by cacheMutex
+  std::mutex recordingMutex;            // one attach or drop at a time
+  QString recordingAddress;             // guarded by recordingMutex
+  int recordingPort = 0;                // guarded by recordingMutex
 };
 
 Device::Impl::Impl(const std::string &address, int port, Device *owner) : owner(owner) {
@@ -232,7 +319,12 @@ Device::Impl::~Impl() {
     return;
   // Waits for a running callback; no lock is held here.
   DEVICE_CALL(brel_dev_unsubscribe(handle, this, &Impl::receiveNotifications));
-  recordingDevice.reset();
+  std::shared_ptr<RecDev> recording;
+  {
+    std::lock_guard lock(cacheMutex);
+    recording = std::move(recordingDevice);
+  }
+  recording.reset();
   DEVICE_CALL(brel_dev_disconnect(handle));
 }
 
@@ -259,6 +351,233 @@ void Device::Impl::setInitialStimuliGains() {
   }
 }
 
+// ---- Recording device and microphone calibration ------------------------------------------
+
+void Device::Impl::dropRecordingDevice() {
+  std::shared_ptr<RecDev> dropped;
+  {
+    std::lock_guard lock(cacheMutex);
+    dropped = std::move(recordingDevice);
+    recordingDeviceInfo = {};
+    data.recordingSampleRate.reset();
+    data.rec_device_mgi = {};
+  }
+  recordingAddress.clear();
+  recordingPort = 0;
+  dropped.reset(); // disconnects unless a gain call still uses it
+}
+
+void Device::Impl::setRecordingDevice(const QString &address, int port) {
+  std::unique_lock serial(recordingMutex);
+  if (port <= 0) {
+    if (!recordingDeviceHandle())
+      return;
+    dropRecordingDevice();
+    serial.unlock();
+    emit owner->recordingDeviceChanged();
+    return;
+  }
+  if (recordingDeviceHandle() != nullptr && recordingAddress == address && recordingPort == port)
+    return;
+  dropRecordingDevice();
+
+  // A failure below destroys the new connection again on the way out.
+  auto device = std::make_shared<RecDev>(address.toUtf8().toStdString(), port);
+  brel_device_info record{};
+  throwOnBrelError(DEVICE_CALL(brel_dev_deviceinfo(&record, device->handle)));
+  const EngineDeviceInfo info = EngineDeviceInfo::copy(record);
+  brel_gain_info micRange{};
+  throwOnBrelError(DEVICE_CALL(brel_dev_gaininfo(nullptr, &micRange, nullptr, device->handle)));
+  {
+    std::lock_guard lock(cacheMutex);
+    recordingDevice = std::move(device);
+    recordingDeviceInfo = info;
+    data.recordingSampleRate = info.sampleRate;
+    data.rec_device_mgi = toRange(micRange);
+  }
+  recordingAddress = address;
+  recordingPort = port;
+  serial.unlock();
+  TAMSEL_LOG(
+      tamsel::log::INFO,
+      QStringLiteral("Recording device mic gain\n - Max    : %1\n - Min    "
+                     ": %2\n - Step   : %3")
+          .arg(shortestText(micRange.max), shortestText(micRange.min), shortestText(micRange.step))
+          .toStdString());
+  emit owner->recordingDeviceChanged();
+}
+
+brel_device *Device::Impl::recordingDeviceHandle() const {
+  std::lock_guard lock(cacheMutex);
+  return recordingDevice ? recordingDevice->handle : nullptr;
+}
+
+recording::MicCalibration Device::Impl::setFlatMicCalibration() {
+  const float half = static_cast<float>(read([](const DeviceData &d) { return d.sampleRate; }) / 2);
+  recording::MicCalibration flat;
+  flat.frequencies = {0.0F, 1.0F};
+  for (float next = 1.25F; half > next; next = flat.frequencies.back() * 1.25F)
+    flat.frequencies.push_back(next);
+  flat.frequencies.push_back(half);
+  flat.gains.assign(flat.frequencies.size(), 0.0F);
+  std::lock_guard lock(cacheMutex);
+  data.micCalibration = flat;
+  return flat;
+}
+
+recording::MicCalibration
+Device::Impl::installMicCalibration(recording::MicCalibration calibration) {
+  std::vector<float> &frequencies = calibration.frequencies;
+  std::vector<float> &gains = calibration.gains;
+  // Every frequency needs its gain; the rest is dropped.
+  const size_t points = std::min(frequencies.size(), gains.size());
+  frequencies.resize(points);
+  gains.resize(points);
+  if (points > 0) {
+    if (frequencies.front() > 0.0F) {
+      frequencies.insert(frequencies.begin(), 0.0F);
+      gains.insert(gains.begin(), gains.front());
+    }
+    const float half =
+        static_cast<float>(read([](const DeviceData &d) { return d.sampleRate; }) / 2);
+    if (half > frequencies.back()) {
+      frequencies.push_back(half);
+      gains.push_back(gains.back());
+    }
+  }
+  std::lock_guard lock(cacheMutex);
+  data.micCalibration = calibration;
+  return calibration;
+}
+
+// ---- Gains ----------------------------------------------------------------------------------
+
+std::optional<GainRange> Device::Impl::activeMicRange(const DeviceData &d) {
+  if (d.recordingSampleRate)
+    return d.rec_device_mgi;
+  if (d.numMics >= 1)
+    return d.device_mgi;
+  return std::nullopt;
+}
+
+bool Device::Impl::micAdjustable(const DeviceData &d) {
+  const std::optional<GainRange> range = activeMicRange(d);
+  return range && isSupported(*range);
+}
+
+std::optional<std::pair<brel_device *, GainRange>>
+Device::Impl::micTarget(std::shared_ptr<RecDev> &keep) const {
+  std::lock_guard lock(cacheMutex);
+  if (!micAdjustable(data))
+    return std::nullopt;
+  keep = data.recordingSampleRate ? recordingDevice : nullptr;
+  return std::make_pair(keep ? keep->handle : handle, *activeMicRange(data));
+}
+
+double Device::Impl::readMasterFraction() {
+  const auto [supported, range] =
+      read([](const DeviceData &d) { return std::make_pair(d.masterGainSupported, d.masterGain); });
+  if (!supported)
+    return 0.0;
+  double gain = 0.0;
+  throwOnBrelError(DEVICE_CALL(brel_dev_speaker_gain(&gain, handle)));
+  TAMSEL_LOG(tamsel::log::INFO,
+             QStringLiteral("Current master gain: %1").arg(shortestText(gain)).toStdString());
+  const double fraction = toFraction(gain, range);
+  lastMasterFraction = fraction;
+  std::lock_guard lock(cacheMutex);
+  data.cachedMasterFraction = static_cast<float>(fraction);
+  return fraction;
+}
+
+float Device::Impl::getMicGain() {
+  std::shared_ptr<RecDev> keep;
+  const auto target = micTarget(keep);
+  if (!target)
+    return 0.0F;
+  const auto &[micHandle, range] = *target;
+  double gain = 0.0;
+  throwOnBrelError(DEVICE_CALL(brel_dev_mic_gain(&gain, micHandle)));
+  TAMSEL_LOG(tamsel::log::INFO,
+             QStringLiteral("Current mic gain: %1.").arg(shortestText(gain)).toStdString());
+  const auto fraction = static_cast<float>(toFraction(gain, range));
+  std::lock_guard lock(cacheMutex);
+  data.cachedMicFraction = fraction;
+  return fraction;
+}
+
+float Device::Impl::getStimuliGain(int channel) {
+  const auto [supported, range, channels] = read([](const DeviceData &d) {
+    return std::make_tuple(d.stimuliGainSupported, d.stimuliGain,
+                           static_cast<int>(d.cachedStimuliFractions.size()));
+  });
+  if (!supported || channel < 0 || channel >= channels)
+    return 0.0F;
+  double gain = 0.0;
+  throwOnBrelError(DEVICE_CALL(brel_dev_stim_gain(&gain, handle, channel)));
+  TAMSEL_LOG(tamsel::log::INFO, QStringLiteral("Channel %1 current stimuli gain: %2")
+                                    .arg(channel)
+                                    .arg(shortestText(gain))
+                                    .toStdString());
+  const float fraction = toClampedFraction(gain, range);
+  std::lock_guard lock(cacheMutex);
+  if (channel < static_cast<int>(data.cachedStimuliFractions.size()))
+    data.cachedStimuliFractions[static_cast<size_t>(channel)] = fraction;
+  return fraction;
+}
+
+float Device::Impl::limitMasterGainFraction(float fraction) const {
+  if (fraction > 1.0F)
+    fraction = 1.0F;
+  if (!(fraction >= 0.0F))
+    fraction = 0.0F; // also NaN
+  const double limit = std::max(0.75, lastMasterFraction.load());
+  // The window runs on the monotonic clock: a wall clock set back must not keep it open.
+  const int64_t allowedAt = highGainAllowedAt;
+  const int64_t elapsed = allowedAt == clockRunning ? -1 : steadyClockMs() - allowedAt;
+  const bool windowOpen = elapsed >= 0 && elapsed < highGainWindowMs;
+  if (static_cast<double>(fraction) > limit && !windowOpen)
+    return static_cast<float>(limit);
+  return fraction;
+}
+
+float Device::Impl::setMasterGain(float fraction, bool forced) {
+  const auto [supported, range] =
+      read([](const DeviceData &d) { return std::make_pair(d.masterGainSupported, d.masterGain); });
+  if (!supported)
+    return 0.0F;
+  if (!forced)
+    fraction = limitMasterGainFraction(fraction);
+  speakerGainChangedAt = wallClockMs();
+  const double gain = unmapGain(fraction, range);
+  try {
+    throwOnBrelError(DEVICE_CALL_TEXT(callText("brel_dev_set_speaker_gain", {deviceArgument, gain}),
+                                      brel_dev_set_speaker_gain(handle, gain)));
+  } catch (...) {
+    allowSound(false);
+    throw;
+  }
+  lastMasterFraction = static_cast<double>(fraction);
+  std::lock_guard lock(cacheMutex);
+  data.cachedMasterFraction = fraction;
+  return fraction;
+}
+
+void Device::Impl::setMicGain(float fraction) {
+  std::shared_ptr<RecDev> keep;
+  const auto target = micTarget(keep);
+  if (!target)
+    return;
+  const auto &[micHandle, range] = *target;
+  fraction = std::max(std::min(fraction, 1.0F), 0.0F);
+  micGainChangedAt = wallClockMs();
+  const double gain = unmapGain(fraction, range);
+  throwOnBrelError(DEVICE_CALL_TEXT(callText("brel_dev_set_mic_gain", {deviceArgument, gain}),
+                                    brel_dev_set_mic_gain(micHandle, gain)));
+  std::lock_guard lock(cacheMutex);
+  data.cachedMicFraction = fraction;
+}
+
 void Device::Impl::setStimuliGain(int channel, float fraction) {
   fraction = std::clamp(fraction, 0.0F, 1.0F);
   GainRange range;
@@ -271,53 +590,124 @@ void Device::Impl::setStimuliGain(int channel, float fraction) {
     range = data.stimuliGain;
   }
   const double gain = unmapGain(fraction, range);
-  const std::string label = "brel_dev_set_stim_gain(device, " + std::to_string(channel) + ", " +
-                            gainText(gain).toStdString() + ")";
-  throwOnBrelError(libcall::wrappedLabelled(
-      libcall::Brel, label, __FILE__, __LINE__, __PRETTY_FUNCTION__,
-      [&] { return brel_dev_set_stim_gain(handle, channel, gain); }, libcall::FailureForm::Colon));
+  throwOnBrelError(
+      DEVICE_CALL_TEXT(callText("brel_dev_set_stim_gain", {deviceArgument, channel, gain}),
+                       brel_dev_set_stim_gain(handle, channel, gain)));
 }
 
-void Device::Impl::setRecordingDevice(const QString &address, int port) {
-  if (port <= 0) {
-    if (!recordingDevice)
-      return;
-    recordingDevice.reset();
-    recordingAddress.clear();
-    recordingPort = 0;
-    {
-      std::lock_guard lock(cacheMutex);
-      data.recordingSampleRate.reset();
+void Device::Impl::allowHighGain() {
+  highGainAllowedAt = steadyClockMs();
+  const int64_t now = wallClockMs();
+  emit owner->highGainAllowed(static_cast<qulonglong>(now),
+                              static_cast<qulonglong>(now + highGainWindowMs));
+}
+
+void Device::Impl::resetToSafeGain() {
+  const bool supported = read([](const DeviceData &d) { return d.masterGainSupported; });
+  double fraction = supported ? readMasterFraction() : 0.0;
+  if (supported && fraction > 0.25)
+    fraction = 0.25;
+  setMasterGain(static_cast<float>(fraction), false);
+  try {
+    double gain = 0.0;
+    if (DEVICE_CALL(brel_dev_speaker_gain(&gain, handle)) == 0)
+      TAMSEL_LOG(tamsel::log::INFO, QStringLiteral("After resetting to low gain, master gain is %1")
+                                        .arg(shortestText(gain))
+                                        .toStdString());
+  } catch (...) {
+    // The read-back only informs the log.
+  }
+  allowSound(true);
+}
+
+std::optional<ParameterInfo> Device::Impl::gainTrimParameter() const {
+  std::lock_guard lock(cacheMutex);
+  const auto found = data.parameters.find(gainTrimParameterId);
+  if (found == data.parameters.end())
+    return std::nullopt;
+  return found->second;
+}
+
+double Device::Impl::getActiveSlotGainTrim() {
+  const std::optional<ParameterInfo> parameter = gainTrimParameter();
+  if (!parameter)
+    return 0.0;
+  const int32_t position = parameter->index;
+  double gainTrimDb = 0.0;
+  throwOnBrelError(DEVICE_CALL(brel_params_get_values(handle, &position, &gainTrimDb, 1, 0)));
+  return gainTrimDb;
+}
+
+void Device::Impl::setActiveSlotGainTrim(double gainDb) {
+  const std::optional<ParameterInfo> parameter = gainTrimParameter();
+  if (!parameter)
+    return;
+  const int32_t position = parameter->index;
+  throwOnBrelError(DEVICE_CALL(brel_params_set_values(handle, &position, &gainDb, 1, 0)));
+}
+
+SerialisableVolumeControlInfo Device::Impl::getVolumeControlInfo() const {
+  SerialisableVolumeControlInfo info;
+  std::lock_guard lock(cacheMutex);
+  if (data.masterGainSupported)
+    info.masterFraction = static_cast<double>(data.cachedMasterFraction);
+  if (micAdjustable(data))
+    info.micFraction = static_cast<double>(data.cachedMicFraction);
+  if (data.stimuliGainSupported) {
+    for (size_t i = 0; i < data.speakers.size(); ++i) {
+      info.speakerNames.append(data.speakers[i].name);
+      info.speakerTypes.append(static_cast<qint32>(data.speakers[i].type));
+      info.stimuliFractions.append(i < data.cachedStimuliFractions.size()
+                                       ? static_cast<double>(data.cachedStimuliFractions[i])
+                                       : 0.0);
     }
-    emit owner->recordingDeviceChanged();
-    return;
   }
-  if (recordingDevice && recordingAddress == address && recordingPort == port)
-    return;
-  recordingDevice.reset();
-  {
-    std::lock_guard lock(cacheMutex);
-    data.recordingSampleRate.reset();
+  return info;
+}
+
+namespace {
+bool sameSpeakerType(int stored, SpeakerType::Type type) {
+  const auto widened = [](int value) {
+    return value == SpeakerType::LimitedRange ? int(SpeakerType::Fullrange) : value;
+  };
+  return widened(stored) == widened(type);
+}
+} // namespace
+
+bool Device::Impl::matchesConfiguration(const SerialisableVolumeControlInfo &info) const {
+  std::lock_guard lock(cacheMutex);
+  const qsizetype speakers = static_cast<qsizetype>(data.speakers.size());
+  if (info.stimuliFractions.size() != speakers)
+    return false;
+  if ((info.masterFraction >= 0.0) != data.masterGainSupported)
+    return false;
+  if (!info.stimuliFractions.isEmpty() != data.stimuliGainSupported)
+    return false;
+  // A damaged project may hold fewer names or types than gains.
+  if (info.speakerNames.size() < speakers || info.speakerTypes.size() < speakers)
+    return false;
+  for (qsizetype i = 0; i < speakers; ++i) {
+    const SpeakerInfo &speaker = data.speakers[static_cast<size_t>(i)];
+    if (info.speakerNames[i] != speaker.name ||
+        !sameSpeakerType(info.speakerTypes[i], speaker.type))
+      return false;
   }
-  auto device = std::make_unique<RecDev>(address.toStdString(), port);
-  brel_device_info info{};
-  brel_gain_info micRange{};
-  throwOnBrelError(DEVICE_CALL(brel_dev_deviceinfo(&info, device->handle)));
-  throwOnBrelError(DEVICE_CALL(brel_dev_gaininfo(nullptr, &micRange, nullptr, device->handle)));
-  const int sampleRate = info.sample_rate;
-  recordingDevice = std::move(device);
-  recordingAddress = address;
-  recordingPort = port;
-  {
-    std::lock_guard lock(cacheMutex);
-    data.recordingSampleRate = sampleRate;
+  return true;
+}
+
+void Device::Impl::applyVolumeControlInfo(const SerialisableVolumeControlInfo &info) {
+  const int speakers =
+      read([](const DeviceData &d) { return static_cast<int>(d.speakers.size()); });
+  if (!info.stimuliFractions.isEmpty() && info.stimuliFractions.size() < speakers)
+    throw BrelResult::InvalidArgument;
+  if (info.masterFraction >= 0.0 && readMasterFraction() > info.masterFraction)
+    setMasterGain(static_cast<float>(info.masterFraction), false);
+  if (info.micFraction >= 0.0)
+    setMicGain(static_cast<float>(info.micFraction));
+  if (!info.stimuliFractions.isEmpty()) {
+    for (int channel = 0; channel < speakers; ++channel)
+      setStimuliGain(channel, static_cast<float>(info.stimuliFractions[channel]));
   }
-  TAMSEL_LOG(tamsel::log::INFO,
-             QStringLiteral("Recording device mic gain\n - Max    : %1\n - Min    "
-                            ": %2\n - Step   : %3")
-                 .arg(gainText(micRange.max), gainText(micRange.min), gainText(micRange.step))
-                 .toStdString());
-  emit owner->recordingDeviceChanged();
 }
 
 void Device::Impl::readGainInfo() {
@@ -813,6 +1203,9 @@ void Device::runZazadivionJob(const ZazadivionData &target) {
       return;
     }
   }
+  // Receivers may disconnect at once: the job keeps no reference that would
+  // delay closing the connection to its own end.
+  impl.reset();
   emit deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
 }
 
@@ -896,7 +1289,7 @@ void Device::setRecordingDevice(const QString &address, int port) {
     recording_ = {address, port};
     impl = impl_;
   }
-  if (impl)
+  if (impl && impl->connected)
     impl->setRecordingDevice(address, port);
 }
 
@@ -1092,6 +1485,375 @@ bool Device::isEqualizerSupported() const {
 
 float Device::crossoverMax() const {
   return read([](const DeviceData &d) { return d.crossoverMax; }, 0.0F);
+}
+
+// ---- Recording device, calibration and gains on the device object --------------------------
+
+std::atomic<int64_t> Device::heldWallClockMs{Device::clockRunning};
+std::atomic<int64_t> Device::heldSteadyClockMs{Device::clockRunning};
+
+int64_t Device::wallClockMs() {
+  const int64_t held = heldWallClockMs;
+  return held != clockRunning ? held : QDateTime::currentMSecsSinceEpoch();
+}
+
+int64_t Device::steadyClockMs() {
+  const int64_t held = heldSteadyClockMs;
+  if (held != clockRunning)
+    return held;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+template <typename Call, typename Result>
+Result Device::onImpl(Call &&call, Result notConnected) const {
+  const std::shared_ptr<Impl> impl = currentImpl();
+  if (!impl || !impl->connected)
+    return notConnected;
+  return call(*impl);
+}
+
+void Device::clearRecordingDevice() {
+  setRecordingDevice(QString(), -1);
+}
+
+brel_device *Device::recordingDeviceHandle() const {
+  return onImpl([](Impl &impl) { return impl.recordingDeviceHandle(); },
+                static_cast<brel_device *>(nullptr));
+}
+
+void Device::setFlatMicCalibration() {
+  onImpl([](Impl &impl) { return impl.setFlatMicCalibration(); }, recording::MicCalibration());
+}
+
+recording::MicCalibration Device::loadMicCalibrationFile(const std::string &path) {
+  return onImpl(
+      [&path](Impl &impl) {
+        auto [frequencies, gains] = recording::parseMicCalibrationFile(path);
+        return impl.installMicCalibration({std::move(frequencies), std::move(gains)});
+      },
+      recording::MicCalibration());
+}
+
+recording::MicCalibration Device::setMicCalibration(recording::MicCalibration calibration) {
+  return onImpl(
+      [&calibration](Impl &impl) { return impl.installMicCalibration(std::move(calibration)); },
+      recording::MicCalibration());
+}
+
+void Device::clearMicCalibration() {
+  onImpl(
+      [](Impl &impl) {
+        std::lock_guard lock(impl.cacheMutex);
+        impl.data.micCalibration = {};
+        return 0;
+      },
+      0);
+}
+
+recording::MicCalibrationView Device::micCalibration() const {
+  // Points into the Impl's held curve, as the view's users expect.
+  return onImpl(
+      [](Impl &impl) {
+        std::lock_guard lock(impl.cacheMutex);
+        const recording::MicCalibration &held = impl.data.micCalibration;
+        return recording::MicCalibrationView{static_cast<int32_t>(held.frequencies.size()),
+                                             held.frequencies.data(), held.gains.data()};
+      },
+      recording::MicCalibrationView());
+}
+
+PlotData Device::getMicCalibrationCurve() const {
+  return read([](const DeviceData &d) { return d.micCalibrationCurve; }, PlotData());
+}
+
+bool Device::hasDeviceMicCalibration() const {
+  return read([](const DeviceData &d) { return !d.micCalibrationCurve.xValues.isEmpty(); }, false);
+}
+
+bool Device::isMasterGainSupported() const {
+  return read([](const DeviceData &d) { return d.masterGainSupported; }, false);
+}
+
+bool Device::isStimuliGainSupported() const {
+  return read([](const DeviceData &d) { return d.stimuliGainSupported; }, false);
+}
+
+bool Device::canAdjustMicGain() const {
+  return read([](const DeviceData &d) { return Impl::micAdjustable(d); }, false);
+}
+
+std::pair<double, double> Device::masterGainRange() const {
+  return read(
+      [](const DeviceData &d) { return std::make_pair(d.masterGain.min, d.masterGain.max); },
+      std::make_pair(0.0, 0.0));
+}
+
+std::pair<double, double> Device::stimuliGainRange() const {
+  return read(
+      [](const DeviceData &d) { return std::make_pair(d.stimuliGain.min, d.stimuliGain.max); },
+      std::make_pair(0.0, 0.0));
+}
+
+std::pair<double, double> Device::micGainRange() const {
+  return read(
+      [](const DeviceData &d) {
+        const GainRange &range = d.recordingSampleRate ? d.rec_device_mgi : d.device_mgi;
+        return std::make_pair(range.min, range.max);
+      },
+      std::make_pair(0.0, 0.0));
+}
+
+double Device::masterGainStepSize() const {
+  return read([](const DeviceData &d) { return d.masterGain.step; }, 0.0);
+}
+
+double Device::stimuliGainStepSize() const {
+  return read([](const DeviceData &d) { return d.stimuliGain.step; }, 0.0);
+}
+
+double Device::micGainStepSize() const {
+  return read(
+      [](const DeviceData &d) {
+        return Impl::micAdjustable(d) ? Impl::activeMicRange(d)->step : 0.0;
+      },
+      0.0);
+}
+
+float Device::masterGainFraction() {
+  return onImpl([](Impl &impl) { return static_cast<float>(impl.readMasterFraction()); }, 0.0F);
+}
+
+float Device::getMicGain() {
+  return onImpl([](Impl &impl) { return impl.getMicGain(); }, 0.0F);
+}
+
+float Device::getStimuliGain(int channel) {
+  return onImpl([channel](Impl &impl) { return impl.getStimuliGain(channel); }, 0.0F);
+}
+
+bool Device::isHighGain() {
+  return onImpl(
+      [this](Impl &impl) {
+        if (!impl.read([](const DeviceData &d) { return d.masterGainSupported; }))
+          return false;
+        return static_cast<float>(impl.readMasterFraction()) > highGainLimit();
+      },
+      false);
+}
+
+float Device::setMasterGain(float fraction, bool forced) {
+  return onImpl([=](Impl &impl) { return impl.setMasterGain(fraction, forced); }, 0.0F);
+}
+
+void Device::setMicGain(float fraction) {
+  onImpl(
+      [fraction](Impl &impl) {
+        impl.setMicGain(fraction);
+        return 0;
+      },
+      0);
+}
+
+void Device::setStimuliGain(int channel, float fraction) {
+  onImpl(
+      [=](Impl &impl) {
+        impl.setStimuliGain(channel, fraction);
+        return 0;
+      },
+      0);
+}
+
+float Device::limitMasterGainFraction(float fraction) const {
+  return onImpl([fraction](Impl &impl) { return impl.limitMasterGainFraction(fraction); }, 0.0F);
+}
+
+void Device::allowHighGain() {
+  onImpl(
+      [](Impl &impl) {
+        impl.allowHighGain();
+        return 0;
+      },
+      0);
+}
+
+void Device::resetToSafeGain() {
+  onImpl(
+      [](Impl &impl) {
+        impl.resetToSafeGain();
+        return 0;
+      },
+      0);
+}
+
+namespace {
+constexpr float invalidGainDb = -1000.0F;
+} // namespace
+
+float Device::unmapMasterGain(float fraction) const {
+  return read(
+      [fraction](const DeviceData &d) {
+        return d.masterGainSupported ? static_cast<float>(unmapGain(fraction, d.masterGain)) : 0.0F;
+      },
+      invalidGainDb);
+}
+
+float Device::unmapMicGain(float fraction) const {
+  return read(
+      [fraction](const DeviceData &d) {
+        return Impl::micAdjustable(d)
+                   ? static_cast<float>(unmapGain(fraction, *Impl::activeMicRange(d)))
+                   : 0.0F;
+      },
+      invalidGainDb);
+}
+
+float Device::unmapStimuliGain(float fraction) const {
+  return read(
+      [fraction](const DeviceData &d) {
+        return d.stimuliGainSupported ? static_cast<float>(unmapGain(fraction, d.stimuliGain))
+                                      : 0.0F;
+      },
+      invalidGainDb);
+}
+
+float Device::normalisedMasterGain(float gainDb) const {
+  return read([gainDb](const DeviceData &d) { return toClampedFraction(gainDb, d.masterGain); },
+              0.0F);
+}
+
+float Device::normalisedMicGain(float gainDb) const {
+  return read(
+      [gainDb](const DeviceData &d) {
+        return toClampedFraction(gainDb, d.recordingSampleRate ? d.rec_device_mgi : d.device_mgi);
+      },
+      0.0F);
+}
+
+bool Device::isGainTrimSupported() const {
+  return onImpl([](Impl &impl) { return impl.gainTrimParameter().has_value(); }, false);
+}
+
+double Device::getActiveSlotGainTrim() {
+  return onImpl([](Impl &impl) { return impl.getActiveSlotGainTrim(); }, 0.0);
+}
+
+void Device::setActiveSlotGainTrim(double gainDb) {
+  onImpl(
+      [gainDb](Impl &impl) {
+        impl.setActiveSlotGainTrim(gainDb);
+        return 0;
+      },
+      0);
+}
+
+namespace {
+// The gain trim's bounds when the device does not report them.
+const ParameterInfo defaultGainTrim{0, -6.0, 6.0, 0.0, 0.5};
+} // namespace
+
+double Device::gainTrimMinimum() const {
+  return onImpl([](Impl &impl) { return impl.gainTrimParameter().value_or(defaultGainTrim).min; },
+                defaultGainTrim.min);
+}
+
+double Device::gainTrimMaximum() const {
+  return onImpl([](Impl &impl) { return impl.gainTrimParameter().value_or(defaultGainTrim).max; },
+                defaultGainTrim.max);
+}
+
+double Device::gainTrimDefault() const {
+  return onImpl(
+      [](Impl &impl) { return impl.gainTrimParameter().value_or(defaultGainTrim).defaultValue; },
+      defaultGainTrim.defaultValue);
+}
+
+double Device::gainTrimStepSize() const {
+  return onImpl([](Impl &impl) { return impl.gainTrimParameter().value_or(defaultGainTrim).step; },
+                defaultGainTrim.step);
+}
+
+SerialisableVolumeControlInfo Device::getVolumeControlInfo() const {
+  return onImpl([](Impl &impl) { return impl.getVolumeControlInfo(); },
+                SerialisableVolumeControlInfo());
+}
+
+void Device::applyVolumeControlInfo(const SerialisableVolumeControlInfo &info) {
+  onImpl(
+      [&info](Impl &impl) {
+        impl.applyVolumeControlInfo(info);
+        return 0;
+      },
+      0);
+}
+
+bool Device::matchesConfiguration(const SerialisableVolumeControlInfo &info) const {
+  return onImpl([&info](Impl &impl) { return impl.matchesConfiguration(info); }, false);
+}
+
+// ---- The information probe ------------------------------------------------------------------
+
+void ZazadivForInfo(const QString &address, int port, std::function<void(DeviceInformation)> onInfo,
+                    std::function<void(BrelResult::Code)> onError) {
+  runAsync([address, port, onInfo = std::move(onInfo), onError = std::move(onError)] {
+    const auto fail = [&onError](int code) {
+      runOnMainThread([onError, code] {
+        try {
+          onError(static_cast<BrelResult::Code>(code));
+        } catch (const std::exception &error) {
+          LOG_ERROR("Device information error handler failed: " << error.what());
+        } catch (...) {
+          LOG_ERROR("Device information error handler failed");
+        }
+      });
+    };
+    brel_device *handle = nullptr;
+    try {
+      const QByteArray utf8 = address.toUtf8();
+      int code = DEVICE_CALL(brel_dev_zazadiv(&handle, utf8.constData(), port));
+      if (code != 0) {
+        fail(code);
+        return;
+      }
+      brel_device_info info{};
+      code = DEVICE_CALL(brel_dev_deviceinfo(&info, handle));
+      if (code != 0) {
+        DEVICE_CALL(brel_dev_disconnect(std::exchange(handle, nullptr)));
+        fail(code);
+        return;
+      }
+      DeviceInformation result;
+      result.name = fromEngine(info.name);
+      result.sampleRate = info.sample_rate;
+      result.numMics = info.num_mics;
+      if (result.numMics > 0) {
+        brel_mic_info mic{};
+        if (DEVICE_CALL(brel_dev_micinfo(&mic, handle, 0)) == 0) {
+          if (mic.mic_calibration != nullptr)
+            result.micCalibration =
+                PlotData(mic.mic_calibration->point_count, mic.mic_calibration->frequencies,
+                         mic.mic_calibration->gains);
+          result.micName = fromEngine(mic.name);
+        }
+      }
+      DEVICE_CALL(brel_dev_disconnect(std::exchange(handle, nullptr)));
+      runOnMainThread([onInfo, result] {
+        try {
+          onInfo(result);
+        } catch (const std::exception &error) {
+          LOG_ERROR("Device information handler failed: " << error.what());
+        } catch (...) {
+          LOG_ERROR("Device information handler failed");
+        }
+      });
+    } catch (...) {
+      LOG_ERROR("Reading the device information failed");
+      if (handle != nullptr)
+        brel_dev_disconnect(handle);
+      fail(BrelResult::GeneralError);
+    }
+  });
 }
 
 } // namespace brel

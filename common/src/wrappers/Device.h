@@ -1,18 +1,26 @@
 #pragma once
 
+#include "core/app/MicCalibrationFile.h"
 #include "core/libraries/ErrorCodes.h"
 #include "core/records/PlotData.h"
 #include "core/session/SessionTypes.h"
+#include "wrappers/VolumeControlInfo.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct brel_device;
@@ -23,6 +31,23 @@ public:
   enum Type { Zazadivion = 0, RefreshData = 1 };
   Q_ENUM(Type)
 };
+
+namespace recording {
+
+// A microphone calibration: frequencies in Hz (ascending) and one gain in dB each.
+struct MicCalibration {
+  std::vector<float> frequencies;
+  std::vector<float> gains;
+};
+
+// The held calibration as the engine takes it; valid until the held curve next changes.
+struct MicCalibrationView {
+  int32_t pointCount = 0;
+  const float *frequencies = nullptr;
+  const float *gains = nullptr;
+};
+
+} // namespace recording
 
 namespace brel {
 
@@ -98,6 +123,23 @@ struct GroupRemapping {
   int groupB = 0;
 };
 
+// What a device reported to the information probe.
+struct DeviceInformation {
+  QString name;
+  QString micName;
+  int sampleRate = 0;
+  int numMics = 0;
+  PlotData micCalibration;
+};
+
+// Asks the device at this address for its information over a connection of
+// its own, in a background job, leaving the program's device alone. Exactly
+// one of the callbacks runs, once, on the GUI thread.
+void ZazadivForInfo(const QString &address, int port, std::function<void(DeviceInformation)> onInfo,
+                    std::function<void(BrelResult::Code)> onError);
+
+class RecDev;
+
 // The engine's device: the connection to the AV processor and what it reported.
 // Every read answers a "not connected" value while no device is connected.
 class Device : public QObject {
@@ -130,6 +172,69 @@ public:
   // Stores the external recording device and, while connected, attaches it
   // (a port <= 0 drops it). Throws BrelResult::Code.
   void setRecordingDevice(const QString &address, int port);
+  // Forgets the recording device and drops an attached one.
+  void clearRecordingDevice();
+  brel_device *recordingDeviceHandle() const;
+
+  // The calibration handed to measurements. Each installer returns the
+  // curve it installed; a curve not starting at 0 Hz or ending before half
+  // the device's rate is extended flat to them.
+  void setFlatMicCalibration();
+  // Throws recording::FileNotFound or recording::FileParseError, leaving the held curve.
+  recording::MicCalibration loadMicCalibrationFile(const std::string &path);
+  recording::MicCalibration setMicCalibration(recording::MicCalibration calibration);
+  void clearMicCalibration();
+  recording::MicCalibrationView micCalibration() const;
+  // The device microphone's own calibration.
+  PlotData getMicCalibrationCurve() const;
+  bool hasDeviceMicCalibration() const;
+
+  // Gains cross this interface as fractions 0..1 of their range; the
+  // conversions hand out dB (-1000 while disconnected). Reads and writes
+  // throw BrelResult::Code.
+  bool isMasterGainSupported() const;
+  bool isStimuliGainSupported() const;
+  bool canAdjustMicGain() const;
+  std::pair<double, double> masterGainRange() const;
+  std::pair<double, double> stimuliGainRange() const;
+  std::pair<double, double> micGainRange() const;
+  double masterGainStepSize() const;
+  double stimuliGainStepSize() const;
+  double micGainStepSize() const;
+  float masterGainFraction();
+  float getMicGain();
+  float getStimuliGain(int channel);
+  bool isHighGain();
+  // Returns the fraction set; unless forced it passes the high-gain guard.
+  float setMasterGain(float fraction, bool forced = false);
+  void setMicGain(float fraction);
+  void setStimuliGain(int channel, float fraction);
+  float highGainLimit() const { return 0.75F; }
+  float limitMasterGainFraction(float fraction) const;
+  // Lets master fractions above the limit pass for the next 8 seconds.
+  void allowHighGain();
+  // Lowers the master gain to at most a quarter of its range and allows sound again.
+  void resetToSafeGain();
+  float unmapMasterGain(float fraction) const;
+  float unmapMicGain(float fraction) const;
+  float unmapStimuliGain(float fraction) const;
+  float normalisedMasterGain(float gainDb) const;
+  float normalisedMicGain(float gainDb) const;
+
+  // The active slot's gain trim in dB.
+  bool isGainTrimSupported() const;
+  double getActiveSlotGainTrim();
+  void setActiveSlotGainTrim(double gainDb);
+  double gainTrimMinimum() const;
+  double gainTrimMaximum() const;
+  double gainTrimDefault() const;
+  double gainTrimStepSize() const;
+
+  SerialisableVolumeControlInfo getVolumeControlInfo() const;
+  // Lowers the master gain to the snapshot's, sets the others. Throws
+  // BrelResult::Code (InvalidArgument for a snapshot without a gain per speaker).
+  void applyVolumeControlInfo(const SerialisableVolumeControlInfo &info);
+  bool matchesConfiguration(const SerialisableVolumeControlInfo &info) const;
 
   QString name() const;
   QString uuid() const;
@@ -157,7 +262,6 @@ public:
   std::map<int, ParameterInfo> parameters() const;
   int sampleRate() const;
   int recordingSampleRate() const;
-  float highGainLimit() const { return 0.75F; }
   bool isBassControlSupported() const;
   bool isVeltraSupported() const;
   bool isEqualizerSupported() const;
@@ -198,6 +302,8 @@ private:
     int numFilterSlots = 0;
     // Set while an external recording device is attached.
     std::optional<int> recordingSampleRate;
+    GainRange rec_device_mgi;
+    recording::MicCalibration micCalibration;
     bool masterGainSupported = false;
     bool stimuliGainSupported = false;
     GainRange masterGain;
@@ -222,6 +328,13 @@ private:
     std::vector<float> cachedStimuliFractions;
   };
 
+  // Milliseconds of the wall clock and of a monotonic clock; tests may hold them.
+  static int64_t wallClockMs();
+  static int64_t steadyClockMs();
+  static std::atomic<int64_t> heldWallClockMs;
+  static std::atomic<int64_t> heldSteadyClockMs;
+  static constexpr int64_t clockRunning = std::numeric_limits<int64_t>::min();
+
   void startZazadivion(const ZazadivionData &data);
   void runZazadivionJob(const ZazadivionData &target);
   std::shared_ptr<Impl> currentImpl() const;
@@ -233,6 +346,8 @@ private:
   // Copies a value out of the connected device's data; the fallback when
   // no device is connected.
   template <typename Read, typename Result> Result read(Read &&reader, Result notConnected) const;
+  // Runs the call on the connected device's Impl; the fallback when none.
+  template <typename Call, typename Result> Result onImpl(Call &&call, Result notConnected) const;
 
   // Tests install data without the engine.
   void installData(DeviceData data);

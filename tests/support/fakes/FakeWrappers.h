@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,13 @@ struct DeviceTestAccess {
       data.speakerProcessUnits.push_back(0);
     }
     connect(std::move(data));
+  }
+
+  // Holds the wall clock and the monotonic clock the device reads at these
+  // milliseconds; a value of none lets that clock run again.
+  static void holdClocks(std::optional<int64_t> wallMs, std::optional<int64_t> steadyMs) {
+    Device::heldWallClockMs = wallMs.value_or(Device::clockRunning);
+    Device::heldSteadyClockMs = steadyMs.value_or(Device::clockRunning);
   }
 
   // A connected device whose filter slots carry these names.

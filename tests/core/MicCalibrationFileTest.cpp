@@ -1,0 +1,79 @@
+#include "core/app/MicCalibrationFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+using recording::parseMicCalibrationFile;
+
+namespace {
+
+class MicCalibrationFile : public ::testing::Test {
+protected:
+  std::string write(const QByteArray &text) {
+    const QString path = folder.filePath(QStringLiteral("mic.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    return path.toStdString();
+  }
+  QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(MicCalibrationFile, TakesTheNumericRowsAndSkipsEverythingElse) {
+  const auto [frequencies, gains] =
+      parseMicCalibrationFile(write("\"Sens Factor =-1.2dB, SERNO: 1234\"\n"
+                                    "Freq(Hz)\tGain(dB)\n"
+                                    "\n"
+                                    "20\t-1.5\n"
+                                    "  1000   -0.5 further words\n"
+                                    "20,5 -1.0\n"
+                                    "1e4 0.25\n"
+                                    "20000\t2\n"
+                                    "single\n"));
+  EXPECT_EQ(frequencies, (std::vector<float>{20.0F, 1000.0F, 10000.0F, 20000.0F}));
+  EXPECT_EQ(gains, (std::vector<float>{-1.5F, -0.5F, 0.25F, 2.0F}));
+}
+
+TEST_F(MicCalibrationFile, AcceptsAFirstRowAtZeroHertz) {
+  const auto [frequencies, gains] = parseMicCalibrationFile(write("0 1\n10 2\n"));
+  EXPECT_EQ(frequencies, (std::vector<float>{0.0F, 10.0F}));
+  EXPECT_EQ(gains, (std::vector<float>{1.0F, 2.0F}));
+}
+
+TEST_F(MicCalibrationFile, RejectsFilesWithoutRisingNonNegativePoints) {
+  const char *const files[] = {
+      "",                       // no point
+      "Freq Gain\n20,5 -1.0\n", // decimal commas only
+      "-1 0\n20 1\n",           // negative first frequency
+      "20 0\n100 1\n100 2\n",   // repeated frequency
+      "20 0\n1000 1\n500 2\n",  // falling frequency
+  };
+  for (const char *text : files) {
+    try {
+      parseMicCalibrationFile(write(text));
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const recording::FileParseError &error) {
+      EXPECT_STREQ(error.what(), "parse error");
+    }
+  }
+}
+
+TEST_F(MicCalibrationFile, AMissingFileOrAFolderIsNotFound) {
+  for (const std::string &path :
+       {folder.filePath(QStringLiteral("absent.txt")).toStdString(), folder.path().toStdString()}) {
+    try {
+      parseMicCalibrationFile(path);
+      ADD_FAILURE() << "read: " << path;
+    } catch (const recording::FileNotFound &error) {
+      EXPECT_EQ(error.what(), path);
+    }
+  }
+}
