@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SerialisedObject.h"
+#include "core/records/Serialisable.h"
 
 #include <QObject>
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brel {
 
@@ -16,6 +18,18 @@ namespace brel {
 class Measurement : public QObject {
   Q_OBJECT
 public:
+  // The program's SNR estimates, per position a list per channel, saved with a project.
+  class SavedData : public Serialisable {
+  public:
+    std::vector<std::vector<float>> snrEstimates;
+
+    int version() const override { return 0; }
+    void serialize(QDataStream &stream) const override;
+    // Any stored version reads the same body; a damaged one empties the lists and sets the
+    // stream's status.
+    void deserialize(QDataStream &stream, int storedVersion) override;
+  };
+
   static Measurement *instance();
 
   // Precise flag of a measured position; true when the engine lists no
