@@ -186,7 +186,7 @@ std::shared_ptr<Object> Engine::remove(const void *handle) {
 }
 
 void Engine::notify(uint32_t mask, uintptr_t target, std::chrono::milliseconds after) {
-  if (!started || mask == 0)
+  if (!started)
     return;
   const auto due = std::chrono::steady_clock::now() + after;
   events.emplace(due, Event{due, mask, target});

@@ -53,7 +53,7 @@ BREL_API void brel_test_reset_controls(void);
 
 /* ---- Notifications and connections ------------------------------------------------------ */
 
-/* Sends a notification with this mask from the engine thread to the subscribers of one
+/* Sends a notification with this mask (0 too) from the engine thread to the subscribers of one
    handle (null: every subscriber). Returns 6 before brel_initialize, 2 for an unknown handle. */
 BREL_API int brel_test_fire(brel_device *handle, uint32_t mask);
 /* Breaks a connection as a lost network would: its subscribers get 0x8000, and every later

@@ -82,6 +82,12 @@ public:
     watch(device, &D::recordingDeviceChanged, "recordingDeviceChanged");
     watch(device, &D::highGainAllowed, "highGainAllowed");
     watch(device, &D::slotInfoChanged, "slotInfoChanged");
+    watch(device, &D::deviceInfoChanged, "deviceInfoChanged");
+    watch(device, &D::activeFilterChanged, "activeFilterChanged");
+    watch(device, &D::micGainChanged, "micGainChanged");
+    watch(device, &D::speakerGainChanged, "speakerGainChanged");
+    watch(device, &D::connectionLost, "connectionLost");
+    watch(device, &D::measurementModeChanged, "measurementModeChanged");
   }
 
   std::vector<Entry> entries;

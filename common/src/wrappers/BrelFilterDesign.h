@@ -25,6 +25,11 @@ public:
 
 namespace brel {
 
+// A device input number.
+struct InputIndex {
+  int index = 0;
+};
+
 // The engine's filter design, made from the current measurement.
 class FilterDesign : public QObject {
   Q_OBJECT

@@ -233,6 +233,24 @@ public:
   bool matchesConfiguration(const SerialisableVolumeControlInfo &info) const;
 
   static void receiveNotifications(void *user, const brel_notification *notification);
+  void handleNotification(uint32_t changes);
+
+  bool hasFilter(int slot) const;
+  int getActiveSlot();
+  bool isFilterActive();
+  void setActiveSlot(int slot_idx);
+  void deactivateFiltering();
+  void forceUpdateSlotInfo(int index);
+  void setSlotInfo(int index, const QString &name, const QString &description);
+  void deleteFilter(int index);
+  void setEqBassShelf(InputIndex inputIndex, float gain);
+  void setEqTrebleShelf(InputIndex inputIndex, float gain);
+  bool isInMeasurementMode();
+  void setMeasurementMode(bool active);
+  void playStimuliOnChannel(int speaker_index);
+  void stopStimuli();
+  bool isPlaying();
+  std::vector<GroupRemapping> getGroupRemappings() const;
   static FilterSlotInfo slotInfoFromRecord(const brel_slot_info &record);
   static FilterType::Type technologyFromDisplayName(const char *name);
 
@@ -271,6 +289,9 @@ private:
   // The recording device's microphone handle and its range, when adjustable.
   std::optional<std::pair<brel_device *, GainRange>> micTarget(std::shared_ptr<RecDev> &keep) const;
   void dropRecordingDevice();
+  // Replaces a cached slot record; false for an index outside the cache.
+  bool storeSlot(int slot, FilterSlotInfo record);
+  void leaveMeasurementModeAndStamp();
 
   const bool engineBacked = true;
   EngineDeviceInfo deviceInfo; // guarded by cacheMutex
@@ -328,12 +349,6 @@ Device::Impl::~Impl() {
   DEVICE_CALL(brel_dev_disconnect(handle));
 }
 
-void Device::Impl::receiveNotifications(void *user, const brel_notification *notification) {
-  // Registered so that the engine keeps this connection's notifications apart.
-  Q_UNUSED(user);
-  Q_UNUSED(notification);
-}
-
 void Device::Impl::setInitialStimuliGains() {
   const auto [supported, range, speakers] = read([](const DeviceData &d) {
     return std::make_tuple(d.stimuliGainSupported, d.stimuliGain,
@@ -349,6 +364,230 @@ void Device::Impl::setInitialStimuliGains() {
       break; // the device keeps its own gains on the remaining channels
     }
   }
+}
+
+// ---- Notifications ----------------------------------------------------------------------------
+
+void Device::Impl::receiveNotifications(void *user, const brel_notification *notification) {
+  // Nothing may reach the engine's thread from here.
+  try {
+    if (user != nullptr && notification != nullptr)
+      static_cast<Impl *>(user)->handleNotification(notification->changes);
+  } catch (const std::exception &error) {
+    LOG_ERROR("Handling a device notification failed: " << error.what());
+  } catch (...) {
+    LOG_ERROR("Handling a device notification failed");
+  }
+}
+
+namespace {
+constexpr int64_t echoWindowMs = 2000;
+} // namespace
+
+void Device::Impl::handleNotification(uint32_t changes) {
+  static const std::pair<uint32_t, const char *> names[] = {
+      {BREL_DEVICE_INFO_CHANGED, "DEVICE_INFO_CHANGED"},
+      {BREL_ACTIVE_SLOT_CHANGED, "ACTIVE_SLOT_CHANGED"},
+      {BREL_SLOT_INFO_CHANGED, "SLOT_INFO_CHANGED"},
+      {BREL_MIC_GAIN_CHANGED, "MIC_GAIN_CHANGED"},
+      {BREL_SPEAKER_GAIN_CHANGED, "SPEAKER_GAIN_CHANGED"},
+      {BREL_FILTER_STATE_CHANGED, "FILTER_STATE_CHANGED"},
+      {BREL_STREAMING_INFO_CHANGED, "STREAMING_INFO_CHANGED"},
+      {BREL_CONNECTION_LOST, "ZAZADIVION_LOST"}};
+  if (tamsel::log::getLevel() <= tamsel::log::INFO) {
+    try {
+      std::string text = "Device notification received:";
+      for (const auto &[bit, name] : names) {
+        if ((changes & bit) != 0)
+          text += std::string(" ") + name;
+      }
+      tamsel::log::logText(tamsel::log::INFO, __FILE__, __LINE__,
+                           "brel::Device::Impl::receiveNotifications", text);
+    } catch (...) {
+      // A lost log line must not stop the signals.
+    }
+  }
+  // Own changes are stamped on the wall clock; a clock set back keeps echoes suppressed.
+  const auto external = [](const std::atomic<int64_t> &stamp) {
+    return wallClockMs() - stamp.load() >= echoWindowMs;
+  };
+  if ((changes & BREL_DEVICE_INFO_CHANGED) != 0)
+    emit owner->deviceInfoChanged();
+  if ((changes & (BREL_ACTIVE_SLOT_CHANGED | BREL_FILTER_STATE_CHANGED)) != 0)
+    emit owner->activeFilterChanged(external(filterStateChangedAt));
+  if ((changes & BREL_SLOT_INFO_CHANGED) != 0)
+    updateSlotInfo();
+  if ((changes & BREL_MIC_GAIN_CHANGED) != 0 && external(micGainChangedAt))
+    emit owner->micGainChanged();
+  if ((changes & BREL_SPEAKER_GAIN_CHANGED) != 0 && external(speakerGainChangedAt))
+    emit owner->speakerGainChanged();
+  if ((changes & BREL_CONNECTION_LOST) != 0)
+    emit owner->connectionLost();
+}
+
+// ---- Filter slots, processing state, measurement mode, stimuli ----------------------------
+
+namespace {
+void reportFilterStateError(int code) {
+  if (!hasAppControlBase())
+    return;
+  AppControlBase()->reportGenericError(
+      code, QStringLiteral("get device filter state"),
+      QCoreApplication::translate("brel::Device", "get device filter state"), QVariantList());
+}
+} // namespace
+
+bool Device::Impl::hasFilter(int slot) const {
+  std::lock_guard lock(cacheMutex);
+  return slot >= 0 && slot < static_cast<int>(data.filterSlots.size()) &&
+         !data.filterSlots[static_cast<size_t>(slot)].name.isEmpty();
+}
+
+bool Device::Impl::storeSlot(int slot, FilterSlotInfo record) {
+  std::lock_guard lock(cacheMutex);
+  if (slot < 0 || slot >= static_cast<int>(data.filterSlots.size()))
+    return false; // outside the cache nothing is written
+  data.filterSlots[static_cast<size_t>(slot)] = std::move(record);
+  return true;
+}
+
+int Device::Impl::getActiveSlot() {
+  int slot = -1;
+  const int code = DEVICE_CALL(brel_dev_active_slot(&slot, handle));
+  if (code != 0) {
+    reportFilterStateError(code);
+    return -1;
+  }
+  TAMSEL_LOGF(tamsel::log::INFO, "Current active slot: %d", slot);
+  return slot;
+}
+
+bool Device::Impl::isFilterActive() {
+  int on = 0;
+  const int code = DEVICE_CALL(brel_dev_processing_state(&on, handle));
+  if (code != 0) {
+    reportFilterStateError(code);
+    return false;
+  }
+  bool active = false;
+  if (on != 0) {
+    const int slot = getActiveSlot();
+    active = slot >= 0 && hasFilter(slot);
+  }
+  TAMSEL_LOGF(tamsel::log::INFO, "Is the filter on: %s", active ? "Yes" : "No");
+  return active;
+}
+
+bool Device::Impl::isInMeasurementMode() {
+  int active = 0;
+  throwOnBrelError(DEVICE_CALL(brel_dev_get_measurement_mode(handle, &active)));
+  return active != 0;
+}
+
+void Device::Impl::setMeasurementMode(bool active) {
+  throwOnBrelError(DEVICE_CALL(brel_dev_set_measurement_mode(handle, static_cast<int>(active))));
+  emit owner->measurementModeChanged();
+}
+
+void Device::Impl::leaveMeasurementModeAndStamp() {
+  if (isInMeasurementMode())
+    setMeasurementMode(false);
+  filterStateChangedAt = wallClockMs();
+}
+
+void Device::Impl::setActiveSlot(int slot_idx) {
+  leaveMeasurementModeAndStamp();
+  throwOnBrelError(DEVICE_CALL(brel_dev_set_active_slot(handle, slot_idx)));
+  throwOnBrelError(DEVICE_CALL(brel_dev_set_processing_state(handle, hasFilter(slot_idx))));
+  emit owner->activeFilterChanged(false);
+}
+
+void Device::Impl::deactivateFiltering() {
+  leaveMeasurementModeAndStamp();
+  throwOnBrelError(DEVICE_CALL(brel_dev_set_processing_state(handle, false)));
+  emit owner->activeFilterChanged(false);
+}
+
+void Device::Impl::forceUpdateSlotInfo(int index) {
+  bool stored = false;
+  {
+    std::lock_guard rebuild(rebuildMutex);
+    brel_slot_info info{};
+    throwOnBrelError(DEVICE_CALL(brel_dev_slotinfo(&info, handle, index)));
+    stored = storeSlot(index, slotInfoFromRecord(info));
+  }
+  if (stored)
+    emit owner->slotInfoChanged();
+}
+
+void Device::Impl::setSlotInfo(int index, const QString &name, const QString &description) {
+  bool stored = false;
+  {
+    std::lock_guard rebuild(rebuildMutex);
+    brel_slot_info info{};
+    throwOnBrelError(DEVICE_CALL(brel_dev_slotinfo(&info, handle, index)));
+    const QByteArray nameText = name.toUtf8();
+    const QByteArray descriptionText = description.toUtf8();
+    info.name = nameText.constData();
+    info.description = descriptionText.constData();
+    throwOnBrelError(DEVICE_CALL(brel_dev_set_slotinfo(handle, &info, index)));
+    stored = storeSlot(index, slotInfoFromRecord(info));
+  }
+  if (stored)
+    emit owner->slotInfoChanged();
+}
+
+void Device::Impl::deleteFilter(int index) {
+  bool stored = false;
+  {
+    std::lock_guard rebuild(rebuildMutex);
+    throwOnBrelError(DEVICE_CALL(brel_dev_set_slotinfo(handle, nullptr, index)));
+    stored = storeSlot(index, FilterSlotInfo());
+  }
+  if (stored)
+    emit owner->slotInfoChanged();
+}
+
+void Device::Impl::setEqBassShelf(InputIndex inputIndex, float gain) {
+  if (!read([](const DeviceData &d) { return d.equalizerSupported; }))
+    return;
+  throwOnBrelError(DEVICE_CALL(
+      brel_dev_eq_set_single_low_shelf_gain(handle, inputIndex.index, static_cast<double>(gain))));
+}
+
+void Device::Impl::setEqTrebleShelf(InputIndex inputIndex, float gain) {
+  if (!read([](const DeviceData &d) { return d.equalizerSupported; }))
+    return;
+  throwOnBrelError(DEVICE_CALL(
+      brel_dev_eq_set_single_high_shelf_gain(handle, inputIndex.index, static_cast<double>(gain))));
+}
+
+void Device::Impl::playStimuliOnChannel(int speaker_index) {
+  throwOnBrelError(DEVICE_CALL(brel_dev_play_stimuli(handle, speaker_index)));
+}
+
+void Device::Impl::stopStimuli() {
+  throwOnBrelError(DEVICE_CALL(brel_dev_cancel_stimuli(handle)));
+}
+
+bool Device::Impl::isPlaying() {
+  int playing = 0;
+  throwOnBrelError(DEVICE_CALL(brel_dev_playing_stimuli(&playing, handle)));
+  return playing != 0;
+}
+
+std::vector<GroupRemapping> Device::Impl::getGroupRemappings() const {
+  if (!engineBacked)
+    return read([](const DeviceData &d) { return d.groupRemappings; });
+  const brel_remap *remap = nullptr;
+  int n = 0;
+  if (DEVICE_CALL(brel_dev_preview_remaps(&remap, &n, handle)) != 0 || remap == nullptr)
+    return {};
+  std::vector<GroupRemapping> remaps;
+  remaps.reserve(static_cast<size_t>(std::max(0, n)));
+  for (int i = 0; i < n; ++i)
+    remaps.push_back({remap[i].speaker_index, remap[i].old_group_id, remap[i].new_group_id});
+  return remaps;
 }
 
 // ---- Recording device and microphone calibration ------------------------------------------
@@ -1373,11 +1612,106 @@ QString Device::micName() const {
 FilterSlotInfo Device::slotInfo(int slot) const {
   return read(
       [slot](const DeviceData &d) {
-        if (slot < 0 || slot >= d.numFilterSlots || slot >= static_cast<int>(d.filterSlots.size()))
-          return FilterSlotInfo();
+        if (slot < 0 || slot >= static_cast<int>(d.filterSlots.size())) {
+          FilterSlotInfo unreadable;
+          unreadable.error = true;
+          return unreadable;
+        }
         return d.filterSlots[static_cast<size_t>(slot)];
       },
       FilterSlotInfo());
+}
+
+bool Device::hasFilter(int slot) const {
+  return onImpl([slot](Impl &impl) { return impl.hasFilter(slot); }, false);
+}
+
+std::optional<int> Device::firstFreeFilterSlot() const {
+  return read(
+      [](const DeviceData &d) -> std::optional<int> {
+        for (int i = 0; i < d.numFilterSlots && i < static_cast<int>(d.filterSlots.size()); ++i) {
+          if (d.filterSlots[static_cast<size_t>(i)].name.isEmpty())
+            return i;
+        }
+        return std::nullopt;
+      },
+      std::optional<int>());
+}
+
+int Device::getActiveSlot() {
+  return onImpl([](Impl &impl) { return impl.getActiveSlot(); }, -1);
+}
+
+bool Device::isFilterActive() {
+  return onImpl([](Impl &impl) { return impl.isFilterActive(); }, false);
+}
+
+namespace {
+// Runs a call that answers nothing on the connected device's Impl.
+template <typename Impl, typename Call> int done(Impl &impl, Call &&call) {
+  call(impl);
+  return 0;
+}
+} // namespace
+
+void Device::setActiveSlot(int slot) {
+  onImpl([slot](Impl &impl) { return done(impl, [&](Impl &i) { i.setActiveSlot(slot); }); }, 0);
+}
+
+void Device::deactivateFiltering() {
+  onImpl([](Impl &impl) { return done(impl, [](Impl &i) { i.deactivateFiltering(); }); }, 0);
+}
+
+void Device::forceUpdateSlotInfo(int slot) {
+  onImpl([slot](Impl &impl) { return done(impl, [&](Impl &i) { i.forceUpdateSlotInfo(slot); }); },
+         0);
+}
+
+void Device::setSlotInfo(int slot, const QString &name, const QString &description) {
+  onImpl(
+      [&](Impl &impl) {
+        return done(impl, [&](Impl &i) { i.setSlotInfo(slot, name, description); });
+      },
+      0);
+}
+
+void Device::deleteFilter(int slot) {
+  onImpl([slot](Impl &impl) { return done(impl, [&](Impl &i) { i.deleteFilter(slot); }); }, 0);
+}
+
+void Device::setEqBassShelf(InputIndex input, float gainDb) {
+  onImpl([=](Impl &impl) { return done(impl, [&](Impl &i) { i.setEqBassShelf(input, gainDb); }); },
+         0);
+}
+
+void Device::setEqTrebleShelf(InputIndex input, float gainDb) {
+  onImpl(
+      [=](Impl &impl) { return done(impl, [&](Impl &i) { i.setEqTrebleShelf(input, gainDb); }); },
+      0);
+}
+
+bool Device::isInMeasurementMode() {
+  return onImpl([](Impl &impl) { return impl.isInMeasurementMode(); }, false);
+}
+
+void Device::setMeasurementMode(bool active) {
+  onImpl(
+      [active](Impl &impl) { return done(impl, [&](Impl &i) { i.setMeasurementMode(active); }); },
+      0);
+}
+
+void Device::playStimuliOnChannel(int channel) {
+  onImpl([channel](
+             Impl &impl) { return done(impl, [&](Impl &i) { i.playStimuliOnChannel(channel); }); },
+         0);
+}
+
+void Device::stopStimuli() {
+  onImpl([](Impl &impl) { return done(impl, [](Impl &i) { i.stopStimuli(); }); }, 0);
+}
+
+bool Device::isPlaying() {
+  return onImpl([](Impl &impl) { return impl.isPlaying(); }, false);
 }
 
 namespace {
@@ -1427,18 +1761,20 @@ InputInfo Device::inputInfo(int input) const {
       InputInfo());
 }
 
-std::vector<int> Device::getSpeakerGroups(bool joined) const {
-  return read(
-      [joined](const DeviceData &d) {
-        std::vector<int> groups;
-        groups.reserve(d.speakers.size());
-        for (const SpeakerInfo &speaker : d.speakers)
-          groups.push_back(speaker.groupId);
-        if (joined) {
-          for (const GroupRemapping &remap : d.groupRemappings) {
-            if (remap.speaker >= 0 && remap.speaker < static_cast<int>(groups.size()))
-              groups[static_cast<size_t>(remap.speaker)] = remap.groupB;
-          }
+std::vector<int> Device::getSpeakerGroups(bool remapped) const {
+  return onImpl(
+      [remapped](Impl &impl) {
+        std::vector<int> groups = impl.read([](const DeviceData &d) {
+          std::vector<int> own;
+          own.reserve(d.speakers.size());
+          for (const SpeakerInfo &speaker : d.speakers)
+            own.push_back(speaker.groupId);
+          return own;
+        });
+        for (const GroupRemapping &remap : impl.getGroupRemappings()) {
+          if (remap.speakerIndex >= 0 && remap.speakerIndex < static_cast<int>(groups.size()))
+            groups[static_cast<size_t>(remap.speakerIndex)] =
+                remapped ? remap.newGroupId : remap.oldGroupId;
         }
         return groups;
       },
@@ -1446,7 +1782,8 @@ std::vector<int> Device::getSpeakerGroups(bool joined) const {
 }
 
 std::vector<GroupRemapping> Device::getGroupRemappings() const {
-  return read([](const DeviceData &d) { return d.groupRemappings; }, std::vector<GroupRemapping>());
+  return onImpl([](Impl &impl) { return impl.getGroupRemappings(); },
+                std::vector<GroupRemapping>());
 }
 
 int Device::getMaxCrossTermForProcessUnit(int unit) const {

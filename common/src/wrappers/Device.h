@@ -4,6 +4,7 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/records/PlotData.h"
 #include "core/session/SessionTypes.h"
+#include "wrappers/BrelFilterDesign.h"
 #include "wrappers/VolumeControlInfo.h"
 
 #include <QDateTime>
@@ -116,11 +117,11 @@ struct ParameterInfo {
   double step = 0.0;
 };
 
-// An alternative grouping the device offers: the speaker moves from group A to group B.
+// One entry of the engine's preview of speaker regrouping.
 struct GroupRemapping {
-  int speaker = 0;
-  int groupA = 0;
-  int groupB = 0;
+  int speakerIndex = 0;
+  int oldGroupId = 0;
+  int newGroupId = 0;
 };
 
 // What a device reported to the information probe.
@@ -248,14 +249,38 @@ public:
   int numFilterSlots() const;
   int numFreeFilterSlots() const;
   QString micName() const;
+  // A copy of the cached slot; outside the slots a record with error set.
   FilterSlotInfo slotInfo(int slot) const;
+  bool hasFilter(int slot) const;
+  std::optional<int> firstFreeFilterSlot() const;
+  // The active slot and the filter state are read from the device at every
+  // query; failures are reported to the controller and answer -1 or false.
+  int getActiveSlot();
+  bool isFilterActive();
+  // The operations below throw BrelResult::Code.
+  // Activates the slot, switching processing on exactly when it holds a filter.
+  void setActiveSlot(int slot);
+  void deactivateFiltering();
+  void forceUpdateSlotInfo(int slot);
+  // Renames the slot's filter; everything else stays as the device reported it.
+  void setSlotInfo(int slot, const QString &name, const QString &description);
+  void deleteFilter(int slot);
+  void setEqBassShelf(InputIndex input, float gainDb);
+  void setEqTrebleShelf(InputIndex input, float gainDb);
+  bool isInMeasurementMode();
+  void setMeasurementMode(bool active);
+  void playStimuliOnChannel(int channel);
+  void stopStimuli();
+  bool isPlaying();
   int inputForSpeaker(int speaker) const;
   // The lowest speaker fed by the input.
   int speakerForInput(int input) const;
   SpeakerInfo speakerInfo(int speaker) const;
   // Throws std::out_of_range for an index past the last input.
   InputInfo inputInfo(int input) const;
-  std::vector<int> getSpeakerGroups(bool joined) const;
+  // One group per speaker; remapped speakers get their new group, else their old one.
+  std::vector<int> getSpeakerGroups(bool remapped) const;
+  // The engine's preview, asked at each call; empty when it fails.
   std::vector<GroupRemapping> getGroupRemappings() const;
   int getMaxCrossTermForProcessUnit(int unit) const;
   int processUnitForSpeaker(int speaker) const;

@@ -96,7 +96,7 @@ bool SessionInfoBase::isBcGroupConcatenated(int groupId) const {
   const std::set<int> speakers = getSpeakersInGroup(groupId);
   const auto remaps = brel::Device::instance()->getGroupRemappings();
   return std::any_of(remaps.begin(), remaps.end(), [&speakers](const brel::GroupRemapping &r) {
-    return speakers.count(r.speaker) != 0;
+    return speakers.count(r.speakerIndex) != 0;
   });
 }
 
