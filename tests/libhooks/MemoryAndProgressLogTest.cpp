@@ -50,12 +50,18 @@ TEST(MemoryLog, ALogLeftByAKilledRunIsReportedAndDeleted) {
   setLevel(INFO);
   logging::CheckMemoryLog();
   EXPECT_FALSE(QFile::exists(memoryLogPath()));
-  ASSERT_EQ(capture.events.size(), 1u);
+  // Handed to the cloud wrapper, which logs it and then its call of the
+  // cloud log service (refused here: no cloud session is open).
+  ASSERT_FALSE(capture.events.empty());
   EXPECT_EQ(capture.events[0].level, ERROR);
   EXPECT_EQ(capture.events[0].message, "Post crash memory log:\nContext: export");
-  // Handed to the cloud wrapper, which reports it to the cloud log service.
-  EXPECT_NE(capture.events[0].function.find("tq::System::logError"), std::string::npos)
+  EXPECT_NE(capture.events[0].function.find("tq::System::Impl::logError"), std::string::npos)
       << capture.events[0].function;
+  int reported = 0;
+  for (const auto &event : capture.events)
+    reported += event.message.find("Post crash memory log") != std::string::npos;
+  EXPECT_EQ(reported, 1);
+  EXPECT_NE(capture.events[1].message.find("tq_log_text"), std::string::npos);
 }
 
 TEST(ProgressLog, AtMostOneLinePerMinuteAndOnlyAfterAReset) {

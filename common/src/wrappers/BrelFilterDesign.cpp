@@ -142,7 +142,7 @@ std::shared_future<void> make_design_job(brel_filter_design *design,
                                          FilterDesignCalculation::Type calculation,
                                          DesignJobSteps steps) {
   setCalculation(calculation);
-  tq::System::instance()->refreshSession(false, 0);
+  tq::System::instance()->refreshSession(false, tq::System::ReportToController);
   auto job = std::make_shared<std::packaged_task<void()>>(
       [design, steps = std::move(steps)] { runDesignJob(design, steps); });
   std::shared_future<void> future = job->get_future().share();
@@ -244,7 +244,7 @@ void FilterDesign::Impl::startJob(FilterDesignCalculation::Type calculation, Des
 void FilterDesign::Impl::initialise(const std::shared_ptr<SerialisedObject> &underlyingMeasurement,
                                     Technology::Type technology) {
   destroy();
-  tq::System::instance()->refreshSession(false, 0);
+  tq::System::instance()->refreshSession(false, tq::System::ReportToController);
   setCalculation(FilterDesignCalculation::Initialise);
   if (technology == Technology::Veltra)
     LOG_INFO("Initialising Sorvel filter design");

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -140,7 +141,16 @@ namespace tq {
 
 struct TqSystemTestAccess {
   using State = System::State;
-  static State &state() { return System::instance()->state_; }
+  // Replaces what the cloud session reports from now on in this process.
+  static State &state() {
+    auto &fake = System::instance()->testState_;
+    if (!fake)
+      fake = std::make_unique<State>();
+    return *fake;
+  }
+
+  // Handle of the open cloud session; 0 when there is none.
+  static uint64_t sessionHandle() { return System::instance()->sessionHandle(); }
 
   // A cloud session with this uuid; registered sessions count as logged in.
   static void openSession(const QString &uuid, bool registered, const QString &email = {}) {

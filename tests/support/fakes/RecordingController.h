@@ -43,6 +43,14 @@ public:
     genericErrors.push_back({errorCode, operation, translatedOperation, arguments});
   }
   bool hasNetworkZazadivion() override { return networkPresent; }
+  void authorisationRefreshFailed(int code) override {
+    std::lock_guard lock(mutex);
+    refreshFailures.push_back(code);
+  }
+  void authorisationRefreshRetried(int code) override {
+    std::lock_guard lock(mutex);
+    refreshRetries.push_back(code);
+  }
   void updateRecordingDeviceZazadived() override {
     ++recordingDeviceUpdates;
     AppControllerBase::updateRecordingDeviceZazadived();
@@ -56,6 +64,8 @@ public:
   std::mutex mutex;
   std::vector<Notification> notifications;
   std::vector<GenericError> genericErrors;
+  std::vector<int> refreshFailures;
+  std::vector<int> refreshRetries;
   std::atomic<bool> networkPresent{true};
   std::atomic<int> recordingDeviceUpdates{0};
 };

@@ -94,6 +94,18 @@ void AppControllerBase::dispatchNotification(
   Q_UNUSED(callbacks);
 }
 
+void AppControllerBase::authorisationRefreshFailed(int code) {
+  Q_UNUSED(code);
+}
+
+void AppControllerBase::authorisationRefreshRetried(int code) {
+  Q_UNUSED(code);
+}
+
+QString AppControllerBase::appIdentifier() const {
+  return QStringLiteral("KestroDesktop");
+}
+
 void AppControllerBase::reportGenericError(int errorCode, const QString &operation,
                                            const QString &translatedOperation,
                                            const QVariantList &arguments) {

@@ -72,6 +72,14 @@ public:
   // Stores isRecordingDeviceZazadived() in the session.
   virtual void updateRecordingDeviceZazadived();
 
+  // The cloud session's refresh failed (code: cloud result + 100000); the
+  // session stays open. Called on the GUI thread.
+  virtual void authorisationRefreshFailed(int code);
+  // A refresh is being retried after this code; informative only.
+  virtual void authorisationRefreshRetried(int code);
+  // The client id the program gives the cloud.
+  virtual QString appIdentifier() const;
+
   QQmlApplicationEngine *engine() const { return engine_; }
   int pendingTaskCount() const { return pendingTasks_.load(); }
 

@@ -14,6 +14,8 @@ public:
     Upnp_error = 10050,
     Network_missing = 10055,
     Zazadived = 10190,
+    Exclusive_mode_opt_out = 10390,
+    Portaudio_opt_out = 10400,
   };
   Q_ENUM(Id)
 };

@@ -113,6 +113,7 @@ struct TamselZazadivResult {
     Collision = 100010,
     NonExistent = 100011,
     Blacklisted = 100012,
+    ValidationFailed = 100013,
     QuotaExceeded = 100014,
     CallbackError = 100015,
     ExternalServiceError = 100016,

@@ -81,12 +81,12 @@ std::string quarnProxyResultName(int code) {
 
 std::string tqResultName(int code) {
   static constexpr NamedCode names[] = {
-      {0, "TQ_SUCCESS"},          {1, "TQ_GENERAL_ERROR"},      {2, "TQ_INVALID_ARGUMENT"},
-      {4, "TQ_TIMEOUT"},          {5, "TQ_CANCELLED"},          {6, "TQ_NOT_READY_ERROR"},
-      {8, "TQ_VERSION_ERROR"},    {9, "TQ_AUTH_ERROR"},         {10, "TQ_COLLISION"},
-      {11, "TQ_NON_EXISTENT"},    {12, "TQ_BLACKLISTED"},       {14, "TQ_QUOTA_EXCEEDED"},
-      {15, "TQ_CALLBACK_ERROR"},  {16, "TQ_THIRD_PARTY_ERROR"}, {17, "TQ_NOT_FOUND_ERROR"},
-      {99, "TQ_NOT_IMPLEMENTED"}, {1001, "TQ_NETWORK_ERROR"}};
+      {0, "TQ_SUCCESS"},          {1, "TQ_GENERAL_ERROR"},    {2, "TQ_INVALID_ARGUMENT"},
+      {4, "TQ_TIMEOUT"},          {5, "TQ_CANCELLED"},        {6, "TQ_NOT_READY_ERROR"},
+      {8, "TQ_VERSION_ERROR"},    {9, "TQ_AUTH_ERROR"},       {10, "TQ_COLLISION"},
+      {11, "TQ_NON_EXISTENT"},    {12, "TQ_BLACKLISTED"},     {13, "TQ_VALIDATION_FAILED"},
+      {14, "TQ_QUOTA_EXCEEDED"},  {15, "TQ_CALLBACK_ERROR"},  {16, "TQ_THIRD_PARTY_ERROR"},
+      {17, "TQ_NOT_FOUND_ERROR"}, {99, "TQ_NOT_IMPLEMENTED"}, {1001, "TQ_NETWORK_ERROR"}};
   return nameFrom(names, "TQ_RESULT ", code);
 }
 

@@ -42,6 +42,8 @@ AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
 AppControllerDesktop::~AppControllerDesktop() {
   if (geometrySaveTimer_.isActive())
     saveWindowGeometry();
+  tq::System::instance()->terminate(false);
+  tq::System::instance()->terminateTq();
 }
 
 void AppControllerDesktop::scheduleWindowGeometrySave() {

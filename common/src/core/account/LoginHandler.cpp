@@ -1,0 +1,58 @@
+#include "LoginHandler.h"
+
+#include "core/libraries/ErrorCodes.h"
+#include "core/log/Log.h"
+#include "util/AsyncTasks.h"
+#include "wrappers/TqSystem.h"
+
+namespace {
+
+constexpr int maxAttempts = 4;
+
+bool retryable(int code) {
+  return code == TamselZazadivResult::Timeout || code == TamselZazadivResult::NetworkError ||
+         code == BrelResult::Timeout || code == BrelResult::NetworkError;
+}
+
+} // namespace
+
+template <typename Call> void LoginHandler::runWithRetries(bool anonymous, Call call) {
+  runAsync([this, anonymous, call] {
+    int code = 0;
+    for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+      if (attempt > 0)
+        runOnMainThread([this, anonymous, attempt] { loginRetrying(anonymous, attempt); });
+      try {
+        call();
+        runOnMainThread([this, anonymous] { loginCompleted(anonymous); });
+        return;
+      } catch (TamselZazadivResult::Code thrown) {
+        code = thrown;
+      } catch (BrelResult::Code thrown) {
+        code = thrown;
+      } catch (const std::exception &error) {
+        // Nothing may escape a pool job; the page still hears of the failure.
+        LOG_ERROR("Login failed: " << error.what());
+        code = TamselZazadivResult::GeneralError;
+      } catch (...) {
+        LOG_ERROR("Login failed with an unknown error");
+        code = TamselZazadivResult::GeneralError;
+      }
+      if (!retryable(code))
+        break;
+    }
+    runOnMainThread([this, anonymous, code] { loginFailed(anonymous, code); });
+  });
+}
+
+void LoginHandler::login(const QString &email, const QString &password) {
+  tq::System::instance()->terminate(false);
+  const QString trimmed = email.trimmed();
+  runWithRetries(
+      false, [trimmed, password] { tq::System::instance()->standardUserLogin(trimmed, password); });
+}
+
+void LoginHandler::logout() {
+  tq::System::instance()->terminate(false);
+  runWithRetries(true, [] { tq::System::instance()->proceedAnonymously(); });
+}

@@ -1,0 +1,152 @@
+#include "CloudTestSupport.h"
+
+#include "core/libraries/ErrorCodes.h"
+#include "fakes/FakeWrappers.h"
+#include "wrappers/SerialisedObject.h"
+#include "wrappers/TqSystem.h"
+
+#include <tq.h>
+
+#include <QSysInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace tamsel::test;
+
+namespace {
+
+tq::System &cloud() {
+  return *tq::System::instance();
+}
+
+// What the log service received of this kind, once `count` lines are there
+// (the sender delivers in the background).
+std::vector<QStringList> awaitReceived(const QString &kind, size_t count) {
+  for (int i = 0; i < 200 && received(kind).size() < count; ++i)
+    QThread::msleep(50);
+  return received(kind);
+}
+
+QString fieldOf(const QStringList &line, const QString &name) {
+  for (const QString &field : line)
+    if (field.startsWith(name + QLatin1Char('=')))
+      return field.mid(name.size() + 1);
+  return {};
+}
+
+} // namespace
+
+TEST(CloudLogging, EventsAndErrorsReachTheLogService) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1);
+  startProgram();
+  LogCapture log;
+  cloud().proceedAnonymously();
+  cloud().terminate(false);
+  cloud().proceedAnonymously(); // the program-start event goes once per process
+
+  cloud().logEvent(QStringLiteral("x"), QVariantMap{{QStringLiteral("a"), 2},
+                                                    {QStringLiteral("b"), 2.5},
+                                                    {QStringLiteral("c"), QStringLiteral("3")}});
+  cloud().logError(42, QStringLiteral("went wrong"));
+  cloud().logError(QStringLiteral("plain"));
+  EXPECT_TRUE(logged(log, tamsel::log::ERROR, "went wrong (Code: 42)"));
+
+  const auto events = awaitReceived(QStringLiteral("LogStat"), 2);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(fieldOf(events[0], QStringLiteral("name")), "tamsel.ostrel.program-start");
+  EXPECT_EQ(fieldOf(events[1], QStringLiteral("name")), "tamsel.ostrel.x");
+  const QString fixed =
+      QStringLiteral("OS=s:%1;code-base=s:ostrel desktop;cpu-architecture=s:%2;"
+                     "os-friendly-name=s:%3;os-type=s:%4;os-version=s:%4 %5;"
+                     "os-version-number=s:%5")
+          .arg(QSysInfo::kernelType(), QSysInfo::currentCpuArchitecture(),
+               QSysInfo::prettyProductName(), QSysInfo::productType(), QSysInfo::productVersion());
+  // The service lists the pairs by key.
+  const auto pairs = [](const QString &text) {
+    QStringList list = text.split(QLatin1Char(';'));
+    list.sort();
+    return list;
+  };
+  EXPECT_EQ(pairs(fieldOf(events[0], QStringLiteral("pairs"))), pairs(fixed));
+  EXPECT_EQ(pairs(fieldOf(events[1], QStringLiteral("pairs"))),
+            pairs(QStringLiteral("a=i:2;b=f:2.5;c=s:3;") + fixed));
+
+  const auto entries = awaitReceived(QStringLiteral("Log"), 2);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(fieldOf(entries[0], QStringLiteral("description")), "went wrong");
+  EXPECT_EQ(fieldOf(entries[0], QStringLiteral("error_code")), "42");
+  EXPECT_EQ(fieldOf(entries[1], QStringLiteral("description")), "plain");
+  EXPECT_EQ(fieldOf(entries[1], QStringLiteral("error_code")), "1");
+  cloud().terminate(false);
+  cloud().terminateTq();
+}
+
+TEST(CloudLogging, SealedDataOpensInPlace) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1);
+  startProgram();
+  cloud().proceedAnonymously();
+  const uint64_t session = tq::TqSystemTestAccess::sessionHandle();
+  const QByteArray plain("measured room response");
+  QByteArray sealed(plain.size() + static_cast<qsizetype>(tq_crypto_overhead()), '\0');
+  ASSERT_EQ(tq_crypto_seal(session, sealed.data(), plain.constData(), plain.size()), 0);
+
+  brel::SerialisedObject record(sealed.constData(), sealed.size());
+  cloud().decrypt(record);
+  EXPECT_EQ(QByteArray(record.data, record.size), plain);
+  EXPECT_EQ(record.bytes, plain);
+
+  // Too short to be sealed, or tampered with: refused, the record unchanged.
+  brel::SerialisedObject shortRecord(sealed.constData(), 10);
+  QByteArray tampered = sealed;
+  tampered[tampered.size() - 1] = static_cast<char>(tampered.back() ^ 1);
+  brel::SerialisedObject badRecord(tampered.constData(), tampered.size());
+  for (brel::SerialisedObject *bad : {&shortRecord, &badRecord}) {
+    const char *before = bad->data;
+    const qint64 size = bad->size;
+    EXPECT_THROW(cloud().decrypt(*bad), TamselZazadivResult::Code);
+    EXPECT_EQ(bad->data, before);
+    EXPECT_EQ(bad->size, size);
+  }
+  cloud().terminate(false);
+  cloud().terminateTq();
+}
+
+TEST(CloudLogging, RegionSwitchIsLoggedByName) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1);
+  startProgram();
+  LogCapture log;
+  cloud().setServerRegion(true);
+  EXPECT_TRUE(logged(log, tamsel::log::INFO, "tq_set_region(CHINA)"));
+  EXPECT_TRUE(cloud().isChinaRegion());
+  cloud().setServerRegion(false);
+  EXPECT_TRUE(logged(log, tamsel::log::INFO, "tq_set_region(GLOBAL)"));
+  EXPECT_FALSE(cloud().isChinaRegion());
+  cloud().terminateTq();
+}
+
+TEST(CloudLogging, ServiceChecksAnswerForTheTestCloud) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1);
+  startProgram();
+  EXPECT_TRUE(cloud().checkServerZazadivions().get());
+  cloud().terminateTq();
+}
+
+TEST(CloudLogging, ServiceChecksFailForClosedPorts) {
+  // Port 1 on the loopback: nothing listens there.
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, {},
+                          {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=127.0.0.1:1"),
+                           QStringLiteral("TAMSEL_ZAZADIV_CALC_TEST_SERVER=127.0.0.1:1"),
+                           QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=127.0.0.1:1")});
+  startProgram();
+  LogCapture log;
+  EXPECT_FALSE(cloud().checkServerZazadivions().get());
+  EXPECT_TRUE(logged(log, tamsel::log::ERROR, "Auth server connection test failed"));
+  EXPECT_TRUE(logged(log, tamsel::log::ERROR, "Calc server connection test failed"));
+  cloud().terminateTq();
+}

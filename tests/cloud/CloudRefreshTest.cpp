@@ -1,0 +1,132 @@
+#include "CloudTestSupport.h"
+
+#include "TestCloud.h"
+#include "core/libraries/ErrorCodes.h"
+#include "fakes/FakeWrappers.h"
+#include "wrappers/TqSystem.h"
+
+#include <tq.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tamsel::test;
+
+namespace {
+
+tq::System &cloud() {
+  return *tq::System::instance();
+}
+
+int refreshCalls() {
+  int count = 0;
+  for (const QString &line : readCallLog(qEnvironmentVariable("TAMSEL_TESTCLOUD_CALL_LOG")))
+    if (line.section(QLatin1Char('\t'), 0, 0).endsWith(QStringLiteral("/RefreshAuth")))
+      ++count;
+  return count;
+}
+
+// Lets the GUI thread run what the refresh posted to it.
+void settle() {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 100)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+std::vector<int> failures(RecordingController &controller) {
+  std::lock_guard lock(controller.mutex);
+  return controller.refreshFailures;
+}
+
+// Grants leaving this many seconds (the test cloud dates them 300 s back).
+QStringList grantLeaving(int seconds) {
+  return {QStringLiteral("--grant-validity"), QString::number(seconds + 300)};
+}
+
+} // namespace
+
+TEST(CloudRefresh, NoRefreshWithoutForceWhileEnoughTimeRemains) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, grantLeaving(1000));
+  startProgram();
+  cloud().refreshSession(true, tq::System::Throw); // no session: nothing happens
+  EXPECT_EQ(refreshCalls(), 0);
+  QSignalSpy refreshed(&cloud(), &tq::System::sessionRefreshed);
+  QSignalSpy expired(&cloud(), &tq::System::newSessionIsExpired);
+  cloud().proceedAnonymously();
+  EXPECT_EQ(refreshCalls(), 1) << "opening forces a refresh";
+  EXPECT_GE(tq_auth_time(tq::TqSystemTestAccess::sessionHandle()), 999);
+  cloud().refreshSession(false, tq::System::Throw);
+  EXPECT_EQ(refreshCalls(), 1);
+  EXPECT_EQ(refreshed.count(), 1);
+  EXPECT_EQ(expired.count(), 0);
+  cloud().terminate(false);
+  cloud().terminateTq();
+}
+
+TEST(CloudRefresh, ShortValidityRefreshesAndAnnouncesExpiry) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, grantLeaving(299));
+  startProgram();
+  LogCapture log;
+  QSignalSpy refreshed(&cloud(), &tq::System::sessionRefreshed);
+  QSignalSpy expired(&cloud(), &tq::System::newSessionIsExpired);
+  cloud().proceedAnonymously();
+  EXPECT_EQ(expired.count(), 1);
+  EXPECT_EQ(refreshed.count(), 1);
+  EXPECT_TRUE(logged(log, tamsel::log::WARNING, "refreshed session expires immediately"));
+  // Fewer than 900 s left: a refresh without force goes to the cloud.
+  cloud().refreshSession(false, tq::System::Throw);
+  EXPECT_EQ(refreshCalls(), 2);
+  EXPECT_EQ(expired.count(), 2);
+  cloud().terminate(false);
+  cloud().terminateTq();
+}
+
+TEST(CloudRefresh, UnavailableServiceIsRetriedFourTimesThenReported) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, {QStringLiteral("--refresh-unavailable"), QStringLiteral("6")});
+  RecordingController &controller = startProgram();
+  LogCapture log;
+  QSignalSpy refreshed(&cloud(), &tq::System::sessionRefreshed);
+  cloud().proceedAnonymously();
+  EXPECT_EQ(refreshCalls(), 4);
+  EXPECT_EQ(refreshed.count(), 0);
+  EXPECT_TRUE(cloud().isRegistered()) << "the session stays open";
+  settle();
+  EXPECT_EQ(failures(controller), std::vector<int>{TamselZazadivResult::NetworkError});
+  // The wrapper's failure record: padded name, result name, last error.
+  EXPECT_TRUE(logged(log, tamsel::log::WARNING,
+                     "tq_auth_refresh" + std::string(35, ' ') + " -> TQ_NETWORK_ERROR\n"));
+
+  // Two more refused answers, then success: three calls.
+  EXPECT_NO_THROW(cloud().refreshSession(true, tq::System::Throw));
+  EXPECT_EQ(refreshCalls(), 7);
+  EXPECT_EQ(refreshed.count(), 1);
+  cloud().terminate(false);
+  cloud().terminateTq();
+}
+
+TEST(CloudRefresh, RefusedRefreshIsNotRetried) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1,
+                          {QStringLiteral("--refresh-answer"), QStringLiteral("unauthenticated")});
+  RecordingController &controller = startProgram();
+  cloud().proceedAnonymously();
+  EXPECT_EQ(refreshCalls(), 1);
+  settle();
+  EXPECT_EQ(failures(controller), std::vector<int>{TamselZazadivResult::AuthenticationError});
+  try {
+    cloud().refreshSession(true, tq::System::Throw);
+    ADD_FAILURE() << "no exception";
+  } catch (TamselZazadivResult::Code code) {
+    EXPECT_EQ(code, TamselZazadivResult::AuthenticationError);
+  }
+  EXPECT_EQ(refreshCalls(), 2);
+  cloud().terminate(false);
+  cloud().terminateTq();
+}

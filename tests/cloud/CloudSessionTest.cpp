@@ -1,0 +1,223 @@
+#include "CloudTestSupport.h"
+
+#include "core/app/Settings.h"
+#include "core/libraries/ErrorCodes.h"
+#include "core/log/Logging.h"
+#include "util/FileUtils.h"
+#include "wrappers/TqSystem.h"
+
+#include <brel_test.h>
+#include <tq.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tamsel::test;
+
+namespace {
+
+tq::System &cloud() {
+  return *tq::System::instance();
+}
+
+int notificationsOf(RecordingController &controller, MessageId::Id id) {
+  int count = 0;
+  for (const auto &note : controller.shownNotifications())
+    if (note.id == id)
+      ++count;
+  return count;
+}
+
+// Where a phase leaves what the next one checks.
+QString handOver() {
+  return QDir::home().filePath(QStringLiteral("handover.txt"));
+}
+
+constexpr const char *email = "listener@example.org";
+constexpr const char *password = "long enough secret";
+
+// An e-mail account on the test cloud, made outside the wrapper.
+void registerAccount() {
+  uint64_t session = 0;
+  ASSERT_EQ(tq_session_create(&session, nullptr, 0), 0);
+  ASSERT_EQ(tq_user_reg(session, email, password), 0);
+  tq_session_destroy(session);
+}
+
+template <typename Code, typename Action> Code thrownCode(Action &&action) {
+  try {
+    action();
+  } catch (Code code) {
+    return code;
+  }
+  return Code{};
+}
+
+} // namespace
+
+TEST(CloudSession, AnonymousSessionIsStoredAndResumedByTheNextStart) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(2);
+  LogCapture log;
+  RecordingController &controller = startProgram();
+  QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
+  QSignalSpy loginChanged(&cloud(), &tq::System::logInStatusChanged);
+  const QString data = sessionFile(QStringLiteral("session_data"));
+  const QString anon = sessionFile(QStringLiteral("anon_session"));
+
+  if (cloudPhase() == 1) {
+    // The client id and version the cloud is told, in one wrapped line.
+    EXPECT_EQ(countLogged(log, "tq_initialize" + std::string(37, ' ')), 1);
+    EXPECT_FALSE(cloud().sessionFileExists());
+    cloud().proceedAnonymously();
+    const QByteArray stored = fileBytes(data);
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(stored, fileBytes(anon));
+    // Only the owner may read what the session files hold.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    for (const QString &path : {data, anon, sessionDir().path()})
+      EXPECT_EQ(QFile::permissions(path) & others, QFile::Permissions()) << path.toStdString();
+    EXPECT_TRUE(cloud().isRegistered());
+    EXPECT_FALSE(cloud().isLoggedIn());
+    EXPECT_EQ(cloud().userEmail(), "");
+    const QString uuid = cloud().sessionUuid();
+    EXPECT_EQ(uuid.size(), 36);
+    EXPECT_EQ(uuidChanged.count(), 1);
+    EXPECT_EQ(loginChanged.count(), 1);
+    EXPECT_EQ(countLogged(log, "tq_log_set_level(session, 1)"), 1);
+    EXPECT_EQ(brel_test_call_total("brel_initialize"), 1);
+    EXPECT_EQ(countLogged(log, "rec_initialize"), 1);
+    EXPECT_EQ(countLogged(log, ("Session uuid: " + uuid).toStdString()), 1);
+    EXPECT_EQ(notificationsOf(controller, MessageId::Exclusive_mode_opt_out), 1);
+    EXPECT_EQ(notificationsOf(controller, MessageId::Portaudio_opt_out), 1);
+    WriteFile(handOver(), uuid);
+
+    // Closing stops the engine and announces nothing; opening again restarts it.
+    cloud().terminate(false);
+    EXPECT_EQ(brel_test_call_total("brel_terminate"), 1);
+    EXPECT_EQ(cloud().sessionUuid(), "");
+    EXPECT_FALSE(cloud().isRegistered());
+    EXPECT_EQ(uuidChanged.count(), 1);
+    EXPECT_TRUE(fileExists(data));
+    cloud().proceedAnonymously();
+    EXPECT_EQ(cloud().sessionUuid(), uuid) << "the stored anonymous account is reused";
+    EXPECT_EQ(brel_test_call_total("brel_initialize"), 2);
+    EXPECT_EQ(notificationsOf(controller, MessageId::Exclusive_mode_opt_out), 1);
+    EXPECT_EQ(notificationsOf(controller, MessageId::Portaudio_opt_out), 2);
+    cloud().terminate(false);
+
+    // A memory log left by a killed run goes to the cloud at the next start.
+    ASSERT_TRUE(logsDir().mkpath(QStringLiteral(".")));
+    WriteFile(memoryLogPath(), QStringLiteral("left by a killed run"));
+    settings().sync();
+    return;
+  }
+
+  // Phase 2: a new process with the same folders, hence the same key file.
+  ASSERT_TRUE(cloud().sessionFileExists());
+  cloud().resumeSession();
+  EXPECT_EQ(cloud().sessionUuid(), ReadFile(handOver()));
+  // Sent once, then replaced by this run's own memory log.
+  EXPECT_FALSE(ReadFile(memoryLogPath()).contains(QStringLiteral("left by a killed run")));
+  EXPECT_TRUE(logged(log, tamsel::log::ERROR, "left by a killed run"));
+  cloud().resumeSession(); // already open: returns at once
+  EXPECT_EQ(brel_test_call_total("brel_initialize"), 1);
+  EXPECT_EQ(uuidChanged.count(), 1);
+  EXPECT_EQ(loginChanged.count(), 1);
+  // The exclusive-mode note is shown once per settings store.
+  EXPECT_EQ(notificationsOf(controller, MessageId::Exclusive_mode_opt_out), 0);
+  EXPECT_EQ(notificationsOf(controller, MessageId::Portaudio_opt_out), 1);
+
+  cloud().logout();
+  EXPECT_FALSE(fileExists(data));
+  EXPECT_TRUE(fileExists(anon));
+  EXPECT_EQ(brel_test_call_total("brel_terminate"), 1);
+  WriteFile(data, QStringLiteral("kept"));
+  cloud().logout(); // no session open: nothing happens
+  EXPECT_TRUE(fileExists(data));
+  cloud().terminateTq();
+}
+
+TEST(CloudSession, EmailLoginWritesOnlyTheSessionFile) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, {},
+                          {QStringLiteral("KAUDIO_WASAPI_NON_EXCLUSIVE=ON"),
+                           QStringLiteral("KAUDIO_USE_PORTAUDIO=OFF")});
+  RecordingController &controller = startProgram();
+  registerAccount();
+  QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
+
+  const auto refused = thrownCode<TamselZazadivResult::Code>(
+      [] { cloud().standardUserLogin(QString::fromLatin1(email), QStringLiteral("wrong")); });
+  EXPECT_EQ(refused, TamselZazadivResult::AuthenticationError);
+  EXPECT_EQ(cloud().sessionUuid(), "");
+  EXPECT_FALSE(cloud().isRegistered());
+  EXPECT_EQ(uuidChanged.count(), 0);
+  EXPECT_EQ(brel_test_call_total("brel_initialize"), 0);
+
+  cloud().standardUserLogin(QString::fromLatin1(email), QString::fromLatin1(password));
+  EXPECT_TRUE(cloud().isLoggedIn());
+  EXPECT_EQ(cloud().userEmail(), email);
+  EXPECT_TRUE(fileExists(sessionFile(QStringLiteral("session_data"))));
+  EXPECT_FALSE(fileExists(sessionFile(QStringLiteral("anon_session"))));
+  EXPECT_EQ(uuidChanged.count(), 1);
+  EXPECT_EQ(controller.shownNotifications().size(), 0u) << "both notes are turned off";
+  cloud().terminate(false);
+  cloud().terminateTq();
+}
+
+TEST(CloudSession, SessionFilePathServesResumeSaveAndLogout) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(2);
+  startProgram();
+  const QString chosen = QDir::home().filePath(QStringLiteral("elsewhere/my_session"));
+  cloud().setSessionFilePath(chosen);
+  if (cloudPhase() == 1) {
+    cloud().proceedAnonymously();
+    EXPECT_TRUE(fileExists(chosen));
+    EXPECT_FALSE(fileExists(sessionFile(QStringLiteral("session_data"))));
+    EXPECT_TRUE(fileExists(sessionFile(QStringLiteral("anon_session"))));
+    cloud().terminate(false);
+    return;
+  }
+  cloud().resumeSession();
+  EXPECT_TRUE(cloud().isRegistered());
+  cloud().logout();
+  EXPECT_FALSE(fileExists(chosen));
+  EXPECT_TRUE(fileExists(sessionFile(QStringLiteral("anon_session"))));
+  cloud().terminateTq();
+}
+
+TEST(CloudSession, UnusableStartsLeaveNoSessionOrAnUnannouncedOne) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(2);
+  startProgram();
+  const QString data = sessionFile(QStringLiteral("session_data"));
+  if (cloudPhase() == 1) {
+    // An empty session file is unreadable.
+    ASSERT_TRUE(sessionDir().mkpath(QStringLiteral(".")));
+    WriteFile(data, QString());
+    EXPECT_EQ(thrownCode<SerialisationError::Code>([] { cloud().resumeSession(); }),
+              SerialisationError::ReadFailed);
+    EXPECT_EQ(cloud().sessionUuid(), "");
+    cloud().proceedAnonymously();
+    cloud().terminate(false);
+    return;
+  }
+  // The engine refuses to start: the session stays open, unannounced, and
+  // the recording endpoint is not started.
+  LogCapture log;
+  QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
+  brel_test_force_result("brel_initialize", 4, 1);
+  EXPECT_EQ(thrownCode<BrelResult::Code>([] { cloud().resumeSession(); }),
+            static_cast<BrelResult::Code>(4));
+  EXPECT_TRUE(cloud().isRegistered());
+  EXPECT_EQ(uuidChanged.count(), 0);
+  EXPECT_EQ(countLogged(log, "rec_initialize"), 0);
+  cloud().terminate(false);
+  cloud().terminateTq();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The cloud wrapper against the local test cloud. The cloud client reads
+// where its services are once per process, so each test body runs in child
+// processes (phases) that share the parent's folders and one test cloud.
+
+#include "LogCapture.h"
+#include "fakes/RecordingController.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace tamsel::test {
+
+// In the parent: starts a test cloud with these options and runs the
+// calling test in `phases` children one after the other, each told its
+// phase (1, 2, ...); fails the test unless each passes.
+void runCloudPhases(int phases, const QStringList &cloudArguments = {},
+                    const QStringList &extraEnvironment = {});
+// Inside a child: its phase; 0 in the parent.
+int cloudPhase();
+
+// Inside a child: the application, a recording controller and the cloud
+// library initialised.
+RecordingController &startProgram();
+
+// Lines of the test cloud's record of what its services received, split at
+// tabs; only those of this kind ("LogStat", "Log").
+std::vector<QStringList> received(const QString &kind);
+
+// Messages of the records captured so far that contain the text.
+int countLogged(LogCapture &capture, const std::string &text);
+bool logged(LogCapture &capture, int level, const std::string &text);
+
+QByteArray fileBytes(const QString &path);
+QString sessionFile(const QString &name);
+
+} // namespace tamsel::test

@@ -1,0 +1,99 @@
+#include "CloudTestSupport.h"
+
+#include "core/account/LoginHandler.h"
+#include "core/libraries/ErrorCodes.h"
+#include "wrappers/TqSystem.h"
+
+#include <brel_test.h>
+#include <tq.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace tamsel::test;
+
+namespace {
+
+class RecordingLogin : public LoginHandler {
+public:
+  std::vector<std::string> calls;
+  bool offGuiThread = false;
+
+  // Runs the GUI thread until the job's last callback has arrived.
+  std::vector<std::string> awaitOutcome() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!finished_ && waited.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    finished_ = false;
+    return std::exchange(calls, {});
+  }
+
+protected:
+  void loginCompleted(bool anonymous) override {
+    note("completed " + std::to_string(anonymous));
+    finished_ = true;
+  }
+  void loginRetrying(bool anonymous, int attempt) override {
+    note("retrying " + std::to_string(anonymous) + " " + std::to_string(attempt));
+  }
+  void loginFailed(bool anonymous, int errorCode) override {
+    note("failed " + std::to_string(anonymous) + " " + std::to_string(errorCode));
+    finished_ = true;
+  }
+
+private:
+  void note(const std::string &call) {
+    offGuiThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+    calls.push_back(call);
+  }
+  bool finished_ = false;
+};
+
+constexpr const char *email = "listener@example.org";
+// Blanks belong to the password.
+constexpr const char *password = " long enough secret ";
+
+using Calls = std::vector<std::string>;
+
+} // namespace
+
+TEST(LoginHandler, RetriesTransientFailuresOnAPoolThread) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1);
+  startProgram();
+  uint64_t account = 0;
+  ASSERT_EQ(tq_session_create(&account, nullptr, 0), 0);
+  ASSERT_EQ(tq_user_reg(account, email, password), 0);
+  tq_session_destroy(account);
+  RecordingLogin handler;
+  const QString typedEmail =
+      QStringLiteral("  ") + QString::fromLatin1(email) + QStringLiteral(" ");
+
+  handler.login(typedEmail, QStringLiteral("wrong"));
+  EXPECT_EQ(handler.awaitOutcome(), Calls{"failed 0 100009"});
+
+  // The engine fails to start twice: the logged-in session is kept and only
+  // the engine start is tried again.
+  brel_test_force_result("brel_initialize", 1001, 2);
+  handler.login(typedEmail, QString::fromLatin1(password));
+  EXPECT_EQ(handler.awaitOutcome(), (Calls{"retrying 0 1", "retrying 0 2", "completed 0"}));
+  EXPECT_TRUE(tq::System::instance()->isLoggedIn());
+  EXPECT_EQ(tq::System::instance()->userEmail(), email);
+
+  // Four failures in a row report the last code.
+  brel_test_force_result("brel_initialize", 4, 4);
+  handler.logout();
+  EXPECT_FALSE(tq::System::instance()->isLoggedIn()) << "closed before the job starts";
+  EXPECT_EQ(handler.awaitOutcome(),
+            (Calls{"retrying 1 1", "retrying 1 2", "retrying 1 3", "failed 1 4"}));
+
+  handler.logout();
+  EXPECT_EQ(handler.awaitOutcome(), Calls{"completed 1"});
+  EXPECT_FALSE(handler.offGuiThread);
+  tq::System::instance()->terminate(false);
+  tq::System::instance()->terminateTq();
+}
