@@ -5,11 +5,11 @@
 #include <QVariantMap>
 
 #include <cstdint>
-#include <vector>
-#include <mutex>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace brel {
 class SerialisedObject;
