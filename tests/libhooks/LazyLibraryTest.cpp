@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 extern "C" {
 void lazytest_set_offset(int value);
@@ -48,6 +51,21 @@ TEST(LazyLibrary, ALoadingCallGoesOnOnlyAfterTheActionWaitingForTheLoad) {
   // Once loaded, an action runs at once.
   lazylib::whenLoaded(tamsel_lazy_lazytest, [&runs] { ++runs; });
   EXPECT_EQ(runs, 2);
+}
+
+TEST(LazyLibrary, OtherThreadsWaitForTheActionOfALoadUnderWay) {
+  std::promise<void> actionStarted;
+  lazylib::whenLoaded(tamsel_lazy_lazytest, [&actionStarted] {
+    actionStarted.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lazytest_set_offset(1000);
+  });
+  auto loading =
+      std::async(std::launch::async, [] { return lazytest_sum(0, 0, 0, 0, 0, 0, 0, 1); });
+  actionStarted.get_future().wait();
+  // Called while the action runs: it must see what the action set up.
+  EXPECT_EQ(lazytest_sum(0, 0, 0, 0, 0, 0, 0, 2), 1016);
+  EXPECT_EQ(loading.get(), 1008);
 }
 
 TEST(LazyLibrary, AMissingLibraryOrFunctionGoesToTheFailureHandler) {

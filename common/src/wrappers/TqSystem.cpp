@@ -116,6 +116,7 @@ private:
   int rec_initialize();
   void logProgramStart();
   void announceOpened();
+  void startAndStoreOpenedSession();
   std::vector<char> readSession(const QString &path) const;
 };
 
@@ -223,6 +224,16 @@ void System::Impl::logProgramStart() {
     logEvent(QStringLiteral("program-start"), {});
 }
 
+// After a login or the switch to an anonymous session.
+void System::Impl::startAndStoreOpenedSession() {
+  sessionActive = true;
+  refreshSession(true, ReportToController);
+  initialiseBrelAndRecEnd();
+  saveSession();
+  logProgramStart();
+  announceOpened();
+}
+
 void System::Impl::announceOpened() {
   emit system->sessionUuidChanged();
   emit system->logInStatusChanged();
@@ -267,12 +278,7 @@ void System::Impl::standardUserLogin(const QString &email, const QString &passwo
       throwOnTqError(result);
     }
   }
-  sessionActive = true;
-  refreshSession(true, ReportToController);
-  initialiseBrelAndRecEnd();
-  saveSession();
-  logProgramStart();
-  announceOpened();
+  startAndStoreOpenedSession();
 }
 
 uint64_t System::Impl::getAnonymousSession() {
@@ -298,12 +304,7 @@ uint64_t System::Impl::getAnonymousSession() {
 
 void System::Impl::proceedAnonymously() {
   session = getAnonymousSession();
-  sessionActive = true;
-  refreshSession(true, ReportToController);
-  initialiseBrelAndRecEnd();
-  saveSession();
-  logProgramStart();
-  announceOpened();
+  startAndStoreOpenedSession();
 }
 
 void System::Impl::saveSession() {

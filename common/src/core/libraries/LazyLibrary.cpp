@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 
@@ -44,36 +45,48 @@ std::atomic_ref<void *> handleOf(Library &library) {
 
 } // namespace
 
+// Functions of a library whose load is still running on this thread: its
+// waiting action may call the library before anyone else can.
+static thread_local std::map<Library *, std::vector<void *>> loadingHere;
+
 void load(Library &library) {
   if (handleOf(library).load(std::memory_order_acquire) != nullptr)
     return;
-  std::function<void()> action;
-  {
-    std::lock_guard lock(loadMutex());
-    if (handleOf(library).load(std::memory_order_acquire) != nullptr)
-      return;
-    void *handle = ::dlopen(library.soname, RTLD_LAZY | RTLD_GLOBAL);
-    if (handle == nullptr) {
-      const char *error = ::dlerror();
-      fail(error != nullptr ? error : library.soname);
-    }
-    for (unsigned long long i = 0; i < library.count; ++i) {
-      void *function = ::dlsym(handle, library.names[i]);
-      if (function == nullptr)
-        fail(std::string(library.soname) + ": undefined symbol: " + library.names[i]);
-      std::atomic_ref<void *>(library.table[i]).store(function, std::memory_order_release);
-    }
-    handleOf(library).store(handle, std::memory_order_release);
-    const auto pending = pendingActions().find(&library);
-    if (pending != pendingActions().end()) {
-      action = std::move(pending->second);
-      pendingActions().erase(pending);
-    }
-    // Before the call that loaded the library goes on; the table already
-    // leads past the loader, so the action may call the library.
-    if (action)
-      action();
+  std::lock_guard lock(loadMutex());
+  if (handleOf(library).load(std::memory_order_acquire) != nullptr ||
+      loadingHere.contains(&library))
+    return;
+  void *handle = ::dlopen(library.soname, RTLD_LAZY | RTLD_GLOBAL);
+  if (handle == nullptr) {
+    const char *error = ::dlerror();
+    fail(error != nullptr ? error : library.soname);
   }
+  std::vector<void *> functions(library.count);
+  for (unsigned long long i = 0; i < library.count; ++i) {
+    functions[i] = ::dlsym(handle, library.names[i]);
+    if (functions[i] == nullptr)
+      fail(std::string(library.soname) + ": undefined symbol: " + library.names[i]);
+  }
+  std::function<void()> action;
+  const auto pending = pendingActions().find(&library);
+  if (pending != pendingActions().end()) {
+    action = std::move(pending->second);
+    pendingActions().erase(pending);
+  }
+  // The action runs before any call goes on, this one and other threads'
+  // alike: until it is done the stubs still lead here, where the other
+  // threads wait for the lock.
+  if (action) {
+    loadingHere.emplace(&library, functions);
+    struct Done {
+      Library *library;
+      ~Done() { loadingHere.erase(library); }
+    } done{&library};
+    action();
+  }
+  for (unsigned long long i = 0; i < library.count; ++i)
+    std::atomic_ref<void *>(library.table[i]).store(functions[i], std::memory_order_release);
+  handleOf(library).store(handle, std::memory_order_release);
 }
 
 bool isLoaded(Library &library) {
@@ -107,5 +120,8 @@ void setFailureHandler(void (*handler)(const char *message)) {
 // gives the function to go on with.
 extern "C" void *tamsel_lazy_resolve(lazylib::Library *library, unsigned index) {
   lazylib::load(*library);
+  if (const auto loading = lazylib::loadingHere.find(library);
+      loading != lazylib::loadingHere.end())
+    return loading->second[index];
   return std::atomic_ref<void *>(library->table[index]).load(std::memory_order_acquire);
 }
