@@ -5,6 +5,7 @@
 // records and a reader of the engine's call log.
 
 #include "DesignEngine.h"
+#include "EngineCallLog.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/session/SessionInfoDesktop.h"
@@ -28,33 +29,12 @@ namespace design_testing {
 
 using nlohmann::json;
 
-struct EngineCall {
-  std::string function;
-  json arguments;
-  uint64_t thread = 0;
-  int result = 0;
-};
+using tamsel::test::EngineCall;
+using tamsel::test::functionNames;
 
+// The design engine's calls unless another prefix is asked for.
 inline std::vector<EngineCall> engineCalls(const std::string &prefix = "brel_design_") {
-  std::vector<EngineCall> calls;
-  for (size_t i = 0; i < brel_test_call_count(); ++i) {
-    brel_test_call call{};
-    if (brel_test_call_at(i, &call) != BREL_SUCCESS)
-      break;
-    if (std::string(call.function).rfind(prefix, 0) != 0)
-      continue;
-    calls.push_back({call.function,
-                     call.arguments != nullptr ? json::parse(call.arguments) : json(),
-                     call.thread, call.result});
-  }
-  return calls;
-}
-
-inline std::vector<std::string> functionNames(const std::vector<EngineCall> &calls) {
-  std::vector<std::string> names;
-  for (const EngineCall &call : calls)
-    names.push_back(call.function);
-  return names;
+  return tamsel::test::engineCalls(prefix);
 }
 
 // The engine started with a session and a fresh call log; the session model

@@ -5,6 +5,7 @@
 // recorder of the device's signals and a reader of the engine's call log.
 
 #include "DesignEngine.h"
+#include "EngineCallLog.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/app/AppControlBase.h"
@@ -37,33 +38,9 @@ inline void loadDescription(const json &description) {
   ASSERT_EQ(brel_test_load_description(description.dump().c_str()), BREL_SUCCESS);
 }
 
-struct EngineCall {
-  std::string function;
-  const void *handle = nullptr;
-  json arguments;
-  uint64_t thread = 0;
-  int result = 0;
-};
-
-inline std::vector<EngineCall> engineCalls() {
-  std::vector<EngineCall> calls;
-  for (size_t i = 0; i < brel_test_call_count(); ++i) {
-    brel_test_call call{};
-    if (brel_test_call_at(i, &call) != BREL_SUCCESS)
-      break;
-    calls.push_back({call.function, call.handle,
-                     call.arguments != nullptr ? json::parse(call.arguments) : json(), call.thread,
-                     call.result});
-  }
-  return calls;
-}
-
-inline std::vector<std::string> functionNames(const std::vector<EngineCall> &calls) {
-  std::vector<std::string> names;
-  for (const EngineCall &call : calls)
-    names.push_back(call.function);
-  return names;
-}
+using tamsel::test::EngineCall;
+using tamsel::test::engineCalls;
+using tamsel::test::functionNames;
 
 // The device's signals as GUI-thread receivers get them.
 class DeviceSignals {
