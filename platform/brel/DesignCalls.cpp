@@ -351,11 +351,7 @@ int designCall(const char *function, brel_filter_design *handle,
     std::unique_lock engineLock(engine.mutex);
     if (!engine.started)
       fail(BREL_NOT_READY_ERROR, "the engine is not initialised");
-    if (handle == nullptr)
-      fail(BREL_INVALID_ARGUMENT, "no design handle");
-    const auto design = engine.find<Design>(handle);
-    if (!design)
-      fail(BREL_INVALID_ARGUMENT, "unknown or destroyed design handle");
+    const auto design = engine.require<Design>(handle, "design");
     const double timeScale = engine.timeScale;
     engineLock.unlock();
     std::unique_lock lock(design->mutex);

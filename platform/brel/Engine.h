@@ -84,6 +84,15 @@ public:
     const auto it = handles.find(reinterpret_cast<uintptr_t>(handle));
     return it == handles.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
   }
+  // The object behind a caller's handle, or the call fails with 2.
+  template <class T> std::shared_ptr<T> require(const void *handle, const char *kind) {
+    if (handle == nullptr)
+      fail(BREL_INVALID_ARGUMENT, std::string("no ") + kind + " handle");
+    auto object = find<T>(handle);
+    if (!object)
+      fail(BREL_INVALID_ARGUMENT, std::string("unknown or destroyed ") + kind + " handle");
+    return object;
+  }
   std::shared_ptr<Object> remove(const void *handle);
   template <class F> void forEachHandle(F &&visit) {
     for (const auto &[handle, object] : handles)

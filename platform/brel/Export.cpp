@@ -81,11 +81,7 @@ int exportCall(const char *function, brel_export handle, const std::function<jso
   const auto *key = reinterpret_cast<const void *>(handle);
   return engine.run(function, key, Family::Engine, arguments, [&] {
     std::unique_lock engineLock(engine.mutex);
-    if (handle == 0)
-      fail(BREL_INVALID_ARGUMENT, "no export handle");
-    const auto e = engine.find<Export>(key);
-    if (!e)
-      fail(BREL_INVALID_ARGUMENT, "unknown or destroyed export handle");
+    const auto e = engine.require<Export>(key, "export");
     const double timeScale = engine.timeScale;
     engineLock.unlock();
     std::unique_lock lock(e->mutex);

@@ -26,11 +26,7 @@ int measureCall(const char *function, brel_measurement *handle,
     std::unique_lock engineLock(engine.mutex);
     if (!engine.started)
       fail(BREL_NOT_READY_ERROR, "the engine is not initialised");
-    if (handle == nullptr)
-      fail(BREL_INVALID_ARGUMENT, "no measurement handle");
-    const auto measurement = engine.find<Measurement>(handle);
-    if (!measurement)
-      fail(BREL_INVALID_ARGUMENT, "unknown or destroyed measurement handle");
+    const auto measurement = engine.require<Measurement>(handle, "measurement");
     std::unique_lock lock(measurement->mutex);
     body(engine, engineLock, *measurement, lock);
   });
