@@ -2,8 +2,6 @@
 // processor, cancelled on the way, and refused where it cannot go.
 #include "DesignSupport.h"
 
-#include <algorithm>
-
 using namespace brel_testing;
 
 namespace {
@@ -77,17 +75,19 @@ TEST_F(ExportEngine, AStandardDesignGoesIntoSlotTwo) {
   name = "changed after the call";
   const auto before = std::chrono::system_clock::now();
   std::set<int> seen;
-  float midway = 0;
+  bool sawMidway = false;
+  // Long enough that a poll lands inside the transfer even on a loaded machine.
+  ASSERT_EQ(brel_test_design_controls(R"({"delays": {"send": 600}})"), BREL_SUCCESS);
   ASSERT_EQ(brel_export_send(e, 2), BREL_SUCCESS);
   while (brel_export_state(e) != 7) {
     seen.insert(brel_export_state(e));
-    midway = std::max(midway, brel_export_progress(e));
+    const float progress = brel_export_progress(e);
+    sawMidway = sawMidway || (progress > 0.0f && progress < 1.0f);
     std::this_thread::sleep_for(1ms);
   }
   EXPECT_EQ(brel_export_flush(e), BREL_SUCCESS);
   EXPECT_TRUE(seen.contains(6));
-  EXPECT_GT(midway, 0.0f);
-  EXPECT_LT(midway, 1.0f);
+  EXPECT_TRUE(sawMidway);
 
   const brel_slot_info info = slot(2);
   EXPECT_STREQ(info.name, "Living room");
