@@ -198,27 +198,33 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   brel::FilterExportTestAccess::state().session = true;
   brel::FilterExportTestAccess::state().engineState = 3;
   tamsel::test::holdDesign(Technology::Kestro, 2);
-  brel::MeasurementTestAccess::state().created = true;
+  brel::Measurement::instance()->createMeasurement();
+  brel::MeasurementTestAccess::keepBusy();
   brel_test_clear_calls();
   brel::TeardownRecorder recorder([] { return static_cast<long long>(brel_test_call_count()); });
 
   device->disconnect();
 
-  const std::vector<std::string> steps = {"export.cancel(true)", "export.destroy",
-                                          "measurement.cancel(true)", "measurement.destroy"};
+  const std::vector<std::string> steps = {"export.cancel(true)", "export.destroy"};
   ASSERT_EQ(recorder.names(), steps);
-  // The engine design goes between the export and the measurement, then the connection.
-  const long long designCalls = recorder.steps()[2].mark;
   EXPECT_EQ(recorder.steps()[0].mark, 0);
-  EXPECT_EQ(recorder.steps()[3].mark, designCalls);
-  const std::vector<EngineCall> calls = engineCalls();
+  EXPECT_EQ(recorder.steps()[1].mark, 0);
+  // The engine design goes after the export, then the busy measurement is
+  // stopped and destroyed, then the connection.
+  std::vector<EngineCall> calls;
+  for (const EngineCall &call : engineCalls())
+    if (call.function != "brel_measure_state")
+      calls.push_back(call);
   const std::vector<std::string> names = functionNames(calls);
-  ASSERT_EQ(static_cast<long long>(names.size()), designCalls + 2);
-  EXPECT_EQ(names[size_t(designCalls) - 1], "brel_design_destroy");
-  for (long long i = 0; i < designCalls; ++i)
-    EXPECT_EQ(names[size_t(i)].rfind("brel_design_", 0), 0U) << names[size_t(i)];
-  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
-            (std::vector<std::string>{"brel_dev_unsubscribe", "brel_dev_disconnect"}));
+  const std::vector<std::string> tail = {"brel_measure_cancel", "brel_measure_flush",
+                                         "brel_measure_destroy", "brel_dev_unsubscribe",
+                                         "brel_dev_disconnect"};
+  ASSERT_GT(names.size(), tail.size());
+  const size_t designCalls = names.size() - tail.size();
+  EXPECT_EQ(names[designCalls - 1], "brel_design_destroy");
+  for (size_t i = 0; i < designCalls; ++i)
+    EXPECT_EQ(names[i].rfind("brel_design_", 0), 0U) << names[i];
+  EXPECT_EQ(std::vector<std::string>(names.begin() + long(designCalls), names.end()), tail);
   EXPECT_EQ(calls[calls.size() - 2].handle, handle);
   EXPECT_EQ(calls.back().handle, handle);
   EXPECT_FALSE(brel::FilterExport::instance()->isInitialised());
@@ -391,15 +397,21 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
   DeviceSignals heard;
   ASSERT_TRUE(connectTo(heard));
   tamsel::test::holdDesign(Technology::Kestro, 2);
-  brel::MeasurementTestAccess::state().created = true;
-  brel::TeardownRecorder recorder;
+  brel::Measurement::instance()->createMeasurement();
+  const auto destroys = [] {
+    std::vector<uint64_t> threads;
+    for (const EngineCall &call : engineCalls("brel_measure_destroy"))
+      threads.push_back(call.thread);
+    return threads;
+  };
 
   Device::instance()->refreshDeviceData(true);
   QCoreApplication::processEvents();
   ASSERT_EQ(heard.count("deviceZazadivedOk"), 2);
   EXPECT_EQ(heard.entries.back().arguments.at(0).value<DeviceZazadivionType::Type>(),
             DeviceZazadivionType::RefreshData);
-  EXPECT_TRUE(recorder.steps().empty());
+  EXPECT_TRUE(destroys().empty());
+  EXPECT_TRUE(brel::Measurement::instance()->isCreated());
   EXPECT_TRUE(brel::FilterDesign::instance()->isInitialised());
 
   json description = defaultDescription();
@@ -411,9 +423,7 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
   EXPECT_EQ(heard.entries.back().arguments.at(0).value<DeviceZazadivionType::Type>(),
             DeviceZazadivionType::Zazadivion);
   EXPECT_EQ(Device::instance()->sampleRate(), 44100);
-  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"measurement.destroy"}));
-  for (const auto &step : recorder.steps())
-    EXPECT_EQ(step.thread, QThread::currentThread());
+  EXPECT_EQ(destroys(), std::vector<uint64_t>{guiThread});
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
   EXPECT_FALSE(brel::Measurement::instance()->isCreated());
 
@@ -425,14 +435,15 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
 
 TEST_F(DeviceTest, TheFirstReadOfAConnectionDestroysDesignAndMeasurementOnTheJobThread) {
   tamsel::test::holdDesign(Technology::Kestro, 2);
-  brel::MeasurementTestAccess::state().created = true;
-  brel::TeardownRecorder recorder;
+  // A measurement kept from an earlier connection, as a loaded project leaves it.
+  brel::MeasurementTestAccess::holdFinalized(R"({"positions": [0]})");
   DeviceSignals heard;
   ASSERT_TRUE(connectTo(heard));
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
-  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"measurement.destroy"}));
-  for (const auto &step : recorder.steps())
-    EXPECT_NE(step.thread, QThread::currentThread());
+  EXPECT_FALSE(brel::Measurement::instance()->isCreated());
+  const std::vector<EngineCall> measurementDestroys = engineCalls("brel_measure_destroy");
+  ASSERT_EQ(measurementDestroys.size(), 1U);
+  EXPECT_NE(measurementDestroys[0].thread, guiThread);
   int destroys = 0;
   for (const EngineCall &call : engineCalls())
     if (call.function == "brel_design_destroy") {
