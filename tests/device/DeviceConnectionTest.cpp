@@ -1,5 +1,7 @@
 #include "DeviceTestSupport.h"
 
+#include "wrappers/BrelFilterExport.h"
+
 #include <QMetaMethod>
 
 #include <thread>
@@ -195,39 +197,43 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   ASSERT_TRUE(connectTo(heard));
   Device *device = Device::instance();
   brel_device *handle = device->deviceHandle();
-  brel::FilterExportTestAccess::state().session = true;
-  brel::FilterExportTestAccess::state().engineState = 3;
   tamsel::test::holdDesign(Technology::Kestro, 2);
+  brel::FilterExport *exporter = brel::FilterExport::instance();
+  exporter->initialise();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->isInitialised(); }, 10000));
   brel::Measurement::instance()->createMeasurement();
   brel::MeasurementTestAccess::keepBusy();
   brel_test_clear_calls();
-  brel::TeardownRecorder recorder([] { return static_cast<long long>(brel_test_call_count()); });
 
   device->disconnect();
 
-  const std::vector<std::string> steps = {"export.cancel(true)", "export.destroy"};
-  ASSERT_EQ(recorder.names(), steps);
-  EXPECT_EQ(recorder.steps()[0].mark, 0);
-  EXPECT_EQ(recorder.steps()[1].mark, 0);
-  // The engine design goes after the export, then the busy measurement is
-  // stopped and destroyed, then the connection.
   std::vector<EngineCall> calls;
   for (const EngineCall &call : engineCalls())
     if (call.function != "brel_measure_state")
       calls.push_back(call);
   const std::vector<std::string> names = functionNames(calls);
+  // The export goes first: cancelled and waited for, then destroyed on its worker.
+  const std::vector<std::string> exportTeardown = {"brel_export_state", "brel_export_cancel",
+                                                   "brel_export_flush", "brel_export_destroy"};
+  ASSERT_GE(names.size(), exportTeardown.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4), exportTeardown);
+  EXPECT_NE(calls[0].handle, nullptr);
+  EXPECT_EQ(calls[3].handle, calls[0].handle);
+  EXPECT_NE(calls[3].thread, guiThread);
+  // The engine design goes next, then the busy measurement is stopped and
+  // destroyed, then the connection.
   const std::vector<std::string> tail = {"brel_measure_cancel", "brel_measure_flush",
                                          "brel_measure_destroy", "brel_dev_unsubscribe",
                                          "brel_dev_disconnect"};
-  ASSERT_GT(names.size(), tail.size());
-  const size_t designCalls = names.size() - tail.size();
-  EXPECT_EQ(names[designCalls - 1], "brel_design_destroy");
-  for (size_t i = 0; i < designCalls; ++i)
+  ASSERT_GT(names.size(), exportTeardown.size() + tail.size());
+  const size_t designEnd = names.size() - tail.size();
+  EXPECT_EQ(names[designEnd - 1], "brel_design_destroy");
+  for (size_t i = exportTeardown.size(); i < designEnd; ++i)
     EXPECT_EQ(names[i].rfind("brel_design_", 0), 0U) << names[i];
-  EXPECT_EQ(std::vector<std::string>(names.begin() + long(designCalls), names.end()), tail);
+  EXPECT_EQ(std::vector<std::string>(names.begin() + long(designEnd), names.end()), tail);
   EXPECT_EQ(calls[calls.size() - 2].handle, handle);
   EXPECT_EQ(calls.back().handle, handle);
-  EXPECT_FALSE(brel::FilterExport::instance()->isInitialised());
+  EXPECT_FALSE(exporter->isInitialised());
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
   EXPECT_FALSE(brel::Measurement::instance()->isCreated());
 
@@ -239,11 +245,12 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   EXPECT_EQ(device->connectionData().port, 0);
   EXPECT_TRUE(device->name().isEmpty());
 
-  // Nothing is left to tear down: no step, no signal.
+  // Nothing is left to tear down: no engine call, no signal.
+  brel_test_clear_calls();
   device->disconnect();
   QCoreApplication::processEvents();
   EXPECT_EQ(heard.count("deviceDisconnected"), 1);
-  EXPECT_EQ(recorder.steps().size(), steps.size());
+  EXPECT_TRUE(engineCalls().empty());
 }
 
 TEST_F(DeviceTest, TheRecordingDeviceIsRestoredBeforeTheConnectionIsReported) {

@@ -5,7 +5,6 @@
 
 #include "wrappers/BrelFilterDesign.h"
 #include "wrappers/BrelFilterDesignImpl.h"
-#include "wrappers/BrelFilterExport.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
 #include "wrappers/MeasurementImpl.h"
@@ -119,54 +118,6 @@ struct FilterDesignTestAccess {
     std::lock_guard lock(impl().mutex_);
     return impl().design_;
   }
-};
-
-struct FilterExportTestAccess {
-  using State = FilterExport::State;
-  static State &state() { return FilterExport::instance()->state_; }
-};
-
-// Records the tear-down steps of the export in the order they happen
-// ("export.cancel(true)", "export.destroy"), with the thread each ran on and
-// what mark() answered at that moment.
-class TeardownRecorder {
-public:
-  struct Step {
-    std::string name;
-    QThread *thread = nullptr;
-    long long mark = 0;
-  };
-
-  explicit TeardownRecorder(std::function<long long()> mark = {}) : mark_(std::move(mark)) {
-    FilterExportTestAccess::state().observer = observer("export.");
-  }
-  ~TeardownRecorder() { FilterExportTestAccess::state().observer = nullptr; }
-  TeardownRecorder(const TeardownRecorder &) = delete;
-  TeardownRecorder &operator=(const TeardownRecorder &) = delete;
-
-  std::vector<Step> steps() const {
-    std::lock_guard lock(mutex_);
-    return steps_;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> result;
-    for (const Step &step : steps())
-      result.push_back(step.name);
-    return result;
-  }
-
-private:
-  std::function<void(const std::string &)> observer(const std::string &prefix) {
-    return [this, prefix](const std::string &step) {
-      const long long mark = mark_ ? mark_() : 0;
-      std::lock_guard lock(mutex_);
-      steps_.push_back({prefix + step, QThread::currentThread(), mark});
-    };
-  }
-
-  std::function<long long()> mark_;
-  mutable std::mutex mutex_;
-  std::vector<Step> steps_;
 };
 
 } // namespace brel
