@@ -30,8 +30,7 @@ struct Heard {
       : jobStarted_(std::move(jobStarted)) {
     using D = brel::FilterDesign;
     QObject::connect(
-        design, &D::preprocessStarted, &context_, [this] { add("started"); },
-        Qt::DirectConnection);
+        design, &D::preprocessStarted, &context_, [this] { add("started"); }, Qt::DirectConnection);
     QObject::connect(design, &D::preprocessCompleted, &context_, [this] { add("completed"); });
     QObject::connect(design, &D::operationCancelled, &context_, [this] { add("cancelled"); });
     QObject::connect(design, &D::preprocessCompletedWithErrors, &context_,
@@ -94,14 +93,10 @@ TEST_F(DesignJob, AStepStartsOnAPoolThreadAndCompletesOnTheGuiThread) {
   create();
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
   Heard heard(jobStarted(), design);
-  auto &cloud = tq::TqSystemTestAccess::state();
-  long long stepsAtRefresh = -1;
-  cloud.refreshObserver = [&](const auto &) {
-    stepsAtRefresh = brel_test_call_total("brel_design_preprocess");
-  };
+  RefreshWatch refreshes([] { return brel_test_call_total("brel_design_preprocess"); });
   design->startPreprocess();
-  cloud.refreshObserver = nullptr;
-  EXPECT_EQ(stepsAtRefresh, 0) << "the cloud session is refreshed before the job";
+  EXPECT_EQ(refreshes.asked(), (std::vector<RefreshWatch::Asked>{{designRefresh, 0}}))
+      << "the cloud session is refreshed before the job";
   EXPECT_EQ(session->getFdCalculation(), FilterDesignCalculation::Preprocess);
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.entries().empty(); }, 10000));
@@ -186,7 +181,9 @@ TEST_F(DesignJob, AStepThatThrowsStillEndsItsCalculation) {
   int reported = 0;
   int calculationAtReport = -1;
   brel::DesignJobSteps steps;
-  steps.step = [](brel_filter_design *) -> int { throw std::out_of_range("invalid map<K, T> key"); };
+  steps.step = [](brel_filter_design *) -> int {
+    throw std::out_of_range("invalid map<K, T> key");
+  };
   steps.started = [] {};
   steps.cancelled = [] {};
   steps.completed = [] {};

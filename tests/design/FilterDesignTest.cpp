@@ -36,15 +36,10 @@ TEST_P(Creation, ReachesTheCreatedStateWithTheOptionsRecord) {
   std::vector<int> calculations;
   QObject::connect(session, &SessionInfoBase::fdCalculationChanged, session,
                    [&] { calculations.push_back(session->getFdCalculation()); });
-  auto &cloud = tq::TqSystemTestAccess::state();
-  long long createsAtRefresh = -1;
-  cloud.refreshObserver = [&](const auto &) {
-    createsAtRefresh = brel_test_call_total("brel_design_create");
-  };
+  RefreshWatch refreshes([] { return brel_test_call_total("brel_design_create"); });
   QSignalSpy destroyed(design, &brel::FilterDesign::brelFilterDesignDestroyed);
 
   design->initialise(measurement, c.technology);
-  cloud.refreshObserver = nullptr;
 
   const auto calls = engineCalls();
   EXPECT_EQ(FilterDesignTestAccess::impl().state(), c.state);
@@ -54,39 +49,36 @@ TEST_P(Creation, ReachesTheCreatedStateWithTheOptionsRecord) {
   EXPECT_EQ(calls[0].arguments["noDelayGain"], c.noDelayGain);
   EXPECT_EQ(calls[0].arguments["size"], measurement->size);
   EXPECT_EQ(count(c.log), 1);
-  EXPECT_EQ(createsAtRefresh, 0);
-  ASSERT_EQ(cloud.refreshes.size(), 1U);
-  EXPECT_FALSE(cloud.refreshes[0].force);
-  EXPECT_EQ(cloud.refreshes[0].feedback, 0);
-  EXPECT_EQ(calculations, (std::vector<int>{FilterDesignCalculation::Initialise,
-                                            FilterDesignCalculation::None}));
+  // One refresh without force, failures reported, before the engine's work.
+  EXPECT_EQ(refreshes.asked(), (std::vector<RefreshWatch::Asked>{{designRefresh, 0}}));
+  EXPECT_EQ(calculations,
+            (std::vector<int>{FilterDesignCalculation::Initialise, FilterDesignCalculation::None}));
   EXPECT_EQ(destroyed.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Technologies, Creation,
-    ::testing::Values(
-        CreateCase{"Kestro", Technology::Kestro, true, 2, 0, 0,
-                   "Initialising Kestro/BC filter design"},
-        CreateCase{"KestroWithoutDelayGain", Technology::Kestro, false, 2, 0, 1,
-                   "Initialising Kestro/BC filter design"},
-        CreateCase{"Veltra", Technology::Veltra, true, 200, 1, 0,
-                   "Initialising Sorvel filter design"},
-        CreateCase{"VeltraWithoutDelayGain", Technology::Veltra, false, 200, 1, 0,
-                   "Initialising Sorvel filter design"}),
+    ::testing::Values(CreateCase{"Kestro", Technology::Kestro, true, 2, 0, 0,
+                                 "Initialising Kestro/BC filter design"},
+                      CreateCase{"KestroWithoutDelayGain", Technology::Kestro, false, 2, 0, 1,
+                                 "Initialising Kestro/BC filter design"},
+                      CreateCase{"Veltra", Technology::Veltra, true, 200, 1, 0,
+                                 "Initialising Sorvel filter design"},
+                      CreateCase{"VeltraWithoutDelayGain", Technology::Veltra, false, 200, 1, 0,
+                                 "Initialising Sorvel filter design"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(DesignTest, AKeptValidMeasurementOfTheSameTechnologyRecreatesNothing) {
   create();
   brel_test_clear_calls();
-  const size_t refreshes = tq::TqSystemTestAccess::state().refreshes.size();
+  RefreshWatch refreshes([] { return 0; });
   const size_t logged = messages().size();
   QSignalSpy destroyed(design, &brel::FilterDesign::brelFilterDesignDestroyed);
 
   design->initialise(nullptr, Technology::Kestro);
   EXPECT_TRUE(engineCalls().empty());
   EXPECT_EQ(messages().size(), logged);
-  EXPECT_EQ(tq::TqSystemTestAccess::state().refreshes.size(), refreshes);
+  EXPECT_TRUE(refreshes.asked().empty());
   EXPECT_EQ(destroyed.count(), 0);
 
   // Another technology recreates from the kept measurement.
@@ -329,12 +321,15 @@ TEST_P(Predicates, FollowTheEngineStateAndTechnology) {
     tamsel::test::holdDesign(c.technology, c.state);
   else
     design->setTechnology(c.technology);
-  const std::vector<bool> answers = {
-      design->isPreprocessed(),          design->isPhaseCorrected(),
-      design->isDelayGainDesigned(),     design->isKestroCalculated(),
-      design->isBassManagementCalculated(), design->isBassControlCalculated(),
-      design->isVeltraPreprocessed(),    design->isVeltraCalculated(),
-      design->isSuspended()};
+  const std::vector<bool> answers = {design->isPreprocessed(),
+                                     design->isPhaseCorrected(),
+                                     design->isDelayGainDesigned(),
+                                     design->isKestroCalculated(),
+                                     design->isBassManagementCalculated(),
+                                     design->isBassControlCalculated(),
+                                     design->isVeltraPreprocessed(),
+                                     design->isVeltraCalculated(),
+                                     design->isSuspended()};
   EXPECT_EQ(answers, c.answers);
   EXPECT_EQ(design->isInitialised(), c.state > 0);
   EXPECT_FALSE(design->isPhaseCorrFull());
@@ -342,19 +337,29 @@ TEST_P(Predicates, FollowTheEngineStateAndTechnology) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, Predicates,
-    ::testing::Values(
-        PredicateCase{"NoDesign", Technology::Kestro, 0, std::vector<bool>(9, false)},
-        PredicateCase{"KestroCreated", Technology::Kestro, 2, std::vector<bool>(9, false)},
-        PredicateCase{"KestroPhase", Technology::Kestro, 6,
-                      {true, true, false, false, false, false, false, false, false}},
-        PredicateCase{"KestroBassManagement", Technology::Kestro, 12,
-                      {true, true, true, true, true, false, false, false, false}},
-        PredicateCase{"KestroSuspended", Technology::Kestro, 10004,
-                      {true, true, true, true, true, true, false, true, true}},
-        PredicateCase{"VeltraPreprocessed", Technology::Veltra, 400,
-                      {true, false, false, false, false, false, true, false, false}},
-        PredicateCase{"VeltraCalculated", Technology::Veltra, 2000,
-                      {true, false, false, false, false, false, true, true, false}}),
+    ::testing::Values(PredicateCase{"NoDesign", Technology::Kestro, 0, std::vector<bool>(9, false)},
+                      PredicateCase{"KestroCreated", Technology::Kestro, 2,
+                                    std::vector<bool>(9, false)},
+                      PredicateCase{"KestroPhase",
+                                    Technology::Kestro,
+                                    6,
+                                    {true, true, false, false, false, false, false, false, false}},
+                      PredicateCase{"KestroBassManagement",
+                                    Technology::Kestro,
+                                    12,
+                                    {true, true, true, true, true, false, false, false, false}},
+                      PredicateCase{"KestroSuspended",
+                                    Technology::Kestro,
+                                    10004,
+                                    {true, true, true, true, true, true, false, true, true}},
+                      PredicateCase{"VeltraPreprocessed",
+                                    Technology::Veltra,
+                                    400,
+                                    {true, false, false, false, false, false, true, false, false}},
+                      PredicateCase{"VeltraCalculated",
+                                    Technology::Veltra,
+                                    2000,
+                                    {true, false, false, false, false, false, true, true, false}}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(DesignTest, ProgressComesFromTheEngineAndIsLoggedAtMostOnceAMinute) {
