@@ -30,7 +30,8 @@ struct Heard {
       : jobStarted_(std::move(jobStarted)) {
     using D = brel::FilterDesign;
     QObject::connect(
-        design, &D::preprocessStarted, &context_, [this] { add("started"); }, Qt::DirectConnection);
+        design, &D::preprocessStarted, &context_, [this] { add("started"); },
+        Qt::DirectConnection);
     QObject::connect(design, &D::preprocessCompleted, &context_, [this] { add("completed"); });
     QObject::connect(design, &D::operationCancelled, &context_, [this] { add("cancelled"); });
     QObject::connect(design, &D::preprocessCompletedWithErrors, &context_,
@@ -181,9 +182,7 @@ TEST_F(DesignJob, AStepThatThrowsStillEndsItsCalculation) {
   int reported = 0;
   int calculationAtReport = -1;
   brel::DesignJobSteps steps;
-  steps.step = [](brel_filter_design *) -> int {
-    throw std::out_of_range("invalid map<K, T> key");
-  };
+  steps.step = [](brel_filter_design *) -> int { throw std::out_of_range("invalid map<K, T> key"); };
   steps.started = [] {};
   steps.cancelled = [] {};
   steps.completed = [] {};

@@ -229,6 +229,7 @@ TEST(SessionModel, CloudSessionChangesFollowTheWrapper) {
   EXPECT_EQ(sessionChanged.at(0).at(0).toString(), anonymous);
   EXPECT_EQ(s.tamselZazadivSessionUuid(), anonymous);
   EXPECT_FALSE(s.isLoggedIn());
+  EXPECT_EQ(s.userEmail(), "");
   EXPECT_TRUE(log.contains("User is not logged in"));
   EXPECT_EQ(filterTypes.count(), 1);
 
