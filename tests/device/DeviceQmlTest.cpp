@@ -4,6 +4,7 @@
 #include "DeviceTestSupport.h"
 #include "core/account/AccountData.h"
 #include "core/session/SessionInfoBase.h"
+#include "fakes/RecordingController.h"
 #include "framework/AppControlDesktop.h"
 #include "wrappers/DeviceInfo.h"
 
@@ -18,36 +19,22 @@ using namespace device_testing;
 
 namespace {
 
-// Remembers the generic error reports instead of showing them.
-class ReportingController : public AppControllerBase {
-public:
-  ReportingController() : AppControllerBase(nullptr) {}
-  void reportGenericError(int errorCode, const QString &operation, const QString &,
-                          const QVariantList &) override {
-    reports.emplace_back(errorCode, operation);
-  }
-  std::vector<std::pair<int, QString>> reports;
-};
-
 class DeviceQmlTest : public DeviceTest {
 protected:
   void SetUp() override {
     DeviceTest::SetUp();
-    controller = new ReportingController;
+    controller = new RecordingController;
     setAppControlBase(controller);
   }
   void connectWith(const json &description) {
-    loadDescription(description);
-    DeviceSignals heard;
-    ASSERT_TRUE(connectTo(heard));
+    connectDescribed(description);
     // Let the refresh that deviceChanged starts run.
     QCoreApplication::processEvents();
-    brel_test_clear_calls();
   }
   static std::vector<std::string> calls() { return functionNames(engineCalls("brel_dev_set")); }
 
   DeviceInfo *info = DeviceInfo::instance();
-  ReportingController *controller = nullptr;
+  RecordingController *controller = nullptr;
 };
 
 std::unique_ptr<QObject> createQml(QQmlEngine &engine, const QByteArray &source) {
@@ -230,8 +217,11 @@ TEST_F(DeviceQmlTest, EngineErrorsAreReportedAndAnswerNeutralValues) {
   ASSERT_EQ(gain.size(), 1);
   EXPECT_EQ(gain[0][0].toFloat(), -1000.0F);
   EXPECT_EQ(info->masterGain(), -40.0F);
-  EXPECT_EQ(controller->reports, (std::vector<std::pair<int, QString>>{
-                                     {BrelResult::NetworkError, "get measurement mode"},
-                                     {BrelResult::NetworkError, "toggle filtering"},
-                                     {BrelResult::NetworkError, "get master gain"}}));
+  std::vector<std::pair<int, QString>> reports;
+  for (const auto &report : controller->genericErrors)
+    reports.emplace_back(report.code, report.operation);
+  EXPECT_EQ(reports, (std::vector<std::pair<int, QString>>{
+                         {BrelResult::NetworkError, "get measurement mode"},
+                         {BrelResult::NetworkError, "toggle filtering"},
+                         {BrelResult::NetworkError, "get master gain"}}));
 }

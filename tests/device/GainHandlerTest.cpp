@@ -64,14 +64,7 @@ private:
 
 class GainHandlerTest : public DeviceTest {
 protected:
-  void connectWith(const json &description) {
-    loadDescription(description);
-    DeviceSignals heard;
-    ASSERT_TRUE(connectTo(heard));
-    ASSERT_TRUE(Device::instance()->isZazadived());
-    brel_test_clear_calls();
-  }
-  void connectDefault() { connectWith(defaultDescription()); }
+  void connectDefault() { connectDescribed(defaultDescription()); }
 
   static std::vector<double> written(const std::string &function) {
     std::vector<double> gains;
@@ -156,7 +149,7 @@ TEST_F(GainHandlerTest, AtTheEndOfTheRangeAChangeWritesNothingAndReportsNoChange
     SCOPED_TRACE(c.start);
     json description = defaultDescription();
     description["gains"]["master"]["value"] = c.start;
-    connectWith(description);
+    connectDescribed(description);
     RecordingHandler handler(false);
     handler.setMasterDiffGain(c.change, false);
     ASSERT_TRUE(handler.waitForCalls(1));
