@@ -119,6 +119,15 @@ protected:
     brel::Device::instance()->zazadiv(address, port);
     return heard.waitForOutcome(before + 1);
   }
+
+  // Connects to the processor described and starts the call log afresh.
+  static void connectDescribed(const json &description) {
+    loadDescription(description);
+    DeviceSignals heard;
+    ASSERT_TRUE(connectTo(heard));
+    ASSERT_TRUE(brel::Device::instance()->isZazadived());
+    brel_test_clear_calls();
+  }
 };
 
 } // namespace device_testing
