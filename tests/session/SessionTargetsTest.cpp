@@ -54,9 +54,15 @@ void engineDefaults() {
   state.targetsKestro = {{0, curve(5.0F, 5.0F, {100.0F}, {3.0F})},
                          {2, curve(5.0F, 5.0F, {200.0F}, {1.0F})}};
   state.shelvesKestro = {{0, {15.0F, -5.0F}}, {2, {2.0F, 1.0F}}, {3, {6.0F, 0.5F}}};
-  PlotData response({0.0, 0.5, 1.0, 1.5}, {0.1, 0.9, 0.2, 0.0});
-  state.impulseResponses = {
-      {0, {response, 1}}, {1, {response, 2}}, {2, {response, 0}}, {3, {PlotData(), 0}}};
+}
+
+// Four short responses half a millisecond apart per sample, peaking at samples
+// 1, 2 and 0, and a fourth without samples.
+std::shared_ptr<brel::SerialisedObject> shortResponses() {
+  return craftedMeasurement(2000, {{{0.1F, 0.9F, 0.2F, 0.0F},
+                                    {0.1F, 0.2F, 0.9F, 0.0F},
+                                    {0.9F, 0.1F, 0.2F, 0.0F},
+                                    {}}});
 }
 
 } // namespace
@@ -67,7 +73,7 @@ TEST(SessionTargets, PreprocessingRebuildsTheGroupsFromTheEngineDefaults) {
   s.createGroup({2, 3}, -1);
   s.setBcCalculated(true);
   engineDefaults();
-  holdDesign(Technology::Kestro, 4);
+  holdDesign(Technology::Kestro, 4, shortResponses());
 
   QSignalSpy mapping(&s, &SessionInfoBase::groupMappingChanged);
   QSignalSpy bass(&s, &SessionInfoBase::bassShelfChanged);
@@ -268,7 +274,7 @@ TEST(SessionTargets, PeaksStayInsideTheResponseAndAnswerNanWithoutOne) {
   SessionInfoDesktop &s = session();
   connectDevice(homeCinema());
   engineDefaults();
-  holdDesign(Technology::Kestro, 4);
+  holdDesign(Technology::Kestro, 4, shortResponses());
   s.refreshImpulseResponses(true);
 
   EXPECT_DOUBLE_EQ(s.setPeakMs(0, 0.75), 1.0); // half-way keeps the later point
@@ -294,8 +300,9 @@ TEST(SessionTargets, PeaksStayInsideTheResponseAndAnswerNanWithoutOne) {
   EXPECT_EQ(s.getImpulsePeaks()[3], 0);
 
   // A response whose points all share one time.
-  FilterDesignTestAccess::state().impulseResponses[2] = {PlotData({2.0, 2.0, 2.0}, {0, 1, 0}), 1};
-  s.refreshImpulseResponses(false);
+  PlotData sameTime({2.0, 2.0, 2.0}, {0, 1, 0});
+  sameTime.peakIndex = 1;
+  SessionTestAccess::impulseResponses(s)[2] = sameTime;
   EXPECT_DOUBLE_EQ(s.setPeakMs(2, 2.0), 2.0);
   EXPECT_TRUE(std::isnan(s.setPeakMs(2, std::nan(""))));
 

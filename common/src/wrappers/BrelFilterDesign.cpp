@@ -643,14 +643,4 @@ BreakPoints FilterDesign::shelvesToTarget(float bassDb, float trebleDb) const {
   return target;
 }
 
-std::pair<PlotData, int> FilterDesign::getMeasuredImpulseResponse(int speaker, int length) const {
-  Q_UNUSED(length);
-  const auto found = state_.impulseResponses.find(speaker);
-  if (found == state_.impulseResponses.end())
-    return {PlotData(), 0};
-  PlotData response = found->second.first;
-  response.peakIndex = found->second.second;
-  return {response, found->second.second};
-}
-
 } // namespace brel

@@ -96,8 +96,29 @@ public:
   std::pair<float, float> getDefaultShelfyTargetKestro(int speaker) const;
   std::pair<float, float> getDefaultShelfyTargetVmx(int input) const;
   BreakPoints shelvesToTarget(float bassDb, float trebleDb) const;
-  // Measured impulse response of a speaker (x in milliseconds) and its peak index.
-  std::pair<PlotData, int> getMeasuredImpulseResponse(int speaker, int length) const;
+  // Curves of the design's result systems for one channel (the engine's
+  // column): the magnitude averaged over the positions (x Hz, y dB), its
+  // envelope over the positions (lower, upper) and the impulse response at the
+  // first position (x in ms on the design's common time axis). A result the
+  // engine has not made gives empty curves; a channel outside the result
+  // throws FilterDesignError::ChannelIndexOutOfBounds, a negative point count
+  // std::length_error, an engine failure BrelResult::Code.
+  PlotData getMeasuredResponse(int channel, int pointCount, float smoothing) const;
+  std::pair<PlotData, PlotData> getMeasuredResponseEnvelope(int channel, int pointCount,
+                                                            float smoothing) const;
+  // The measured impulse response and, beside it, its peak index.
+  std::pair<PlotData, int> getMeasuredImpulseResponse(int channel, int length) const;
+  PlotData getKestroResponse(int channel, int pointCount, float smoothing) const;
+  std::pair<PlotData, PlotData> getKestroResponseEnvelope(int channel, int pointCount,
+                                                          float smoothing) const;
+  PlotData getKestroImpulseResponse(int channel, int length) const;
+  PlotData getBassManagementResponse(int channel, int pointCount) const;
+  std::pair<PlotData, PlotData> getBassManagementResponseEnvelope(int channel,
+                                                                  int pointCount) const;
+  PlotData getBassManagementImpulseResponse(int channel, int length) const;
+  PlotData getBassControlResponse(int channel, int pointCount) const;
+  std::pair<PlotData, PlotData> getBassControlResponseEnvelope(int channel, int pointCount) const;
+  PlotData getBassControlImpulseResponse(int channel, int length) const;
 
 signals:
   void operationCancelled();
@@ -145,7 +166,6 @@ private:
     std::map<int, BreakPoints> targetsVmx;
     std::map<int, std::pair<float, float>> shelvesKestro;
     std::map<int, std::pair<float, float>> shelvesVmx;
-    std::map<int, std::pair<PlotData, int>> impulseResponses;
   };
   State state_;
 };
