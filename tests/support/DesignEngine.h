@@ -46,6 +46,14 @@ inline void startDesignEngine() {
       << engineError();
 }
 
+// Every details record the design engine hands out from now on carries these
+// fields (see "details" in brel_test.h), until new ones are given or the
+// controls are reset.
+inline void scriptDetails(const std::string &fields) {
+  const std::string controls = R"({"detailsCalls": -1, "details": )" + fields + "}";
+  ASSERT_EQ(brel_test_design_controls(controls.c_str()), BREL_SUCCESS) << engineError();
+}
+
 // The stand-in's ready-made measurement of these positions, in bytes of its own.
 inline std::shared_ptr<brel::SerialisedObject>
 readyMeasurement(const char *positions = R"({"positions": [0, 1, 2]})") {

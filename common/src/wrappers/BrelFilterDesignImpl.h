@@ -119,6 +119,13 @@ public:
                                                              float smoothing,
                                                              const brel_system *system) const;
   PlotData getImpulseResponse(int channel, int length, const brel_system *system) const;
+  // The plotted target of a channel set into a record the caller made at the
+  // design sample rate; exceptions pass.
+  void plottableTargetCurve(brel_spectrum &target, const std::set<int> &channels,
+                            const BreakPoints &points, bool fullLowRange);
+  PlotData combinedTargetCurve(const std::set<int> &bassChannels, const BreakPoints &bassTarget,
+                               const std::set<int> &channels, const BreakPoints &target,
+                               float crossoverFrequency);
   // The standard design's result systems, read afresh at each call.
   PlotData getKestroResponse(int channel, int pointCount, float smoothing) const;
   std::pair<PlotData, PlotData> getKestroResponseEnvelope(int channel, int pointCount,
