@@ -5,7 +5,6 @@
 
 #include "wrappers/BrelFilterDesign.h"
 #include "wrappers/BrelFilterDesignImpl.h"
-#include "wrappers/BrelFilterExport.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
 #include "wrappers/TqSystem.h"
@@ -84,14 +83,9 @@ struct FilterDesignTestAccess {
   }
 };
 
-struct FilterExportTestAccess {
-  using State = FilterExport::State;
-  static State &state() { return FilterExport::instance()->state_; }
-};
-
-// Records the tear-down steps of the export and measurement in the order they
-// happen ("export.cancel(true)", "measurement.destroy", ...), with the
-// thread each ran on and what mark() answered at that moment.
+// Records the tear-down steps of the measurement in the order they happen
+// ("measurement.cancel(true)", "measurement.destroy", ...), with the thread
+// each ran on and what mark() answered at that moment.
 class TeardownRecorder {
 public:
   struct Step {
@@ -101,13 +95,9 @@ public:
   };
 
   explicit TeardownRecorder(std::function<long long()> mark = {}) : mark_(std::move(mark)) {
-    FilterExportTestAccess::state().observer = observer("export.");
     MeasurementTestAccess::state().observer = observer("measurement.");
   }
-  ~TeardownRecorder() {
-    FilterExportTestAccess::state().observer = nullptr;
-    MeasurementTestAccess::state().observer = nullptr;
-  }
+  ~TeardownRecorder() { MeasurementTestAccess::state().observer = nullptr; }
   TeardownRecorder(const TeardownRecorder &) = delete;
   TeardownRecorder &operator=(const TeardownRecorder &) = delete;
 
@@ -141,28 +131,10 @@ private:
 namespace tq {
 
 struct TqSystemTestAccess {
-  using State = System::State;
-  // Replaces what the cloud session reports from now on in this process.
-  static State &state() {
-    auto &fake = System::instance()->testState_;
-    if (!fake)
-      fake = std::make_unique<State>();
-    return *fake;
-  }
-
   // Handle of the open cloud session; 0 when there is none.
   static uint64_t sessionHandle() { return System::instance()->sessionHandle(); }
   // The single-shot timer of the regular refresh.
   static QTimer *refreshTimer() { return System::instance()->refreshTimer(); }
-
-  // A cloud session with this uuid; registered sessions count as logged in.
-  static void openSession(const QString &uuid, bool registered, const QString &email = {}) {
-    State &s = state();
-    s.sessionUuid = uuid;
-    s.registered = registered;
-    s.anonymous = !registered;
-    s.userEmail = email;
-  }
 };
 
 } // namespace tq
