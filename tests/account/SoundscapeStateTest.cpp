@@ -210,7 +210,7 @@ TEST_F(SoundscapeStateTest, VeltraSelectionWritesTheGroupsButNoCurvesOfAnEarlier
   writeJson(folder.filePath(QStringLiteral("plotdata.json")),
             {{QStringLiteral("correctionTechnology"), 0}});
   SessionInfo().setSelectedCorrection(Correction::Veltra, true);
-  holdDesign(Technology::Veltra, 1000);
+  holdDesign(Technology::Veltra, 2000);
 
   EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 0);
   EXPECT_FALSE(folder.exists(QStringLiteral("plotdata.json")));
