@@ -26,10 +26,7 @@ class SoundscapeStateTest : public AccountFixture {
 protected:
   void SetUp() override {
     AccountFixture::SetUp();
-    tamsel::log::setLevel(tamsel::log::INFO);
-    controller = new ProjectWritingController;
     controller->content = "new filter project";
-    setAppControlBase(controller);
     startDesignEngine();
     soundscape.emplace(newSoundscape());
     folder = soundscape->folder();
@@ -39,7 +36,7 @@ protected:
   void TearDown() override {
     brel::FilterDesign::instance()->destroy();
     QCoreApplication::processEvents();
-    releaseAppControlBase();
+    AccountFixture::TearDown();
   }
 
   // A device of n speakers on their own inputs; the session makes its channels.
@@ -64,10 +61,8 @@ protected:
 
   brel::FilterDesign &design() { return *brel::FilterDesign::instance(); }
 
-  ProjectWritingController *controller = nullptr;
   std::optional<SoundscapeData> soundscape;
   QDir folder;
-  LogCapture log;
 };
 
 TEST_F(SoundscapeStateTest, FilterSaveWritesTheCurvesOfTheSelectedTechnologyAndTheGroups) {
