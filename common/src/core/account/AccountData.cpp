@@ -125,6 +125,10 @@ int AccountData::saveCalibrationSoundscapeFilterProject() {
   return saveCalibrationSoundscapeState(accountDataName::filterProjectFile);
 }
 
+bool AccountData::isSoundscapeOnDevice(const QString &uuid) const {
+  return soundscapeSlots_.count(uuid) != 0;
+}
+
 int AccountData::saveCalibrationSoundscapeDataProject() {
   return saveCalibrationSoundscapeState(accountDataName::dataProjectFile);
 }
