@@ -20,6 +20,9 @@ struct SessionTestAccess {
   static std::map<int, GroupInfo> &calculatedSettings(SessionInfoBase &s) {
     return s.calculatedSettings_;
   }
+  static std::vector<PlotData> &impulseResponses(SessionInfoBase &s) {
+    return s.impulseResponses_;
+  }
 };
 
 namespace tamsel::test {
