@@ -80,17 +80,17 @@ TEST(CloudLogging, SealedDataOpensInPlace) {
   QByteArray sealed(plain.size() + static_cast<qsizetype>(tq_crypto_overhead()), '\0');
   ASSERT_EQ(tq_crypto_seal(session, sealed.data(), plain.constData(), plain.size()), 0);
 
-  brel::SerialisedObject record(sealed.constData(), sealed.size());
+  brel::SerialisedMeasurement record(sealed.constData(), sealed.size());
   cloud().decrypt(record);
   EXPECT_EQ(QByteArray(record.data, record.size), plain);
   EXPECT_EQ(record.bytes, plain);
 
   // Too short to be sealed, or tampered with: refused, the record unchanged.
-  brel::SerialisedObject shortRecord(sealed.constData(), 10);
+  brel::SerialisedMeasurement shortRecord(sealed.constData(), 10);
   QByteArray tampered = sealed;
   tampered[tampered.size() - 1] = static_cast<char>(tampered.back() ^ 1);
-  brel::SerialisedObject badRecord(tampered.constData(), tampered.size());
-  for (brel::SerialisedObject *bad : {&shortRecord, &badRecord}) {
+  brel::SerialisedMeasurement badRecord(tampered.constData(), tampered.size());
+  for (brel::SerialisedMeasurement *bad : {&shortRecord, &badRecord}) {
     const char *before = bad->data;
     const qint64 size = bad->size;
     EXPECT_THROW(cloud().decrypt(*bad), TamselZazadivResult::Code);

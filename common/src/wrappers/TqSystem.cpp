@@ -551,7 +551,7 @@ void System::logEvent(const QString &id, const QVariantMap &values) {
   impl_->logEvent(id, values);
 }
 
-void System::decrypt(brel::SerialisedObject &data) {
+void System::decrypt(brel::SerialisedMeasurement &data) {
   const uint64_t overhead = tq_crypto_overhead();
   const uint64_t sealedSize = data.size < 0 ? 0 : static_cast<uint64_t>(data.size);
   // Too short to be sealed at all: refused before anything is allocated.

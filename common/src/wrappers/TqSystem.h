@@ -11,7 +11,7 @@
 class QTimer;
 
 namespace brel {
-class SerialisedObject;
+class SerialisedMeasurement;
 }
 
 namespace tq {
@@ -71,7 +71,7 @@ public:
 
   // Opens data sealed for the account in place; throws
   // TamselZazadivResult::Code and leaves the data unchanged on failure.
-  void decrypt(brel::SerialisedObject &data);
+  void decrypt(brel::SerialisedMeasurement &data);
 
   // Selects the China service region or the global one. Throws
   // TamselZazadivResult::Code when the cloud library refuses.
