@@ -30,8 +30,7 @@ struct Heard {
       : jobStarted_(std::move(jobStarted)) {
     using D = brel::FilterDesign;
     QObject::connect(
-        design, &D::preprocessStarted, &context_, [this] { add("started"); },
-        Qt::DirectConnection);
+        design, &D::preprocessStarted, &context_, [this] { add("started"); }, Qt::DirectConnection);
     QObject::connect(design, &D::preprocessCompleted, &context_, [this] { add("completed"); });
     QObject::connect(design, &D::operationCancelled, &context_, [this] { add("cancelled"); });
     QObject::connect(design, &D::preprocessCompletedWithErrors, &context_,
@@ -186,7 +185,9 @@ TEST_F(DesignJob, AStepThatThrowsStillEndsItsCalculation) {
   int reported = 0;
   int calculationAtReport = -1;
   brel::DesignJobSteps steps;
-  steps.step = [](brel_filter_design *) -> int { throw std::out_of_range("invalid map<K, T> key"); };
+  steps.step = [](brel_filter_design *) -> int {
+    throw std::out_of_range("invalid map<K, T> key");
+  };
   steps.started = [] {};
   steps.cancelled = [] {};
   steps.completed = [] {};
@@ -216,9 +217,9 @@ TEST_F(DesignJob, OneJobAtATime) {
   design->startPreprocess();
   ASSERT_TRUE(heard.waitFor("started"));
 
-  // The same calculation again: nothing at all.
+  // The same calculation again: nothing at all, not even a state read.
   brel_test_clear_calls();
-  design->startPreprocess();
+  FilterDesignTestAccess::impl().doKestroPreprocess(true);
   EXPECT_TRUE(engineCalls().empty());
   EXPECT_EQ(heard.names(), std::vector<std::string>{"started"});
 

@@ -81,6 +81,7 @@ struct FilterDesignTestAccess {
     std::lock_guard lock(impl().mutex_);
     return impl().design_;
   }
+  static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }
 };
 
 struct FilterExportTestAccess {
