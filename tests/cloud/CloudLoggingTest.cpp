@@ -8,7 +8,7 @@
 #include <tq.h>
 
 #include <QSysInfo>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,21 +18,6 @@ namespace {
 
 tq::System &cloud() {
   return *tq::System::instance();
-}
-
-// What the log service received of this kind, once `count` lines are there
-// (the sender delivers in the background).
-std::vector<QStringList> awaitReceived(const QString &kind, size_t count) {
-  for (int i = 0; i < 200 && received(kind).size() < count; ++i)
-    QThread::msleep(50);
-  return received(kind);
-}
-
-QString fieldOf(const QStringList &line, const QString &name) {
-  for (const QString &field : line)
-    if (field.startsWith(name + QLatin1Char('=')))
-      return field.mid(name.size() + 1);
-  return {};
 }
 
 } // namespace
@@ -148,5 +133,10 @@ TEST(CloudLogging, ServiceChecksFailForClosedPorts) {
   EXPECT_FALSE(cloud().checkServerZazadivions().get());
   EXPECT_TRUE(logged(log, tamsel::log::ERROR, "Auth server connection test failed"));
   EXPECT_TRUE(logged(log, tamsel::log::ERROR, "Calc server connection test failed"));
+  // The log service's check runs on its own and is not waited for: it must
+  // end before the library does, or it would log into a process being torn down.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return logged(log, tamsel::log::ERROR, "Log server connection test failed"); },
+      120000));
   cloud().terminateTq();
 }

@@ -10,6 +10,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,11 @@ void settle() {
 std::vector<int> failures(RecordingController &controller) {
   std::lock_guard lock(controller.mutex);
   return controller.refreshFailures;
+}
+
+std::vector<int> retries(RecordingController &controller) {
+  std::lock_guard lock(controller.mutex);
+  return controller.refreshRetries;
 }
 
 // Grants leaving this many seconds (the test cloud dates them 300 s back).
@@ -99,6 +108,7 @@ TEST(CloudRefresh, UnavailableServiceIsRetriedFourTimesThenReported) {
   EXPECT_TRUE(cloud().isRegistered()) << "the session stays open";
   settle();
   EXPECT_EQ(failures(controller), std::vector<int>{TamselZazadivResult::NetworkError});
+  EXPECT_TRUE(retries(controller).empty()) << "quick retries need no notice";
   // The wrapper's failure record: padded name, result name, last error.
   EXPECT_TRUE(logged(log, tamsel::log::WARNING,
                      "tq_auth_refresh" + std::string(35, ' ') + " -> TQ_NETWORK_ERROR\n"));
@@ -128,5 +138,41 @@ TEST(CloudRefresh, RefusedRefreshIsNotRetried) {
   }
   EXPECT_EQ(refreshCalls(), 2);
   cloud().terminate(false);
+  cloud().terminateTq();
+}
+
+// Each refresh answer takes over 3 s: the retry comes with a notice. The
+// session opens on a worker thread, as a login does; what the refresh hands
+// to the GUI thread arrives there.
+TEST(CloudRefresh, SlowRetriesAreAnnouncedAndTheRegularRefreshRunsOnTheGuiThread) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, {QStringLiteral("--refresh-delay-ms"), QStringLiteral("3100"),
+                              QStringLiteral("--refresh-unavailable"), QStringLiteral("1")});
+  RecordingController &controller = startProgram();
+  LogCapture log;
+  QTimer *timer = tq::TqSystemTestAccess::refreshTimer();
+  std::thread opener([] { cloud().proceedAnonymously(); });
+  opener.join();
+  EXPECT_EQ(refreshCalls(), 2);
+  EXPECT_FALSE(timer->isActive()) << "started by the GUI thread, not by the worker";
+  EXPECT_TRUE(retries(controller).empty());
+  settle();
+  EXPECT_EQ(retries(controller), std::vector<int>{TamselZazadivResult::NetworkError});
+  EXPECT_TRUE(failures(controller).empty());
+  EXPECT_FALSE(controller.refreshHookOffGuiThread);
+  ASSERT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 300000);
+  EXPECT_EQ(timer->thread(), QCoreApplication::instance()->thread());
+
+  // When the timer fires, the GUI thread refreshes and starts it again.
+  timer->start(1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return refreshCalls() == 3; }, 20000));
+  settle();
+  EXPECT_EQ(countLogged(log, "Regular authorisation refresh"), 1);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 300000);
+
+  cloud().terminate(false);
+  EXPECT_FALSE(timer->isActive());
   cloud().terminateTq();
 }

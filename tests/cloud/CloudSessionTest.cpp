@@ -1,9 +1,14 @@
 #include "CloudTestSupport.h"
 
+#include "DesignEngine.h"
+
 #include "core/app/Settings.h"
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Logging.h"
 #include "util/FileUtils.h"
+#include "wrappers/BrelFilterDesign.h"
+#include "wrappers/Device.h"
+#include "wrappers/Measurement.h"
 #include "wrappers/TqSystem.h"
 
 #include <brel_test.h>
@@ -124,6 +129,13 @@ TEST(CloudSession, AnonymousSessionIsStoredAndResumedByTheNextStart) {
   // Sent once, then replaced by this run's own memory log.
   EXPECT_FALSE(ReadFile(memoryLogPath()).contains(QStringLiteral("left by a killed run")));
   EXPECT_TRUE(logged(log, tamsel::log::ERROR, "left by a killed run"));
+  const auto sentToCloud = [] {
+    int count = 0;
+    for (const QStringList &entry : awaitReceived(QStringLiteral("Log"), 1))
+      count += fieldOf(entry, QStringLiteral("description")) == "left by a killed run";
+    return count;
+  };
+  EXPECT_EQ(sentToCloud(), 1);
   cloud().resumeSession(); // already open: returns at once
   EXPECT_EQ(brel_test_call_total("brel_initialize"), 1);
   EXPECT_EQ(uuidChanged.count(), 1);
@@ -136,6 +148,7 @@ TEST(CloudSession, AnonymousSessionIsStoredAndResumedByTheNextStart) {
   EXPECT_FALSE(fileExists(data));
   EXPECT_TRUE(fileExists(anon));
   EXPECT_EQ(brel_test_call_total("brel_terminate"), 1);
+  EXPECT_EQ(sentToCloud(), 1);
   WriteFile(data, QStringLiteral("kept"));
   cloud().logout(); // no session open: nothing happens
   EXPECT_TRUE(fileExists(data));
@@ -194,8 +207,12 @@ TEST(CloudSession, SessionFilePathServesResumeSaveAndLogout) {
 
 TEST(CloudSession, UnusableStartsLeaveNoSessionOrAnUnannouncedOne) {
   if (cloudPhase() == 0)
-    return runCloudPhases(2);
+    return runCloudPhases(3);
+  if (cloudPhase() == 3) // another key than the one the stored session was sealed with
+    qputenv("TAMSEL_TQ_SESSION_KEY", QByteArray(32, '\x5a').toHex());
   startProgram();
+  LogCapture log;
+  QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
   const QString data = sessionFile(QStringLiteral("session_data"));
   if (cloudPhase() == 1) {
     // An empty session file is unreadable.
@@ -204,20 +221,90 @@ TEST(CloudSession, UnusableStartsLeaveNoSessionOrAnUnannouncedOne) {
     EXPECT_EQ(thrownCode<SerialisationError::Code>([] { cloud().resumeSession(); }),
               SerialisationError::ReadFailed);
     EXPECT_EQ(cloud().sessionUuid(), "");
+
+    // The recording endpoint cannot start: logged, and the session opens all the same.
+    qunsetenv("KAUDIO_WASAPI_NON_EXCLUSIVE");
+    refuseEnvironmentWrites("KAUDIO_WASAPI_NON_EXCLUSIVE");
     cloud().proceedAnonymously();
+    refuseEnvironmentWrites(nullptr);
+    const std::string failure = "rec_initialize" + std::string(36, ' ') + " -> TAPWELL_FAILED\n";
+    const auto failures = log.containing(failure);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].level, tamsel::log::ERROR);
+    EXPECT_EQ(failures[0].message, failure) << "no last error text follows";
+    EXPECT_TRUE(cloud().isRegistered());
+    EXPECT_EQ(uuidChanged.count(), 1);
+    cloud().terminate(false);
+    cloud().proceedAnonymously();
+    EXPECT_EQ(log.containing(failure).size(), 1u) << "started on the next opening";
     cloud().terminate(false);
     return;
   }
-  // The engine refuses to start: the session stays open, unannounced, and
-  // the recording endpoint is not started.
-  LogCapture log;
-  QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
-  brel_test_force_result("brel_initialize", 4, 1);
-  EXPECT_EQ(thrownCode<BrelResult::Code>([] { cloud().resumeSession(); }),
-            static_cast<BrelResult::Code>(4));
-  EXPECT_TRUE(cloud().isRegistered());
+  if (cloudPhase() == 2) {
+    // The engine refuses to start: the session stays open, unannounced, and
+    // the recording endpoint is not started.
+    brel_test_force_result("brel_initialize", 4, 1);
+    EXPECT_EQ(thrownCode<BrelResult::Code>([] { cloud().resumeSession(); }),
+              static_cast<BrelResult::Code>(4));
+    EXPECT_TRUE(cloud().isRegistered());
+    EXPECT_EQ(uuidChanged.count(), 0);
+    EXPECT_EQ(countLogged(log, "rec_initialize"), 0);
+    cloud().terminate(false);
+    cloud().terminateTq();
+    return;
+  }
+  EXPECT_EQ(thrownCode<TamselZazadivResult::Code>([] { cloud().resumeSession(); }),
+            TamselZazadivResult::GeneralError);
+  EXPECT_EQ(cloud().sessionUuid(), "");
+  EXPECT_FALSE(cloud().isRegistered());
   EXPECT_EQ(uuidChanged.count(), 0);
-  EXPECT_EQ(countLogged(log, "rec_initialize"), 0);
+  EXPECT_EQ(brel_test_call_total("brel_initialize"), 0);
+  EXPECT_TRUE(fileExists(data)) << "a session that does not open is not removed";
+  cloud().terminateTq();
+}
+
+// Closing takes down what the engine holds, then the engine, then the
+// session; it announces nothing.
+TEST(CloudSession, ClosingEndsTheEngineWorkBeforeTheEngineAndTheSession) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1);
+  startProgram();
+  cloud().proceedAnonymously();
+  brel::Device *device = brel::Device::instance();
+  QSignalSpy connected(device, &brel::Device::deviceZazadivedOk);
+  device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
+  ASSERT_TRUE(connected.wait(20000));
+  brel::FilterDesign *design = brel::FilterDesign::instance();
+  design->initialise(readyMeasurement(), Technology::Kestro);
+  ASSERT_TRUE(design->isInitialised());
+  brel::MeasurementTestAccess::state().created = true;
+
+  std::vector<std::string> steps;
+  const auto note = [&steps](const std::string &step) {
+    const bool engineEnded = brel_test_call_total("brel_terminate") > 0;
+    const bool sessionEnded = tq::TqSystemTestAccess::sessionHandle() == 0;
+    steps.push_back(step + (engineEnded ? " after the engine ended" : "") +
+                    (sessionEnded ? " after the session ended" : ""));
+  };
+  QObject::connect(design, &brel::FilterDesign::brelFilterDesignDestroyed,
+                   [&] { note("design destroyed"); });
+  brel::MeasurementTestAccess::state().observer = [&](const std::string &step) {
+    note("measurement " + step);
+  };
+  QObject::connect(device, &brel::Device::deviceDisconnected, [&] { note("device disconnected"); });
+  QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
+  QSignalSpy loginChanged(&cloud(), &tq::System::logInStatusChanged);
+  brel_test_clear_calls();
+
   cloud().terminate(false);
+  brel::MeasurementTestAccess::state().observer = nullptr;
+  EXPECT_EQ(steps, (std::vector<std::string>{"design destroyed", "measurement destroy",
+                                             "device disconnected"}));
+  // Each engine object went once, before the engine itself.
+  for (const char *call : {"brel_design_destroy", "brel_dev_disconnect", "brel_terminate"})
+    EXPECT_EQ(brel_test_call_total(call), 1) << call;
+  EXPECT_FALSE(device->isZazadived());
+  EXPECT_EQ(cloud().sessionUuid(), "");
+  EXPECT_EQ(uuidChanged.count() + loginChanged.count(), 0);
   cloud().terminateTq();
 }

@@ -97,3 +97,29 @@ TEST(LoginHandler, RetriesTransientFailuresOnAPoolThread) {
   tq::System::instance()->terminate(false);
   tq::System::instance()->terminateTq();
 }
+
+TEST(LoginHandler, UnavailableLoginServiceIsRetried) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, {QStringLiteral("--login-unavailable"), QStringLiteral("6")});
+  startProgram();
+  uint64_t account = 0;
+  ASSERT_EQ(tq_session_create(&account, nullptr, 0), 0);
+  ASSERT_EQ(tq_user_reg(account, email, password), 0);
+  tq_session_destroy(account);
+  RecordingLogin handler;
+
+  // Four refusals in a row: the last one is reported and no session is left open.
+  handler.login(QString::fromLatin1(email), QString::fromLatin1(password));
+  EXPECT_EQ(handler.awaitOutcome(),
+            (Calls{"retrying 0 1", "retrying 0 2", "retrying 0 3", "failed 0 101001"}));
+  EXPECT_FALSE(tq::System::instance()->isRegistered());
+  EXPECT_EQ(brel_test_call_total("brel_initialize"), 0);
+
+  // Two more, then the service answers.
+  handler.login(QString::fromLatin1(email), QString::fromLatin1(password));
+  EXPECT_EQ(handler.awaitOutcome(), (Calls{"retrying 0 1", "retrying 0 2", "completed 0"}));
+  EXPECT_TRUE(tq::System::instance()->isLoggedIn());
+  EXPECT_FALSE(handler.offGuiThread);
+  tq::System::instance()->terminate(false);
+  tq::System::instance()->terminateTq();
+}

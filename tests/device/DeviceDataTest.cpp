@@ -1,7 +1,9 @@
 #include "DeviceTestSupport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace device_testing;
 using brel::Device;
@@ -109,7 +111,13 @@ TEST_F(DeviceTest, UnusableConfigurationsAreRefusedWithTheirReasons) {
     EXPECT_FALSE(Device::instance()->isZazadived());
     for (const std::string &message : c.messages)
       EXPECT_TRUE(logged(capture, tamsel::log::ERROR, message)) << message;
-    const auto names = functionNames(engineCalls());
+    // The refused connection is closed just after its outcome is reported.
+    auto names = functionNames(engineCalls());
+    for (int waited = 0; (names.empty() || names.back() != "brel_dev_disconnect") && waited < 5000;
+         waited += 5) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      names = functionNames(engineCalls());
+    }
     const bool readInfo =
         std::find(names.begin(), names.end(), "brel_dev_deviceinfo") != names.end();
     EXPECT_EQ(readInfo, c.error != DeviceError::MasterGainUnsupported);

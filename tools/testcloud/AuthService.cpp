@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <chrono>
+#include <thread>
+
 namespace tamsel::testcloud {
 
 namespace {
@@ -24,7 +27,7 @@ AuthenticationService::AuthenticationService(const Options &options, AccountStor
                                              Record &record)
     : options_(options), accounts_(accounts), record_(record),
       publicKey_(crypto_box_PUBLICKEYBYTES, '\0'), secretKey_(crypto_box_SECRETKEYBYTES, '\0'),
-      refreshUnavailable_(options.refreshUnavailable) {
+      refreshUnavailable_(options.refreshUnavailable), loginUnavailable_(options.loginUnavailable) {
   crypto_box_keypair(reinterpret_cast<unsigned char *>(publicKey_.data()),
                      reinterpret_cast<unsigned char *>(secretKey_.data()));
 }
@@ -83,6 +86,8 @@ grpc::Status AuthenticationService::GetServerInfo(grpc::ServerContext *, const c
 grpc::Status AuthenticationService::PasswordAuth(grpc::ServerContext *,
                                                  const authprotocol::AuthRequest *request,
                                                  commondata::AuthGrant *reply) {
+  if (loginUnavailable_.fetch_sub(1) > 0)
+    return refused(grpc::StatusCode::UNAVAILABLE, "login unavailable (scripted)");
   std::string plain;
   authprotocol::AuthInfo info;
   if (!open(request->encrypted_auth(), request->temp_pubkey(), &plain) ||
@@ -129,6 +134,8 @@ grpc::Status AuthenticationService::TokenAuth(grpc::ServerContext *,
 grpc::Status AuthenticationService::RefreshAuth(grpc::ServerContext *,
                                                 const commondata::AuthToken *request,
                                                 commondata::AuthGrant *reply) {
+  if (options_.refreshDelayMs > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(options_.refreshDelayMs));
   if (refreshUnavailable_.fetch_sub(1) > 0)
     return refused(grpc::StatusCode::UNAVAILABLE, "refresh unavailable (scripted)");
   if (options_.refreshAnswer == "permission-denied")

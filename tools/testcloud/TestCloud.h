@@ -32,6 +32,8 @@ struct Options {
   int64_t grantTime = 0;      // the server clock's reading for grants; 0: the system clock
   std::string refreshAnswer;  // "", "permission-denied" or "unauthenticated"
   int refreshUnavailable = 0; // this many refreshes answer UNAVAILABLE first
+  int refreshDelayMs = 0;     // every refresh is held this long first
+  int loginUnavailable = 0;   // this many password logins answer UNAVAILABLE first
   bool checkAccess = true;
   // Logging and calculation scripting.
   int logUnavailable = 0; // this many log calls answer UNAVAILABLE first
@@ -96,6 +98,7 @@ private:
   std::string publicKey_;
   std::string secretKey_;
   std::atomic<int> refreshUnavailable_;
+  std::atomic<int> loginUnavailable_;
 };
 
 // Jobs finish at once; a result is handed out once, then the job is retired.

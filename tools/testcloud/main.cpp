@@ -2,6 +2,7 @@
 //                  [--protocol-version N] [--key-length N] [--grant-valid-from-offset S]
 //                  [--grant-validity S] [--grant-time S]
 //                  [--refresh-answer permission-denied|unauthenticated] [--refresh-unavailable N]
+//                  [--refresh-delay-ms N] [--login-unavailable N]
 //                  [--check-access true|false]
 //                  [--log-unavailable N] [--log-delay-ms N] [--progress-not-found true|false]
 //                  [--blob-total N] [--grant-other-uuid true] [--http-status N]
@@ -50,6 +51,10 @@ int main(int argc, char **argv) {
       options.refreshAnswer = value;
     else if (std::strcmp(name, "--refresh-unavailable") == 0)
       options.refreshUnavailable = std::atoi(value);
+    else if (std::strcmp(name, "--refresh-delay-ms") == 0)
+      options.refreshDelayMs = std::atoi(value);
+    else if (std::strcmp(name, "--login-unavailable") == 0)
+      options.loginUnavailable = std::atoi(value);
     else if (std::strcmp(name, "--check-access") == 0)
       options.checkAccess = std::strcmp(value, "false") != 0;
     else if (std::strcmp(name, "--log-unavailable") == 0)

@@ -456,6 +456,10 @@ uint64_t System::sessionHandle() const {
   return impl_->session;
 }
 
+QTimer *System::refreshTimer() const {
+  return impl_->refreshTimer;
+}
+
 void System::initializeTq() {
   const std::string clientId =
       (hasAppControlBase() ? AppControlBase()->appIdentifier() : QStringLiteral("KestroDesktop"))

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+class QTimer;
+
 namespace brel {
 class SerialisedObject;
 }
@@ -92,6 +94,7 @@ private:
   class Impl;
   System();
   uint64_t sessionHandle() const;
+  QTimer *refreshTimer() const;
 
   // Stands in for the cloud session in tests of its followers; never set by
   // the program.

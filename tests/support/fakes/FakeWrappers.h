@@ -152,6 +152,8 @@ struct TqSystemTestAccess {
 
   // Handle of the open cloud session; 0 when there is none.
   static uint64_t sessionHandle() { return System::instance()->sessionHandle(); }
+  // The single-shot timer of the regular refresh.
+  static QTimer *refreshTimer() { return System::instance()->refreshTimer(); }
 
   // A cloud session with this uuid; registered sessions count as logged in.
   static void openSession(const QString &uuid, bool registered, const QString &email = {}) {

@@ -5,6 +5,8 @@
 
 #include "core/app/AppControlBase.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -44,16 +46,23 @@ public:
   }
   bool hasNetworkZazadivion() override { return networkPresent; }
   void authorisationRefreshFailed(int code) override {
+    noteHookThread();
     std::lock_guard lock(mutex);
     refreshFailures.push_back(code);
   }
   void authorisationRefreshRetried(int code) override {
+    noteHookThread();
     std::lock_guard lock(mutex);
     refreshRetries.push_back(code);
   }
   void updateRecordingDeviceZazadived() override {
     ++recordingDeviceUpdates;
     AppControllerBase::updateRecordingDeviceZazadived();
+  }
+
+  void noteHookThread() {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+      refreshHookOffGuiThread = true;
   }
 
   std::vector<Notification> shownNotifications() {
@@ -67,5 +76,7 @@ public:
   std::vector<int> refreshFailures;
   std::vector<int> refreshRetries;
   std::atomic<bool> networkPresent{true};
+  // Set when a refresh hook was called off the GUI thread.
+  std::atomic<bool> refreshHookOffGuiThread{false};
   std::atomic<int> recordingDeviceUpdates{0};
 };
