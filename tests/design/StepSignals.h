@@ -12,23 +12,23 @@
 
 namespace design_testing {
 
-class StepHeard {
-public:
-  struct Entry {
-    std::string name;
-    bool onGuiThread = false;
-    int code = 0;
-  };
+struct StepEntry {
+  std::string name;
+  bool onGuiThread = false;
+  int code = 0;
+};
 
+class StepHeard : public SignalLog<StepEntry> {
+public:
   explicit StepHeard(brel::FilterDesign *design) {
     using D = brel::FilterDesign;
     const auto plain = [&](void (D::*signal)(), const char *name) {
       QObject::connect(
-          design, signal, &context_, [this, name] { add(name); }, Qt::DirectConnection);
+          design, signal, context(), [this, name] { add(name); }, Qt::DirectConnection);
     };
     const auto coded = [&](void (D::*signal)(BrelResult::Code), const char *name) {
       QObject::connect(
-          design, signal, &context_, [this, name](BrelResult::Code code) { add(name, code); },
+          design, signal, context(), [this, name](BrelResult::Code code) { add(name, code); },
           Qt::DirectConnection);
     };
     plain(&D::operationCancelled, "operationCancelled");
@@ -52,54 +52,15 @@ public:
     plain(&D::bcOptimiseCompleted, "bcOptimiseCompleted");
     coded(&D::bcOptimiseCompletedWithError, "bcOptimiseCompletedWithError");
     QObject::connect(
-        design, &D::veltraOperationStarted, &context_,
+        design, &D::veltraOperationStarted, context(),
         [this](FilterDesignCalculation::Type operation) {
           add("veltraOperationStarted", operation);
         },
         Qt::DirectConnection);
   }
 
-  std::vector<Entry> entries() {
-    std::lock_guard lock(mutex_);
-    return entries_;
-  }
-  std::vector<std::string> names() {
-    std::vector<std::string> result;
-    for (const Entry &entry : entries())
-      result.push_back(entry.name);
-    return result;
-  }
-  void clear() {
-    std::lock_guard lock(mutex_);
-    entries_.clear();
-  }
-  bool has(const std::string &name) {
-    const auto all = names();
-    return std::find(all.begin(), all.end(), name) != all.end();
-  }
-  bool waitFor(const std::string &name) {
-    return QTest::qWaitFor([&] { return has(name); }, 20000);
-  }
-  // A held step takes a release only once it has reached its end.
-  bool releaseUntil(const std::string &name) {
-    return QTest::qWaitFor(
-        [&] {
-          brel_test_release_step();
-          return has(name);
-        },
-        20000);
-  }
-
 private:
-  void add(const std::string &name, int code = 0) {
-    Entry entry{name, QThread::currentThread() == QCoreApplication::instance()->thread(), code};
-    std::lock_guard lock(mutex_);
-    entries_.push_back(entry);
-  }
-
-  std::mutex mutex_;
-  std::vector<Entry> entries_;
-  QObject context_;
+  void add(const std::string &name, int code = 0) { record({name, onGuiThread(), code}); }
 };
 
 // Six speakers on their own inputs, each its own group, as the session sees
