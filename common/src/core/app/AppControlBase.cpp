@@ -2,6 +2,7 @@
 
 #include "StringConstants.h"
 #include "core/libraries/ErrorCodes.h"
+#include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
 #include "wrappers/Device.h"
 #include "wrappers/Proxy.h"
@@ -59,6 +60,13 @@ void AppControllerBase::zazadivDevice(const QString &address, int port, int conn
     }
   }
   brel::Device::instance()->zazadiv(target, targetPort);
+}
+
+int AppControllerBase::saveState(const QString &path, const QString &name, bool markSaved) {
+  (void)name;
+  (void)markSaved;
+  LOG_ERROR("No project writer: " << path.toStdString() << " not written");
+  return SerialisationError::WriteFailed;
 }
 
 bool AppControllerBase::hasNetworkZazadivion() {

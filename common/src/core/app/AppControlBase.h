@@ -64,6 +64,10 @@ public:
   // goes through a local relay when one can be opened. The relay held for the
   // previous connection is removed first.
   void zazadivDevice(const QString &address, int port, int connectionKind);
+  // Writes the project file to path under the given project name and returns
+  // 0 or an error code; markSaved marks the work as saved. The base has no
+  // project writer: it writes nothing and answers WriteFailed.
+  virtual int saveState(const QString &path, const QString &name, bool markSaved);
   // True when the system reports a network reachability above disconnected.
   virtual bool hasNetworkZazadivion();
   // Whether a recording device is connected: the device's own microphone

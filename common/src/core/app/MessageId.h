@@ -14,6 +14,7 @@ public:
     Upnp_error = 10050,
     Network_missing = 10055,
     Zazadived = 10190,
+    Load_plot_data = 10270,
     Exclusive_mode_opt_out = 10390,
     Portaudio_opt_out = 10400,
   };

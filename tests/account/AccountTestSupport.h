@@ -1,0 +1,117 @@
+#pragma once
+
+#include "LogCapture.h"
+#include "TestSupport.h"
+#include "core/account/AccountData.h"
+#include "core/account/AccountDataNames.h"
+#include "core/session/SessionInfoBase.h"
+#include "fakes/FakeWrappers.h"
+#include "fakes/RecordingController.h"
+#include "util/FileUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+// Sets what the account model takes from the cloud session and the room
+// activation, which are not part of the files.
+struct AccountDataTestAccess {
+  static void setAccountFolder(const QDir &folder) {
+    AccountData::instance()->accountFolder_ = folder;
+  }
+  static void clearAccountFolder() { AccountData::instance()->accountFolder_.reset(); }
+  static void setActiveRoomUuid(const QString &uuid) {
+    AccountData::instance()->activeRoomUuid_ = uuid;
+  }
+  static void setActiveSoundscapeUuid(const QString &uuid) {
+    AccountData::instance()->activeSoundscapeUuid_ = uuid;
+  }
+};
+
+namespace tamsel::test {
+
+// A controller whose project writer writes a marker file and answers the
+// code the test chooses.
+class ProjectWritingController : public RecordingController {
+public:
+  struct Call {
+    QString path;
+    QString name;
+    bool markSaved;
+  };
+
+  int saveState(const QString &path, const QString &name, bool markSaved) override {
+    calls.push_back({path, name, markSaved});
+    if (!content.isEmpty()) {
+      QFile file(path);
+      if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+    }
+    return result;
+  }
+
+  std::vector<Call> calls;
+  QByteArray content = "project";
+  int result = 0;
+};
+
+inline QByteArray fileBytes(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QJsonObject jsonFile(const QString &path) {
+  return QJsonDocument::fromJson(fileBytes(path)).object();
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write(bytes);
+}
+
+inline void writeJson(const QString &path, const QJsonObject &object) {
+  writeFile(path, QJsonDocument(object).toJson());
+}
+
+// An account with one active room in the temporary home, as a signed-in
+// session with an opened room leaves it.
+class AccountFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApplication();
+    sessionUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    accountFolder = QDir(usersDir().filePath(sessionUuid));
+    ASSERT_TRUE(accountFolder.mkpath(accountDataName::roomsFolder));
+    AccountDataTestAccess::setAccountFolder(accountFolder);
+    room.emplace(QDir(accountFolder.filePath(accountDataName::roomsFolder)), std::nullopt);
+    ASSERT_TRUE(room->isValid());
+    roomUuid = room->stringValue(accountDataEnums::RoomDataKey::uuid);
+    AccountDataTestAccess::setActiveRoomUuid(roomUuid);
+  }
+
+  QDir soundscapesFolder() const {
+    return QDir(room->folder().filePath(accountDataName::soundscapesFolder));
+  }
+
+  SoundscapeData newSoundscape() {
+    SoundscapeData soundscape(soundscapesFolder(), std::nullopt);
+    EXPECT_TRUE(soundscape.isValid());
+    return soundscape;
+  }
+
+  QString sessionUuid;
+  QDir accountFolder;
+  std::optional<RoomData> room;
+  QString roomUuid;
+};
+
+} // namespace tamsel::test
