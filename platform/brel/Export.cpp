@@ -271,11 +271,12 @@ int brel_export_flush(brel_export handle) {
 }
 
 void brel_export_destroy(brel_export handle) {
-  if (handle == 0)
-    return;
   Engine &engine = Engine::get();
   const auto *key = reinterpret_cast<const void *>(handle);
+  // Handle 0 is logged like any call and does nothing.
   engine.run("brel_export_destroy", key, Family::Engine, nullptr, [&] {
+    if (handle == 0)
+      return;
     std::shared_ptr<brelsim::Object> object;
     {
       std::lock_guard lock(engine.mutex);

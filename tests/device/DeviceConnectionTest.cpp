@@ -1,5 +1,7 @@
 #include "DeviceTestSupport.h"
 
+#include "wrappers/BrelFilterExport.h"
+
 #include <QMetaMethod>
 
 #include <thread>
@@ -195,33 +197,40 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   ASSERT_TRUE(connectTo(heard));
   Device *device = Device::instance();
   brel_device *handle = device->deviceHandle();
-  brel::FilterExportTestAccess::state().session = true;
-  brel::FilterExportTestAccess::state().engineState = 3;
   tamsel::test::holdDesign(Technology::Kestro, 2);
+  brel::FilterExport *exporter = brel::FilterExport::instance();
+  exporter->initialise();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->isInitialised(); }, 10000));
   brel::MeasurementTestAccess::state().created = true;
   brel_test_clear_calls();
   brel::TeardownRecorder recorder([] { return static_cast<long long>(brel_test_call_count()); });
 
   device->disconnect();
 
-  const std::vector<std::string> steps = {"export.cancel(true)", "export.destroy",
-                                          "measurement.cancel(true)", "measurement.destroy"};
+  const std::vector<std::string> steps = {"measurement.cancel(true)", "measurement.destroy"};
   ASSERT_EQ(recorder.names(), steps);
-  // The engine design goes between the export and the measurement, then the connection.
-  const long long designCalls = recorder.steps()[2].mark;
-  EXPECT_EQ(recorder.steps()[0].mark, 0);
-  EXPECT_EQ(recorder.steps()[3].mark, designCalls);
   const std::vector<EngineCall> calls = engineCalls();
   const std::vector<std::string> names = functionNames(calls);
-  ASSERT_EQ(static_cast<long long>(names.size()), designCalls + 2);
-  EXPECT_EQ(names[size_t(designCalls) - 1], "brel_design_destroy");
-  for (long long i = 0; i < designCalls; ++i)
+  // The export goes first: cancelled and waited for, then destroyed on its worker.
+  const std::vector<std::string> exportTeardown = {"brel_export_state", "brel_export_cancel",
+                                                   "brel_export_flush", "brel_export_destroy"};
+  ASSERT_GE(names.size(), exportTeardown.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4), exportTeardown);
+  EXPECT_NE(calls[0].handle, nullptr);
+  EXPECT_EQ(calls[3].handle, calls[0].handle);
+  EXPECT_NE(calls[3].thread, guiThread);
+  // The engine design goes between the export and the measurement, then the connection.
+  const long long measurementMark = recorder.steps()[0].mark;
+  EXPECT_EQ(recorder.steps()[1].mark, measurementMark);
+  ASSERT_EQ(static_cast<long long>(names.size()), measurementMark + 2);
+  EXPECT_EQ(names[size_t(measurementMark) - 1], "brel_design_destroy");
+  for (long long i = 4; i < measurementMark; ++i)
     EXPECT_EQ(names[size_t(i)].rfind("brel_design_", 0), 0U) << names[size_t(i)];
   EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
             (std::vector<std::string>{"brel_dev_unsubscribe", "brel_dev_disconnect"}));
   EXPECT_EQ(calls[calls.size() - 2].handle, handle);
   EXPECT_EQ(calls.back().handle, handle);
-  EXPECT_FALSE(brel::FilterExport::instance()->isInitialised());
+  EXPECT_FALSE(exporter->isInitialised());
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
   EXPECT_FALSE(brel::Measurement::instance()->isCreated());
 

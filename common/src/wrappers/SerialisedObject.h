@@ -4,6 +4,8 @@
 #include <QDataStream>
 #include <QObject>
 
+#include <atomic>
+
 namespace brel {
 
 // An engine blob: either engine memory in place or the holder's own copy.
@@ -18,7 +20,8 @@ public:
 
   const char *data = nullptr;
   qint64 size = 0;
-  bool valid = true;
+  // Cleared from whichever thread reports a new measured position.
+  std::atomic<bool> valid{true};
   QByteArray bytes;
 };
 

@@ -5,7 +5,6 @@
 
 #include "wrappers/BrelFilterDesign.h"
 #include "wrappers/BrelFilterDesignImpl.h"
-#include "wrappers/BrelFilterExport.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
 #include "wrappers/TqSystem.h"
@@ -84,14 +83,9 @@ struct FilterDesignTestAccess {
   static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }
 };
 
-struct FilterExportTestAccess {
-  using State = FilterExport::State;
-  static State &state() { return FilterExport::instance()->state_; }
-};
-
-// Records the tear-down steps of the export and measurement in the order they
-// happen ("export.cancel(true)", "measurement.destroy", ...), with the
-// thread each ran on and what mark() answered at that moment.
+// Records the tear-down steps of the measurement in the order they happen
+// ("measurement.cancel(true)", "measurement.destroy", ...), with the thread
+// each ran on and what mark() answered at that moment.
 class TeardownRecorder {
 public:
   struct Step {
@@ -101,13 +95,9 @@ public:
   };
 
   explicit TeardownRecorder(std::function<long long()> mark = {}) : mark_(std::move(mark)) {
-    FilterExportTestAccess::state().observer = observer("export.");
     MeasurementTestAccess::state().observer = observer("measurement.");
   }
-  ~TeardownRecorder() {
-    FilterExportTestAccess::state().observer = nullptr;
-    MeasurementTestAccess::state().observer = nullptr;
-  }
+  ~TeardownRecorder() { MeasurementTestAccess::state().observer = nullptr; }
   TeardownRecorder(const TeardownRecorder &) = delete;
   TeardownRecorder &operator=(const TeardownRecorder &) = delete;
 
