@@ -28,6 +28,8 @@ TEST(CloudLogging, EventsAndErrorsReachTheLogService) {
   startProgram();
   LogCapture log;
   cloud().proceedAnonymously();
+  // Closing a session drops what its sender has not sent yet.
+  ASSERT_EQ(awaitReceived(QStringLiteral("LogStat"), 1).size(), 1u);
   cloud().terminate(false);
   cloud().proceedAnonymously(); // the program-start event goes once per process
 
@@ -109,6 +111,8 @@ TEST(CloudLogging, RegionSwitchIsLoggedByName) {
   EXPECT_TRUE(cloud().isChinaRegion());
   cloud().setServerRegion(false);
   EXPECT_TRUE(logged(log, tamsel::log::INFO, "tq_set_region(GLOBAL)"));
+  EXPECT_FALSE(cloud().isChinaRegion());
+  ASSERT_EQ(tq_set_region(3), TQ_SUCCESS); // a region this program does not know
   EXPECT_FALSE(cloud().isChinaRegion());
   cloud().terminateTq();
 }

@@ -64,6 +64,14 @@ TEST(CloudRefresh, NoRefreshWithoutForceWhileEnoughTimeRemains) {
   startProgram();
   cloud().refreshSession(true, tq::System::Throw); // no session: nothing happens
   EXPECT_EQ(refreshCalls(), 0);
+  // Without a session file the resumed session is a new, unregistered one:
+  // it is never refreshed and starts no regular refresh.
+  cloud().resumeSession();
+  cloud().refreshSession(true, tq::System::Throw);
+  settle();
+  EXPECT_EQ(refreshCalls(), 0);
+  EXPECT_FALSE(tq::TqSystemTestAccess::refreshTimer()->isActive());
+  cloud().terminate(false);
   QSignalSpy refreshed(&cloud(), &tq::System::sessionRefreshed);
   QSignalSpy expired(&cloud(), &tq::System::newSessionIsExpired);
   cloud().proceedAnonymously();
@@ -174,5 +182,43 @@ TEST(CloudRefresh, SlowRetriesAreAnnouncedAndTheRegularRefreshRunsOnTheGuiThread
 
   cloud().terminate(false);
   EXPECT_FALSE(timer->isActive());
+  cloud().terminateTq();
+}
+
+// The saved session holds no password: when the service wants it again, the
+// resumed session cannot refresh. The controller hears of it on the GUI
+// thread and the session stays open.
+TEST(CloudRefresh, AResumedEmailSessionThatCannotRefreshStaysOpen) {
+  if (cloudPhase() == 0)
+    return runCloudPhases(
+        2, {QStringLiteral("--refresh-answer"), QStringLiteral("permission-denied")});
+  RecordingController &controller = startProgram();
+  const QString email = QStringLiteral("listener@example.org");
+  if (cloudPhase() == 1) {
+    uint64_t account = 0;
+    ASSERT_EQ(tq_session_create(&account, nullptr, 0), 0);
+    ASSERT_EQ(tq_user_reg(account, "listener@example.org", "long enough secret"), 0);
+    tq_session_destroy(account);
+    // Logged in with the password at hand: the refresh logs in again.
+    std::thread login(
+        [&] { cloud().standardUserLogin(email, QStringLiteral("long enough secret")); });
+    login.join();
+    settle();
+    EXPECT_TRUE(failures(controller).empty());
+    EXPECT_TRUE(cloud().isLoggedIn());
+    cloud().terminate(false);
+    return;
+  }
+  QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
+  std::thread resume([] { cloud().resumeSession(); });
+  resume.join();
+  settle();
+  EXPECT_EQ(failures(controller), std::vector<int>{TamselZazadivResult::AuthenticationError});
+  EXPECT_FALSE(controller.refreshHookOffGuiThread);
+  EXPECT_TRUE(cloud().isLoggedIn());
+  EXPECT_EQ(cloud().userEmail(), email);
+  EXPECT_EQ(uuidChanged.count(), 1);
+  EXPECT_FALSE(tq::TqSystemTestAccess::refreshTimer()->isActive());
+  cloud().terminate(false);
   cloud().terminateTq();
 }

@@ -1,6 +1,9 @@
 #include "CloudTestSupport.h"
 
 #include "DesignEngine.h"
+#include "LibraryFunctions.h"
+#include "TestCloud.h"
+#include "TestSupport.h"
 
 #include "core/app/Settings.h"
 #include "core/libraries/ErrorCodes.h"
@@ -97,6 +100,16 @@ TEST(CloudSession, AnonymousSessionIsStoredAndResumedByTheNextStart) {
     EXPECT_EQ(brel_test_call_total("brel_initialize"), 1);
     EXPECT_EQ(countLogged(log, "rec_initialize"), 1);
     EXPECT_EQ(countLogged(log, ("Session uuid: " + uuid).toStdString()), 1);
+    EXPECT_EQ(countLogged(log, "User email: "), 1);
+    // The recording-endpoint library was asked for exclusive mode.
+    EXPECT_EQ(qgetenv("KAUDIO_WASAPI_NON_EXCLUSIVE"), "OFF");
+    // Every call tells the cloud who calls: the program's client id and version.
+    const QStringList calls = readCallLog(qEnvironmentVariable("TAMSEL_TESTCLOUD_CALL_LOG"));
+    EXPECT_FALSE(calls.isEmpty());
+    for (const QString &call : calls)
+      EXPECT_TRUE(call.section(QLatin1Char('\t'), 1, 1)
+                      .startsWith(QStringLiteral("KestroDesktop/3.13.16 ")))
+          << call.toStdString();
     EXPECT_EQ(notificationsOf(controller, MessageId::Exclusive_mode_opt_out), 1);
     EXPECT_EQ(notificationsOf(controller, MessageId::Portaudio_opt_out), 1);
     WriteFile(handOver(), uuid);
@@ -128,6 +141,7 @@ TEST(CloudSession, AnonymousSessionIsStoredAndResumedByTheNextStart) {
   EXPECT_EQ(cloud().sessionUuid(), ReadFile(handOver()));
   // Sent once, then replaced by this run's own memory log.
   EXPECT_FALSE(ReadFile(memoryLogPath()).contains(QStringLiteral("left by a killed run")));
+  EXPECT_TRUE(ReadFile(memoryLogPath()).contains(QStringLiteral("Context: program start")));
   EXPECT_TRUE(logged(log, tamsel::log::ERROR, "left by a killed run"));
   const auto sentToCloud = [] {
     int count = 0;
@@ -307,4 +321,18 @@ TEST(CloudSession, ClosingEndsTheEngineWorkBeforeTheEngineAndTheSession) {
   EXPECT_EQ(cloud().sessionUuid(), "");
   EXPECT_EQ(uuidChanged.count() + loginChanged.count(), 0);
   cloud().terminateTq();
+}
+
+TEST(CloudSession, ARefusedLibraryStartIsThrownAsACloudCode) {
+  ensureApplication();
+  tamsel::log::setLevel(tamsel::log::DEBUG);
+  LogCapture log;
+  replaceLibraryFunction(
+      tamsel_lazy_tq, "tq_initialize",
+      reinterpret_cast<void *>(
+          +[](const char *, const char *) -> tq_result_enum { return TQ_VERSION_ERROR; }));
+  EXPECT_EQ(thrownCode<TamselZazadivResult::Code>([] { cloud().initializeTq(); }),
+            static_cast<TamselZazadivResult::Code>(100008));
+  EXPECT_TRUE(logged(log, tamsel::log::ERROR,
+                     "tq_initialize" + std::string(37, ' ') + " -> TQ_VERSION_ERROR\n"));
 }

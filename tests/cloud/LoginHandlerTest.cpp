@@ -1,5 +1,8 @@
 #include "CloudTestSupport.h"
 
+#include "LibraryFunctions.h"
+#include "TestSupport.h"
+
 #include "core/account/LoginHandler.h"
 #include "core/libraries/ErrorCodes.h"
 #include "wrappers/TqSystem.h"
@@ -10,6 +13,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -122,4 +127,16 @@ TEST(LoginHandler, UnavailableLoginServiceIsRetried) {
   EXPECT_FALSE(handler.offGuiThread);
   tq::System::instance()->terminate(false);
   tq::System::instance()->terminateTq();
+}
+
+// A failure of neither result type still ends the job with one report.
+TEST(LoginHandler, AnUnexpectedFailureIsReportedAsAGeneralError) {
+  ensureApplication();
+  replaceLibraryFunction(tamsel_lazy_tq, "tq_session_create",
+                         reinterpret_cast<void *>(+[](uint64_t *, const void *, uint64_t) -> int {
+                           throw std::runtime_error("out of handles");
+                         }));
+  RecordingLogin handler;
+  handler.login(QString::fromLatin1(email), QString::fromLatin1(password));
+  EXPECT_EQ(handler.awaitOutcome(), Calls{"failed 0 100001"});
 }

@@ -62,14 +62,10 @@ TEST_F(DesignJob, AStepStartsOnAPoolThreadAndCompletesOnTheGuiThread) {
   create();
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
   Heard heard(jobStarted(), design);
-  auto &cloud = tq::TqSystemTestAccess::state();
-  long long stepsAtRefresh = -1;
-  cloud.refreshObserver = [&](const auto &) {
-    stepsAtRefresh = brel_test_call_total("brel_design_preprocess");
-  };
+  RefreshWatch refreshes([] { return brel_test_call_total("brel_design_preprocess"); });
   design->startPreprocess();
-  cloud.refreshObserver = nullptr;
-  EXPECT_EQ(stepsAtRefresh, 0) << "the cloud session is refreshed before the job";
+  EXPECT_EQ(refreshes.asked(), (std::vector<RefreshWatch::Asked>{{designRefresh, 0}}))
+      << "the cloud session is refreshed before the job";
   EXPECT_EQ(session->getFdCalculation(), FilterDesignCalculation::Preprocess);
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.entries().empty(); }, 10000));

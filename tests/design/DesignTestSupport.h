@@ -23,9 +23,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace design_testing {
@@ -93,6 +95,36 @@ private:
   std::mutex mutex_;
   std::vector<Entry> entries_;
 };
+
+// The cloud wrapper's refreshes as it is asked for them: the line it logs and
+// what the probe answered at that moment.
+class RefreshWatch : public tamsel::log::Logger {
+public:
+  struct Asked {
+    std::string line;
+    long long probe = 0;
+    bool operator==(const Asked &) const = default;
+  };
+  explicit RefreshWatch(std::function<long long()> probe) : probe_(std::move(probe)) {}
+  void log(const tamsel::log::LogEvent &event) override {
+    if (event.message.rfind("Authorisation refresh asked", 0) != 0)
+      return;
+    std::lock_guard lock(mutex_);
+    asked_.push_back({event.message, probe_()});
+  }
+  std::vector<Asked> asked() {
+    std::lock_guard lock(mutex_);
+    return asked_;
+  }
+
+private:
+  std::function<long long()> probe_;
+  std::mutex mutex_;
+  std::vector<Asked> asked_;
+};
+
+// What a design asks of the cloud wrapper before its engine work.
+inline const std::string designRefresh = "Authorisation refresh asked (force 0, failure reported)";
 
 // The engine started with a session and a fresh call log; the session model
 // exists. Every test ends without an engine design.

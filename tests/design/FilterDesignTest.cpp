@@ -36,15 +36,10 @@ TEST_P(Creation, ReachesTheCreatedStateWithTheOptionsRecord) {
   std::vector<int> calculations;
   QObject::connect(session, &SessionInfoBase::fdCalculationChanged, session,
                    [&] { calculations.push_back(session->getFdCalculation()); });
-  auto &cloud = tq::TqSystemTestAccess::state();
-  long long createsAtRefresh = -1;
-  cloud.refreshObserver = [&](const auto &) {
-    createsAtRefresh = brel_test_call_total("brel_design_create");
-  };
+  RefreshWatch refreshes([] { return brel_test_call_total("brel_design_create"); });
   QSignalSpy destroyed(design, &brel::FilterDesign::brelFilterDesignDestroyed);
 
   design->initialise(measurement, c.technology);
-  cloud.refreshObserver = nullptr;
 
   const auto calls = engineCalls();
   EXPECT_EQ(FilterDesignTestAccess::impl().state(), c.state);
@@ -54,10 +49,8 @@ TEST_P(Creation, ReachesTheCreatedStateWithTheOptionsRecord) {
   EXPECT_EQ(calls[0].arguments["noDelayGain"], c.noDelayGain);
   EXPECT_EQ(calls[0].arguments["size"], measurement->size);
   EXPECT_EQ(count(c.log), 1);
-  EXPECT_EQ(createsAtRefresh, 0);
-  ASSERT_EQ(cloud.refreshes.size(), 1U);
-  EXPECT_FALSE(cloud.refreshes[0].force);
-  EXPECT_EQ(cloud.refreshes[0].feedback, 0);
+  // One refresh without force, failures reported, before the engine's work.
+  EXPECT_EQ(refreshes.asked(), (std::vector<RefreshWatch::Asked>{{designRefresh, 0}}));
   EXPECT_EQ(calculations, (std::vector<int>{FilterDesignCalculation::Initialise,
                                             FilterDesignCalculation::None}));
   EXPECT_EQ(destroyed.count(), 0);
@@ -79,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesignTest, AKeptValidMeasurementOfTheSameTechnologyRecreatesNothing) {
   create();
   brel_test_clear_calls();
-  const size_t refreshes = tq::TqSystemTestAccess::state().refreshes.size();
+  RefreshWatch refreshes([] { return 0; });
   const size_t logged = messages().size();
   QSignalSpy destroyed(design, &brel::FilterDesign::brelFilterDesignDestroyed);
 
   design->initialise(nullptr, Technology::Kestro);
   EXPECT_TRUE(engineCalls().empty());
   EXPECT_EQ(messages().size(), logged);
-  EXPECT_EQ(tq::TqSystemTestAccess::state().refreshes.size(), refreshes);
+  EXPECT_TRUE(refreshes.asked().empty());
   EXPECT_EQ(destroyed.count(), 0);
 
   // Another technology recreates from the kept measurement.

@@ -1,10 +1,15 @@
 #include "SessionTestSupport.h"
 
+#include "LibraryFunctions.h"
+#include "LogCapture.h"
+#include "TestCloud.h"
 #include "core/app/AppControlBase.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Log.h"
 #include "fakes/FakeWrappers.h"
+
+#include <tq.h>
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -103,7 +108,7 @@ struct LocaleGuard {
 
 TEST(SessionModel, RegionIsResolvedForTheCloudButStoredAsChosen) {
   SessionInfoDesktop &s = session();
-  auto &cloud = tq::TqSystemTestAccess::state();
+  tq::System *cloud = tq::System::instance();
   QSignalSpy changed(&s, &SessionInfoBase::regionSettingChanged);
 
   struct Case {
@@ -121,9 +126,9 @@ TEST(SessionModel, RegionIsResolvedForTheCloudButStoredAsChosen) {
   int expectedSignals = 0;
   for (const Case &c : cases) {
     LocaleGuard locale(c.locale);
-    cloud.chinaRegion = !c.cloudChina;
+    cloud->setServerRegion(!c.cloudChina);
     s.setChosenRegion(c.chosen);
-    EXPECT_EQ(cloud.chinaRegion, c.cloudChina);
+    EXPECT_EQ(cloud->isChinaRegion(), c.cloudChina);
     EXPECT_EQ(s.getChosenRegion(), c.chosen);
     // Every call reports, also when the choice is the same as before.
     EXPECT_EQ(changed.count(), ++expectedSignals);
@@ -132,9 +137,11 @@ TEST(SessionModel, RegionIsResolvedForTheCloudButStoredAsChosen) {
 
 TEST(SessionModel, RefusedRegionLeavesTheChoiceAsItWas) {
   SessionInfoDesktop &s = session();
-  auto &cloud = tq::TqSystemTestAccess::state();
   QSignalSpy changed(&s, &SessionInfoBase::regionSettingChanged);
-  cloud.regionResult = 4;
+  // The cloud library refuses the switch with a time-out.
+  tamsel::test::replaceLibraryFunction(
+      tamsel_lazy_tq, "tq_set_region",
+      reinterpret_cast<void *>(+[](int32_t) -> tq_result_enum { return TQ_TIMEOUT; }));
   try {
     s.setChosenRegion(ServerRegion::China);
     FAIL() << "no exception";
@@ -143,7 +150,7 @@ TEST(SessionModel, RefusedRegionLeavesTheChoiceAsItWas) {
   }
   EXPECT_EQ(s.getChosenRegion(), ServerRegion::Global);
   EXPECT_EQ(changed.count(), 0);
-  EXPECT_FALSE(cloud.chinaRegion);
+  EXPECT_FALSE(tq::System::instance()->isChinaRegion());
 }
 
 TEST(SessionModel, DetectedRegionFollowsTheLocaleAtEachRead) {
@@ -203,33 +210,53 @@ TEST(SessionModel, GetSettingConvertsToTheDefaultsType) {
 }
 
 TEST(SessionModel, CloudSessionChangesFollowTheWrapper) {
+  tamsel::test::TestCloud testCloud;
+  ASSERT_TRUE(testCloud.start()) << testCloud.error().toStdString();
+  for (const QString &entry : testCloud.clientEnvironment())
+    qputenv(entry.section(QLatin1Char('='), 0, 0).toUtf8(),
+            entry.section(QLatin1Char('='), 1).toUtf8());
   SessionInfoDesktop &s = session();
   auto *cloud = tq::System::instance();
+  cloud->initializeTq();
+  tamsel::log::setLevel(tamsel::log::INFO);
+  LogCapture log;
   QSignalSpy sessionChanged(&s, &SessionInfoBase::tqSessionChanged);
   QSignalSpy filterTypes(&s, &SessionInfoBase::filterTypeAvailableChanged);
 
-  tq::TqSystemTestAccess::openSession(QStringLiteral("uuid-1"), true,
-                                      QStringLiteral("a@b.invalid"));
-  emit cloud->sessionUuidChanged();
+  cloud->proceedAnonymously();
+  const QString anonymous = cloud->sessionUuid();
   ASSERT_EQ(sessionChanged.count(), 1);
-  EXPECT_EQ(sessionChanged.at(0).at(0).toString(), "uuid-1");
-  EXPECT_EQ(s.tamselZazadivSessionUuid(), "uuid-1");
-  EXPECT_TRUE(s.isLoggedIn());
-  EXPECT_EQ(s.userEmail(), "a@b.invalid");
+  EXPECT_EQ(sessionChanged.at(0).at(0).toString(), anonymous);
+  EXPECT_EQ(s.tamselZazadivSessionUuid(), anonymous);
+  EXPECT_FALSE(s.isLoggedIn());
+  EXPECT_EQ(s.userEmail(), "");
+  EXPECT_TRUE(log.contains("User is not logged in"));
   EXPECT_EQ(filterTypes.count(), 1);
 
   // The same uuid changes nothing, even when the log-in state has moved on.
-  tq::TqSystemTestAccess::openSession(QStringLiteral("uuid-1"), false);
+  ASSERT_EQ(tq_user_upgrade_anonymous(tq::TqSystemTestAccess::sessionHandle(), "a@b.invalid",
+                                      "long enough secret"),
+            TQ_SUCCESS);
+  ASSERT_TRUE(cloud->isLoggedIn());
   emit cloud->sessionUuidChanged();
   EXPECT_EQ(sessionChanged.count(), 1);
-  EXPECT_TRUE(s.isLoggedIn());
+  EXPECT_FALSE(s.isLoggedIn());
   EXPECT_EQ(filterTypes.count(), 2);
 
-  tq::TqSystemTestAccess::openSession(QStringLiteral("uuid-2"), false);
-  emit cloud->sessionUuidChanged();
+  // Another account: its uuid, logged in, with its e-mail.
+  cloud->terminate(false);
+  uint64_t other = 0;
+  ASSERT_EQ(tq_session_create(&other, nullptr, 0), TQ_SUCCESS);
+  ASSERT_EQ(tq_user_reg(other, "c@d.invalid", "long enough secret"), TQ_SUCCESS);
+  tq_session_destroy(other);
+  cloud->standardUserLogin(QStringLiteral("c@d.invalid"), QStringLiteral("long enough secret"));
   EXPECT_EQ(sessionChanged.count(), 2);
-  EXPECT_FALSE(s.isLoggedIn());
-  EXPECT_EQ(s.userEmail(), "");
+  EXPECT_NE(s.tamselZazadivSessionUuid(), anonymous);
+  EXPECT_TRUE(s.isLoggedIn());
+  EXPECT_EQ(s.userEmail(), "c@d.invalid");
+  EXPECT_TRUE(log.contains("User is logged in"));
+  cloud->terminate(false);
+  cloud->terminateTq();
 }
 
 namespace {
@@ -260,10 +287,6 @@ TEST(SessionModel, LogMessageHandsTheEventToTheCloudWrapper) {
   s.logMessage(QStringLiteral("interaction"), QStringLiteral("button"), QStringLiteral("save"));
   s.logMessage(QStringLiteral("interaction"), QVariantMap{{"a", 2}});
   EXPECT_TRUE(logger.contains("[interaction] button: save"));
-
-  tq::TqSystemTestAccess::openSession(QStringLiteral("uuid-3"), true);
-  emit tq::System::instance()->sessionUuidChanged();
-  EXPECT_TRUE(logger.contains("User is logged in"));
 }
 
 TEST(SessionModel, WaitingForPendingTasksMarksTheProgramExiting) {

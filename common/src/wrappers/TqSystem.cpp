@@ -512,42 +512,25 @@ void System::logout() {
 }
 
 bool System::isRegistered() const {
-  if (testState_)
-    return testState_->registered;
   return impl_->sessionActive && tq_session_is_registered(impl_->session);
 }
 
 bool System::isLoggedIn() const {
-  if (testState_)
-    return !testState_->sessionUuid.isEmpty() && testState_->registered && !testState_->anonymous;
   return impl_->sessionActive && tq_session_is_registered(impl_->session) &&
          !tq_session_is_anonymous(impl_->session);
 }
 
 QString System::sessionUuid() const {
-  if (testState_)
-    return testState_->sessionUuid;
   return impl_->sessionUuid();
 }
 
 QString System::userEmail() const {
-  if (testState_)
-    return isLoggedIn() ? testState_->userEmail : QString();
   return impl_->userEmail();
 }
 
 void System::refreshSession(bool force, ErrorFeedbackType feedback) {
-  if (testState_) {
-    std::function<void(const State::Refresh &)> observer;
-    const State::Refresh refresh{force, feedback};
-    {
-      std::lock_guard lock(testState_->refreshMutex);
-      testState_->refreshes.push_back(refresh);
-      observer = testState_->refreshObserver;
-    }
-    if (observer)
-      observer(refresh);
-  }
+  LOG_DEBUG("Authorisation refresh asked (force "
+            << force << ", " << (feedback == Throw ? "failure thrown" : "failure reported") << ")");
   impl_->refreshSession(force, feedback);
 }
 
@@ -583,12 +566,6 @@ void System::decrypt(brel::SerialisedObject &data) {
 }
 
 void System::setServerRegion(bool china) {
-  if (testState_) {
-    if (testState_->regionResult != 0)
-      throw toTamselZazadivResult(testState_->regionResult);
-    testState_->chinaRegion = china;
-    return;
-  }
   const int region = china ? regionChina : regionGlobal;
   const std::string label =
       QStringLiteral("tq_set_region(%1)").arg(regionName(region)).toStdString();
@@ -598,8 +575,6 @@ void System::setServerRegion(bool china) {
 }
 
 bool System::isChinaRegion() const {
-  if (testState_)
-    return testState_->chinaRegion;
   return tq_get_region() == regionChina;
 }
 

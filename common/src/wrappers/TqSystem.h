@@ -5,11 +5,8 @@
 #include <QVariantMap>
 
 #include <cstdint>
-#include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 class QTimer;
 
@@ -96,27 +93,6 @@ private:
   uint64_t sessionHandle() const;
   QTimer *refreshTimer() const;
 
-  // Stands in for the cloud session in tests of its followers; never set by
-  // the program.
-  struct State {
-    QString sessionUuid;
-    bool registered = false;
-    bool anonymous = false;
-    QString userEmail;
-    bool chinaRegion = false;
-    // Result code of the cloud library's region switch.
-    int regionResult = 0;
-    // Every refreshSession call as (force, feedback); the observer is told of
-    // each as it happens, on the calling thread.
-    struct Refresh {
-      bool force = false;
-      int feedback = 0;
-    };
-    std::mutex refreshMutex;
-    std::vector<Refresh> refreshes;
-    std::function<void(const Refresh &)> refreshObserver;
-  };
-  std::unique_ptr<State> testState_;
   std::unique_ptr<Impl> impl_;
 };
 

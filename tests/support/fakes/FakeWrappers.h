@@ -131,28 +131,10 @@ private:
 namespace tq {
 
 struct TqSystemTestAccess {
-  using State = System::State;
-  // Replaces what the cloud session reports from now on in this process.
-  static State &state() {
-    auto &fake = System::instance()->testState_;
-    if (!fake)
-      fake = std::make_unique<State>();
-    return *fake;
-  }
-
   // Handle of the open cloud session; 0 when there is none.
   static uint64_t sessionHandle() { return System::instance()->sessionHandle(); }
   // The single-shot timer of the regular refresh.
   static QTimer *refreshTimer() { return System::instance()->refreshTimer(); }
-
-  // A cloud session with this uuid; registered sessions count as logged in.
-  static void openSession(const QString &uuid, bool registered, const QString &email = {}) {
-    State &s = state();
-    s.sessionUuid = uuid;
-    s.registered = registered;
-    s.anonymous = !registered;
-    s.userEmail = email;
-  }
 };
 
 } // namespace tq
