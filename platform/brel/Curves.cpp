@@ -270,6 +270,7 @@ int brel_dsp_eq_get_target_curve(brel_breakpoints *breakpoints, float bass_shelf
       "brel_dsp_eq_get_target_curve", nullptr, Family::Curves,
       [&] {
         return json{{"points", breakpoints ? breakpoints->count : -1},
+                    {"rate", breakpoints ? breakpoints->sample_rate : -1},
                     {"bass", bass_shelf},
                     {"treble", treble_shelf}};
       },

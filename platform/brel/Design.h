@@ -245,7 +245,8 @@ struct DesignControls {
   std::map<std::string, int> scripted; // step name: the result of its next run (export steps:
                                        // "convert", "send")
   std::map<std::string, int> delays;   // step name: extra milliseconds
-  nlohmann::json details;              // fields of the next details record
+  nlohmann::json details;              // fields of the next details records
+  int detailsCalls = 1;                // how many records take them; -1: every one
   nlohmann::json optimisation;         // fields of the next optimisation details
   uint32_t blobVersion = designBlobVersion;
   std::map<std::string, std::string> lastRecords; // record name: JSON

@@ -188,21 +188,27 @@ public:
   }
 };
 
-std::vector<std::vector<float>> targetGainsOf(const json &script,
-                                              const std::vector<std::vector<float>> &own) {
-  if (!script.contains("targets"))
-    return own;
-  std::vector<std::vector<float>> out;
-  for (const auto &t : script["targets"])
-    out.push_back(t.get<std::vector<float>>());
-  return out;
-}
-
-const brel_target_entry *targetEntries(Snapshot &snap, const std::vector<float> &frequencies,
-                                       const std::vector<std::vector<float>> &gains) {
-  for (const auto &g : gains) {
-    const auto n = std::min(frequencies.size(), g.size());
-    snap.targets.push_back({static_cast<int32_t>(n), 0, frequencies.data(), snap.keep(g)});
+// Default targets: the analysis' gains on its own frequencies, or scripted ones, each a list of
+// gains on those frequencies or {"frequencies": [..], "gains": [..]}.
+const brel_target_entry *targetEntries(Snapshot &snap, const json &script,
+                                       const std::vector<float> &frequencies,
+                                       const std::vector<std::vector<float>> &own) {
+  const auto add = [&snap](const float *f, size_t fCount, const std::vector<float> &g) {
+    const auto n = std::min(fCount, g.size());
+    snap.targets.push_back({static_cast<int32_t>(n), 0, f, snap.keep(g)});
+  };
+  if (!script.contains("targets")) {
+    for (const auto &g : own)
+      add(frequencies.data(), frequencies.size(), g);
+  } else {
+    for (const auto &t : script["targets"]) {
+      if (t.is_object()) {
+        const auto f = t.value("frequencies", std::vector<float>());
+        add(snap.keep(f), f.size(), t.value("gains", std::vector<float>()));
+      } else {
+        add(frequencies.data(), frequencies.size(), t.get<std::vector<float>>());
+      }
+    }
   }
   return snap.targets.empty() ? nullptr : snap.targets.data();
 }
@@ -243,8 +249,7 @@ void Design::fillStandard(brel_standard_details &d, const json &script) {
   if (const auto &a = m.analysis) {
     d.peaks = a->peaks.data();
     d.default_shelves = shelvesOf(*snap, script, a->shelves);
-    d.default_targets =
-        targetEntries(*snap, a->targetFrequencies, targetGainsOf(script, a->targetGains));
+    d.default_targets = targetEntries(*snap, script, a->targetFrequencies, a->targetGains);
     d.support_low = snap->floatsOr(script, "supportLow", a->low);
     d.support_high = snap->floatsOr(script, "supportHigh", a->high);
     d.default_crossovers = snap->floatsOr(script, "crossovers", a->crossover);
@@ -282,8 +287,7 @@ void Design::fillMulti(brel_multi_speaker_details &d, const json &script) {
     d.default_support_low = snap->floatsOr(script, "defaultSupportLow", a->inputLow);
     d.default_support_high = snap->floatsOr(script, "defaultSupportHigh", a->inputHigh);
     d.default_shelves = shelvesOf(*snap, script, a->inputShelves);
-    d.default_targets =
-        targetEntries(*snap, a->targetFrequencies, targetGainsOf(script, a->inputTargetGains));
+    d.default_targets = targetEntries(*snap, script, a->targetFrequencies, a->inputTargetGains);
     d.recommended_support = snap->lists(
         snap->support, script.contains("recommendedSupport")
                            ? script["recommendedSupport"].get<std::vector<std::vector<int32_t>>>()
@@ -649,7 +653,12 @@ int brel_design_details(brel_filter_design *design, void *details) {
         json script;
         {
           std::lock_guard lock(Engine::get().controlMutex);
-          script = std::exchange(brelsim::DesignControls::get().details, json::object());
+          auto &controls = brelsim::DesignControls::get();
+          script = controls.details;
+          if (controls.detailsCalls > 0 && --controls.detailsCalls == 0) {
+            controls.details = json::object();
+            controls.detailsCalls = 1;
+          }
         }
         if (!script.is_object())
           script = json::object();

@@ -80,6 +80,11 @@ int brel_test_design_controls(const char *text) {
         next.delays[entry.key()] = entry.value().get<int>();
     } else if (key == "details" && v.is_object()) {
       next.details = v;
+      if (!j.contains("detailsCalls"))
+        next.detailsCalls = 1;
+    } else if (key == "detailsCalls" && v.is_number_integer() && v.get<int>() >= -1 &&
+               v.get<int>() != 0) {
+      next.detailsCalls = v.get<int>();
     } else if (key == "optimisation" && v.is_object()) {
       next.optimisation = v;
     } else if (key == "blobVersion" && v.is_number_unsigned() && v.get<uint32_t>() >= 1) {

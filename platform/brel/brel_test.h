@@ -105,9 +105,12 @@ BREL_API int brel_test_measurement_blob(const char *json, const void **data, uin
     "delays": {"powercorr": 200},  extra milliseconds a step runs
     "details": {...},          fields of the next details record: "supportLow", "supportHigh",
                                "crossovers", "defaultSupportLow", "defaultSupportHigh" (lists),
-                               "shelves" ([[bass, treble], ..]), "targets" ([[gains], ..]),
+                               "shelves" ([[bass, treble], ..]), "targets" ([[gains], ..] on
+                               the engine's frequencies, or [{"frequencies", "gains"}, ..]),
                                "fsisoMax", "channelInputs", "created" ([inputs]),
                                "recommendedSupport", "recommendedReference" ([[speakers], ..])
+    "detailsCalls": 3,         how many details records take those fields (-1: every one until
+                               the controls are reset or new details are given; default 1)
     "optimisation": {"current": 1, "steps": [{"kind", "iterations", "iteration", "value",
                      "lowest", "highest", "speakers", "frequencies", "initialLower",
                      "initialUpper", "currentLower", "currentUpper"}]}

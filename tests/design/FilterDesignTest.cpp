@@ -4,6 +4,7 @@
 
 #include "core/log/Logging.h"
 #include "util/AsyncTasks.h"
+#include "wrappers/AveragedMeasurement.h"
 #include "wrappers/Measurement.h"
 
 #include <QSignalSpy>
@@ -143,7 +144,8 @@ TEST_F(DesignTest, DestroyCancelsARunningDesignAndAlwaysSignals) {
   EXPECT_TRUE(engineCalls().empty());
 
   create();
-  FilterDesignTestAccess::impl().averagedMeasurements[{0, 1}] = std::make_shared<int>(1);
+  FilterDesignTestAccess::impl().averagedMeasurements[{0, 1}] =
+      brel::AveragedMeasurement::create(FilterDesignTestAccess::handle(), {0, 1}, 48000);
   brel_test_clear_calls();
   design->destroy();
   EXPECT_EQ(destroyed.count(), 2);

@@ -133,6 +133,15 @@ protected:
     return heard.waitForOutcome(before + 1);
   }
 
+  // Connects to the processor described and starts the call log afresh.
+  static void connectDescribed(const json &description) {
+    loadDescription(description);
+    DeviceSignals heard;
+    ASSERT_TRUE(connectTo(heard));
+    ASSERT_TRUE(brel::Device::instance()->isZazadived());
+    brel_test_clear_calls();
+  }
+
   uint64_t guiThread = 0;
   LogCapture capture;
 };

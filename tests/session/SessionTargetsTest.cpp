@@ -45,18 +45,23 @@ void ownGroups(SessionInfoBase &s) {
     s.createGroup({channel}, -1);
 }
 
+// The engine's half-transition factor: curtains lie this far outside the
+// support limits.
+const float widening = std::sqrt(std::pow(2.0F, 0.25F));
+
+// Support limits, default targets and shelves of the four speakers.
 void engineDefaults() {
-  auto &state = FilterDesignTestAccess::state();
-  state.speakerCurtains = {{0, {25.0F, 20000.0F}},
-                           {1, {18.0F, 19000.0F}},
-                           {2, {40.0F, 21000.0F}},
-                           {3, {12000.0F, 22000.0F}}};
-  state.targetsKestro = {{0, curve(5.0F, 5.0F, {100.0F}, {3.0F})},
-                         {2, curve(5.0F, 5.0F, {200.0F}, {1.0F})}};
-  state.shelvesKestro = {{0, {15.0F, -5.0F}}, {2, {2.0F, 1.0F}}, {3, {6.0F, 0.5F}}};
-  PlotData response({0.0, 0.5, 1.0, 1.5}, {0.1, 0.9, 0.2, 0.0});
-  state.impulseResponses = {
-      {0, {response, 1}}, {1, {response, 2}}, {2, {response, 0}}, {3, {PlotData(), 0}}};
+  scriptDetails(R"({"supportLow": [25, 18, 40, 13000], "supportHigh": [20000, 19000, 21000, 22000],
+                    "targets": [{"frequencies": [100], "gains": [3]}, [],
+                                {"frequencies": [200], "gains": [1]}, []],
+                    "shelves": [[15, -5], [0, 0], [2, 1], [6, 0.5]]})");
+}
+
+// Four short responses half a millisecond apart per sample, peaking at samples
+// 1, 2 and 0, and a fourth without samples.
+std::shared_ptr<brel::SerialisedObject> shortResponses() {
+  return craftedMeasurement(
+      2000, {{{0.1F, 0.9F, 0.2F, 0.0F}, {0.1F, 0.2F, 0.9F, 0.0F}, {0.9F, 0.1F, 0.2F, 0.0F}, {}}});
 }
 
 } // namespace
@@ -67,7 +72,7 @@ TEST(SessionTargets, PreprocessingRebuildsTheGroupsFromTheEngineDefaults) {
   s.createGroup({2, 3}, -1);
   s.setBcCalculated(true);
   engineDefaults();
-  holdDesign(Technology::Kestro, 4);
+  holdDesign(Technology::Kestro, 4, shortResponses());
 
   QSignalSpy mapping(&s, &SessionInfoBase::groupMappingChanged);
   QSignalSpy bass(&s, &SessionInfoBase::bassShelfChanged);
@@ -81,7 +86,8 @@ TEST(SessionTargets, PreprocessingRebuildsTheGroupsFromTheEngineDefaults) {
 
   const GroupInfo front = s.getGroupInfo(-1);
   EXPECT_EQ(front.targetDesignMode, TargetDesignMode::Shelves);
-  EXPECT_EQ(front.target.lowLimitHz, 18.0F);
+  // The narrower of the two speakers' ranges, widened, then limited by the rate.
+  EXPECT_EQ(front.target.lowLimitHz, 25.0F / widening);
   EXPECT_EQ(front.target.highLimitHz, 16000.0F);
   EXPECT_EQ(front.target.frequencies, (std::vector<float>{100.0F}));
   EXPECT_EQ(front.bassShelf, 15.0F);
@@ -205,7 +211,12 @@ TEST(SessionTargets, TargetModesAndCurves) {
   EXPECT_TRUE(s.getTargetCurve(1).frequencies.empty());
   holdDesign(Technology::Kestro, 4);
   const brel::BreakPoints shelves = s.getTargetCurve(1);
-  EXPECT_EQ(shelves.gains, (std::vector<float>{4.0F, 0.0F}));
+  const auto *design = brel::FilterDesign::instance();
+  EXPECT_EQ(
+      shelves.gains,
+      brel::FilterDesign::shelvesToSimpleTarget(4.0F, 0.0F, int(design->designSampleRate())).gains);
+  EXPECT_NEAR(shelves.gains.front(), 4.0F, 0.1F);
+  EXPECT_NEAR(shelves.gains.back(), 0.0F, 0.1F);
   EXPECT_EQ(shelves.lowLimitHz, 30.0F);
 
   QSignalSpy curtains(&s, &SessionInfoBase::curtainsSettingChanged);
@@ -234,13 +245,15 @@ TEST(SessionTargets, EffectiveTargetsShareTheBassGroupsLowerLimit) {
   EXPECT_EQ(s.getEffectiveTargetCurve(0).lowLimitHz, 15.0F);
   EXPECT_EQ(s.getEffectiveTargetCurve(2).lowLimitHz, 45.0F);
 
-  auto &engine = FilterDesignTestAccess::state();
-  engine.targetsKestro[0] = curve(11.0F, 12000.0F);
-  engine.targetsVmx[1] = curve(12.0F, 13000.0F);
-  EXPECT_EQ(s.getDefaultTargetCurve(-1).lowLimitHz, 11.0F);
+  // Standard defaults by the group's first speaker, multi-speaker ones by input.
+  holdDesign(Technology::Kestro, 4);
+  scriptDetails(R"({"supportLow": [11, 50, 50, 50]})");
+  EXPECT_EQ(s.getDefaultTargetCurve(-1).lowLimitHz, 11.0F / widening);
   EXPECT_EQ(s.getDefaultTargetCurve(-7).highLimitHz, 22000.0F);
+  holdDesign(Technology::Veltra, 400);
+  scriptDetails(R"({"channelInputs": [0, 1], "supportLow": [50, 12], "supportHigh": [100, 200]})");
   s.setSelectedCorrection(Correction::Veltra, false);
-  EXPECT_EQ(s.getDefaultTargetCurve(1).lowLimitHz, 12.0F);
+  EXPECT_EQ(s.getDefaultTargetCurve(1).lowLimitHz, 12.0F / widening);
 }
 
 TEST(SessionTargets, MaximumCorrectionFrequencyFollowsTheSampleRate) {
@@ -268,7 +281,7 @@ TEST(SessionTargets, PeaksStayInsideTheResponseAndAnswerNanWithoutOne) {
   SessionInfoDesktop &s = session();
   connectDevice(homeCinema());
   engineDefaults();
-  holdDesign(Technology::Kestro, 4);
+  holdDesign(Technology::Kestro, 4, shortResponses());
   s.refreshImpulseResponses(true);
 
   EXPECT_DOUBLE_EQ(s.setPeakMs(0, 0.75), 1.0); // half-way keeps the later point
@@ -294,8 +307,9 @@ TEST(SessionTargets, PeaksStayInsideTheResponseAndAnswerNanWithoutOne) {
   EXPECT_EQ(s.getImpulsePeaks()[3], 0);
 
   // A response whose points all share one time.
-  FilterDesignTestAccess::state().impulseResponses[2] = {PlotData({2.0, 2.0, 2.0}, {0, 1, 0}), 1};
-  s.refreshImpulseResponses(false);
+  PlotData sameTime({2.0, 2.0, 2.0}, {0, 1, 0});
+  sameTime.peakIndex = 1;
+  SessionTestAccess::impulseResponses(s)[2] = sameTime;
   EXPECT_DOUBLE_EQ(s.setPeakMs(2, 2.0), 2.0);
   EXPECT_TRUE(std::isnan(s.setPeakMs(2, std::nan(""))));
 

@@ -31,6 +31,8 @@ DeviceData veltraDevice(int maxCrossTerms) {
   data.numProcessUnits = 1;
   data.maxCrossTerms = {maxCrossTerms};
   data.veltraSupported = true;
+  // Targets reach up to the engine's highest default, 22000 Hz.
+  data.sampleRate = 44000;
   return data;
 }
 
@@ -40,10 +42,12 @@ SessionInfoDesktop &preprocessedVeltra(int maxCrossTerms = -1) {
   SessionInfoDesktop &s = session();
   connectDevice(veltraDevice(maxCrossTerms));
   holdDesign(Technology::Veltra, 400);
+  scriptDetails(R"({"fsisoMax": 150, "defaultSupportLow": [40, 30, 60, 20],
+                    "defaultSupportHigh": [120, 100, 140, 80],
+                    "shelves": [[0, 0], [0, 0], [0, 0], [0, 0]],
+                    "channelInputs": [0, 1, 2, 3], "supportLow": [20, 20, 20, 20],
+                    "supportHigh": [30000, 30000, 30000, 30000]})");
   auto &engine = FilterDesignTestAccess::state();
-  engine.fsisoMax = 150.0F;
-  engine.supportRanges = {
-      {0, {40.0F, 120.0F}}, {1, {30.0F, 100.0F}}, {2, {60.0F, 140.0F}}, {3, {20.0F, 80.0F}}};
   engine.recommendedSupport = {{0, {2}}, {1, {2}}, {2, {0, 1}}};
   s.setSelectedCorrection(Correction::Veltra, false);
   emit brel::FilterDesign::instance()->veltraOperationCompleted(

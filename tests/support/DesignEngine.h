@@ -16,11 +16,14 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tamsel::test {
 
@@ -43,6 +46,14 @@ inline void startDesignEngine() {
       << engineError();
 }
 
+// Every details record the design engine hands out from now on carries these
+// fields (see "details" in brel_test.h), until new ones are given or the
+// controls are reset.
+inline void scriptDetails(const std::string &fields) {
+  const std::string controls = R"({"detailsCalls": -1, "details": )" + fields + "}";
+  ASSERT_EQ(brel_test_design_controls(controls.c_str()), BREL_SUCCESS) << engineError();
+}
+
 // The stand-in's ready-made measurement of these positions, in bytes of its own.
 inline std::shared_ptr<brel::SerialisedObject>
 readyMeasurement(const char *positions = R"({"positions": [0, 1, 2]})") {
@@ -53,6 +64,49 @@ readyMeasurement(const char *positions = R"({"positions": [0, 1, 2]})") {
   blob->bytes = QByteArray(static_cast<const char *>(data), static_cast<qsizetype>(size));
   blob->data = blob->bytes.constData();
   blob->size = static_cast<qint64>(size);
+  return blob;
+}
+
+// A measurement blob in the stand-in's own format holding exactly these
+// responses: responses[position][channel], at one rate, without calibration.
+inline std::shared_ptr<brel::SerialisedObject>
+craftedMeasurement(int32_t rate, const std::vector<std::vector<std::vector<float>>> &responses) {
+  QByteArray bytes("BRMB");
+  const auto put = [&bytes](const void *data, size_t size) {
+    bytes.append(static_cast<const char *>(data), static_cast<qsizetype>(size));
+  };
+  const auto u32 = [&put](uint32_t value) { put(&value, 4); };
+  const auto i32 = [&put](int32_t value) { put(&value, 4); };
+  const auto floats = [&](const std::vector<float> &values) {
+    u32(static_cast<uint32_t>(values.size()));
+    put(values.data(), values.size() * sizeof(float));
+  };
+  u32(1); // format version
+  u32(0); // no processor: each speaker is its own group and input
+  u32(0); // the processor's own microphone
+  i32(0); // recording port
+  i32(rate);
+  i32(responses.empty() ? 0 : static_cast<int32_t>(responses.front().size()));
+  floats({}); // calibration frequencies
+  floats({}); // calibration gains
+  u32(static_cast<uint32_t>(responses.size()));
+  for (size_t position = 0; position < responses.size(); ++position) {
+    i32(static_cast<int32_t>(position));
+    bytes.append(char(1)); // precise
+    floats(std::vector<float>(responses[position].size(), 60.0F));
+    for (const std::vector<float> &response : responses[position]) {
+      int32_t peak = 0;
+      for (size_t i = 0; i < response.size(); ++i)
+        if (std::abs(response[i]) > std::abs(response[static_cast<size_t>(peak)]))
+          peak = static_cast<int32_t>(i);
+      i32(peak);
+      floats(response);
+    }
+  }
+  auto blob = std::make_shared<brel::SerialisedObject>();
+  blob->bytes = bytes;
+  blob->data = blob->bytes.constData();
+  blob->size = blob->bytes.size();
   return blob;
 }
 
@@ -135,10 +189,13 @@ inline void walkDesign(int target) {
   }
 }
 
-// The wrapper holds a real engine design of the technology in this state.
-inline void holdDesign(Technology::Type technology, int state) {
+// The wrapper holds a real engine design of the technology in this state,
+// made from the ready-made measurement or the one given.
+inline void holdDesign(Technology::Type technology, int state,
+                       std::shared_ptr<brel::SerialisedObject> measurement = nullptr) {
   startDesignEngine();
-  brel::FilterDesign::instance()->initialise(readyMeasurement(), technology);
+  brel::FilterDesign::instance()->initialise(
+      measurement ? std::move(measurement) : readyMeasurement(), technology);
   walkDesign(state);
 }
 

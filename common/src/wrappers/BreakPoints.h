@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 
+#include <utility>
 #include <vector>
 
 namespace brel {
@@ -12,6 +13,9 @@ struct BreakPoints {
   float highLimitHz = 22000.0f;
   std::vector<float> frequencies;
   std::vector<float> gains;
+
+  // (first, last): the breakpoints inside the limits; (0, -1) without any.
+  std::pair<int, int> indexRangeInsideLimits() const;
 };
 
 // Limits through the stream's float operator, then int32 n and n raw

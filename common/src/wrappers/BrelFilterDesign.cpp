@@ -42,12 +42,6 @@ constexpr auto priorJobWait = std::chrono::seconds(5);
 // The error code of a step that failed in the program rather than the engine.
 constexpr int stepFailedInProgram = BrelResult::GeneralError;
 
-constexpr float defaultFsisoMax = 150.0F;
-constexpr float lowestCrossover = 20.0F;
-constexpr float emptyGroupCurtain = 100.0F;
-constexpr float shelfCornerBass = 200.0F;
-constexpr float shelfCornerTreble = 4000.0F;
-
 // Set on a job's own thread, where waiting for the job would never end.
 thread_local bool onDesignJobThread = false;
 
@@ -386,7 +380,8 @@ int32_t FilterDesign::Impl::updateImpulseTimeOrigin() {
 
 int FilterDesign::Impl::designSampleRate() const {
   const Use use(*this);
-  if (use) {
+  // A suspended design shows no details until it is resumed.
+  if (use && brel_design_state(use.get()) < suspended) {
     const UnionDetails details(use.get(), engineTechnology(technology()));
     if (details.system && details.system->elements)
       return details.system->elements[0].sample_rate;
@@ -524,17 +519,6 @@ bool FilterDesign::isPhaseCorrFull() const {
   return impl->phaseCorrFull();
 }
 
-float FilterDesign::getFsisoMax() const {
-  if (isInitialised() && technology() == Technology::Veltra && state_.fsisoMax)
-    return *state_.fsisoMax;
-  return defaultFsisoMax;
-}
-
-std::pair<float, float> FilterDesign::getDefaultSpeakerSupportRange(int speaker) const {
-  const auto found = state_.supportRanges.find(speaker);
-  return found == state_.supportRanges.end() ? std::pair{0.0F, 0.0F} : found->second;
-}
-
 std::vector<int> FilterDesign::recommendedSupportSpeakers(int input) const {
   const auto found = state_.recommendedSupport.find(input);
   return found == state_.recommendedSupport.end() ? std::vector<int>() : found->second;
@@ -545,66 +529,6 @@ int FilterDesign::recommendedReferenceSpeakerOverrideVmx(int input) const {
     return -1;
   const auto found = state_.recommendedReference.find(input);
   return found == state_.recommendedReference.end() ? -1 : found->second;
-}
-
-float FilterDesign::getDefaultCrossover(int input) const {
-  const auto found = state_.crossovers.find(input);
-  float crossover = found == state_.crossovers.end() ? lowestCrossover : found->second;
-  crossover = std::min(crossover, Device::instance()->crossoverMax());
-  return std::max(crossover, lowestCrossover);
-}
-
-std::pair<float, float> FilterDesign::defaultCurtainsForGroup(const std::set<int> &speakers) const {
-  if (speakers.empty())
-    return {emptyGroupCurtain, emptyGroupCurtain};
-  float low = std::numeric_limits<float>::max();
-  float high = 0.0F;
-  for (int speaker : speakers) {
-    const auto found = state_.speakerCurtains.find(speaker);
-    const auto curtains =
-        found == state_.speakerCurtains.end() ? std::pair{10.0F, 22000.0F} : found->second;
-    low = std::min(low, curtains.first);
-    high = std::max(high, curtains.second);
-  }
-  return {low, high};
-}
-
-BreakPoints FilterDesign::getDefaultTargetKestro(int speaker) const {
-  const auto found = state_.targetsKestro.find(speaker);
-  return found == state_.targetsKestro.end() ? BreakPoints() : found->second;
-}
-
-BreakPoints FilterDesign::getDefaultTargetVmx(int input) const {
-  const auto found = state_.targetsVmx.find(input);
-  return found == state_.targetsVmx.end() ? BreakPoints() : found->second;
-}
-
-std::pair<float, float> FilterDesign::getDefaultShelfyTargetKestro(int speaker) const {
-  const auto found = state_.shelvesKestro.find(speaker);
-  return found == state_.shelvesKestro.end() ? std::pair{0.0F, 0.0F} : found->second;
-}
-
-std::pair<float, float> FilterDesign::getDefaultShelfyTargetVmx(int input) const {
-  const auto found = state_.shelvesVmx.find(input);
-  return found == state_.shelvesVmx.end() ? std::pair{0.0F, 0.0F} : found->second;
-}
-
-BreakPoints FilterDesign::shelvesToTarget(float bassDb, float trebleDb) const {
-  // Two breakpoints carrying the shelf gains, at the shelves' corners.
-  BreakPoints target;
-  target.frequencies = {shelfCornerBass, shelfCornerTreble};
-  target.gains = {bassDb, trebleDb};
-  return target;
-}
-
-std::pair<PlotData, int> FilterDesign::getMeasuredImpulseResponse(int speaker, int length) const {
-  Q_UNUSED(length);
-  const auto found = state_.impulseResponses.find(speaker);
-  if (found == state_.impulseResponses.end())
-    return {PlotData(), 0};
-  PlotData response = found->second.first;
-  response.peakIndex = found->second.second;
-  return {response, found->second.second};
 }
 
 } // namespace brel

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,19 +107,75 @@ public:
   bool isVeltraCalculated() const;
   bool isPhaseCorrFull() const;
 
+  // Defaults from the engine's details. The standard getters take a speaker
+  // (a channel of the design), the multi-speaker ones a device input number.
+  // Targets answer 10 Hz to 22000 Hz without points, shelves (0, 0) where the
+  // engine has no answer.
   float getFsisoMax() const;
-  std::pair<float, float> getDefaultSpeakerSupportRange(int speaker) const;
+  // Throws BrelResult::Code, or ChannelIndexOutOfBounds for an input the
+  // device does not have; (0, 0) when the engine has no ranges.
+  std::pair<float, float> getDefaultSpeakerSupportRange(int input) const;
   std::vector<int> recommendedSupportSpeakers(int input) const;
   int recommendedReferenceSpeakerOverrideVmx(int input) const;
-  float getDefaultCrossover(int input) const;
-  std::pair<float, float> defaultCurtainsForGroup(const std::set<int> &speakers) const;
+  // Whole hertz, at least 20 and at most the device's maximum. Throws
+  // BrelResult::Code, or ChannelIndexOutOfBounds for an unknown speaker.
+  float getDefaultCrossover(int speaker) const;
   BreakPoints getDefaultTargetKestro(int speaker) const;
   BreakPoints getDefaultTargetVmx(int input) const;
   std::pair<float, float> getDefaultShelfyTargetKestro(int speaker) const;
   std::pair<float, float> getDefaultShelfyTargetVmx(int input) const;
-  BreakPoints shelvesToTarget(float bassDb, float trebleDb) const;
-  // Measured impulse response of a speaker (x in milliseconds) and its peak index.
-  std::pair<PlotData, int> getMeasuredImpulseResponse(int speaker, int length) const;
+
+  // Correction limits (low, high) of a channel and of a set of channels.
+  // Throw BrelResult::Code, or ChannelIndexOutOfBounds for an unknown channel.
+  std::pair<float, float> defaultCurtains(int channel) const;
+  std::pair<float, float> defaultCurtainsForGroup(const std::set<int> &channels) const;
+
+  // The target of a channel set as a 2048-point curve at the design sample
+  // rate, blended into the set's averaged measurement outside its limits (an
+  // empty set: the points alone). Resumes a suspended design first; empty when
+  // the engine fails or the target has no points.
+  PlotData plottableTargetCurve(const std::set<int> &channels, const BreakPoints &target,
+                                bool fullLowRange);
+  // A group's target joined at the crossover to the bass group's target.
+  PlotData combinedTargetCurve(const std::set<int> &bassChannels, const BreakPoints &bassTarget,
+                               const std::set<int> &channels, const BreakPoints &target,
+                               float crossoverFrequency);
+  // 32 breakpoints of two shelves, limits 10 Hz and 22000 Hz; a rate of 0
+  // means the design sample rate. Throw BrelResult::Code.
+  BreakPoints shelvesToTarget(float bassShelf, float trebleShelf, int32_t sampleRate = 0) const;
+  static BreakPoints shelvesToSimpleTarget(float bassShelf, float trebleShelf, int32_t sampleRate);
+  // 2048 points at 48000 Hz, whatever the device.
+  static PlotData simpleTargetCurveFromShelves(float bassShelf, float trebleShelf);
+  static PlotData applyShelvesToPlotData(const PlotData &curve, float bassShelf, float trebleShelf);
+  // High-pass and low-pass curves at the device's rate.
+  static std::pair<PlotData, PlotData> createCrossoverCurves(float crossoverFreq,
+                                                             int32_t pointCount);
+  // Width, in octaves, of the blend between a target and the measurement.
+  static constexpr float filterTransitionOctaves = 0.25F;
+
+  // Curves of the design's result systems for one channel (the engine's
+  // column): the magnitude averaged over the positions (x Hz, y dB), its
+  // envelope over the positions (lower, upper) and the impulse response at the
+  // first position (x in ms on the design's common time axis). A result the
+  // engine has not made gives empty curves; a channel outside the result
+  // throws FilterDesignError::ChannelIndexOutOfBounds, a negative point count
+  // std::length_error, an engine failure BrelResult::Code.
+  PlotData getMeasuredResponse(int channel, int pointCount, float smoothing) const;
+  std::pair<PlotData, PlotData> getMeasuredResponseEnvelope(int channel, int pointCount,
+                                                            float smoothing) const;
+  // The measured impulse response and, beside it, its peak index.
+  std::pair<PlotData, int> getMeasuredImpulseResponse(int channel, int length) const;
+  PlotData getKestroResponse(int channel, int pointCount, float smoothing) const;
+  std::pair<PlotData, PlotData> getKestroResponseEnvelope(int channel, int pointCount,
+                                                          float smoothing) const;
+  PlotData getKestroImpulseResponse(int channel, int length) const;
+  PlotData getBassManagementResponse(int channel, int pointCount) const;
+  std::pair<PlotData, PlotData> getBassManagementResponseEnvelope(int channel,
+                                                                  int pointCount) const;
+  PlotData getBassManagementImpulseResponse(int channel, int length) const;
+  PlotData getBassControlResponse(int channel, int pointCount) const;
+  std::pair<PlotData, PlotData> getBassControlResponseEnvelope(int channel, int pointCount) const;
+  PlotData getBassControlImpulseResponse(int channel, int length) const;
 
 signals:
   void operationCancelled();
@@ -152,23 +209,16 @@ private:
 
   std::unique_ptr<Impl> impl;
 
-  // The engine's answers to the default and curve queries that this wrapper
-  // does not read from the engine yet; missing entries give the answers of an
-  // engine without data.
+  // The engine's recommendations, until this wrapper reads them from the
+  // engine; missing entries give the answers of an engine without data.
   struct State {
-    std::optional<float> fsisoMax;
-    std::map<int, std::pair<float, float>> supportRanges;
     std::map<int, std::vector<int>> recommendedSupport;
     std::map<int, int> recommendedReference;
-    std::map<int, float> crossovers;
-    std::map<int, std::pair<float, float>> speakerCurtains;
-    std::map<int, BreakPoints> targetsKestro;
-    std::map<int, BreakPoints> targetsVmx;
-    std::map<int, std::pair<float, float>> shelvesKestro;
-    std::map<int, std::pair<float, float>> shelvesVmx;
-    std::map<int, std::pair<PlotData, int>> impulseResponses;
   };
   State state_;
 };
+
+// The high-pass and low-pass curves of a crossover at the device's rate.
+std::pair<PlotData, PlotData> CreateCrossoverCurves(float crossoverFreq, int32_t pointCount);
 
 } // namespace brel

@@ -21,6 +21,8 @@
 
 namespace brel {
 
+class AveragedMeasurement;
+
 // What a design job runs and how it reports: the step starts the engine step
 // and returns its code; started runs on the job's pool thread, the others on
 // the GUI thread.
@@ -136,7 +138,37 @@ public:
   std::atomic<int> preprocessError{0};
 
   // Averaged measurements by channel set; emptied with the engine design.
-  std::map<std::set<int>, std::shared_ptr<void>> averagedMeasurements;
+  std::map<std::set<int>, std::shared_ptr<AveragedMeasurement>> averagedMeasurements;
+
+  // The measured system of the design's details; null without a design.
+  const brel_system *getMeasuredSystem(brel_filter_design *design) const;
+  // Converters of one channel of a result system; a null system, or one
+  // without rows, gives empty curves.
+  PlotData getMagnitudeResponse(int channel, int pointCount, float smoothing,
+                                const brel_system *system) const;
+  std::pair<PlotData, PlotData> getMagnitudeResponseEnvelope(int channel, int pointCount,
+                                                             float smoothing,
+                                                             const brel_system *system) const;
+  PlotData getImpulseResponse(int channel, int length, const brel_system *system) const;
+  // The plotted target of a channel set into a record the caller made at the
+  // design sample rate; exceptions pass.
+  void plottableTargetCurve(brel_spectrum &target, const std::set<int> &channels,
+                            const BreakPoints &points, bool fullLowRange);
+  PlotData combinedTargetCurve(const std::set<int> &bassChannels, const BreakPoints &bassTarget,
+                               const std::set<int> &channels, const BreakPoints &target,
+                               float crossoverFrequency);
+  // The standard design's result systems, read afresh at each call.
+  PlotData getKestroResponse(int channel, int pointCount, float smoothing) const;
+  std::pair<PlotData, PlotData> getKestroResponseEnvelope(int channel, int pointCount,
+                                                          float smoothing) const;
+  PlotData getKestroImpulseResponse(int channel, int length) const;
+  PlotData getBassManagementResponse(int channel, int pointCount) const;
+  std::pair<PlotData, PlotData> getBassManagementResponseEnvelope(int channel,
+                                                                  int pointCount) const;
+  PlotData getBassManagementImpulseResponse(int channel, int length) const;
+  PlotData getBassControlResponse(int channel, int pointCount) const;
+  std::pair<PlotData, PlotData> getBassControlResponseEnvelope(int channel, int pointCount) const;
+  PlotData getBassControlImpulseResponse(int channel, int length) const;
 
 private:
   friend struct FilterDesignTestAccess;

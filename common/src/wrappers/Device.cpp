@@ -2194,19 +2194,3 @@ void ZazadivForInfo(const QString &address, int port, std::function<void(DeviceI
 }
 
 } // namespace brel
-
-DeviceInfo *DeviceInfo::instance() {
-  static const std::unique_ptr<DeviceInfo> info(new DeviceInfo);
-  return info.get();
-}
-
-int DeviceInfo::numSubwoofers() const {
-  const brel::Device *device = brel::Device::instance();
-  int count = 0;
-  for (int s = 0; s < device->numSpeakers(); ++s) {
-    const auto type = device->speakerInfo(s).type;
-    if (type == brel::SpeakerType::Woofer || type == brel::SpeakerType::Subwoofer)
-      ++count;
-  }
-  return count;
-}

@@ -389,16 +389,3 @@ private:
 };
 
 } // namespace brel
-
-// The QML view of the connected device.
-class DeviceInfo : public QObject {
-  Q_OBJECT
-public:
-  static DeviceInfo *instance();
-
-  // Speakers of type Woofer or Subwoofer.
-  int numSubwoofers() const;
-
-private:
-  DeviceInfo() = default;
-};

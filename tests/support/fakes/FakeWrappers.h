@@ -75,6 +75,7 @@ struct FilterDesignTestAccess {
   using State = FilterDesign::State;
   static State &state() { return FilterDesign::instance()->state_; }
   static FilterDesign::Impl &impl() { return *FilterDesign::instance()->impl; }
+  static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }
   // The engine design the wrapper holds, for driving the engine directly.
   static brel_filter_design *handle() {
     std::lock_guard lock(impl().mutex_);

@@ -91,6 +91,10 @@ std::optional<ResponseData> AccountData::activeResponseData() const {
   return data;
 }
 
+bool AccountData::isSoundscapeOnDevice(const QString &uuid) const {
+  return soundscapeSlots_.count(uuid) != 0;
+}
+
 int AccountData::saveCalibrationSoundscapeDataProject() {
   return saveCalibrationSoundscapeState(accountDataName::dataProjectFile);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <map>
 #include <optional>
 
 // The rooms and soundscapes of the signed-in account, kept as a folder tree
@@ -41,6 +42,8 @@ public:
 
   QString activeSoundscapeUuid() const { return activeSoundscapeUuid_; }
   QVariantMap activeSoundscapeInputData() const { return activeSoundscapeInputData_; }
+  // The soundscape is recorded as stored in one of the device's filter slots.
+  bool isSoundscapeOnDevice(const QString &uuid) const;
 
 public slots:
   // Saves the project of the session's calibration soundscape under the file
@@ -69,4 +72,6 @@ private:
   // HOME/Tamsel/users/SESSION; unset until a session uuid arrives.
   std::optional<QDir> accountFolder_;
   QVariantMap activeSoundscapeInputData_;
+  // Soundscapes of the active room stored in a filter slot of the device: uuid -> slot.
+  std::map<QString, int> soundscapeSlots_;
 };

@@ -7,6 +7,7 @@
 #include "core/log/Logging.h"
 #include "wrappers/BrelFilterDesign.h"
 #include "wrappers/Device.h"
+#include "wrappers/DeviceInfo.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "core/session/SessionInfoDesktop.h"
 #include "util/AsyncTasks.h"
 #include "util/DeviceZazadivionHandler.h"
+#include "wrappers/DeviceInfo.h"
 #include "wrappers/TqSystem.h"
 
 #include <QGuiApplication>
@@ -80,6 +81,7 @@ void registerQmlTypes() {}
 void registerQmlSingletons() {
   qmlRegisterSingletonType<SessionInfoDesktop>("Session", 1, 0, "Session",
                                                &SessionInfoDesktop::qmlInstance);
+  qmlRegisterSingletonType<DeviceInfo>("Device", 1, 0, "Device", &DeviceInfo::qmlInstance);
 }
 
 namespace {
