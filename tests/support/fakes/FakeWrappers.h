@@ -81,7 +81,6 @@ struct FilterDesignTestAccess {
     std::lock_guard lock(impl().mutex_);
     return impl().design_;
   }
-  static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }
 };
 
 // Records the tear-down steps of the measurement in the order they happen
