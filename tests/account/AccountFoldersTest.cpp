@@ -9,18 +9,7 @@ namespace {
 
 class AccountFoldersTest : public AccountFixture {
 protected:
-  void SetUp() override {
-    AccountFixture::SetUp();
-    tamsel::log::setLevel(tamsel::log::INFO);
-    controller = new ProjectWritingController;
-    setAppControlBase(controller);
-  }
-  void TearDown() override { releaseAppControlBase(); }
-
   AccountData &account() { return *AccountData::instance(); }
-
-  ProjectWritingController *controller = nullptr;
-  LogCapture log;
 };
 
 TEST_F(AccountFoldersTest, ActiveRoomFoldersAreFoundAndTheirMissingFoldersMade) {

@@ -88,6 +88,9 @@ class AccountFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     ensureApplication();
+    tamsel::log::setLevel(tamsel::log::INFO);
+    controller = new ProjectWritingController;
+    setAppControlBase(controller);
     sessionUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     accountFolder = QDir(usersDir().filePath(sessionUuid));
     ASSERT_TRUE(accountFolder.mkpath(accountDataName::roomsFolder));
@@ -97,6 +100,7 @@ protected:
     roomUuid = room->stringValue(accountDataEnums::RoomDataKey::uuid);
     AccountDataTestAccess::setActiveRoomUuid(roomUuid);
   }
+  void TearDown() override { releaseAppControlBase(); }
 
   QDir soundscapesFolder() const {
     return QDir(room->folder().filePath(accountDataName::soundscapesFolder));
@@ -108,6 +112,8 @@ protected:
     return soundscape;
   }
 
+  ProjectWritingController *controller = nullptr;
+  LogCapture log;
   QString sessionUuid;
   QDir accountFolder;
   std::optional<RoomData> room;

@@ -15,20 +15,9 @@ PlotData curve(double offset) {
 
 class SoundscapeFilesTest : public AccountFixture {
 protected:
-  void SetUp() override {
-    AccountFixture::SetUp();
-    tamsel::log::setLevel(tamsel::log::INFO);
-    controller = new RecordingController;
-    setAppControlBase(controller);
-  }
-  void TearDown() override { releaseAppControlBase(); }
-
   QFileInfo plotFile() const {
     return QFileInfo(soundscapesFolder().filePath(QStringLiteral("plotdata.json")));
   }
-
-  RecordingController *controller = nullptr;
-  LogCapture log;
 };
 
 TEST_F(SoundscapeFilesTest, PlotDataHoldsTheTechnologyAndAllFiveKeysOfFramedBase64Curves) {

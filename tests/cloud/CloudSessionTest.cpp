@@ -1,6 +1,7 @@
 #include "CloudTestSupport.h"
 
 #include "DesignEngine.h"
+#include "EngineCallLog.h"
 #include "LibraryFunctions.h"
 #include "TestCloud.h"
 #include "TestSupport.h"
@@ -291,7 +292,7 @@ TEST(CloudSession, ClosingEndsTheEngineWorkBeforeTheEngineAndTheSession) {
   brel::FilterDesign *design = brel::FilterDesign::instance();
   design->initialise(readyMeasurement(), Technology::Kestro);
   ASSERT_TRUE(design->isInitialised());
-  brel::MeasurementTestAccess::state().created = true;
+  brel::Measurement::instance()->createMeasurement();
 
   std::vector<std::string> steps;
   const auto note = [&steps](const std::string &step) {
@@ -302,20 +303,27 @@ TEST(CloudSession, ClosingEndsTheEngineWorkBeforeTheEngineAndTheSession) {
   };
   QObject::connect(design, &brel::FilterDesign::brelFilterDesignDestroyed,
                    [&] { note("design destroyed"); });
-  brel::MeasurementTestAccess::state().observer = [&](const std::string &step) {
-    note("measurement " + step);
-  };
   QObject::connect(device, &brel::Device::deviceDisconnected, [&] { note("device disconnected"); });
   QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
   QSignalSpy loginChanged(&cloud(), &tq::System::logInStatusChanged);
   brel_test_clear_calls();
+  brel_test_record_calls(1);
 
   cloud().terminate(false);
-  brel::MeasurementTestAccess::state().observer = nullptr;
-  EXPECT_EQ(steps, (std::vector<std::string>{"design destroyed", "measurement destroy",
-                                             "device disconnected"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"design destroyed", "device disconnected"}));
+  // The measurement went between the design and the connection.
+  std::vector<std::string> teardown;
+  for (const tamsel::test::EngineCall &call : tamsel::test::engineCalls())
+    if (call.function == "brel_design_destroy" || call.function == "brel_measure_destroy" ||
+        call.function == "brel_dev_disconnect") {
+      teardown.push_back(call.function);
+      EXPECT_EQ(call.result, 0) << call.function << " after the engine ended";
+    }
+  EXPECT_EQ(teardown, (std::vector<std::string>{"brel_design_destroy", "brel_measure_destroy",
+                                                "brel_dev_disconnect"}));
   // Each engine object went once, before the engine itself.
-  for (const char *call : {"brel_design_destroy", "brel_dev_disconnect", "brel_terminate"})
+  for (const char *call :
+       {"brel_design_destroy", "brel_measure_destroy", "brel_dev_disconnect", "brel_terminate"})
     EXPECT_EQ(brel_test_call_total(call), 1) << call;
   EXPECT_FALSE(device->isZazadived());
   EXPECT_EQ(cloud().sessionUuid(), "");

@@ -161,6 +161,30 @@ TEST(WholeFiles, FailuresAreResultsNotExceptions) {
   EXPECT_FALSE(fileExists(blocker));
 }
 
+TEST(WholeFiles, CopyReplacesTheTargetOnlyWhenComplete) {
+  QTemporaryDir dir;
+  const QString source = dir.path() + QStringLiteral("/source.bin");
+  const QString target = dir.path() + QStringLiteral("/target.bin");
+  QByteArray large(3 * (1 << 20) + 17, '\0');
+  for (qsizetype i = 0; i < large.size(); ++i)
+    large[i] = char(i * 7);
+  writeBytes(source, large);
+  writeBytes(target, "older");
+
+  EXPECT_TRUE(replaceFileWithCopy(source, target));
+  EXPECT_EQ(bytesOf(target), large);
+  EXPECT_EQ(bytesOf(source), large);
+
+  // A missing source or an unwritable place keeps what was there.
+  writeBytes(target, "older");
+  EXPECT_FALSE(replaceFileWithCopy(dir.path() + QStringLiteral("/missing"), target));
+  EXPECT_FALSE(replaceFileWithCopy(dir.path(), target)) << "a folder is no source";
+  EXPECT_EQ(bytesOf(target), QByteArray("older"));
+  EXPECT_FALSE(replaceFileWithCopy(source, dir.path() + QStringLiteral("/gone/target.bin")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{QStringLiteral("source.bin"), QStringLiteral("target.bin")}));
+}
+
 TEST(WholeFiles, SeekLineStopsAtTheMatchOrGivesANullString) {
   QString text = QStringLiteral("head\nMARK \nMARK\nafter\n");
   QTextStream stream(&text);

@@ -93,7 +93,7 @@ TEST_F(DesignTest, AKeptValidMeasurementOfTheSameTechnologyRecreatesNothing) {
   tamsel::test::holdMeasurement();
   design->initialise(nullptr, Technology::Veltra);
   EXPECT_EQ(FilterDesignTestAccess::impl().measurement(),
-            brel::MeasurementTestAccess::state().blob);
+            brel::Measurement::instance()->serialisedData());
 }
 
 TEST_F(DesignTest, WithoutAnyMeasurementNothingReachesTheEngine) {

@@ -342,7 +342,9 @@ TEST_F(ExportTest, AMissingOrStaleDesignNeverReachesTheEngine) {
       {"no design", [&] { design->destroy(); }},
       {"stale design", [&] {
          ASSERT_TRUE(design->serialisedData()->valid);
-         emit brel::Measurement::instance()->measurementCompletedOk(1);
+         // As from a measurement job: the relay to measurementChanged, which
+         // destroys the design, waits for the event loop.
+         std::thread([] { emit brel::Measurement::instance()->measurementCompletedOk(1); }).join();
          // A suspended design hands out the blob read before.
          ASSERT_EQ(brel_test_design_suspend(brel::FilterDesignTestAccess::handle()), BREL_SUCCESS);
        }}};

@@ -201,15 +201,16 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   brel::FilterExport *exporter = brel::FilterExport::instance();
   exporter->initialise();
   ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->isInitialised(); }, 10000));
-  brel::MeasurementTestAccess::state().created = true;
+  brel::Measurement::instance()->createMeasurement();
+  brel::MeasurementTestAccess::keepBusy();
   brel_test_clear_calls();
-  brel::TeardownRecorder recorder([] { return static_cast<long long>(brel_test_call_count()); });
 
   device->disconnect();
 
-  const std::vector<std::string> steps = {"measurement.cancel(true)", "measurement.destroy"};
-  ASSERT_EQ(recorder.names(), steps);
-  const std::vector<EngineCall> calls = engineCalls();
+  std::vector<EngineCall> calls;
+  for (const EngineCall &call : engineCalls())
+    if (call.function != "brel_measure_state")
+      calls.push_back(call);
   const std::vector<std::string> names = functionNames(calls);
   // The export goes first: cancelled and waited for, then destroyed on its worker.
   const std::vector<std::string> exportTeardown = {"brel_export_state", "brel_export_cancel",
@@ -219,15 +220,17 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   EXPECT_NE(calls[0].handle, nullptr);
   EXPECT_EQ(calls[3].handle, calls[0].handle);
   EXPECT_NE(calls[3].thread, guiThread);
-  // The engine design goes between the export and the measurement, then the connection.
-  const long long measurementMark = recorder.steps()[0].mark;
-  EXPECT_EQ(recorder.steps()[1].mark, measurementMark);
-  ASSERT_EQ(static_cast<long long>(names.size()), measurementMark + 2);
-  EXPECT_EQ(names[size_t(measurementMark) - 1], "brel_design_destroy");
-  for (long long i = 4; i < measurementMark; ++i)
-    EXPECT_EQ(names[size_t(i)].rfind("brel_design_", 0), 0U) << names[size_t(i)];
-  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
-            (std::vector<std::string>{"brel_dev_unsubscribe", "brel_dev_disconnect"}));
+  // The engine design goes next, then the busy measurement is stopped and
+  // destroyed, then the connection.
+  const std::vector<std::string> tail = {"brel_measure_cancel", "brel_measure_flush",
+                                         "brel_measure_destroy", "brel_dev_unsubscribe",
+                                         "brel_dev_disconnect"};
+  ASSERT_GT(names.size(), exportTeardown.size() + tail.size());
+  const size_t designEnd = names.size() - tail.size();
+  EXPECT_EQ(names[designEnd - 1], "brel_design_destroy");
+  for (size_t i = exportTeardown.size(); i < designEnd; ++i)
+    EXPECT_EQ(names[i].rfind("brel_design_", 0), 0U) << names[i];
+  EXPECT_EQ(std::vector<std::string>(names.begin() + long(designEnd), names.end()), tail);
   EXPECT_EQ(calls[calls.size() - 2].handle, handle);
   EXPECT_EQ(calls.back().handle, handle);
   EXPECT_FALSE(exporter->isInitialised());
@@ -242,11 +245,12 @@ TEST_F(DeviceTest, DisconnectTearsDownExportDesignMeasurementThenTheConnection) 
   EXPECT_EQ(device->connectionData().port, 0);
   EXPECT_TRUE(device->name().isEmpty());
 
-  // Nothing is left to tear down: no step, no signal.
+  // Nothing is left to tear down: no engine call, no signal.
+  brel_test_clear_calls();
   device->disconnect();
   QCoreApplication::processEvents();
   EXPECT_EQ(heard.count("deviceDisconnected"), 1);
-  EXPECT_EQ(recorder.steps().size(), steps.size());
+  EXPECT_TRUE(engineCalls().empty());
 }
 
 TEST_F(DeviceTest, TheRecordingDeviceIsRestoredBeforeTheConnectionIsReported) {
@@ -400,15 +404,21 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
   DeviceSignals heard;
   ASSERT_TRUE(connectTo(heard));
   tamsel::test::holdDesign(Technology::Kestro, 2);
-  brel::MeasurementTestAccess::state().created = true;
-  brel::TeardownRecorder recorder;
+  brel::Measurement::instance()->createMeasurement();
+  const auto destroys = [] {
+    std::vector<uint64_t> threads;
+    for (const EngineCall &call : engineCalls("brel_measure_destroy"))
+      threads.push_back(call.thread);
+    return threads;
+  };
 
   Device::instance()->refreshDeviceData(true);
   QCoreApplication::processEvents();
   ASSERT_EQ(heard.count("deviceZazadivedOk"), 2);
   EXPECT_EQ(heard.entries.back().arguments.at(0).value<DeviceZazadivionType::Type>(),
             DeviceZazadivionType::RefreshData);
-  EXPECT_TRUE(recorder.steps().empty());
+  EXPECT_TRUE(destroys().empty());
+  EXPECT_TRUE(brel::Measurement::instance()->isCreated());
   EXPECT_TRUE(brel::FilterDesign::instance()->isInitialised());
 
   json description = defaultDescription();
@@ -420,9 +430,7 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
   EXPECT_EQ(heard.entries.back().arguments.at(0).value<DeviceZazadivionType::Type>(),
             DeviceZazadivionType::Zazadivion);
   EXPECT_EQ(Device::instance()->sampleRate(), 44100);
-  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"measurement.destroy"}));
-  for (const auto &step : recorder.steps())
-    EXPECT_EQ(step.thread, QThread::currentThread());
+  EXPECT_EQ(destroys(), std::vector<uint64_t>{guiThread});
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
   EXPECT_FALSE(brel::Measurement::instance()->isCreated());
 
@@ -434,14 +442,15 @@ TEST_F(DeviceTest, ARefreshReportsWhetherTheDeviceChanged) {
 
 TEST_F(DeviceTest, TheFirstReadOfAConnectionDestroysDesignAndMeasurementOnTheJobThread) {
   tamsel::test::holdDesign(Technology::Kestro, 2);
-  brel::MeasurementTestAccess::state().created = true;
-  brel::TeardownRecorder recorder;
+  // A measurement kept from an earlier connection, as a loaded project leaves it.
+  brel::MeasurementTestAccess::holdFinalized(R"({"positions": [0]})");
   DeviceSignals heard;
   ASSERT_TRUE(connectTo(heard));
   EXPECT_FALSE(brel::FilterDesign::instance()->isInitialised());
-  EXPECT_EQ(recorder.names(), (std::vector<std::string>{"measurement.destroy"}));
-  for (const auto &step : recorder.steps())
-    EXPECT_NE(step.thread, QThread::currentThread());
+  EXPECT_FALSE(brel::Measurement::instance()->isCreated());
+  const std::vector<EngineCall> measurementDestroys = engineCalls("brel_measure_destroy");
+  ASSERT_EQ(measurementDestroys.size(), 1U);
+  EXPECT_NE(measurementDestroys[0].thread, guiThread);
   int destroys = 0;
   for (const EngineCall &call : engineCalls())
     if (call.function == "brel_design_destroy") {

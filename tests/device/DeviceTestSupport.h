@@ -6,9 +6,7 @@
 
 #include "DesignEngine.h"
 #include "EngineCallLog.h"
-#include "LogCapture.h"
-#include "TestSupport.h"
-#include "core/app/AppControlBase.h"
+#include "EngineTest.h"
 #include "fakes/FakeWrappers.h"
 #include "wrappers/Device.h"
 
@@ -106,22 +104,11 @@ private:
 };
 
 // The application with a controller and a started engine, as the program runs.
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public tamsel::test::EngineTest {
 protected:
-  void SetUp() override {
-    tamsel::test::ensureApplication();
-    setAppControlBase(new AppControllerBase(nullptr));
-    tamsel::log::setLevel(tamsel::log::TRACE);
-    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
-    brel_test_reset_controls();
-    brel_test_record_calls(1);
-    guiThread = brel_test_thread_id();
-  }
   void TearDown() override {
     brel::DeviceTestAccess::holdClocks(std::nullopt, std::nullopt);
-    brel::Device::instance()->disconnect();
-    brel_test_record_calls(0);
-    brel_terminate();
+    EngineTest::TearDown();
   }
 
   // Requests a connection and waits for its outcome.
@@ -141,9 +128,6 @@ protected:
     ASSERT_TRUE(brel::Device::instance()->isZazadived());
     brel_test_clear_calls();
   }
-
-  uint64_t guiThread = 0;
-  LogCapture capture;
 };
 
 } // namespace device_testing

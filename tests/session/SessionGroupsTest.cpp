@@ -342,7 +342,7 @@ TEST(SessionGroups, DefaultGroupingMakesOneBassControlGroupPerDeviceGroup) {
 TEST(SessionGroups, ArrangementChangeDropsTrailingUnmeasuredPositions) {
   SessionInfoDesktop &s = session();
   auto *measurement = brel::Measurement::instance();
-  brel::MeasurementTestAccess::state().precise[2] = false;
+  holdMeasurement(R"({"positions": [2], "precise": [false]})");
   for (int position : {0, 2, 4})
     emit measurement->measurementCompletedOk(position);
   emit measurement->measurementCleared(4);

@@ -57,7 +57,7 @@ void addGrouped(SessionInfoBase &s, const QDateTime &time, CalculationResult rec
 TEST(SessionSnapshots, CompletedPositionGrowsBothListsAndErasesSnapshots) {
   SessionInfoDesktop &s = session();
   s.addCalculationResult(at(1), CalculationResult());
-  MeasurementTestAccess::state().precise[7] = false;
+  holdMeasurement(R"({"positions": [7], "precise": [false]})");
   QSignalSpy any(&s, &SessionInfoBase::anyPositionMeasuredChanged);
   QSignalSpy sweetspot(&s, &SessionInfoBase::validSweetspotChanged);
   measure({7});
@@ -87,7 +87,7 @@ TEST(SessionSnapshots, CompletedPositionGrowsBothListsAndErasesSnapshots) {
 TEST(SessionSnapshots, SufficiencyNeedsThreePreciseMeasurementsAndTheSweetspot) {
   SessionInfoDesktop &s = session();
   EXPECT_FALSE(s.hasUsableSweetspotMeasurement());
-  MeasurementTestAccess::state().precise[2] = false;
+  holdMeasurement(R"({"positions": [2], "precise": [false]})");
   measure({0, 1, 2});
   EXPECT_TRUE(s.hasValidSweetspot());
   EXPECT_TRUE(s.anyPositionBeyondFirstMeasured());
@@ -95,9 +95,9 @@ TEST(SessionSnapshots, SufficiencyNeedsThreePreciseMeasurementsAndTheSweetspot) 
   measure({3});
   EXPECT_TRUE(s.hasSufficientMeasurements());
   EXPECT_TRUE(s.hasUsableSweetspotMeasurement());
-  MeasurementTestAccess::state().created = true;
+  MeasurementTestAccess::keepBusy();
   EXPECT_FALSE(s.hasUsableSweetspotMeasurement());
-  MeasurementTestAccess::state().engineState = 100;
+  brel::Measurement::instance()->finalize();
   EXPECT_TRUE(s.hasUsableSweetspotMeasurement());
 
   s.setArrangement(Arrangement::WideSofa, 0);

@@ -110,12 +110,10 @@ craftedMeasurement(int32_t rate, const std::vector<std::vector<std::vector<float
   return blob;
 }
 
-// The measurement wrapper holds the ready-made measurement as its blob.
-inline void holdMeasurement() {
+// The measurement wrapper holds the ready-made measurement, finalized into its blob.
+inline void holdMeasurement(const char *positions = R"({"positions": [0, 1, 2]})") {
   startDesignEngine();
-  auto &measurement = brel::MeasurementTestAccess::state();
-  measurement.created = true;
-  measurement.blob = readyMeasurement();
+  brel::MeasurementTestAccess::holdFinalized(positions);
 }
 
 // Starts one engine step and waits for it to end in the given state.

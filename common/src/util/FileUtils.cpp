@@ -175,6 +175,24 @@ bool removeFile(const QString &path) {
   return QFile::remove(path);
 }
 
+bool replaceFileWithCopy(const QString &source, const QString &target) {
+  QFile input(source);
+  if (!input.open(QIODevice::ReadOnly))
+    return false;
+  QSaveFile output(target);
+  if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return false;
+  constexpr qint64 block = 1 << 20;
+  while (!input.atEnd()) {
+    const QByteArray bytes = input.read(block);
+    if (bytes.isEmpty() || output.write(bytes) != bytes.size()) {
+      output.cancelWriting();
+      return false;
+    }
+  }
+  return output.commit();
+}
+
 QString seekLine(QTextStream &stream, const QString &line) {
   while (!stream.atEnd()) {
     QString read = stream.readLine();

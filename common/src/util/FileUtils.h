@@ -36,6 +36,10 @@ bool writeTextFile(const QString &path, const std::function<bool(QTextStream &)>
 bool writeBinaryFile(const QString &path, const std::function<bool(QDataStream &)> &writer);
 bool fileExists(const QString &path);
 bool removeFile(const QString &path);
+// Replaces target by a copy of source through a temporary file beside the
+// target: a failed copy leaves the old target untouched. The target's folder
+// must exist.
+bool replaceFileWithCopy(const QString &source, const QString &target);
 
 // Reads lines until one equals the given line; a null string at the end.
 QString seekLine(QTextStream &stream, const QString &line);

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "SerialisedObject.h"
+#include "core/libraries/ErrorCodes.h"
 #include "core/records/Serialisable.h"
 
 #include <QObject>
+#include <QString>
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace brel {
 
 // The engine's measurement of the room: positions measured with the
-// connected device and recording device.
+// connected device and recording device. One per process, living in the
+// thread that first asks for it.
 class Measurement : public QObject {
   Q_OBJECT
 public:
@@ -30,50 +30,67 @@ public:
     void deserialize(QDataStream &stream, int storedVersion) override;
   };
 
+  struct Impl;
+
   static Measurement *instance();
+  ~Measurement() override;
+
+  // A new engine measurement from the connected device, its recording device
+  // and the loaded microphone calibration; the previous one is destroyed
+  // afterwards. Throws DeviceError::DeviceNotZazadived or BrelResult::Code.
+  void createMeasurement();
+  // Cancels a running job and destroys the engine measurement; the cached
+  // blob and the SNR estimates stay. Never throws.
+  void destroy();
+  // Cancels a running job; with flush waits until it has ended. Never throws.
+  void cancel(bool flush);
+  // Removes one position and emits measurementCleared. Throws BrelResult::Code.
+  void clear(int position);
+  // Turns the measurement into its blob and caches it. Throws BrelResult::Code.
+  void finalize();
+  // Rebuilds the engine measurement from the blob. Throws BrelResult::Code.
+  int resume(const SerialisedObject &blob);
+  // Rebuilds from the cached blob when there is no live measurement. Throws BrelResult::Code.
+  void resumeIfFinalized();
+
+  bool isReady() const;
+  bool isFinalized() const;
+  bool isCreated() const;
+  bool hasDevice() const;
+
+  // The cached blob, first taken afresh from a live measurement; empty when
+  // none was ever cached. Throws BrelResult::Code.
+  std::shared_ptr<SerialisedMeasurement> serialisedData();
+  void setSerialisedData(std::shared_ptr<SerialisedMeasurement> data);
+
+  SavedData getSavedData() const;
+  void setSavedData(const SavedData &data);
+  // 0 for a channel or position without an estimate.
+  float snrEstimate(int channel, int position) const;
 
   // Precise flag of a measured position; true when the engine lists no
   // details for it. Throws BrelResult::Code when the engine fails.
   bool getIsPrecise(int position) const;
-  // Removes one position and emits measurementCleared. Throws BrelResult::Code.
-  void clear(int position);
-
-  // Cancels a running measurement job; with flush waits until it has ended.
-  void cancel(bool flush);
-  // Cancels a running job and destroys the engine measurement; never throws.
-  void destroy();
-
-  bool isFinalized() const;
-  bool isCreated() const;
-  bool isReady() const;
-  // The measurement as an engine blob; empty without a measurement.
-  std::shared_ptr<SerialisedObject> serialisedData() const;
 
 signals:
   void measurementInitialised();
+  void monitoringStarted();
+  void monitoringStopped();
+  void measurementStarted();
   void measurementCompletedOk(int position);
+  void measurementCompletedWithErrors(QString context, BrelResult::Code errorCode);
+  void measurementCompletedWithErrors(MeasurementError::Error type);
+  void measurementCancelled();
   void measurementCleared(int position);
+  void calibrationUpdated();
   void measurementChanged();
 
 private:
   friend struct MeasurementTestAccess;
-  Measurement() = default;
+  Measurement();
 
-  // Engine measurement states that the wrapper reports on.
-  static constexpr int stateReady = 3;
-  static constexpr int stateMonitoring = 4;
-  static constexpr int stateFinalized = 100;
-
-  // What the engine measurement reports; empty while none exists.
-  struct State {
-    bool created = false;
-    int engineState = 0;
-    std::map<int, bool> precise;
-    std::shared_ptr<SerialisedObject> blob;
-    // Told of each tear-down step ("cancel(true)", "destroy") as it happens.
-    std::function<void(const std::string &step)> observer;
-  };
-  State state_;
+  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<SerialisedMeasurement> serialised_;
 };
 
 } // namespace brel

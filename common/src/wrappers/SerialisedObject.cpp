@@ -1,7 +1,10 @@
 #include "SerialisedObject.h"
 
+#include "Device.h"
 #include "Measurement.h"
 #include "core/records/Serialisable.h"
+
+#include <brel.h>
 
 namespace brel {
 
@@ -37,6 +40,29 @@ QDataStream &operator>>(QDataStream &stream, SerialisedObject &object) {
   object.data = target;
   serialisation::readRaw(stream, target, count);
   return stream;
+}
+
+SerialisedMeasurement::SerialisedMeasurement(const char *data, qint64 size)
+    : SerialisedObject(data, size) {
+  // Set where the signal is emitted: holders are also made on pool threads.
+  // A holder made during an emission is not reached by that emission.
+  connect(
+      Measurement::instance(), &Measurement::measurementChanged, this, [this] { valid = false; },
+      Qt::DirectConnection);
+}
+
+int SerialisedMeasurement::updateData() {
+  const void *newData = nullptr;
+  uint64_t newSize = 0;
+  const int code = brel_measure_update_data(Device::instance()->deviceHandle(), 0, data,
+                                            static_cast<uint64_t>(size), &newData, &newSize);
+  if (code != BREL_SUCCESS || newData == nullptr)
+    return code;
+  data = static_cast<const char *>(newData);
+  size = static_cast<qint64>(newSize);
+  // The converted blob lives in engine memory only until the next conversion.
+  ownedData();
+  return BREL_SUCCESS;
 }
 
 SerialisedFilterDesign::SerialisedFilterDesign(const char *data, qint64 size)

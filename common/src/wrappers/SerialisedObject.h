@@ -30,6 +30,20 @@ public:
 QDataStream &operator<<(QDataStream &stream, const SerialisedObject &object);
 QDataStream &operator>>(QDataStream &stream, SerialisedObject &object);
 
+// The engine's measurement blob; no longer valid once the measurement has
+// changed. Always held through std::shared_ptr.
+class SerialisedMeasurement : public SerialisedObject {
+  Q_OBJECT
+
+public:
+  SerialisedMeasurement(const char *data, qint64 size);
+
+  // Lets the engine convert a stored blob for the connected device; a
+  // converted blob is copied into the holder at once. Returns the engine's
+  // code; on failure the holder is unchanged.
+  int updateData();
+};
+
 // The engine's design blob; no longer valid once another position has been
 // measured.
 class SerialisedFilterDesign : public SerialisedObject {

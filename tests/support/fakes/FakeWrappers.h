@@ -7,7 +7,11 @@
 #include "wrappers/BrelFilterDesignImpl.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
+#include "wrappers/MeasurementImpl.h"
 #include "wrappers/TqSystem.h"
+
+#include <brel.h>
+#include <brel_test.h>
 
 #include <QString>
 #include <QThread>
@@ -16,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,8 +72,41 @@ struct DeviceTestAccess {
 };
 
 struct MeasurementTestAccess {
-  using State = Measurement::State;
-  static State &state() { return Measurement::instance()->state_; }
+  static Measurement::Impl &impl() { return *Measurement::instance()->impl_; }
+  static brel_measurement *handle() { return impl().measurement_; }
+  // The cached blob as it stands, without the refresh serialisedData() makes.
+  static std::shared_ptr<SerialisedMeasurement> cached() {
+    return Measurement::instance()->serialised_;
+  }
+
+  // The measurement resumed from the stand-in's ready-made blob of these
+  // positions ({"positions": [..], "precise": [..]}) and finalized, as a
+  // loaded project leaves it. Needs a started engine.
+  static void holdFinalized(const char *positions) {
+    const void *data = nullptr;
+    uint64_t size = 0;
+    if (brel_test_measurement_blob(positions, &data, &size) != BREL_SUCCESS)
+      throw std::runtime_error(std::string("no ready-made measurement for ") + positions);
+    Measurement *measurement = Measurement::instance();
+    measurement->destroy();
+    measurement->resume(SerialisedObject(static_cast<const char *>(data), qint64(size)));
+    measurement->finalize();
+  }
+
+  // Keeps the live measurement busy until it is cancelled: the stand-in's
+  // monitoring in its state 8. A measurement without a connected device gets
+  // an engine connection of its own to record through.
+  static void keepBusy() {
+    Measurement *measurement = Measurement::instance();
+    measurement->resumeIfFinalized();
+    brel_device *connection = nullptr;
+    if (Device::instance()->deviceHandle() == nullptr &&
+        brel_dev_zazadiv(&connection, "127.0.0.1", 5000) != BREL_SUCCESS)
+      throw std::runtime_error("no connection to the simulated processor");
+    if (brel_test_measure_controls(R"({"gate": "state8"})") != BREL_SUCCESS ||
+        brel_measure_monitor(handle()) != BREL_SUCCESS || measurement->isReady())
+      throw std::runtime_error("the measurement did not become busy");
+  }
 };
 
 struct FilterDesignTestAccess {
@@ -81,49 +119,6 @@ struct FilterDesignTestAccess {
     std::lock_guard lock(impl().mutex_);
     return impl().design_;
   }
-};
-
-// Records the tear-down steps of the measurement in the order they happen
-// ("measurement.cancel(true)", "measurement.destroy", ...), with the thread
-// each ran on and what mark() answered at that moment.
-class TeardownRecorder {
-public:
-  struct Step {
-    std::string name;
-    QThread *thread = nullptr;
-    long long mark = 0;
-  };
-
-  explicit TeardownRecorder(std::function<long long()> mark = {}) : mark_(std::move(mark)) {
-    MeasurementTestAccess::state().observer = observer("measurement.");
-  }
-  ~TeardownRecorder() { MeasurementTestAccess::state().observer = nullptr; }
-  TeardownRecorder(const TeardownRecorder &) = delete;
-  TeardownRecorder &operator=(const TeardownRecorder &) = delete;
-
-  std::vector<Step> steps() const {
-    std::lock_guard lock(mutex_);
-    return steps_;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> result;
-    for (const Step &step : steps())
-      result.push_back(step.name);
-    return result;
-  }
-
-private:
-  std::function<void(const std::string &)> observer(const std::string &prefix) {
-    return [this, prefix](const std::string &step) {
-      const long long mark = mark_ ? mark_() : 0;
-      std::lock_guard lock(mutex_);
-      steps_.push_back({prefix + step, QThread::currentThread(), mark});
-    };
-  }
-
-  std::function<long long()> mark_;
-  mutable std::mutex mutex_;
-  std::vector<Step> steps_;
 };
 
 } // namespace brel

@@ -5,6 +5,8 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
+#include "util/FileUtils.h"
+#include "wrappers/BrelFilterDesign.h"
 
 #include <QUuid>
 
@@ -91,6 +93,38 @@ std::optional<ResponseData> AccountData::activeResponseData() const {
   return data;
 }
 
+void AccountData::writeSoundscapeState(const QDir &soundscapeFolder) {
+  brel::FilterDesign *design = brel::FilterDesign::instance();
+  if (!design->isInitialised() || design->isSuspended())
+    design->resumeIfSuspended();
+
+  ResponseData response;
+  response.correctionTechnology = SessionInfo().getSelectedCorrection();
+  for (int k = 0; k < accountDataEnums::keyCount<ResponseData::Key>(); ++k) {
+    const auto key = static_cast<ResponseData::Key>(k);
+    response.setCurves(key, response.computeCurves(key));
+  }
+  const QFileInfo plotFile(soundscapeFolder.filePath(accountDataName::plotDataFile));
+  if (ResponseData::curvesAvailable(response.correctionTechnology)) {
+    response.save(plotFile);
+  } else {
+    // Curves of an earlier calibration would not belong to the new filter.
+    LOG_WARNING("No response curves for correction technology " << response.correctionTechnology
+                                                                << "; plot data not written");
+    removeFile(plotFile.absoluteFilePath());
+  }
+
+  GroupData groups;
+  const int channels = static_cast<int>(SessionInfo().getChannels().size());
+  for (int c = 0; c < channels; ++c)
+    groups.groups.append(SessionInfo().groupForChannel(c));
+  groups.save(QFileInfo(soundscapeFolder.filePath(accountDataName::groupDataFile)));
+}
+
+int AccountData::saveCalibrationSoundscapeFilterProject() {
+  return saveCalibrationSoundscapeState(accountDataName::filterProjectFile);
+}
+
 bool AccountData::isSoundscapeOnDevice(const QString &uuid) const {
   return soundscapeSlots_.count(uuid) != 0;
 }
@@ -107,8 +141,30 @@ int AccountData::saveCalibrationSoundscapeState(const QString &fileName) {
       fileName == QStringLiteral(".") || fileName == QStringLiteral("..") || !hasAppControlBase())
     return SerialisationError::WriteFailed;
   const int result = AppControlBase()->saveState(folder->filePath(fileName), uuid, false);
+  int designError = 0;
+  if (fileName == accountDataName::filterProjectFile) {
+    try {
+      writeSoundscapeState(*folder);
+    } catch (BrelResult::Code code) {
+      designError = code;
+    } catch (FilterDesignError::Code code) {
+      designError = code;
+    }
+    if (designError != 0)
+      LOG_ERROR("Response curves of soundscape " << uuid.toStdString()
+                                                 << " not saved: " << designError);
+    // The data project follows the filter project only when both are sound;
+    // a failed save keeps the data project the user had.
+    const QString filterProject = folder->filePath(accountDataName::filterProjectFile);
+    const QString dataProject = folder->filePath(accountDataName::dataProjectFile);
+    if (result == 0 && designError == 0 && QFileInfo::exists(filterProject) &&
+        !replaceFileWithCopy(filterProject, dataProject))
+      LOG_ERROR("Failed to copy " << filterProject.toStdString() << " to "
+                                  << dataProject.toStdString());
+  }
   refreshSoundscapes();
-  return result;
+  // The project writer's failure comes first: the project itself is missing.
+  return result != 0 ? result : designError;
 }
 
 void AccountData::refreshRooms() {

@@ -38,6 +38,11 @@ public:
   // The active soundscape's plot data; none when nothing was stored.
   std::optional<ResponseData> activeResponseData() const;
 
+  // Writes plotdata.json and groupdata.json of the design and the session
+  // into the folder, resuming a suspended design first. Throws the design's
+  // BrelResult::Code or FilterDesignError::Code, leaving the files as they were.
+  void writeSoundscapeState(const QDir &soundscapeFolder);
+
   int saveCalibrationSoundscapeDataProject();
 
   QString activeSoundscapeUuid() const { return activeSoundscapeUuid_; }
@@ -46,6 +51,7 @@ public:
   bool isSoundscapeOnDevice(const QString &uuid) const;
 
 public slots:
+  int saveCalibrationSoundscapeFilterProject();
   // Saves the project of the session's calibration soundscape under the file
   // name in its folder; returns 0 or an error code.
   int saveCalibrationSoundscapeState(const QString &fileName);

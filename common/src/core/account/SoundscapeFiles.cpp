@@ -5,6 +5,8 @@
 #include "core/app/AppControlBase.h"
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Log.h"
+#include "core/session/SessionTypes.h"
+#include "wrappers/BrelFilterDesign.h"
 #include "wrappers/Device.h"
 
 #include <QDataStream>
@@ -121,6 +123,46 @@ ResponseData::ResponseData(const QFileInfo &file) {
 QList<PlotData> ResponseData::curves(Key key) const {
   const auto found = curves_.find(key);
   return found == curves_.end() ? QList<PlotData>() : found->second;
+}
+
+QList<PlotData> ResponseData::computeCurves(Key key) const {
+  constexpr int points = 2048;
+  const brel::FilterDesign *design = brel::FilterDesign::instance();
+  const brel::Device *device = brel::Device::instance();
+  const int count = perSpeaker(key) ? device->numSpeakers() : device->numInputs();
+  const int tech = correctionTechnology;
+  QList<PlotData> list;
+  if (key == Key::veltra && !curvesAvailable(tech))
+    return list;
+  for (int i = 0; i < count; ++i) {
+    switch (key) {
+    case Key::measured:
+      list.append(design->getMeasuredResponse(i, points, 0));
+      break;
+    case Key::kestro:
+      list.append(tech == Correction::Kestro ? design->getKestroResponse(i, points, 0)
+                                             : PlotData());
+      break;
+    case Key::kestroUpmix:
+      list.append(tech == Correction::BC_Upmix ? design->getBassManagementResponse(i, points)
+                                               : PlotData());
+      break;
+    case Key::bassControl:
+      list.append(tech == Correction::BC_Full || tech == Correction::BC_Full_Deprecated
+                      ? design->getBassControlResponse(i, points)
+                      : PlotData());
+      break;
+    case Key::veltra:
+    case Key::NUM_VALUES:
+      list.append(PlotData());
+      break;
+    }
+  }
+  return list;
+}
+
+bool ResponseData::curvesAvailable(int technology) {
+  return technology != Correction::Veltra;
 }
 
 QByteArray ResponseData::toJson() const {

@@ -40,6 +40,15 @@ public:
   // Empty when the key holds nothing.
   QList<PlotData> curves(Key key) const;
   bool hasCurves() const { return !curves_.empty(); }
+  // The key's curves from the filter design for correctionTechnology: one per
+  // speaker (measured, kestro) or input (the others) of the connected device,
+  // empty curves where the technology has none. Throws the design's
+  // BrelResult::Code or FilterDesignError::Code.
+  QList<PlotData> computeCurves(Key key) const;
+  // Whether computeCurves can give every key's curves for the technology: the
+  // design offers no Veltra response yet, so a Veltra selection gets no
+  // Veltra list.
+  static bool curvesAvailable(int technology);
   void setCurves(Key key, QList<PlotData> list) { curves_[key] = std::move(list); }
 
   QByteArray toJson() const;

@@ -69,6 +69,16 @@ struct DeviceError {
   };
 };
 
+// Why a measurement job could not run.
+struct MeasurementError {
+  enum Error {
+    FailedInitialise = 300001,
+    BlockedByPreviousJob = 300002,
+    FailedToStart = 300003,
+    UnsafeGain = 300004,
+  };
+};
+
 // Failures of the filter design wrapper.
 struct FilterDesignError {
   enum Code {

@@ -1,0 +1,68 @@
+#pragma once
+
+// The real measurement object against the engine stand-in, with a connection
+// to the simulated processor on demand.
+
+#include "EngineCallLog.h"
+#include "EngineTest.h"
+#include "core/libraries/LibraryCalls.h"
+#include "fakes/FakeWrappers.h"
+#include "wrappers/Device.h"
+#include "wrappers/Measurement.h"
+
+#include <brel.h>
+#include <brel_test.h>
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace measurement_testing {
+
+using tamsel::test::EngineCall;
+using tamsel::test::engineCalls;
+using tamsel::test::functionNames;
+
+inline std::string engineError() {
+  char text[512] = {};
+  brel_last_errmsg(text, sizeof text);
+  return text;
+}
+
+// The measurement calls logged since the log was last cleared, without the state polls.
+inline std::vector<EngineCall> measureCalls() {
+  std::vector<EngineCall> calls;
+  for (EngineCall &call : engineCalls("brel_measure_"))
+    if (call.function != "brel_measure_state")
+      calls.push_back(std::move(call));
+  return calls;
+}
+
+class MeasurementTest : public tamsel::test::EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.001})"), BREL_SUCCESS);
+  }
+  void TearDown() override {
+    measurement->destroy();
+    EngineTest::TearDown();
+  }
+
+  // Connects the device wrapper to the simulated processor.
+  static void connectDevice() {
+    brel::Device *device = brel::Device::instance();
+    QSignalSpy connected(device, &brel::Device::deviceZazadivedOk);
+    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
+    ASSERT_TRUE(connected.wait(10000) || connected.count() > 0);
+    ASSERT_TRUE(device->isZazadived());
+  }
+
+  brel::Measurement *measurement = brel::Measurement::instance();
+};
+
+} // namespace measurement_testing

@@ -1,0 +1,42 @@
+#pragma once
+
+// The application with a controller and a started engine stand-in that
+// records its calls, as the program runs; the device is disconnected and the
+// engine stopped after each test.
+
+#include "LogCapture.h"
+#include "TestSupport.h"
+#include "core/app/AppControlBase.h"
+#include "wrappers/Device.h"
+
+#include <brel.h>
+#include <brel_test.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace tamsel::test {
+
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApplication();
+    setAppControlBase(new AppControllerBase(nullptr));
+    tamsel::log::setLevel(tamsel::log::TRACE);
+    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
+    brel_test_reset_controls();
+    brel_test_record_calls(1);
+    guiThread = brel_test_thread_id();
+  }
+  void TearDown() override {
+    brel::Device::instance()->disconnect();
+    brel_test_record_calls(0);
+    brel_terminate();
+  }
+
+  uint64_t guiThread = 0;
+  LogCapture capture;
+};
+
+} // namespace tamsel::test
