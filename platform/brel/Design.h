@@ -100,9 +100,13 @@ const char *opName(Op op);
 
 // One step as the design's history keeps it: what runs and its parameters, encoded.
 struct Step {
+  Step() = default;
+  Step(Op op, int input, std::vector<uint8_t> params, nlohmann::json given = nullptr)
+      : op(op), input(input), params(std::move(params)), given(std::move(given)) {}
   Op op = Op::Preprocess;
   int input = -1;
   std::vector<uint8_t> params;
+  nlohmann::json given; // the caller's record as it came, for tests; not in the blob
 };
 
 std::vector<uint8_t> encode(const StandardPowerParams &p);

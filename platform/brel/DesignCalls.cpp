@@ -4,6 +4,7 @@
 #include "Room.h"
 #include "brel_test.h"
 
+#include <cmath>
 #include <deque>
 
 using brelsim::Engine;
@@ -400,6 +401,8 @@ Rung rungOf(Op op, int technology) {
 }
 
 json stepArguments(const Step &step) {
+  if (!step.given.is_null())
+    return step.given;
   try {
     return describe(step);
   } catch (...) {
@@ -485,6 +488,35 @@ Target targetOf(const brel_breakpoints *points, const brel_shelf_pair *shelves) 
     t.treble = shelves->treble;
   }
   return t;
+}
+
+// The standard power-correction record in full: both pointers of every entry, and the
+// count and rate of each breakpoint target.
+json givenPowerRecord(const brel_standard_powercorr &s, size_t speakers) {
+  const auto floats = [&](const float *values) {
+    return values != nullptr ? json(std::vector<float>(values, values + speakers)) : json();
+  };
+  json targets = json::array();
+  for (size_t i = 0; s.targets != nullptr && i < speakers; ++i) {
+    const brel_speaker_target &entry = s.targets[i];
+    json target;
+    if (const brel_breakpoints *b = entry.target; b != nullptr) {
+      const auto n = static_cast<size_t>(std::max(b->count, 0));
+      target = {{"count", b->count},
+                {"sampleRate", b->sample_rate},
+                {"frequencies",
+                 n ? std::vector<float>(b->frequencies, b->frequencies + n) : std::vector<float>()},
+                {"gains", n ? std::vector<float>(b->gains, b->gains + n) : std::vector<float>()}};
+    }
+    json shelves;
+    if (entry.shelves != nullptr)
+      shelves = {entry.shelves->bass, entry.shelves->treble};
+    targets.push_back({{"target", target}, {"shelves", shelves}});
+  }
+  return {{"low", floats(s.low_limits)},
+          {"high", floats(s.high_limits)},
+          {"targets", s.targets != nullptr ? targets : json()},
+          {"reserved", s.reserved}};
 }
 
 SpeakerFilter filterOf(const brel_speaker_filter *f) {
@@ -689,7 +721,7 @@ int brel_design_powercorr(brel_filter_design *design, const brel_powercorr_param
                               ? brelsim::targetOf(s.targets[i].target, s.targets[i].shelves)
                               : brelsim::Target{});
     }
-    return Step{Op::PowerCorr, -1, brelsim::encode(p)};
+    return Step{Op::PowerCorr, -1, brelsim::encode(p), brelsim::givenPowerRecord(s, speakers)};
   });
 }
 
@@ -736,10 +768,17 @@ int brel_design_bm_optimization_details(brel_filter_design *design,
             step.kind = s.value("kind", 0);
             step.iterations = s.value("iterations", 0);
             step.iteration = s.value("iteration", -1);
-            step.value = s.value("value", 0.0f);
+            // JSON has no NaN: the text "nan" stands for it.
+            step.value =
+                s.contains("value") && s["value"] == "nan" ? std::nanf("") : s.value("value", 0.0f);
             step.lowest = s.value("lowest", 0.0f);
             step.highest = s.value("highest", 0.0f);
             step.speakers = s.value("speakers", std::vector<uint32_t>{});
+            step.frequencies = s.value("frequencies", std::vector<float>{});
+            step.initialLower = s.value("initialLower", std::vector<float>{});
+            step.initialUpper = s.value("initialUpper", std::vector<float>{});
+            step.currentLower = s.value("currentLower", std::vector<float>{});
+            step.currentUpper = s.value("currentUpper", std::vector<float>{});
             scripted->steps.push_back(std::move(step));
           }
           scripted->current = script.value("current", -1);

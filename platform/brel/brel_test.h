@@ -112,7 +112,10 @@ BREL_API int brel_test_measurement_blob(const char *json, const void **data, uin
     "detailsCalls": 3,         how many details records take those fields (-1: every one until
                                the controls are reset or new details are given; default 1)
     "optimisation": {"current": 1, "steps": [{"kind", "iterations", "iteration", "value",
-                     "lowest", "highest", "speakers"}]}   the next optimisation details
+                     "lowest", "highest", "speakers", "frequencies", "initialLower",
+                     "initialUpper", "currentLower", "currentUpper"}]}
+                               the next optimisation details; the envelopes are levels
+                               over "frequencies"; a "value" of "nan" gives NaN
     "blobVersion": 2}          design blobs carry this format version
    Returns 2 with a last error text for anything else. */
 BREL_API int brel_test_design_controls(const char *json);

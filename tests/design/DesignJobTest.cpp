@@ -16,68 +16,36 @@ using brel::FilterDesignTestAccess;
 namespace {
 
 // What the wrapper's preprocessing signals showed when they arrived.
-struct Heard {
-  struct Entry {
-    std::string name;
-    bool onGuiThread = false;
-    int calculation = 0;
-    bool jobStartedLogged = false;
-    int code = 0;
-  };
+struct HeardEntry {
+  std::string name;
+  bool onGuiThread = false;
+  int calculation = 0;
+  bool jobStartedLogged = false;
+  int code = 0;
+};
 
+class Heard : public SignalLog<HeardEntry> {
+public:
   // jobStarted tells whether "Filter design job started" has been logged.
   Heard(std::function<bool()> jobStarted, brel::FilterDesign *design)
       : jobStarted_(std::move(jobStarted)) {
     using D = brel::FilterDesign;
     QObject::connect(
-        design, &D::preprocessStarted, &context_, [this] { add("started"); },
-        Qt::DirectConnection);
-    QObject::connect(design, &D::preprocessCompleted, &context_, [this] { add("completed"); });
-    QObject::connect(design, &D::operationCancelled, &context_, [this] { add("cancelled"); });
-    QObject::connect(design, &D::preprocessCompletedWithErrors, &context_,
+        design, &D::preprocessStarted, context(), [this] { add("started"); }, Qt::DirectConnection);
+    QObject::connect(design, &D::preprocessCompleted, context(), [this] { add("completed"); });
+    QObject::connect(design, &D::operationCancelled, context(), [this] { add("cancelled"); });
+    QObject::connect(design, &D::preprocessCompletedWithErrors, context(),
                      [this](BrelResult::Code code) { add("error", code); });
   }
 
-  std::vector<Entry> entries() {
-    std::lock_guard lock(mutex_);
-    return entries_;
-  }
-  std::vector<std::string> names() {
-    std::vector<std::string> result;
-    for (const Entry &entry : entries())
-      result.push_back(entry.name);
-    return result;
-  }
-  bool waitFor(const std::string &name, int timeoutMs = 10000) {
-    return QTest::qWaitFor([&] { return has(name); }, timeoutMs);
-  }
-  // Lets a held step end: a release counts only once the step has reached its
-  // end, so it is repeated until the outcome arrives.
-  bool releaseUntil(const std::string &name) {
-    return QTest::qWaitFor(
-        [&] {
-          brel_test_release_step();
-          return has(name);
-        },
-        10000);
-  }
-  bool has(const std::string &name) {
-    const auto all = names();
-    return std::find(all.begin(), all.end(), name) != all.end();
-  }
+  ~Heard() { stopListening(); }
 
 private:
   void add(const std::string &name, int code = 0) {
-    Entry entry{name, QThread::currentThread() == QCoreApplication::instance()->thread(),
-                SessionInfo().getFdCalculation(), jobStarted_(), code};
-    std::lock_guard lock(mutex_);
-    entries_.push_back(entry);
+    record({name, onGuiThread(), SessionInfo().getFdCalculation(), jobStarted_(), code});
   }
 
   std::function<bool()> jobStarted_;
-  std::mutex mutex_;
-  std::vector<Entry> entries_;
-  QObject context_;
 };
 
 class DesignJob : public DesignTest {
@@ -182,7 +150,9 @@ TEST_F(DesignJob, AStepThatThrowsStillEndsItsCalculation) {
   int reported = 0;
   int calculationAtReport = -1;
   brel::DesignJobSteps steps;
-  steps.step = [](brel_filter_design *) -> int { throw std::out_of_range("invalid map<K, T> key"); };
+  steps.step = [](brel_filter_design *) -> int {
+    throw std::out_of_range("invalid map<K, T> key");
+  };
   steps.started = [] {};
   steps.cancelled = [] {};
   steps.completed = [] {};
@@ -212,9 +182,9 @@ TEST_F(DesignJob, OneJobAtATime) {
   design->startPreprocess();
   ASSERT_TRUE(heard.waitFor("started"));
 
-  // The same calculation again: nothing at all.
+  // The same calculation again: nothing at all, not even a state read.
   brel_test_clear_calls();
-  design->startPreprocess();
+  FilterDesignTestAccess::impl().doKestroPreprocess(true);
   EXPECT_TRUE(engineCalls().empty());
   EXPECT_EQ(heard.names(), std::vector<std::string>{"started"});
 

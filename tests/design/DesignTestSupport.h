@@ -20,9 +20,11 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -39,6 +41,60 @@ using tamsel::test::functionNames;
 inline std::vector<EngineCall> engineCalls(const std::string &prefix = "brel_design_") {
   return tamsel::test::engineCalls(prefix);
 }
+
+// Signals as they arrived, from any thread, each kept as an Entry with a name.
+template <class Entry> class SignalLog {
+public:
+  std::vector<Entry> entries() {
+    std::lock_guard lock(mutex_);
+    return entries_;
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> result;
+    for (const Entry &entry : entries())
+      result.push_back(entry.name);
+    return result;
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+  }
+  bool has(const std::string &name) {
+    const auto all = names();
+    return std::find(all.begin(), all.end(), name) != all.end();
+  }
+  bool waitFor(const std::string &name) {
+    return QTest::qWaitFor([&] { return has(name); }, 20000);
+  }
+  // Lets a held step end: a release counts only once the step has reached its
+  // end, so it is repeated until the outcome arrives.
+  bool releaseUntil(const std::string &name) {
+    return QTest::qWaitFor(
+        [&] {
+          brel_test_release_step();
+          return has(name);
+        },
+        20000);
+  }
+
+protected:
+  void record(Entry entry) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back(std::move(entry));
+  }
+  static bool onGuiThread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+  }
+  // Receives the signals; a log whose members the receivers use stops
+  // listening before they go.
+  QObject *context() const { return context_.get(); }
+  void stopListening() { context_.reset(); }
+
+private:
+  std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
+  std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
 
 // The cloud wrapper's refreshes as it is asked for them: the line it logs and
 // what the probe answered at that moment.

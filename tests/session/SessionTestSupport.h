@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignEngine.h"
+#include "SessionAccess.h"
 #include "TestSupport.h"
 #include "core/app/Settings.h"
 #include "core/session/SessionInfoDesktop.h"
@@ -12,26 +13,7 @@
 #include <map>
 #include <vector>
 
-// Reaches the session's members where a test must arrange a state that only
-// a long chain of engine events would produce.
-struct SessionTestAccess {
-  static std::map<int, GroupInfo> &groups(SessionInfoBase &s) { return s.groups_; }
-  static std::vector<int> &channelToGroup(SessionInfoBase &s) { return s.channelToGroup_; }
-  static std::map<int, GroupInfo> &calculatedSettings(SessionInfoBase &s) {
-    return s.calculatedSettings_;
-  }
-  static std::vector<PlotData> &impulseResponses(SessionInfoBase &s) {
-    return s.impulseResponses_;
-  }
-};
-
 namespace tamsel::test {
-
-// The session object, created after the application object as in the program.
-inline SessionInfoDesktop &session() {
-  ensureApplication();
-  return *SessionInfoDesktop::instance();
-}
 
 // The settings file as another reader sees it once the store has written it.
 inline QString settingsFilePath() {
@@ -44,45 +26,6 @@ inline QVariant storedSetting(const QString &key) {
   settings().sync();
   QSettings file(settingsFilePath(), QSettings::IniFormat);
   return file.value(key);
-}
-
-// Builders of fake device data.
-using DeviceData = brel::DeviceTestAccess::Data;
-
-inline void addSpeaker(DeviceData &data, const QString &name, int input, int group,
-                       brel::SpeakerType::Type type = brel::SpeakerType::Fullrange,
-                       int processUnit = 0) {
-  brel::SpeakerInfo speaker;
-  speaker.name = name;
-  speaker.type = type;
-  speaker.groupId = group;
-  speaker.inputIndex = input;
-  data.speakers.push_back(speaker);
-  data.speakerProcessUnits.push_back(processUnit);
-}
-
-inline void addInput(DeviceData &data, const QString &name,
-                     brel::InputType::Type type = brel::InputType::NORMAL) {
-  data.inputs.push_back({name, type});
-}
-
-// Speakers 0..n-1 on inputs 0..n-1, each in its own default group.
-inline DeviceData plainDevice(int n) {
-  DeviceData data;
-  data.name = QStringLiteral("AVR");
-  for (int s = 0; s < n; ++s) {
-    addSpeaker(data, QStringLiteral("Speaker %1").arg(s), s, s);
-    addInput(data, QStringLiteral("Input %1").arg(s));
-  }
-  return data;
-}
-
-// Makes the fake device report the data and announces the connection.
-inline void connectDevice(DeviceData data,
-                          DeviceZazadivionType::Type type = DeviceZazadivionType::Zazadivion) {
-  session();
-  brel::DeviceTestAccess::connect(std::move(data));
-  emit brel::Device::instance()->deviceZazadivedOk(type);
 }
 
 } // namespace tamsel::test

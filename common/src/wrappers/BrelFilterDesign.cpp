@@ -25,8 +25,6 @@ namespace brel {
 namespace {
 // Engine design states: standard designs count from 2, multi-speaker designs
 // from 200; 10000 and above marks a suspended design that must be resumed.
-constexpr int kestroCreated = 2;
-constexpr int veltraCreated = 200;
 constexpr int kestroPreprocessed = 4;
 constexpr int phaseCorrected = 6;
 constexpr int delayGainDesigned = 8;
@@ -467,50 +465,6 @@ std::shared_ptr<SerialisedFilterDesign> FilterDesign::serialisedData() {
 
 float FilterDesign::designSampleRate() const {
   return static_cast<float>(impl->designSampleRate());
-}
-
-void FilterDesign::startPreprocess() {
-  const bool veltra = technology() == Technology::Veltra;
-  const auto calculation =
-      veltra ? FilterDesignCalculation::Veltra_Preprocess : FilterDesignCalculation::Preprocess;
-  if (!impl->canStart(calculation))
-    return;
-  impl->checkState(veltra ? veltraCreated : kestroCreated);
-  impl->preprocessError = 0;
-  DesignJobSteps steps;
-  steps.step = [veltra](brel_filter_design *design) {
-    return BREL_DESIGN_CALL(brel_design_preprocess(design, veltra ? 1 : 0));
-  };
-  steps.started = [this, veltra] {
-    if (veltra)
-      emit veltraOperationStarted(FilterDesignCalculation::Veltra_Preprocess);
-    else
-      emit preprocessStarted();
-  };
-  steps.cancelled = [this] {
-    impl->preprocessError = BrelResult::Cancelled;
-    emit operationCancelled();
-  };
-  steps.completed = [this, veltra] {
-    if (veltra) {
-      emit veltraOperationCompleted(FilterDesignCalculation::Veltra_Preprocess);
-      return;
-    }
-    impl->updateImpulseTimeOrigin();
-    emit preprocessCompleted();
-  };
-  steps.error = [this, veltra](int code) {
-    impl->preprocessError = code;
-    if (veltra)
-      emit veltraOperationCompletedWithErrors(FilterDesignCalculation::Veltra_Preprocess, code);
-    else
-      emit preprocessCompletedWithErrors(static_cast<BrelResult::Code>(code));
-  };
-  impl->startJob(calculation, std::move(steps));
-}
-
-int FilterDesign::preprocessError() const {
-  return impl->preprocessError;
 }
 
 bool FilterDesign::isInitialised() const {

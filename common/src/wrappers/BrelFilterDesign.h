@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BassControlData.h"
 #include "BreakPoints.h"
 #include "SerialisedObject.h"
 #include "core/libraries/ErrorCodes.h"
@@ -30,6 +31,13 @@ namespace brel {
 // A device input number.
 struct InputIndex {
   int index = 0;
+};
+
+// Where a standard power correction takes each speaker's limits and target.
+enum PowerCorrectionOption : int32_t {
+  EngineDefaults = 0, // the engine's default limits and shelves
+  GroupTargets = 1,   // the group's limits moved in an eighth of an octave, its target
+  SessionShelves = 2, // the engine's default limits, the session's shelves
 };
 
 // The engine's filter design, made from the current measurement: the one
@@ -69,10 +77,23 @@ public:
   // Sample rate of the measured data, else the device's.
   float designSampleRate() const;
 
-  // Starts the technology's preprocessing job and returns at once.
+  // Starts the technology's preprocessing job (at the created state only)
+  // and returns at once.
   void startPreprocess();
   // Engine code of the last preprocessing job that failed; 0 when none did.
   int preprocessError() const;
+  // The standard ladder after preprocessing; each starts one job. The power
+  // correction resumes a suspended design first (throws BrelResult::Code) and
+  // records the option a restore replays.
+  void startPhaseCorrection();
+  void startDelayGainDesign();
+  void startKestroPowerCorrection(PowerCorrectionOption option);
+  // The type sent to the engine follows the session's selected correction.
+  void initializeBassControl(Correction::Type correction);
+  void startBassControl();
+  // Brings the caller's record up to date with the running optimisation.
+  // Throws BrelResult::Code, leaving the record as it was.
+  void getOngoingBassControlData(OngoingBassControlData &data);
 
   bool isInitialised() const;
   bool isSuspended() const;

@@ -42,6 +42,19 @@ std::shared_future<void> make_design_job(brel_filter_design *design,
                                          FilterDesignCalculation::Type calculation,
                                          DesignJobSteps steps);
 
+// The signals a step reports through when its launcher emits signals.
+struct StepSignals {
+  void (FilterDesign::*started)();
+  void (FilterDesign::*completed)();
+  void (FilterDesign::*failed)(BrelResult::Code);
+};
+
+// The four callbacks of a step: its own signals, or with emitSignals false
+// operationFinished for every outcome and nothing at the start. completion
+// runs before the completed report; what it throws goes to the error report.
+DesignJobSteps reportingSteps(FilterDesign *owner, StepSignals reports, bool emitSignals,
+                              std::function<void()> completion = {});
+
 class FilterDesign::Impl {
 public:
   explicit Impl(FilterDesign *owner);
@@ -57,6 +70,10 @@ public:
   bool phaseCorrFull() const { return phaseCorrFull_; }
   void setPhaseCorrFull(bool full) { phaseCorrFull_ = full; }
   int32_t impulseTimeOrigin() const { return impulseTimeOrigin_; }
+  int64_t bassControlSeed() const { return bassControlSeed_; }
+  void setBassControlSeed(int64_t seed) { bassControlSeed_ = seed; }
+  int32_t bassControlCorrection() const { return bassControlCorrection_; }
+  void setBassControlCorrection(int32_t correction) { bassControlCorrection_ = correction; }
 
   // The start check: false when the calculation is the one running; waits up
   // to 5 s for the last job, then throws FilterDesignError::PriorJobStillRunning.
@@ -78,6 +95,20 @@ public:
   std::shared_ptr<SerialisedFilterDesign> serialisedData();
   int32_t updateImpulseTimeOrigin();
   int designSampleRate() const;
+
+  // Step launchers. With emitSignals false a step reports nothing but
+  // operationFinished, whatever its outcome.
+  void doKestroPreprocess(bool emitSignals);
+  void startPreprocessVeltra(bool emitSignals);
+  void startPhaseCorrection(bool emitSignals);
+  void startDelayGainDesign(bool emitSignals);
+  // Any option other than EngineDefaults and SessionShelves takes the group targets.
+  void startKestroPowerCorrection(int option, bool emitSignals);
+  void initializeBassControl(Correction::Type correction, bool emitSignals);
+  void startBassControl();
+  // Multi-speaker preprocessing that blocks until its job's thread has ended;
+  // its completion runs once the caller lets the event loop run.
+  void doPreprocessSynchronous();
 
   // The engine handle for one engine call: null without a design; a design
   // being destroyed is not handed out, and its destruction waits for every
@@ -154,6 +185,8 @@ private:
   std::atomic<int32_t> technology_{Technology::Kestro};
   std::atomic<bool> phaseCorrFull_{false};
   std::atomic<int32_t> impulseTimeOrigin_{0};
+  std::atomic<int64_t> bassControlSeed_{0};
+  std::atomic<int32_t> bassControlCorrection_{0};
 };
 
 } // namespace brel
