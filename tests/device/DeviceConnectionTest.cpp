@@ -307,8 +307,13 @@ TEST_F(DeviceTest, AFailedConnectIsReportedAndStillUnsubscribesAndDisconnects) {
             BrelResult::NetworkError);
   EXPECT_TRUE(heard.entries.back().onGuiThread);
 
-  const std::vector<EngineCall> calls = engineCalls();
-  EXPECT_EQ(functionNames(calls),
+  // The failure is reported just before the connection is closed.
+  std::vector<EngineCall> calls = engineCalls();
+  for (int waited = 0; calls.size() < 3 && waited < 5000; waited += 5) {
+    QTest::qWait(5);
+    calls = engineCalls();
+  }
+  ASSERT_EQ(functionNames(calls),
             (std::vector<std::string>{"brel_dev_zazadiv", "brel_dev_unsubscribe",
                                       "brel_dev_disconnect"}));
   EXPECT_EQ(calls[1].handle, nullptr);

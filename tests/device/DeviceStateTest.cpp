@@ -50,17 +50,19 @@ protected:
   }
   // Notifications arrive in order: once a marker notification's signal is
   // delivered, so is everything before it.
-  void drain() {
+  // `pending` counts info changes already fired but maybe not yet delivered.
+  void drain(int pending = 0) {
     const int before = infoChanges;
     ASSERT_EQ(brel_test_fire(device->deviceHandle(), BREL_DEVICE_INFO_CHANGED), BREL_SUCCESS);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return infoChanges > before; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return infoChanges > before + pending; }, 10000));
   }
   static void change(const json &front) {
     ASSERT_EQ(brel_test_device_change(front.dump().c_str()), BREL_SUCCESS);
   }
   void fire(uint32_t mask) {
+    const int before = infoChanges;
     ASSERT_EQ(brel_test_fire(device->deviceHandle(), mask), BREL_SUCCESS);
-    drain();
+    drain((mask & BREL_DEVICE_INFO_CHANGED) != 0 ? 1 - (infoChanges - before) : 0);
   }
   // Names of the signals heard, without the markers of drain().
   static std::vector<std::string> heardNames(const DeviceSignals &heard) {
