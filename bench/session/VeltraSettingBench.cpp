@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -52,9 +53,14 @@ SessionInfoBase &preparedSession() {
     brel_filter_design *handle = brel::FilterDesignTestAccess::handle();
     brel_design_preprocess(handle, 1);
     brel_design_flush(handle);
-    auto &engine = brel::FilterDesignTestAccess::state();
+    // The engine recommends two supports per input of its own processor.
+    std::string lists;
     for (int input = 0; input < speakers; ++input)
-      engine.recommendedSupport[input] = {(input + 2) % speakers, (input + 5) % speakers};
+      lists += (input ? ", [" : "[") + std::to_string((input + 2) % speakers) + ", " +
+               std::to_string((input + 5) % speakers) + "]";
+    const std::string details =
+        R"({"detailsCalls": -1, "details": {"recommendedSupport": [)" + lists + "]}}";
+    brel_test_design_controls(details.c_str());
     s.setSelectedCorrection(Correction::Veltra, false);
     emit brel::FilterDesign::instance()->veltraOperationCompleted(
         FilterDesignCalculation::Veltra_Preprocess);

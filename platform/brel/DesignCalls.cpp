@@ -4,6 +4,7 @@
 #include "Room.h"
 #include "brel_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -288,15 +289,20 @@ void Design::fillMulti(brel_multi_speaker_details &d, const json &script) {
     d.default_support_high = snap->floatsOr(script, "defaultSupportHigh", a->inputHigh);
     d.default_shelves = shelvesOf(*snap, script, a->inputShelves);
     d.default_targets = targetEntries(*snap, script, a->targetFrequencies, a->inputTargetGains);
-    d.recommended_support = snap->lists(
-        snap->support, script.contains("recommendedSupport")
-                           ? script["recommendedSupport"].get<std::vector<std::vector<int32_t>>>()
-                           : a->recommendedSupport);
+    // A scripted list covers every input (missing ones empty); null leaves it out.
+    const auto recommended = [&](std::vector<brel_list_entry> &out, const char *key,
+                                 const std::vector<std::vector<int32_t>> &own) {
+      if (!script.contains(key))
+        return snap->lists(out, own);
+      if (script[key].is_null())
+        return static_cast<const brel_list_entry *>(nullptr);
+      auto lists = script[key].get<std::vector<std::vector<int32_t>>>();
+      lists.resize(std::max(lists.size(), inputs));
+      return snap->lists(out, lists);
+    };
+    d.recommended_support = recommended(snap->support, "recommendedSupport", a->recommendedSupport);
     d.recommended_reference =
-        snap->lists(snap->reference,
-                    script.contains("recommendedReference")
-                        ? script["recommendedReference"].get<std::vector<std::vector<int32_t>>>()
-                        : a->recommendedReference);
+        recommended(snap->reference, "recommendedReference", a->recommendedReference);
   }
   if (m.alignment)
     d.delays_ms = m.alignment->delayMs.data();
@@ -488,6 +494,52 @@ Target targetOf(const brel_breakpoints *points, const brel_shelf_pair *shelves) 
     t.treble = shelves->treble;
   }
   return t;
+}
+
+// The channel power-correction record in full: which pointers are set, the
+// count and rate of the breakpoints, and whether the unused bytes are zero.
+json givenChannelPowerRecord(const brel_channel_powercorr &c) {
+  json target;
+  if (const brel_breakpoints *b = c.target; b != nullptr) {
+    const auto n = static_cast<size_t>(std::max(b->count, 0));
+    target = {{"count", b->count},
+              {"sampleRate", b->sample_rate},
+              {"frequencies",
+               n ? std::vector<float>(b->frequencies, b->frequencies + n) : std::vector<float>()},
+              {"gains", n ? std::vector<float>(b->gains, b->gains + n) : std::vector<float>()}};
+  }
+  json shelves;
+  if (c.shelves != nullptr)
+    shelves = {c.shelves->bass, c.shelves->treble};
+  return {{"input", c.input},
+          {"target", target},
+          {"shelves", shelves},
+          {"highCutoff", c.high_cutoff},
+          {"reservedZero", c.reserved0 == 0 && c.reserved1 == 0}};
+}
+
+// How a channel-creation record lays out its lists: whether the pointers are
+// set, whether entry i points at element i of one filter and one support
+// array, and whether every unused byte is zero.
+json channelLayout(const brel_vmx_params &p) {
+  const auto zero = [](const uint8_t *bytes, size_t n) {
+    return std::all_of(bytes, bytes + n, [](uint8_t b) { return b == 0; });
+  };
+  bool parallel = true;
+  bool reservedZero = zero(p.reserved, sizeof p.reserved) &&
+                      (p.main_support == nullptr ||
+                       zero(p.main_support->reserved, sizeof p.main_support->reserved));
+  for (int i = 0; p.supports != nullptr && i < p.support_count; ++i) {
+    const brel_support_entry &e = p.supports[i];
+    parallel =
+        parallel && e.filter == p.supports[0].filter + i && e.support == p.supports[0].support + i;
+    reservedZero = reservedZero && e.reserved0 == 0 && zero(e.reserved1, sizeof e.reserved1) &&
+                   (e.support == nullptr || zero(e.support->reserved, sizeof e.support->reserved));
+  }
+  return {{"supportsSet", p.supports != nullptr},
+          {"overridesSet", p.overrides != nullptr},
+          {"parallelArrays", parallel},
+          {"reservedZero", reservedZero}};
 }
 
 // The standard power-correction record in full: both pointers of every entry, and the
@@ -708,7 +760,8 @@ int brel_design_powercorr(brel_filter_design *design, const brel_powercorr_param
       p.input = c.input;
       p.target = brelsim::targetOf(c.target, c.shelves);
       p.highCutoff = c.high_cutoff;
-      return Step{Op::ChannelPowerCorr, c.input, brelsim::encode(p)};
+      return Step{Op::ChannelPowerCorr, c.input, brelsim::encode(p),
+                  brelsim::givenChannelPowerRecord(c)};
     }
     // One entry per speaker of the design.
     const auto &s = params->standard;
@@ -855,7 +908,10 @@ int brel_design_vmx_create(brel_filter_design *design, const brel_vmx_params *pa
     }
     p.infraBass = params->infra_bass != 0;
     p.overrides.assign(params->overrides, params->overrides + params->override_count);
-    return Step{Op::VmxCreate, params->input, brelsim::encode(p)};
+    Step step{Op::VmxCreate, params->input, brelsim::encode(p)};
+    step.given = brelsim::describe(step);
+    step.given["layout"] = brelsim::channelLayout(*params);
+    return step;
   });
 }
 

@@ -108,7 +108,8 @@ BREL_API int brel_test_measurement_blob(const char *json, const void **data, uin
                                "shelves" ([[bass, treble], ..]), "targets" ([[gains], ..] on
                                the engine's frequencies, or [{"frequencies", "gains"}, ..]),
                                "fsisoMax", "channelInputs", "created" ([inputs]),
-                               "recommendedSupport", "recommendedReference" ([[speakers], ..])
+                               "recommendedSupport", "recommendedReference" ([[speakers], ..]
+                               per input, missing inputs empty; null: no list)
     "detailsCalls": 3,         how many details records take those fields (-1: every one until
                                the controls are reset or new details are given; default 1)
     "optimisation": {"current": 1, "steps": [{"kind", "iterations", "iteration", "value",

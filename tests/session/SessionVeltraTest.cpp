@@ -9,7 +9,6 @@
 #include <cmath>
 
 using namespace tamsel::test;
-using brel::FilterDesignTestAccess;
 using brel::InputType;
 using brel::SpeakerType;
 using VP = VeltraParameter;
@@ -46,9 +45,9 @@ SessionInfoDesktop &preprocessedVeltra(int maxCrossTerms = -1) {
                     "defaultSupportHigh": [120, 100, 140, 80],
                     "shelves": [[0, 0], [0, 0], [0, 0], [0, 0]],
                     "channelInputs": [0, 1, 2, 3], "supportLow": [20, 20, 20, 20],
-                    "supportHigh": [30000, 30000, 30000, 30000]})");
-  auto &engine = FilterDesignTestAccess::state();
-  engine.recommendedSupport = {{0, {2}}, {1, {2}}, {2, {0, 1}}};
+                    "supportHigh": [30000, 30000, 30000, 30000],
+                    "recommendedSupport": [[2], [2], [0, 1], []],
+                    "recommendedReference": [[], [], [], []]})");
   s.setSelectedCorrection(Correction::Veltra, false);
   emit brel::FilterDesign::instance()->veltraOperationCompleted(
       FilterDesignCalculation::Veltra_Preprocess);

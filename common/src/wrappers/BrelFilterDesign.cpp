@@ -519,16 +519,4 @@ bool FilterDesign::isPhaseCorrFull() const {
   return impl->phaseCorrFull();
 }
 
-std::vector<int> FilterDesign::recommendedSupportSpeakers(int input) const {
-  const auto found = state_.recommendedSupport.find(input);
-  return found == state_.recommendedSupport.end() ? std::vector<int>() : found->second;
-}
-
-int FilterDesign::recommendedReferenceSpeakerOverrideVmx(int input) const {
-  if (!isVeltraPreprocessed())
-    return -1;
-  const auto found = state_.recommendedReference.find(input);
-  return found == state_.recommendedReference.end() ? -1 : found->second;
-}
-
 } // namespace brel

@@ -88,6 +88,17 @@ public:
   void startPhaseCorrection();
   void startDelayGainDesign();
   void startKestroPowerCorrection(PowerCorrectionOption option);
+  // The multi-speaker channel steps after preprocessing: alignment (state 400
+  // or more), then per input a channel that is created (600 or more),
+  // calculated and power corrected in one chain, each step one job. Power
+  // correction alone needs a calculated channel (1000 or more); deletion has
+  // no guard. Outcomes arrive as the veltraOperation signals. Throw
+  // FilterDesignError::PriorJobStillRunning when the last job does not end.
+  void startAlignmentVeltra();
+  void createVeltraChannel(int input);
+  void powerCorrectVeltraChannel(int input);
+  void deleteChannelVeltra(int input);
+
   // The type sent to the engine follows the session's selected correction.
   void initializeBassControl(Correction::Type correction);
   void startBassControl();
@@ -115,7 +126,10 @@ public:
   // Throws BrelResult::Code, or ChannelIndexOutOfBounds for an input the
   // device does not have; (0, 0) when the engine has no ranges.
   std::pair<float, float> getDefaultSpeakerSupportRange(int input) const;
+  // The engine's support speakers for an input, in its order; empty without
+  // a list or for an input it lists nothing for. Throws BrelResult::Code.
   std::vector<int> recommendedSupportSpeakers(int input) const;
+  // The engine's reference speaker for an input; -1 when it has none or fails.
   int recommendedReferenceSpeakerOverrideVmx(int input) const;
   // Whole hertz, at least 20 and at most the device's maximum. Throws
   // BrelResult::Code, or ChannelIndexOutOfBounds for an unknown speaker.
@@ -177,6 +191,19 @@ public:
   std::pair<PlotData, PlotData> getBassControlResponseEnvelope(int channel, int pointCount) const;
   PlotData getBassControlImpulseResponse(int channel, int length) const;
 
+  // The multi-speaker design's channels and results, read afresh from the
+  // engine at each call (throw BrelResult::Code when it refuses). Whether the
+  // engine has created the input's channel.
+  bool veltraChannelExists(int input) const;
+  // The filter from an input to a speaker as a magnitude curve (x Hz, y dB);
+  // throws FilterDesignError::ChannelIndexOutOfBounds for an input or speaker
+  // outside the engine's filters.
+  PlotData getVeltraFilter(int input, int speaker, int numPoints) const;
+  // The corrected responses of an input, as the measured curves above.
+  PlotData getVeltraResponse(int input, int numPoints) const;
+  std::pair<PlotData, PlotData> getVeltraResponseEnvelope(int input, int numPoints) const;
+  PlotData getVeltraImpulseResponse(int input, int lengthMs) const;
+
 signals:
   void operationCancelled();
   void preprocessStarted();
@@ -208,14 +235,6 @@ private:
   FilterDesign();
 
   std::unique_ptr<Impl> impl;
-
-  // The engine's recommendations, until this wrapper reads them from the
-  // engine; missing entries give the answers of an engine without data.
-  struct State {
-    std::map<int, std::vector<int>> recommendedSupport;
-    std::map<int, int> recommendedReference;
-  };
-  State state_;
 };
 
 // The high-pass and low-pass curves of a crossover at the device's rate.

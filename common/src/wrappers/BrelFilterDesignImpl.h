@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace brel {
 
@@ -54,6 +55,17 @@ struct StepSignals {
 // runs before the completed report; what it throws goes to the error report.
 DesignJobSteps reportingSteps(FilterDesign *owner, StepSignals reports, bool emitSignals,
                               std::function<void()> completion = {});
+
+// The four callbacks of a multi-speaker step: the veltraOperation signals
+// with its calculation, or with emitSignals false operationFinished for every
+// outcome and nothing at the start.
+DesignJobSteps veltraSteps(FilterDesign *owner, FilterDesignCalculation::Type calculation,
+                           bool emitSignals);
+
+// The sample rate of a system's first element; 0 without one.
+int32_t firstElementRate(const brel_system *system);
+// 2^(1/8), an eighth of an octave, in the engine's precision.
+float eighthOctave();
 
 class FilterDesign::Impl {
 public:
@@ -106,6 +118,16 @@ public:
   void startKestroPowerCorrection(int option, bool emitSignals);
   void initializeBassControl(Correction::Type correction, bool emitSignals);
   void startBassControl();
+  // Multi-speaker channel steps. The alignment answers whether it started a
+  // job (false: refused by its start check). A channel step sets the session's
+  // current channel before its job; creation chains into calculation and that
+  // into power correction. A deletion runs without a start check; cancelled
+  // reports operationCancelled when it ends.
+  bool startAlignmentVeltra(bool emitSignals);
+  void createVeltraChannel(InputIndex input);
+  void calculateVeltraChannel(int input);
+  void powerCorrectVeltraChannel(int input);
+  void deleteChannelVeltra(int input, bool cancelled);
   // Multi-speaker preprocessing that blocks until its job's thread has ended;
   // its completion runs once the caller lets the event loop run.
   void doPreprocessSynchronous();
@@ -169,9 +191,27 @@ public:
   PlotData getBassControlResponse(int channel, int pointCount) const;
   std::pair<PlotData, PlotData> getBassControlResponseEnvelope(int channel, int pointCount) const;
   PlotData getBassControlImpulseResponse(int channel, int length) const;
+  // The multi-speaker getters; see FilterDesign.
+  bool veltraChannelExists(int input) const;
+  PlotData getVeltraFilter(int input, int speaker, int numPoints) const;
+  PlotData getVeltraResponse(int input, int numPoints) const;
+  std::pair<PlotData, PlotData> getVeltraResponseEnvelope(int input, int numPoints) const;
+  PlotData getVeltraImpulseResponse(int input, int lengthMs) const;
+  int recommendedReferenceSpeakerOverrideVmx(int input) const;
+  std::vector<int> recommendedSupportSpeakers(int input) const;
 
 private:
   friend struct FilterDesignTestAccess;
+
+  // The channel steps' shared endings: the design moves on to the next
+  // channel; a cancelled step deletes a half-built channel first; a failed
+  // one reports and deletes; a step that cannot follow its predecessor
+  // fails as if it had run.
+  void nextVeltraChannel();
+  void cancelChannelStep(int input);
+  void failChannel(FilterDesignCalculation::Type calculation, int input, int code);
+  void continueChannel(FilterDesignCalculation::Type next, int input, void (Impl::*launch)(int));
+  void removeChannel(int input, bool cancelled);
 
   FilterDesign *owner_;
   mutable std::mutex mutex_;

@@ -9,7 +9,6 @@
 #include "core/session/SessionInfoBase.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -126,16 +125,9 @@ private:
   std::vector<brel_speaker_target> entries;
 };
 
-int32_t firstElementRate(const brel_system *system) {
-  if (!system || !system->elements || system->num_rows <= 0 || system->num_columns <= 0)
-    return 0;
-  return system->elements[0].sample_rate;
-}
-
 void fillFromGroups(PowerCorrectionRecord &record, const PowerCorrectionInputs &inputs,
                     int32_t sampleRate) {
-  // An eighth of an octave, in the engine's precision.
-  const float k = std::sqrt(std::pow(2.0F, 0.25F));
+  const float k = eighthOctave();
   for (const GroupSnapshot &group : inputs.groups) {
     const BreakPoints &target = group.info.target;
     for (int speaker : group.speakers) {
@@ -220,32 +212,9 @@ void FilterDesign::Impl::startPreprocessVeltra(bool emitSignals) {
     return;
   checkState(BREL_DESIGN_MS_CREATED);
   preprocessError = 0;
-  FilterDesign *owner = owner_;
-  DesignJobSteps steps;
+  DesignJobSteps steps = veltraSteps(owner_, calculation, emitSignals);
   steps.step = [](brel_filter_design *design) {
-    return BREL_DESIGN_CALL(brel_design_preprocess(design, true));
-  };
-  steps.started = [owner, emitSignals] {
-    if (emitSignals)
-      emit owner->veltraOperationStarted(calculation);
-  };
-  steps.cancelled = [owner, emitSignals] {
-    if (emitSignals)
-      emit owner->operationCancelled();
-    else
-      emit owner->operationFinished();
-  };
-  steps.completed = [owner, emitSignals] {
-    if (emitSignals)
-      emit owner->veltraOperationCompleted(calculation);
-    else
-      emit owner->operationFinished();
-  };
-  steps.error = [owner, emitSignals](int code) {
-    if (emitSignals)
-      emit owner->veltraOperationCompletedWithErrors(calculation, code);
-    else
-      emit owner->operationFinished();
+    return BREL_DESIGN_CALL(brel_design_preprocess(design, false));
   };
   recordPreprocessFailures(steps, preprocessError);
   startJob(calculation, std::move(steps));

@@ -110,10 +110,13 @@ struct MeasurementTestAccess {
 };
 
 struct FilterDesignTestAccess {
-  using State = FilterDesign::State;
-  static State &state() { return FilterDesign::instance()->state_; }
   static FilterDesign::Impl &impl() { return *FilterDesign::instance()->impl; }
   static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }
+  // Makes the start check wait for this job instead of the last one.
+  static void setLastJob(std::shared_future<void> job) {
+    std::lock_guard lock(impl().mutex_);
+    impl().job_ = std::move(job);
+  }
   // The engine design the wrapper holds, for driving the engine directly.
   static brel_filter_design *handle() {
     std::lock_guard lock(impl().mutex_);
