@@ -68,21 +68,23 @@ protected:
 TEST_F(SoundscapeStateTest, FilterSaveWritesTheCurvesOfTheSelectedTechnologyAndTheGroups) {
   struct Case {
     Correction::Type correction;
+    Technology::Type technology;
     int state;
     QString filledKey;
   };
   const std::vector<Case> cases = {
-      {Correction::Kestro, 10, QStringLiteral("kestro")},
-      {Correction::BC_Upmix, 12, QStringLiteral("kestroUpmix")},
-      {Correction::BC_Full, 18, QStringLiteral("bassControl")},
-      {Correction::BC_Full_Deprecated, 18, QStringLiteral("bassControl")},
+      {Correction::Kestro, Technology::Kestro, 10, QStringLiteral("kestro")},
+      {Correction::BC_Upmix, Technology::Kestro, 12, QStringLiteral("kestroUpmix")},
+      {Correction::BC_Full, Technology::Kestro, 18, QStringLiteral("bassControl")},
+      {Correction::BC_Full_Deprecated, Technology::Kestro, 18, QStringLiteral("bassControl")},
+      {Correction::Veltra, Technology::Veltra, 2000, QStringLiteral("veltra")},
   };
   connectSpeakers(2);
   SessionInfo().moveChannelToGroup(1, SessionInfo().groupForChannel(0));
   const QVariantList groups{SessionInfo().groupForChannel(0), SessionInfo().groupForChannel(1)};
   for (const Case &c : cases) {
     SessionInfo().setSelectedCorrection(c.correction, true);
-    holdDesign(Technology::Kestro, c.state);
+    holdDesign(c.technology, c.state);
     QSignalSpy refreshed(AccountData::instance(), &AccountData::soundscapesChanged);
 
     EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 0);
@@ -200,7 +202,7 @@ TEST_F(SoundscapeStateTest, SuspendedDesignIsResumedBeforeItsCurvesAreRead) {
   EXPECT_EQ(entries(QStringLiteral("kestro")).value(0), encoded(kestro));
 }
 
-TEST_F(SoundscapeStateTest, VeltraSelectionWritesTheGroupsButNoCurvesOfAnEarlierCalibration) {
+TEST_F(SoundscapeStateTest, VeltraSelectionReplacesTheCurvesOfAnEarlierCalibration) {
   connectSpeakers(2);
   writeJson(folder.filePath(QStringLiteral("plotdata.json")),
             {{QStringLiteral("correctionTechnology"), 0}});
@@ -208,12 +210,20 @@ TEST_F(SoundscapeStateTest, VeltraSelectionWritesTheGroupsButNoCurvesOfAnEarlier
   holdDesign(Technology::Veltra, 2000);
 
   EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 0);
-  EXPECT_FALSE(folder.exists(QStringLiteral("plotdata.json")));
+  EXPECT_EQ(plotData().value(QStringLiteral("correctionTechnology")),
+            QJsonValue(int(Correction::Veltra)));
+  // One corrected response per input, as the design gives it.
+  EXPECT_EQ(entries(QStringLiteral("veltra")),
+            (QStringList{encoded(design().getVeltraResponse(0, 2048)),
+                         encoded(design().getVeltraResponse(1, 2048))}));
   EXPECT_EQ(GroupData(QFileInfo(folder.filePath(QStringLiteral("groupdata.json")))).groups.size(),
             2);
   EXPECT_EQ(dataProject(), QByteArray("new filter project"));
-  EXPECT_FALSE(AccountData::instance()->isSoundscapeCalibrated(
-      soundscape->stringValue(SoundscapeDataKey::uuid)));
+  AccountDataTestAccess::setActiveSoundscapeUuid(soundscape->stringValue(SoundscapeDataKey::uuid));
+  const std::optional<ResponseData> read = AccountData::instance()->activeResponseData();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->curves(ResponseDataKey::veltra).value(1).yValues,
+            design().getVeltraResponse(1, 2048).yValues);
 }
 
 } // namespace

@@ -104,15 +104,7 @@ void AccountData::writeSoundscapeState(const QDir &soundscapeFolder) {
     const auto key = static_cast<ResponseData::Key>(k);
     response.setCurves(key, response.computeCurves(key));
   }
-  const QFileInfo plotFile(soundscapeFolder.filePath(accountDataName::plotDataFile));
-  if (ResponseData::curvesAvailable(response.correctionTechnology)) {
-    response.save(plotFile);
-  } else {
-    // Curves of an earlier calibration would not belong to the new filter.
-    LOG_WARNING("No response curves for correction technology " << response.correctionTechnology
-                                                                << "; plot data not written");
-    removeFile(plotFile.absoluteFilePath());
-  }
+  response.save(QFileInfo(soundscapeFolder.filePath(accountDataName::plotDataFile)));
 
   GroupData groups;
   const int channels = static_cast<int>(SessionInfo().getChannels().size());

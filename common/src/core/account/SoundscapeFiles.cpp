@@ -132,8 +132,6 @@ QList<PlotData> ResponseData::computeCurves(Key key) const {
   const int count = perSpeaker(key) ? device->numSpeakers() : device->numInputs();
   const int tech = correctionTechnology;
   QList<PlotData> list;
-  if (key == Key::veltra && !curvesAvailable(tech))
-    return list;
   for (int i = 0; i < count; ++i) {
     switch (key) {
     case Key::measured:
@@ -153,16 +151,14 @@ QList<PlotData> ResponseData::computeCurves(Key key) const {
                       : PlotData());
       break;
     case Key::veltra:
+      list.append(tech == Correction::Veltra ? design->getVeltraResponse(i, points) : PlotData());
+      break;
     case Key::NUM_VALUES:
       list.append(PlotData());
       break;
     }
   }
   return list;
-}
-
-bool ResponseData::curvesAvailable(int technology) {
-  return technology != Correction::Veltra;
 }
 
 QByteArray ResponseData::toJson() const {

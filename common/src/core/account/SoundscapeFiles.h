@@ -45,10 +45,6 @@ public:
   // empty curves where the technology has none. Throws the design's
   // BrelResult::Code or FilterDesignError::Code.
   QList<PlotData> computeCurves(Key key) const;
-  // Whether computeCurves can give every key's curves for the technology: the
-  // design offers no Veltra response yet, so a Veltra selection gets no
-  // Veltra list.
-  static bool curvesAvailable(int technology);
   void setCurves(Key key, QList<PlotData> list) { curves_[key] = std::move(list); }
 
   QByteArray toJson() const;
