@@ -34,6 +34,13 @@ struct AccountDataTestAccess {
   static void setActiveSoundscapeUuid(const QString &uuid) {
     AccountData::instance()->activeSoundscapeUuid_ = uuid;
   }
+  // The account of this session uuid, as a session change switches to it.
+  static void switchAccount(const QString &sessionUuid) {
+    AccountData::instance()->switchAccount(sessionUuid);
+  }
+  // Opens the room as a successful connection to its device does.
+  static void openRoom(const QString &uuid) { AccountData::instance()->setActiveRoomUuid(uuid); }
+  static size_t soundscapeCount() { return AccountData::instance()->soundscapes_.size(); }
 };
 
 namespace tamsel::test {
