@@ -74,18 +74,12 @@ private:
 };
 
 // A signed-in account without rooms; no device is connected.
-class AccountModelTest : public ::testing::Test {
+class AccountModelTest : public SignedInFixture {
 protected:
   void SetUp() override {
-    ensureApplication();
-    tamsel::log::setLevel(tamsel::log::INFO);
-    controller = new ProjectWritingController;
-    setAppControlBase(controller);
-    sessionUuid = newUuid();
+    SignedInFixture::SetUp();
     AccountDataTestAccess::switchAccount(sessionUuid);
-    accountFolder = QDir(usersDir().filePath(sessionUuid));
   }
-  void TearDown() override { releaseAppControlBase(); }
 
   // A room made and opened as a connection to its device would open it.
   QString openNewRoom(const QString &name = QStringLiteral("Lounge")) {
@@ -97,11 +91,6 @@ protected:
   }
 
   QDir activeSoundscapes() { return *account().getActiveRoomSoundscapesDir(); }
-
-  ProjectWritingController *controller = nullptr;
-  LogCapture log;
-  QString sessionUuid;
-  QDir accountFolder;
 };
 
 TEST_F(AccountModelTest, AnAccountSwitchReadsItsValidRoomsOldestFirst) {

@@ -3,6 +3,7 @@
 #include "AccountDataNames.h"
 #include "core/app/AppControlBase.h"
 #include "core/app/MessageId.h"
+#include "core/app/QmlSingleton.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/ErrorCodes.h"
@@ -15,7 +16,6 @@
 #include "wrappers/Measurement.h"
 #include "wrappers/TqSystem.h"
 
-#include <QJSEngine>
 #include <QUuid>
 
 #include <algorithm>
@@ -73,8 +73,16 @@ QString addressText(const upnp::Device &device) {
                          : device.ipAddress;
 }
 
-QVariant mapValue(const QVariant &held) {
-  return held.isValid() ? held : QVariant(QString());
+// Every key's stored value (text, or a date-time for the times); an empty
+// text for a key without one.
+template <typename Key> QVariantMap recordMap(const SerialisableAccountData<Key> &record) {
+  QVariantMap map;
+  for (int k = 0; k < accountDataEnums::keyCount<Key>(); ++k) {
+    const auto key = static_cast<Key>(k);
+    const QVariant held = record.value(key);
+    map.insert(accountDataEnums::keyName(key), held.isValid() ? held : QVariant(QString()));
+  }
+  return map;
 }
 
 } // namespace
@@ -84,15 +92,8 @@ AccountData *AccountData::instance() {
   return &holder;
 }
 
-QObject *AccountData::qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine) {
-  Q_UNUSED(engine);
-  Q_UNUSED(scriptEngine);
-  static bool ownershipSet = false;
-  if (!ownershipSet) {
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    ownershipSet = true;
-  }
-  return instance();
+QObject *AccountData::qmlInstance(QQmlEngine *, QJSEngine *) {
+  return programOwnedQmlSingleton(instance());
 }
 
 AccountData::AccountData() {
@@ -295,13 +296,9 @@ void AccountData::refreshRooms() {
 }
 
 QVariantMap AccountData::roomToVariantMap(const RoomData *room) const {
-  QVariantMap map;
   if (room == nullptr || !room->isValid())
-    return map;
-  for (int k = 0; k < accountDataEnums::keyCount<RoomDataKey>(); ++k) {
-    const auto key = static_cast<RoomDataKey>(k);
-    map.insert(accountDataEnums::keyName(key), mapValue(room->value(key)));
-  }
+    return {};
+  QVariantMap map = recordMap(*room);
   const QDir soundscapes(room->folder().filePath(accountDataName::soundscapesFolder));
   map.insert(QStringLiteral("numSoundscapes"),
              soundscapes.exists() ? static_cast<int>(recordFolders(soundscapes).size()) : 0);
@@ -478,13 +475,9 @@ void AccountData::refreshSoundscapes() {
 }
 
 QVariantMap AccountData::soundscapeToVariantMap(const SoundscapeData *soundscape) const {
-  QVariantMap map;
   if (soundscape == nullptr || !soundscape->isValid())
-    return map;
-  for (int k = 0; k < accountDataEnums::keyCount<SoundscapeDataKey>(); ++k) {
-    const auto key = static_cast<SoundscapeDataKey>(k);
-    map.insert(accountDataEnums::keyName(key), mapValue(soundscape->value(key)));
-  }
+    return {};
+  QVariantMap map = recordMap(*soundscape);
   const QString uuid = soundscape->stringValue(SoundscapeDataKey::uuid);
   map.insert(inputsJsonKey, soundscape->inputDataJson().toVariantMap());
   const std::optional<int> slot = slotOf(uuid);
