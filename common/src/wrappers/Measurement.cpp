@@ -10,8 +10,6 @@
 #include <memory>
 #include <utility>
 
-// Measurement calls report failures with the error text after a colon.
-#define MEASURE_CALL(call) TAMSEL_LIBRARY_CALL_AS(Brel, Colon, call)
 // The engine's destroy returns nothing: the line before it is its only record.
 #define DESTROY_MEASUREMENT(handle)                                                                \
   do {                                                                                             \
@@ -50,6 +48,9 @@ void Measurement::Impl::stopJob() {
   cancel(true);
   if (job_.valid())
     job_.wait();
+  for (const std::future<void> &replaced : replacedJobs_)
+    replaced.wait();
+  replacedJobs_.clear();
 }
 
 void Measurement::Impl::keepCachedBlob() {
@@ -180,6 +181,7 @@ Measurement::Measurement() : impl_(std::make_unique<Impl>(this)) {
   qRegisterMetaType<MeasurementError::Error>();
   qRegisterMetaType<BrelResult::Code>();
   qRegisterMetaType<std::vector<float>>();
+  qRegisterMetaType<MeasurementStatus>();
   // Made before anyone else can connect: the refresh is the first receiver of
   // measurementChanged, which always arrives in this object's thread.
   connect(this, &Measurement::measurementCompletedOk, this, &Measurement::measurementChanged);
