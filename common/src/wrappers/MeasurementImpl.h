@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,11 @@ struct Measurement::Impl {
   // Caches the live measurement's current blob; nothing without one or once finalized.
   void serialisedData();
   bool getIsPrecise(int position);
+  PlotData getMagnitudeResponse(int channel, int position, int count);
+  recording::MicCalibration getMicCalibrationData();
+  void updateMicCalibration();
+  // The position numbers of the rows of a filled details record's response table.
+  static std::set<int> measuredPositions(const brel_measurement_details &details);
 
   // The starts check and start the engine, then follow it in a job.
   void spectrum(int position);
