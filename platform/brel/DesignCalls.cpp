@@ -496,24 +496,28 @@ Target targetOf(const brel_breakpoints *points, const brel_shelf_pair *shelves) 
   return t;
 }
 
+// A caller's breakpoint record in full, count and rate included; null for none.
+json breakpointsJson(const brel_breakpoints *b) {
+  if (b == nullptr)
+    return nullptr;
+  const auto n = static_cast<size_t>(std::max(b->count, 0));
+  return {{"count", b->count},
+          {"sampleRate", b->sample_rate},
+          {"frequencies",
+           n ? std::vector<float>(b->frequencies, b->frequencies + n) : std::vector<float>()},
+          {"gains", n ? std::vector<float>(b->gains, b->gains + n) : std::vector<float>()}};
+}
+
+json shelvesJson(const brel_shelf_pair *shelves) {
+  return shelves != nullptr ? json{shelves->bass, shelves->treble} : json();
+}
+
 // The channel power-correction record in full: which pointers are set, the
 // count and rate of the breakpoints, and whether the unused bytes are zero.
 json givenChannelPowerRecord(const brel_channel_powercorr &c) {
-  json target;
-  if (const brel_breakpoints *b = c.target; b != nullptr) {
-    const auto n = static_cast<size_t>(std::max(b->count, 0));
-    target = {{"count", b->count},
-              {"sampleRate", b->sample_rate},
-              {"frequencies",
-               n ? std::vector<float>(b->frequencies, b->frequencies + n) : std::vector<float>()},
-              {"gains", n ? std::vector<float>(b->gains, b->gains + n) : std::vector<float>()}};
-  }
-  json shelves;
-  if (c.shelves != nullptr)
-    shelves = {c.shelves->bass, c.shelves->treble};
   return {{"input", c.input},
-          {"target", target},
-          {"shelves", shelves},
+          {"target", breakpointsJson(c.target)},
+          {"shelves", shelvesJson(c.shelves)},
           {"highCutoff", c.high_cutoff},
           {"reservedZero", c.reserved0 == 0 && c.reserved1 == 0}};
 }
@@ -551,19 +555,8 @@ json givenPowerRecord(const brel_standard_powercorr &s, size_t speakers) {
   json targets = json::array();
   for (size_t i = 0; s.targets != nullptr && i < speakers; ++i) {
     const brel_speaker_target &entry = s.targets[i];
-    json target;
-    if (const brel_breakpoints *b = entry.target; b != nullptr) {
-      const auto n = static_cast<size_t>(std::max(b->count, 0));
-      target = {{"count", b->count},
-                {"sampleRate", b->sample_rate},
-                {"frequencies",
-                 n ? std::vector<float>(b->frequencies, b->frequencies + n) : std::vector<float>()},
-                {"gains", n ? std::vector<float>(b->gains, b->gains + n) : std::vector<float>()}};
-    }
-    json shelves;
-    if (entry.shelves != nullptr)
-      shelves = {entry.shelves->bass, entry.shelves->treble};
-    targets.push_back({{"target", target}, {"shelves", shelves}});
+    targets.push_back(
+        {{"target", breakpointsJson(entry.target)}, {"shelves", shelvesJson(entry.shelves)}});
   }
   return {{"low", floats(s.low_limits)},
           {"high", floats(s.high_limits)},
