@@ -73,11 +73,11 @@ TEST_F(SoundscapeStateTest, FilterSaveWritesTheCurvesOfTheSelectedTechnologyAndT
     QString filledKey;
   };
   const std::vector<Case> cases = {
+      {Correction::Veltra, Technology::Veltra, 2000, QStringLiteral("veltra")},
       {Correction::Kestro, Technology::Kestro, 10, QStringLiteral("kestro")},
       {Correction::BC_Upmix, Technology::Kestro, 12, QStringLiteral("kestroUpmix")},
       {Correction::BC_Full, Technology::Kestro, 18, QStringLiteral("bassControl")},
       {Correction::BC_Full_Deprecated, Technology::Kestro, 18, QStringLiteral("bassControl")},
-      {Correction::Veltra, Technology::Veltra, 2000, QStringLiteral("veltra")},
   };
   connectSpeakers(2);
   SessionInfo().moveChannelToGroup(1, SessionInfo().groupForChannel(0));
