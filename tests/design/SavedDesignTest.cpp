@@ -44,9 +44,20 @@ SavedData readBack(const QByteArray &bytes, SavedData into) {
   return into;
 }
 
-std::tuple<int32_t, int64_t, int32_t, int32_t, int32_t, int32_t, bool> fields(const SavedData &d) {
+// designState, bassControlSeed, bassControlCorrection, impulseTimeOrigin,
+// bassControlRequest, technology, phaseCorrFull.
+using Fields = std::tuple<int32_t, int64_t, int32_t, int32_t, int32_t, int32_t, bool>;
+
+Fields fields(const SavedData &d) {
   return {d.designState,        d.bassControlSeed, d.bassControlCorrection, d.impulseTimeOrigin,
           d.bassControlRequest, d.technology,      d.phaseCorrFull};
+}
+
+SavedData withFields(const Fields &f) {
+  SavedData d;
+  std::tie(d.designState, d.bassControlSeed, d.bassControlCorrection, d.impulseTimeOrigin,
+           d.bassControlRequest, d.technology, d.phaseCorrFull) = f;
+  return d;
 }
 
 SavedData record(int32_t state, int32_t technology = Technology::Kestro) {
@@ -110,14 +121,7 @@ TEST_F(SavedDesign, AFreshDesignsRecordWritesStateTwoAndZeroesInTheFrame) {
 }
 
 TEST(SavedDataRecord, WritesEveryFieldInItsPlaceAndReadsItBack) {
-  SavedData data;
-  data.designState = 12;
-  data.bassControlSeed = 0x0102030405060708;
-  data.bassControlCorrection = 3;
-  data.impulseTimeOrigin = -5;
-  data.bassControlRequest = 7;
-  data.technology = Technology::Veltra;
-  data.phaseCorrFull = true;
+  const SavedData data = withFields({12, 0x0102030405060708, 3, -5, 7, Technology::Veltra, true});
   const QByteArray bytes = written(data);
   EXPECT_EQ(bytes.toHex(), QByteArray("12345678"
                                       "00000005"
@@ -136,14 +140,7 @@ TEST(SavedDataRecord, WritesEveryFieldInItsPlaceAndReadsItBack) {
 
 TEST(SavedDataRecord, EachStoredVersionReadsItsOwnFieldsAndKeepsTheRest) {
   // The record read into already holds these; fields a version lacks keep them.
-  SavedData before;
-  before.designState = 99;
-  before.bassControlSeed = 99;
-  before.bassControlCorrection = 99;
-  before.impulseTimeOrigin = 99;
-  before.bassControlRequest = 99;
-  before.technology = Technology::Veltra;
-  before.phaseCorrFull = true;
+  const SavedData before = withFields({99, 99, 99, 99, 99, Technology::Veltra, true});
   const auto body = [](int version) {
     return [version](QDataStream &s) {
       s << qint32(0);
@@ -161,7 +158,7 @@ TEST(SavedDataRecord, EachStoredVersionReadsItsOwnFieldsAndKeepsTheRest) {
   };
   const struct {
     int version;
-    std::tuple<int32_t, int64_t, int32_t, int32_t, int32_t, int32_t, bool> expected;
+    Fields expected;
   } cases[] = {
       {0, {99, 99, 99, 99, 99, Technology::Kestro, true}},
       {1, {8, 1234, 3, 99, 99, Technology::Kestro, true}},
@@ -184,17 +181,7 @@ TEST(SavedDataRecord, AnOldTargetListIsReadThroughAndDropped) {
     s << qint32(10) << false << qint64(5) << qint32(1) << qint32(6) << qint32(3)
       << qint32(Technology::Kestro) << true;
   });
-  const SavedData read = readBack(bytes, SavedData());
-  EXPECT_EQ(fields(read), fields([] {
-              SavedData d;
-              d.designState = 10;
-              d.bassControlSeed = 5;
-              d.bassControlCorrection = 1;
-              d.impulseTimeOrigin = 6;
-              d.bassControlRequest = 3;
-              d.phaseCorrFull = true;
-              return d;
-            }()));
+  EXPECT_EQ(fields(readBack(bytes, SavedData())), Fields(10, 5, 1, 6, 3, Technology::Kestro, true));
 }
 
 TEST(SavedDataRecord, ATargetCountBeyondTheBytesLeftIsRefusedAndChangesNothing) {
