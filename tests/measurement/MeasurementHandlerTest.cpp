@@ -37,7 +37,8 @@ public:
   RecordingHandler() : MeasurementHandler(false) {
     setClock([this] { return nowMs; });
   }
-  using MeasurementHandler::isPolling;
+  bool isPolling() const { return pollingTimer().isActive(); }
+  using MeasurementHandler::pollingTimer;
 
   void monitoringStarted() override { record(Call("monitoringStarted")); }
   void monitoringStopped() override { record(Call("monitoringStopped")); }
@@ -145,6 +146,8 @@ TEST_F(MeasurementHandlerTest, RelaysArriveOnTheGuiThreadAndKeepTheTimerAndFlag)
   resumeReadyMade(R"({"positions": [0], "precise": [false]})");
   setInputLevel(-30);
   RecordingHandler handler;
+  EXPECT_EQ(handler.pollingTimer().interval(), 50);
+  EXPECT_EQ(handler.pollingTimer().timerType(), Qt::PreciseTimer);
   handler.attachMeasurementSignals();
   handler.attachMeasurementSignals(); // a second attach adds no relays
   Measurement *m = measurement;

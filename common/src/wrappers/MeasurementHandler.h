@@ -55,7 +55,7 @@ public:
 protected:
   // The wall clock in ms since the epoch that the level hold runs on.
   void setClock(std::function<qint64()> nowMs);
-  bool isPolling() const { return pollTimer.isActive(); }
+  const QTimer &pollingTimer() const { return pollTimer; }
 
 private:
   void poll();
