@@ -30,15 +30,6 @@ std::set<int> measuredPositionsOfEngine() {
   return Measurement::Impl::measuredPositions(details);
 }
 
-int brelCodeOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (BrelResult::Code code) {
-    return code;
-  }
-  return 0;
-}
-
 } // namespace
 
 TEST_F(MeasurementResultsTest, PreciseFlagsFollowTheEnginesPositionRecords) {

@@ -17,6 +17,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,16 @@ inline std::string engineError() {
   char text[512] = {};
   brel_last_errmsg(text, sizeof text);
   return text;
+}
+
+// The engine code an operation throws; 0 when it throws none.
+inline int brelCodeOf(const std::function<void()> &operation) {
+  try {
+    operation();
+  } catch (BrelResult::Code code) {
+    return code;
+  }
+  return 0;
 }
 
 // The measurement calls logged since the log was last cleared, without the state polls.
