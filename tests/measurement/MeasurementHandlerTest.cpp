@@ -125,7 +125,7 @@ protected:
   void connectAndCreate() {
     connectDevice();
     measurement->createMeasurement();
-    SessionInfo().setAllowedToPlaySound(true);
+    allowSound();
   }
   static void setInputLevel(float level) {
     ASSERT_EQ(

@@ -58,7 +58,10 @@ TEST_F(MeasurementResultsTest, TheFirstOfTwoRecordsOfAPositionDecides) {
 TEST_F(MeasurementResultsTest, MagnitudeResponsesOfAMeasuredPositionShowTheRoom) {
   connectDevice();
   measurement->createMeasurement();
-  measureInEngine(0);
+  allowSound();
+  QSignalSpy completed(measurement, &Measurement::measurementCompletedOk);
+  measurement->measure(0);
+  ASSERT_TRUE(completed.count() > 0 || completed.wait(20000));
   const int speakers = brel::Device::instance()->numSpeakers();
   ASSERT_EQ(speakers, 6);
   brel_test_clear_calls();

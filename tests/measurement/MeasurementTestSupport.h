@@ -6,6 +6,7 @@
 #include "EngineCallLog.h"
 #include "EngineTest.h"
 #include "core/libraries/LibraryCalls.h"
+#include "core/session/SessionInfoBase.h"
 #include "fakes/FakeWrappers.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <functional>
@@ -81,6 +83,14 @@ protected:
   void TearDown() override {
     measurement->destroy();
     EngineTest::TearDown();
+  }
+
+  // Lets the measurement play sound, after the session has taken in the connection, which
+  // forbids it.
+  static void allowSound() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    SessionInfo().setAllowedToPlaySound(true);
   }
 
   // Connects the device wrapper to the simulated processor.
