@@ -7,6 +7,7 @@ class MessageId : public QObject {
   Q_OBJECT
 public:
   enum Id {
+    Fd_init_error = 140,
     Device_data_sanity_check = 180,
     Master_gain_unsupported = 185,
     Zazadivion_error = 205,
