@@ -369,7 +369,13 @@ int brel_measure_recalibrate(brel_measurement *measurement, const brel_calibrati
                         calibration->gains != nullptr && i < calibration->point_count;
              ++i)
           points.push_back({calibration->frequencies[i], calibration->gains[i]});
-        return json{{"calibration", calibration ? json(points) : json()}};
+        json arguments{{"calibration", calibration ? json(points) : json()},
+                       {"record", reinterpret_cast<uintptr_t>(calibration)}};
+        if (calibration != nullptr) {
+          arguments["pointCount"] = calibration->point_count;
+          arguments["sampleRate"] = calibration->sample_rate;
+        }
+        return arguments;
       },
       [&](Engine &engine, auto &, Measurement &m, auto &) {
         if (calibration == nullptr)

@@ -25,11 +25,7 @@ const char *const threePositions = R"({"positions": [0, 1, 2], "precise": [true,
 
 // The stand-in's ready-made measurement, resumed live (state 3).
 void resumeReady(const char *positions = threePositions) {
-  const void *data = nullptr;
-  uint64_t size = 0;
-  ASSERT_EQ(brel_test_measurement_blob(positions, &data, &size), BREL_SUCCESS) << engineError();
-  Measurement::instance()->resume(
-      brel::SerialisedObject(static_cast<const char *>(data), static_cast<qint64>(size)));
+  resumeReadyMade(positions);
 }
 
 // The position numbers the engine measurement holds.

@@ -42,6 +42,25 @@ inline std::vector<EngineCall> measureCalls() {
   return calls;
 }
 
+// The stand-in's ready-made measurement of these positions ({"positions": [..],
+// "precise": [..]}), resumed live (state 3).
+inline void resumeReadyMade(const char *positions) {
+  const void *data = nullptr;
+  uint64_t size = 0;
+  ASSERT_EQ(brel_test_measurement_blob(positions, &data, &size), BREL_SUCCESS) << engineError();
+  brel::Measurement::instance()->resume(
+      brel::SerialisedObject(static_cast<const char *>(data), static_cast<qint64>(size)));
+}
+
+// Records and processes one position straight in the engine, as a spectrum job would.
+inline void measureInEngine(int position) {
+  brel_measurement *m = brel::MeasurementTestAccess::handle();
+  ASSERT_EQ(brel_measure_spectrum(m, position), BREL_SUCCESS) << engineError();
+  ASSERT_EQ(brel_measure_flush(m), BREL_SUCCESS) << engineError();
+  ASSERT_EQ(brel_measure_process(m), BREL_SUCCESS) << engineError();
+  ASSERT_EQ(brel_measure_flush(m), BREL_SUCCESS) << engineError();
+}
+
 class MeasurementTest : public tamsel::test::EngineTest {
 protected:
   void SetUp() override {
@@ -58,7 +77,8 @@ protected:
     brel::Device *device = brel::Device::instance();
     QSignalSpy connected(device, &brel::Device::deviceZazadivedOk);
     device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-    ASSERT_TRUE(connected.wait(10000) || connected.count() > 0);
+    // The outcome may already have come during the call.
+    ASSERT_TRUE(connected.count() > 0 || connected.wait(10000));
     ASSERT_TRUE(device->isZazadived());
   }
 

@@ -2,7 +2,6 @@
 
 #include "Device.h"
 #include "MeasurementImpl.h"
-#include "core/libraries/LibraryCalls.h"
 
 #include <QScopeGuard>
 
@@ -10,8 +9,6 @@
 #include <memory>
 #include <utility>
 
-// Measurement calls report failures with the error text after a colon.
-#define MEASURE_CALL(call) TAMSEL_LIBRARY_CALL_AS(Brel, Colon, call)
 // The engine's destroy returns nothing: the line before it is its only record.
 #define DESTROY_MEASUREMENT(handle)                                                                \
   do {                                                                                             \
@@ -160,15 +157,6 @@ void Measurement::Impl::serialisedData() {
                                               static_cast<qint64>(details.serialised_size));
 }
 
-bool Measurement::Impl::getIsPrecise(int position) {
-  brel_measurement_details d{};
-  throwOnBrelError(MEASURE_CALL(brel_measure_details(measurement_, &d)));
-  for (int32_t i = 0; d.positions != nullptr && i < d.position_count; ++i)
-    if (d.positions[i].position == position)
-      return d.positions[i].precise != 0;
-  return true;
-}
-
 // ---- Measurement -------------------------------------------------------------------------
 
 Measurement *Measurement::instance() {
@@ -276,10 +264,6 @@ float Measurement::snrEstimate(int channel, int position) const {
   if (channel < 0 || static_cast<size_t>(channel) >= channels.size())
     return 0;
   return channels[static_cast<size_t>(channel)];
-}
-
-bool Measurement::getIsPrecise(int position) const {
-  return impl_->getIsPrecise(position);
 }
 
 } // namespace brel

@@ -2,6 +2,7 @@
 
 #include "SerialisedObject.h"
 #include "core/libraries/ErrorCodes.h"
+#include "core/records/PlotData.h"
 #include "core/records/Serialisable.h"
 
 #include <QObject>
@@ -9,6 +10,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace recording {
+struct MicCalibration;
+}
 
 namespace brel {
 
@@ -71,6 +76,15 @@ public:
   // Precise flag of a measured position; true when the engine lists no
   // details for it. Throws BrelResult::Code when the engine fails.
   bool getIsPrecise(int position) const;
+  // Magnitude of one channel's response at a measured position, count points with
+  // no peak marked; empty when the engine holds no such response. Throws BrelResult::Code.
+  PlotData getMagnitudeResponse(int channel, int position, int count) const;
+  // The microphone calibration the engine measurement holds. Throws BrelResult::Code.
+  recording::MicCalibration getMicCalibrationData() const;
+  // Makes the measurement follow the calibration now in force: the loaded one, else the
+  // device microphone's own, else none. Positions the engine drops come as
+  // measurementCleared, then calibrationUpdated. Throws BrelResult::Code.
+  void updateMicCalibration();
 
 signals:
   void measurementInitialised();

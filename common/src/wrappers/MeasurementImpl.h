@@ -4,13 +4,18 @@
 // make engine calls.
 
 #include "Measurement.h"
+#include "core/libraries/LibraryCalls.h"
 
 #include <brel.h>
 
 #include <atomic>
 #include <cstdint>
 #include <future>
+#include <set>
 #include <vector>
+
+// Measurement calls report failures with the error text after a colon.
+#define MEASURE_CALL(call) TAMSEL_LIBRARY_CALL_AS(Brel, Colon, call)
 
 namespace brel {
 
@@ -30,6 +35,11 @@ struct Measurement::Impl {
   // Caches the live measurement's current blob; nothing without one or once finalized.
   void serialisedData();
   bool getIsPrecise(int position);
+  PlotData getMagnitudeResponse(int channel, int position, int count);
+  recording::MicCalibration getMicCalibrationData();
+  void updateMicCalibration();
+  // The position numbers of the rows of a filled details record's response table.
+  static std::set<int> measuredPositions(const brel_measurement_details &details);
 
   // The engine state; 0 without a measurement.
   int state() const;
