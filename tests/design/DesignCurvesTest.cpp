@@ -285,7 +285,10 @@ TEST_F(DesignTest, GettersLogAStateBelowTheirOwnAndAnswerWhatTheEngineHolds) {
       // A result the engine has not made is an empty curve, not an error.
       EXPECT_EQ(curve, state >= getter.madeAt) << getter.label << " at " << state;
     }
-    brel_test_release_step();
+    // A release with no step held would be kept for the next held step and
+    // let it end while its getters run.
+    if (state == 11)
+      brel_test_release_step();
     design->destroy();
   }
 }
