@@ -18,8 +18,9 @@ struct SessionTestAccess {
   static std::map<int, GroupInfo> &calculatedSettings(SessionInfoBase &s) {
     return s.calculatedSettings_;
   }
-  static std::vector<PlotData> &impulseResponses(SessionInfoBase &s) {
-    return s.impulseResponses_;
+  static std::vector<PlotData> &impulseResponses(SessionInfoBase &s) { return s.impulseResponses_; }
+  static void setMeasurementConfirmed(SessionInfoBase &s, bool confirmed) {
+    s.measurementConfirmed_ = confirmed;
   }
   static void setShelves(SessionInfoBase &s, double bass, double treble) {
     s.bassShelf_ = bass;

@@ -47,6 +47,9 @@ void Measurement::Impl::stopJob() {
   cancel(true);
   if (job_.valid())
     job_.wait();
+  for (const std::future<void> &replaced : replacedJobs_)
+    replaced.wait();
+  replacedJobs_.clear();
 }
 
 void Measurement::Impl::keepCachedBlob() {
@@ -168,6 +171,7 @@ Measurement::Measurement() : impl_(std::make_unique<Impl>(this)) {
   qRegisterMetaType<MeasurementError::Error>();
   qRegisterMetaType<BrelResult::Code>();
   qRegisterMetaType<std::vector<float>>();
+  qRegisterMetaType<MeasurementStatus>();
   // Made before anyone else can connect: the refresh is the first receiver of
   // measurementChanged, which always arrives in this object's thread.
   connect(this, &Measurement::measurementCompletedOk, this, &Measurement::measurementChanged);

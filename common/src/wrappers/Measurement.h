@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace recording {
@@ -16,6 +18,15 @@ struct MicCalibration;
 }
 
 namespace brel {
+
+// One poll of a running measurement.
+struct MeasurementStatus {
+  float progress = 0; // 1 or more: finished
+  std::vector<int32_t> activeSpeakers;
+  int32_t lostSamples = 0;
+  // One peak per block of samples recorded since the previous poll.
+  std::vector<float> peakLevels;
+};
 
 // The engine's measurement of the room: positions measured with the
 // connected device and recording device. One per process, living in the
@@ -73,6 +84,22 @@ public:
   // 0 for a channel or position without an estimate.
   float snrEstimate(int channel, int position) const;
 
+  // Measuring one position and monitoring the input level run as background
+  // jobs whose outcome arrives as signals. Both resume a finalized measurement
+  // first, which throws BrelResult::Code when it fails.
+  void measure(int position);
+  void monitor();
+  // The device's test signal on one channel; refused with UnsafeGain while
+  // sound is not allowed. Device errors are thrown as BrelResult::Code.
+  void playStimuli(int channel);
+  void stopStimuli();
+  // Progress, active speakers, lost samples and the peaks of the samples
+  // recorded since the last poll, cut into blocks of about intervalMs.
+  // Throws BrelResult::Code.
+  MeasurementStatus getMeasurementStatus(int blocks, float intervalMs);
+  // The two input level figures (peak, level meter). Throws BrelResult::Code.
+  std::pair<float, float> getVolumeLevel();
+
   // Precise flag of a measured position; true when the engine lists no
   // details for it. Throws BrelResult::Code when the engine fails.
   bool getIsPrecise(int position) const;
@@ -108,3 +135,5 @@ private:
 };
 
 } // namespace brel
+
+Q_DECLARE_METATYPE(brel::MeasurementStatus)

@@ -10,11 +10,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
-// Measurement calls report failures with the error text after a colon.
+// Measurement calls report failures with the error text after a colon; they
+// are logged under the calling function's name.
 #define MEASURE_CALL(call) TAMSEL_LIBRARY_CALL_AS(Brel, Colon, call)
 
 namespace brel {
@@ -41,6 +45,12 @@ struct Measurement::Impl {
   // The position numbers of the rows of a filled details record's response table.
   static std::set<int> measuredPositions(const brel_measurement_details &details);
 
+  // The starts check and start the engine, then follow it in a job.
+  void spectrum(int position);
+  void monitor();
+  MeasurementStatus getMeasurementStatus(int blocks, float intervalMs);
+  std::pair<float, float> getVolumeLevel();
+
   // The engine state; 0 without a measurement.
   int state() const;
   bool busy() const;
@@ -52,11 +62,22 @@ struct Measurement::Impl {
   std::vector<std::vector<float>> snrEstimates_;
 
 private:
+  void spectrumJob(int position);
+  void monitoringJob();
+  // Starts the job on a thread of its own and keeps its future. A future
+  // still running is kept aside: releasing it would block until it ends.
+  void startJob(std::function<void()> job);
+  // Jobs replaced while still running; stopJob waits for them too.
+  std::vector<std::future<void>> replacedJobs_;
+
   // A running job uses the handle: it is stopped and waited for before the
   // handle is destroyed or replaced.
   void stopJob();
   // The cached blob may point into memory that dies with the measurement.
   void keepCachedBlob();
 };
+
+// The text under which a spectrum start is logged.
+std::string spectrumCallText(const brel_measurement *measurement, int position);
 
 } // namespace brel
