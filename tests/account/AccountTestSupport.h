@@ -34,6 +34,13 @@ struct AccountDataTestAccess {
   static void setActiveSoundscapeUuid(const QString &uuid) {
     AccountData::instance()->activeSoundscapeUuid_ = uuid;
   }
+  // The account of this session uuid, as a session change switches to it.
+  static void switchAccount(const QString &sessionUuid) {
+    AccountData::instance()->switchAccount(sessionUuid);
+  }
+  // Opens the room as a successful connection to its device does.
+  static void openRoom(const QString &uuid) { AccountData::instance()->setActiveRoomUuid(uuid); }
+  static size_t soundscapeCount() { return AccountData::instance()->soundscapes_.size(); }
 };
 
 namespace tamsel::test {
@@ -82,9 +89,9 @@ inline void writeJson(const QString &path, const QJsonObject &object) {
   writeFile(path, QJsonDocument(object).toJson());
 }
 
-// An account with one active room in the temporary home, as a signed-in
-// session with an opened room leaves it.
-class AccountFixture : public ::testing::Test {
+// A signed-in session's account folder in the temporary home, with a
+// controller whose project writer the test steers.
+class SignedInFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     ensureApplication();
@@ -93,6 +100,21 @@ protected:
     setAppControlBase(controller);
     sessionUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     accountFolder = QDir(usersDir().filePath(sessionUuid));
+  }
+  void TearDown() override { releaseAppControlBase(); }
+
+  ProjectWritingController *controller = nullptr;
+  LogCapture log;
+  QString sessionUuid;
+  QDir accountFolder;
+};
+
+// An account with one active room in the temporary home, as a signed-in
+// session with an opened room leaves it.
+class AccountFixture : public SignedInFixture {
+protected:
+  void SetUp() override {
+    SignedInFixture::SetUp();
     ASSERT_TRUE(accountFolder.mkpath(accountDataName::roomsFolder));
     AccountDataTestAccess::setAccountFolder(accountFolder);
     room.emplace(QDir(accountFolder.filePath(accountDataName::roomsFolder)), std::nullopt);
@@ -100,8 +122,6 @@ protected:
     roomUuid = room->stringValue(accountDataEnums::RoomDataKey::uuid);
     AccountDataTestAccess::setActiveRoomUuid(roomUuid);
   }
-  void TearDown() override { releaseAppControlBase(); }
-
   QDir soundscapesFolder() const {
     return QDir(room->folder().filePath(accountDataName::soundscapesFolder));
   }
@@ -112,10 +132,6 @@ protected:
     return soundscape;
   }
 
-  ProjectWritingController *controller = nullptr;
-  LogCapture log;
-  QString sessionUuid;
-  QDir accountFolder;
   std::optional<RoomData> room;
   QString roomUuid;
 };

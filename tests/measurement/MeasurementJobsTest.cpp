@@ -342,6 +342,8 @@ TEST_F(JobsTest, AnEngineThatDoesNotStartTimesOut) {
             ? std::vector<std::string>{"brel_measure_cancel"}
             : std::vector<std::string>{"brel_measure_cancel", "brel_measure_flush"};
     EXPECT_EQ(calls, stops);
+    EXPECT_TRUE(capture.loggedBy(c.spectrum ? "spectrumJob" : "monitoringJob",
+                                 "brel_measure_cancel"));
     brel_test_force_result("brel_measure_cancel", 0, 0);
     brel_test_force_result("brel_measure_flush", 0, 0);
     measurement->createMeasurement();

@@ -3,6 +3,8 @@
 #include "core/session/SessionInfoDesktop.h"
 #include "framework/AppControlDesktop.h"
 #include "util/DeviceZazadivionHandler.h"
+#include "util/FileUtils.h"
+#include "wrappers/TqSystem.h"
 
 #include "TestSupport.h"
 
@@ -84,6 +86,18 @@ TEST(AppController, ErrorTextReachesTheMainWindowFromAnyThread) {
   EXPECT_TRUE(hasAppControlBase());
   shutdownApplication();
   EXPECT_FALSE(hasAppControlBase());
+}
+
+TEST(AppController, TheAccountFollowsTheSessionFromTheStart) {
+  tamsel::test::ensureApplication();
+  QQmlApplicationEngine engine;
+  ASSERT_NE(startController(engine), nullptr);
+  QDir rooms(usersDir().filePath(QStringLiteral("rooms")));
+  ASSERT_TRUE(rooms.removeRecursively());
+  // Without a session the users folder itself is the account folder.
+  emit tq::System::instance()->sessionUuidChanged();
+  EXPECT_TRUE(rooms.exists());
+  shutdownApplication();
 }
 
 // Waits for the debounced save, which needs the event loop.

@@ -2,6 +2,7 @@
 
 #include "core/account/AccountData.h"
 #include "core/app/AppControlBase.h"
+#include "core/app/QmlSingleton.h"
 #include "core/session/SessionInfoBase.h"
 #include "wrappers/Device.h"
 
@@ -52,12 +53,7 @@ DeviceInfo *DeviceInfo::instance() {
 }
 
 QObject *DeviceInfo::qmlInstance(QQmlEngine *, QJSEngine *) {
-  static bool ownershipSet = false;
-  if (!ownershipSet) {
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    ownershipSet = true;
-  }
-  return instance();
+  return programOwnedQmlSingleton(instance());
 }
 
 DeviceInfo::DeviceInfo() : QObject(nullptr), GainHandler(true) {

@@ -64,6 +64,11 @@ struct Measurement::Impl {
 private:
   void spectrumJob(int position);
   void monitoringJob();
+  // Follows a started job until the engine is in the running state: true
+  // then. A start that does not come within a second is cancelled and
+  // flushed, another state ends the job (flushed when asked); both are
+  // reported, the engine calls logged under the job's name.
+  bool awaitStart(int running, const char *job, const QString &contextPrefix, bool flushOtherState);
   // Starts the job on a thread of its own and keeps its future. A future
   // still running is kept aside: releasing it would block until it ends.
   void startJob(std::function<void()> job);

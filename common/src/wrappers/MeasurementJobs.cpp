@@ -143,37 +143,52 @@ void Measurement::Impl::monitor() {
 
 // ---- The jobs -------------------------------------------------------------------------------
 
-void Measurement::Impl::spectrumJob(int position) {
+bool Measurement::Impl::awaitStart(int running, const char *job, const QString &contextPrefix,
+                                   bool flushOtherState) {
+  const auto call = [&](const char *text, auto &&engineCall) {
+    return libcall::wrapped(libcall::Brel, text, __FILE__, __LINE__, job, engineCall,
+                            libcall::FailureForm::Colon);
+  };
+  const auto flush = [&] {
+    return call("brel_measure_flush(measurement_)",
+                [this] { return brel_measure_flush(measurement_); });
+  };
   const Clock::time_point deadline = Clock::now() + startTimeout;
-  readPosition_ = 0;
   for (;;) {
     const int current = brel_measure_state(measurement_);
-    if (current == BREL_MEASURE_RECORDING)
-      break;
+    if (current == running)
+      return true;
     if (current != BREL_MEASURE_READY) {
       emit owner_->measurementCompletedWithErrors(MeasurementError::FailedToStart);
-      MEASURE_CALL(brel_measure_flush(measurement_));
-      return;
+      if (flushOtherState)
+        flush();
+      return false;
     }
-    if (Clock::now() < deadline) {
-      std::this_thread::sleep_for(startPoll);
-      continue;
-    }
-    const int cancelled = MEASURE_CALL(brel_measure_cancel(measurement_));
-    if (!succeeded(cancelled)) {
-      emit owner_->measurementCompletedWithErrors(QStringLiteral("spectrum_timeout_cancel"),
-                                                  asCode(cancelled));
-      return;
-    }
-    const int flushed = MEASURE_CALL(brel_measure_flush(measurement_));
-    if (!succeeded(flushed)) {
-      emit owner_->measurementCompletedWithErrors(QStringLiteral("spectrum_timeout_flush"),
-                                                  asCode(flushed));
-      return;
-    }
-    emit owner_->measurementCompletedWithErrors(MeasurementError::FailedToStart);
-    return;
+    if (Clock::now() >= deadline)
+      break;
+    std::this_thread::sleep_for(startPoll);
   }
+  const int cancelled = call("brel_measure_cancel(measurement_)",
+                             [this] { return brel_measure_cancel(measurement_); });
+  if (!succeeded(cancelled)) {
+    emit owner_->measurementCompletedWithErrors(contextPrefix + QStringLiteral("_timeout_cancel"),
+                                                asCode(cancelled));
+    return false;
+  }
+  const int flushed = flush();
+  if (!succeeded(flushed)) {
+    emit owner_->measurementCompletedWithErrors(contextPrefix + QStringLiteral("_timeout_flush"),
+                                                asCode(flushed));
+    return false;
+  }
+  emit owner_->measurementCompletedWithErrors(MeasurementError::FailedToStart);
+  return false;
+}
+
+void Measurement::Impl::spectrumJob(int position) {
+  readPosition_ = 0;
+  if (!awaitStart(BREL_MEASURE_RECORDING, __PRETTY_FUNCTION__, QStringLiteral("spectrum"), true))
+    return;
 
   LOG_INFO("Started spectrum measurement");
   emit owner_->measurementStarted();
@@ -237,34 +252,8 @@ void Measurement::Impl::spectrumJob(int position) {
 }
 
 void Measurement::Impl::monitoringJob() {
-  const Clock::time_point deadline = Clock::now() + startTimeout;
-  for (;;) {
-    const int current = brel_measure_state(measurement_);
-    if (current == BREL_MEASURE_MONITORING)
-      break;
-    if (current != BREL_MEASURE_READY) {
-      emit owner_->measurementCompletedWithErrors(MeasurementError::FailedToStart);
-      return;
-    }
-    if (Clock::now() < deadline) {
-      std::this_thread::sleep_for(startPoll);
-      continue;
-    }
-    const int cancelled = MEASURE_CALL(brel_measure_cancel(measurement_));
-    if (!succeeded(cancelled)) {
-      emit owner_->measurementCompletedWithErrors(QStringLiteral("monitor_timeout_cancel"),
-                                                  asCode(cancelled));
-      return;
-    }
-    const int flushed = MEASURE_CALL(brel_measure_flush(measurement_));
-    if (!succeeded(flushed)) {
-      emit owner_->measurementCompletedWithErrors(QStringLiteral("monitor_timeout_flush"),
-                                                  asCode(flushed));
-      return;
-    }
-    emit owner_->measurementCompletedWithErrors(MeasurementError::FailedToStart);
+  if (!awaitStart(BREL_MEASURE_MONITORING, __PRETTY_FUNCTION__, QStringLiteral("monitor"), false))
     return;
-  }
 
   LOG_INFO("Started volume monitoring");
   emit owner_->monitoringStarted();

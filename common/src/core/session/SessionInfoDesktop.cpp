@@ -1,6 +1,7 @@
 #include "SessionInfoDesktop.h"
 
 #include "RandomNames.h"
+#include "core/app/QmlSingleton.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/ErrorCodes.h"
@@ -22,15 +23,8 @@ SessionInfoBase &SessionInfo() {
   return *SessionInfoDesktop::instance();
 }
 
-QObject *SessionInfoDesktop::qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine) {
-  Q_UNUSED(engine);
-  Q_UNUSED(scriptEngine);
-  static bool ownershipSet = false;
-  if (!ownershipSet) {
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    ownershipSet = true;
-  }
-  return instance();
+QObject *SessionInfoDesktop::qmlInstance(QQmlEngine *, QJSEngine *) {
+  return programOwnedQmlSingleton(instance());
 }
 
 SessionInfoDesktop::~SessionInfoDesktop() = default;

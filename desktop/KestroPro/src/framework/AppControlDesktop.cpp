@@ -1,5 +1,6 @@
 #include "AppControlDesktop.h"
 
+#include "core/account/AccountData.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/LibraryCalls.h"
@@ -82,6 +83,7 @@ void registerQmlSingletons() {
   qmlRegisterSingletonType<SessionInfoDesktop>("Session", 1, 0, "Session",
                                                &SessionInfoDesktop::qmlInstance);
   qmlRegisterSingletonType<DeviceInfo>("Device", 1, 0, "Device", &DeviceInfo::qmlInstance);
+  qmlRegisterSingletonType<AccountData>("Account", 1, 0, "Account", &AccountData::qmlInstance);
 }
 
 namespace {
@@ -95,6 +97,8 @@ void initialiseDesktopController(AppControllerDesktop *controller) {
 } // namespace
 
 void createAppController(QQmlApplicationEngine *engine) {
+  // The account follows the session from the controller's first start on.
+  AccountData::instance();
   auto *controller = new AppControllerDesktop(engine);
   setAppControlBase(controller);
   logging::util::setErrorDisplay([](const QString &text) {
