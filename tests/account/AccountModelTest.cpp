@@ -209,6 +209,14 @@ TEST_F(AccountModelTest, ActivatingNoRoomOrAMissingOneStartsNothing) {
   EXPECT_EQ(warned[0].level, tamsel::log::WARNING);
   EXPECT_EQ(settings().value(settingsKey::activeRoomUuid).toString(), QString());
 
+  // A connection that succeeds after its room went away opens nothing.
+  {
+    ModelSignals heard;
+    account().connectionSucceeded();
+    EXPECT_EQ(heard.results(), std::vector<int>{int(ActivateRoomStatus::failed)});
+  }
+  EXPECT_EQ(account().activeRoomUuid(), uuid);
+
   // The stored room comes back at the next start; a vanished one is forgotten.
   settings().setValue(settingsKey::activeRoomUuid, missing);
   account().activateStoredRoom();

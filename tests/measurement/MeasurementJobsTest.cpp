@@ -669,8 +669,9 @@ TEST_F(JobsTest, TheHandleGoesOnlyAfterARunningJobHasEnded) {
     ASSERT_NE(gone, calls.end());
     for (auto later = gone + 1; later != calls.end(); ++later)
       EXPECT_NE(later->handle, handle) << later->function;
+    // No release is left over: a held step that was cancelled needs none, and a
+    // kept one would let the next recording run on into processing.
     controls(R"({"gate": "none"})");
-    brel_test_release_step();
   }
 }
 
