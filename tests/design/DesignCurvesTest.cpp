@@ -251,7 +251,9 @@ void holdKestro(int state) {
     return;
   }
   tamsel::test::holdDesign(Technology::Kestro, 10);
-  ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
+  // Long enough that a loaded machine still finds it running.
+  ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold", "delays": {"bm_initialize": 600000}})"),
+            BREL_SUCCESS);
   const int32_t groups[] = {1};
   const int32_t crossovers[] = {80};
   brel_bm_params bass{};
@@ -285,10 +287,8 @@ TEST_F(DesignTest, GettersLogAStateBelowTheirOwnAndAnswerWhatTheEngineHolds) {
       // A result the engine has not made is an empty curve, not an error.
       EXPECT_EQ(curve, state >= getter.madeAt) << getter.label << " at " << state;
     }
-    // A release with no step held would be kept for the next held step and
-    // let it end while its getters run.
-    if (state == 11)
-      brel_test_release_step();
+    ASSERT_EQ(brel_test_design_controls(R"({"delays": {"bm_initialize": 0}})"), BREL_SUCCESS);
+    brel_test_release_step();
     design->destroy();
   }
 }

@@ -231,6 +231,7 @@ void FilterDesign::Impl::startJob(FilterDesignCalculation::Type calculation, Des
   std::shared_future<void> job = make_design_job(design, calculation, std::move(steps));
   std::lock_guard lock(mutex_);
   job_ = std::move(job);
+  ++jobsStarted_;
 }
 
 void FilterDesign::Impl::initialise(const std::shared_ptr<SerialisedObject> &underlyingMeasurement,

@@ -5,6 +5,7 @@
 #include "SerialisedObject.h"
 #include "core/libraries/ErrorCodes.h"
 #include "core/records/PlotData.h"
+#include "core/records/Serialisable.h"
 #include "core/session/SessionTypes.h"
 
 #include <QObject>
@@ -49,6 +50,25 @@ class FilterDesign : public QObject {
 public:
   class Impl;
 
+  // What a project keeps of a design besides its blob, so that a loaded
+  // design can be brought back to the state it had reached.
+  class SavedData : public Serialisable {
+  public:
+    int version() const override { return 5; }
+    void serialize(QDataStream &stream) const override;
+    // Older versions leave the fields they lack as they were; before version
+    // 4 the technology is the standard one.
+    void deserialize(QDataStream &stream, int storedVersion) override;
+
+    int32_t designState = 0;
+    int64_t bassControlSeed = 0;
+    int32_t bassControlCorrection = 0;
+    int32_t impulseTimeOrigin = 0;
+    int32_t bassControlRequest = 0;
+    int32_t technology = Technology::Kestro;
+    bool phaseCorrFull = false;
+  };
+
   static FilterDesign *instance();
   ~FilterDesign() override;
 
@@ -74,6 +94,14 @@ public:
   // The design blob, owning its bytes; read afresh unless the design is
   // suspended. Empty without a design. Throws BrelResult::Code.
   std::shared_ptr<SerialisedFilterDesign> serialisedData();
+  // The record to save with the design blob: the design's state when it is
+  // a running one, else the state of the record restored last (2 before any).
+  SavedData savedData();
+  // Takes the record of a loaded design and replays, without step signals,
+  // the steps the resumed design still lacks. Runs a local event loop on the
+  // calling thread (the GUI thread or a pool thread) while the steps run.
+  // Throws FilterDesignError::PriorJobStillRunning when a step cannot start.
+  void setSavedData(const SavedData &data);
   // Sample rate of the measured data, else the device's.
   float designSampleRate() const;
 

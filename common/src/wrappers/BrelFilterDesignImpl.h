@@ -70,10 +70,21 @@ public:
   bool phaseCorrFull() const { return phaseCorrFull_; }
   void setPhaseCorrFull(bool full) { phaseCorrFull_ = full; }
   int32_t impulseTimeOrigin() const { return impulseTimeOrigin_; }
+  void setImpulseTimeOrigin(int32_t origin) { impulseTimeOrigin_ = origin; }
   int64_t bassControlSeed() const { return bassControlSeed_; }
   void setBassControlSeed(int64_t seed) { bassControlSeed_ = seed; }
   int32_t bassControlCorrection() const { return bassControlCorrection_; }
   void setBassControlCorrection(int32_t correction) { bassControlCorrection_ = correction; }
+  int32_t bassControlRequest() const { return bassControlRequest_; }
+  void setBassControlRequest(int32_t request) { bassControlRequest_ = request; }
+  // The state of the saved record taken or restored last.
+  int32_t savedDesignState() const { return savedDesignState_; }
+  void setSavedDesignState(int32_t state) { savedDesignState_ = state; }
+  // The state of the record restored last; 2 before any.
+  int32_t restoredState() const { return restoredState_; }
+  void setRestoredState(int32_t state) { restoredState_ = state; }
+  // Counts the jobs started, so a caller can tell whether a launcher started one.
+  unsigned jobsStarted() const { return jobsStarted_; }
 
   // The start check: false when the calculation is the one running; waits up
   // to 5 s for the last job, then throws FilterDesignError::PriorJobStillRunning.
@@ -187,6 +198,10 @@ private:
   std::atomic<int32_t> impulseTimeOrigin_{0};
   std::atomic<int64_t> bassControlSeed_{0};
   std::atomic<int32_t> bassControlCorrection_{0};
+  std::atomic<int32_t> bassControlRequest_{0};
+  std::atomic<int32_t> savedDesignState_{0};
+  std::atomic<int32_t> restoredState_{2};
+  std::atomic<unsigned> jobsStarted_{0};
 };
 
 } // namespace brel
