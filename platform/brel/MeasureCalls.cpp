@@ -305,7 +305,12 @@ int brel_measure_details(brel_measurement *measurement, brel_measurement_details
                      [&](Engine &engine, auto &, Measurement &m, auto &) {
                        if (details == nullptr)
                          fail(BREL_INVALID_ARGUMENT, "no record to fill");
-                       const auto [peak, rms] = levels(engine, m);
+                       auto [peak, rms] = levels(engine, m);
+                       {
+                         std::lock_guard lock(engine.controlMutex);
+                         if (const auto level = brelsim::MeasureControls::get().inputLevel)
+                           peak = rms = *level;
+                       }
                        m.fillDetails(*details, peak, rms);
                      });
 }

@@ -32,6 +32,7 @@ void resetMeasureControls() {
   c.padBlobsTo = 0;
   c.version = blobVersion;
   c.updateConverts = false;
+  c.inputLevel.reset();
 }
 
 } // namespace brelsim
@@ -58,6 +59,7 @@ int brel_test_measure_controls(const char *text) {
     auto pad = c.padBlobsTo;
     auto version = c.version;
     auto converts = c.updateConverts;
+    auto inputLevel = c.inputLevel;
     for (const auto &item : j.items()) {
       const std::string &key = item.key();
       const json &v = item.value();
@@ -106,6 +108,8 @@ int brel_test_measure_controls(const char *text) {
         version = v.get<uint32_t>();
       } else if (key == "updateConverts" && v.is_boolean()) {
         converts = v.get<bool>();
+      } else if (key == "inputLevel" && (v.is_number() || v.is_null())) {
+        inputLevel = v.is_null() ? std::nullopt : std::optional<float>(v.get<float>());
       } else {
         return refuse("unknown key or unfit value \"" + key + "\"");
       }
@@ -120,6 +124,7 @@ int brel_test_measure_controls(const char *text) {
     c.padBlobsTo = pad;
     c.version = version;
     c.updateConverts = converts;
+    c.inputLevel = inputLevel;
   } catch (const std::exception &error) {
     return refuse(error.what());
   }

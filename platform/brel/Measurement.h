@@ -75,6 +75,7 @@ struct MeasureControls {
   uint64_t padBlobsTo = 0;
   uint32_t version = blobVersion;
   bool updateConverts = false;
+  std::optional<float> inputLevel; // both level figures of every details record
   std::vector<uint8_t> readyBlob;
 
   static MeasureControls &get();

@@ -78,7 +78,8 @@ BREL_API int brel_test_open_handles(void);
     "recalibrationDrops": [1],  positions the next recalibration removes
     "padBlobsTo": 4096,         blobs are padded to this size
     "blobVersion": 2,           blobs carry this format version
-    "updateConverts": true}     brel_measure_update_data hands out a converted copy
+    "updateConverts": true,     brel_measure_update_data hands out a converted copy
+    "inputLevel": -20}          both level figures of every details record (null: the input's)
    Returns 2 with a last error text for anything else. */
 BREL_API int brel_test_measure_controls(const char *json);
 /* Lets a step held by a "hold" gate end (measurement, design and export steps); a release given

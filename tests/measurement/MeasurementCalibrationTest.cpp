@@ -79,15 +79,6 @@ std::vector<std::string> recalibrationCalls() {
   return names;
 }
 
-int brelCodeOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (BrelResult::Code code) {
-    return code;
-  }
-  return 0;
-}
-
 // A calibration from 0 Hz to half of 48 kHz, which the device keeps as it is.
 recording::MicCalibration calibrationOf(int points) {
   recording::MicCalibration calibration;

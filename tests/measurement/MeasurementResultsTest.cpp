@@ -30,15 +30,6 @@ std::set<int> measuredPositionsOfEngine() {
   return Measurement::Impl::measuredPositions(details);
 }
 
-int brelCodeOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (BrelResult::Code code) {
-    return code;
-  }
-  return 0;
-}
-
 } // namespace
 
 TEST_F(MeasurementResultsTest, PreciseFlagsFollowTheEnginesPositionRecords) {
@@ -67,7 +58,10 @@ TEST_F(MeasurementResultsTest, TheFirstOfTwoRecordsOfAPositionDecides) {
 TEST_F(MeasurementResultsTest, MagnitudeResponsesOfAMeasuredPositionShowTheRoom) {
   connectDevice();
   measurement->createMeasurement();
-  measureInEngine(0);
+  allowSound();
+  QSignalSpy completed(measurement, &Measurement::measurementCompletedOk);
+  measurement->measure(0);
+  ASSERT_TRUE(completed.count() > 0 || completed.wait(20000));
   const int speakers = brel::Device::instance()->numSpeakers();
   ASSERT_EQ(speakers, 6);
   brel_test_clear_calls();

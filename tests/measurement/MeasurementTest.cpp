@@ -38,15 +38,6 @@ std::vector<int> enginePositions() {
   return positions;
 }
 
-int brelCodeOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (BrelResult::Code code) {
-    return code;
-  }
-  return 0;
-}
-
 uintptr_t address(const void *pointer) {
   return reinterpret_cast<uintptr_t>(pointer);
 }

@@ -6,6 +6,7 @@
 #include "EngineCallLog.h"
 #include "EngineTest.h"
 #include "core/libraries/LibraryCalls.h"
+#include "core/session/SessionInfoBase.h"
 #include "fakes/FakeWrappers.h"
 #include "wrappers/Device.h"
 #include "wrappers/Measurement.h"
@@ -15,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +34,16 @@ inline std::string engineError() {
   char text[512] = {};
   brel_last_errmsg(text, sizeof text);
   return text;
+}
+
+// The engine code an operation throws; 0 when it throws none.
+inline int brelCodeOf(const std::function<void()> &operation) {
+  try {
+    operation();
+  } catch (BrelResult::Code code) {
+    return code;
+  }
+  return 0;
 }
 
 // The measurement calls logged since the log was last cleared, without the state polls.
@@ -70,6 +83,14 @@ protected:
   void TearDown() override {
     measurement->destroy();
     EngineTest::TearDown();
+  }
+
+  // Lets the measurement play sound, after the session has taken in the connection, which
+  // forbids it.
+  static void allowSound() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    SessionInfo().setAllowedToPlaySound(true);
   }
 
   // Connects the device wrapper to the simulated processor.
