@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace brel {
@@ -36,6 +37,29 @@ void readRawFloats(QDataStream &stream, std::vector<float> &values) {
 }
 
 } // namespace
+
+bool BreakPoints::validateAndNormalise() {
+  constexpr float topHz = 24000.0f;
+  if (frequencies.empty() || gains.size() != frequencies.size() || frequencies.front() < 0.0f)
+    return false;
+  for (size_t i = 1; i < frequencies.size(); ++i)
+    if (!(frequencies[i] > frequencies[i - 1]))
+      return false;
+  if (highLimitHz > topHz)
+    highLimitHz = topHz;
+  if (lowLimitHz < 0.0f || !(highLimitHz > lowLimitHz))
+    return false;
+  if (frequencies.front() > 0.0f) {
+    frequencies.insert(frequencies.begin(), 0.0f);
+    gains.insert(gains.begin(), gains.front());
+  }
+  if (frequencies.back() < topHz) {
+    frequencies.push_back(topHz);
+    gains.push_back(gains.back());
+  }
+  return std::any_of(frequencies.begin(), frequencies.end(),
+                     [](float f) { return f > 0.0f && f < topHz; });
+}
 
 QDataStream &operator<<(QDataStream &stream, const BreakPoints &points) {
   const size_t count = points.frequencies.size();

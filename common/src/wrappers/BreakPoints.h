@@ -16,6 +16,10 @@ struct BreakPoints {
 
   // (first, last): the breakpoints inside the limits; (0, -1) without any.
   std::pair<int, int> indexRangeInsideLimits() const;
+
+  // Checks a curve read from outside and completes it with end points at
+  // 0 Hz and 24000 Hz; caps the high limit at 24000 Hz even when it fails.
+  bool validateAndNormalise();
 };
 
 // Limits through the stream's float operator, then int32 n and n raw

@@ -1,0 +1,295 @@
+#include "FilterDesignHandler.h"
+
+#include "Measurement.h"
+#include "TargetCurveIO.h"
+#include "core/app/AppControlBase.h"
+#include "core/log/Log.h"
+#include "core/log/Logging.h"
+#include "core/session/SessionInfoBase.h"
+#include "util/AsyncTasks.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+using brel::FilterDesign;
+
+constexpr int progressIntervalMs = 10;
+// Reported when preparing fails with something other than a design or engine error.
+constexpr int unexpectedPreparationError = FilterDesignError::NotInitialised;
+
+// Hands a callback to the GUI thread, where it runs only while the handler lives.
+using Post = std::function<void(std::function<void()>)>;
+
+} // namespace
+
+FilterDesignHandler::FilterDesignHandler()
+    : contextObject(std::make_unique<QObject>()), progressTimer(std::make_unique<QTimer>()) {
+  connectSignals();
+  progressTimer->setInterval(progressIntervalMs);
+}
+
+FilterDesignHandler::~FilterDesignHandler() {
+  progressTimer.reset();
+  contextObject.reset();
+}
+
+bool FilterDesignHandler::proceedAutomatically() {
+  return true;
+}
+void FilterDesignHandler::operationCancelled() {}
+void FilterDesignHandler::updateProgress(double) {}
+void FilterDesignHandler::designResumed() {}
+void FilterDesignHandler::preparationFinished() {}
+void FilterDesignHandler::designCreationStarting() {}
+void FilterDesignHandler::designCreationFailed(BrelResult::Code) {}
+void FilterDesignHandler::preprocessStarted() {}
+void FilterDesignHandler::preprocessCompleted() {}
+void FilterDesignHandler::phaseCorrectionStarted() {}
+void FilterDesignHandler::phaseCorrectionCompleted() {}
+void FilterDesignHandler::delayGainStarted() {}
+void FilterDesignHandler::delayGainCompleted() {}
+void FilterDesignHandler::designStarted() {}
+void FilterDesignHandler::designCompleted() {}
+void FilterDesignHandler::bcInitializeStarted() {}
+void FilterDesignHandler::bcInitializeCompleted() {}
+void FilterDesignHandler::bcOptimiseStarted() {}
+void FilterDesignHandler::bcOptimiseCompleted() {}
+void FilterDesignHandler::veltraCalculationStarting() {}
+void FilterDesignHandler::veltraCalculationCompleted() {}
+void FilterDesignHandler::veltraOperationStarted(FilterDesignCalculation::Type) {}
+void FilterDesignHandler::veltraOperationCompleted(FilterDesignCalculation::Type) {}
+void FilterDesignHandler::veltraOperationCompletedWithErrors(int, FilterDesignCalculation::Type,
+                                                             int) {}
+
+void FilterDesignHandler::continueDesign() {
+  FilterDesign *design = FilterDesign::instance();
+  const Technology::Type technology = design->technology();
+  if (technology == Technology::Veltra ||
+      (technology == Technology::Kestro && !design->isPreprocessed()))
+    design->startPreprocess();
+}
+
+void FilterDesignHandler::startTimer() {
+  progressTimer->start();
+}
+
+void FilterDesignHandler::stopTimer() {
+  progressTimer->stop();
+}
+
+void FilterDesignHandler::connectSignals() {
+  using D = FilterDesign;
+  D *design = D::instance();
+  QObject *context = contextObject.get();
+  // A step that starts: the callback, an optional memory note, the timer.
+  const auto started = [&](void (D::*signal)(), void (FilterDesignHandler::*callback)(),
+                           const char *note) {
+    QObject::connect(design, signal, context, [this, callback, note] {
+      (this->*callback)();
+      if (note != nullptr)
+        logMemoryUsage(QString::fromLatin1(note));
+      startTimer();
+    });
+  };
+  // A step that ends well: the timer stops, an optional memory note, the callback.
+  const auto completed = [&](void (D::*signal)(), void (FilterDesignHandler::*callback)(),
+                             const char *note) {
+    QObject::connect(design, signal, context, [this, callback, note] {
+      stopTimer();
+      if (note != nullptr)
+        logMemoryUsage(QString::fromLatin1(note));
+      (this->*callback)();
+    });
+  };
+  const auto failed = [&](void (D::*signal)(BrelResult::Code),
+                          void (FilterDesignHandler::*callback)(BrelResult::Code)) {
+    QObject::connect(design, signal, context, [this, callback](BrelResult::Code code) {
+      stopTimer();
+      (this->*callback)(code);
+    });
+  };
+
+  started(&D::preprocessStarted, &FilterDesignHandler::preprocessStarted, "preprocess starting");
+  completed(&D::preprocessCompleted, &FilterDesignHandler::preprocessCompleted,
+            "preprocess completed");
+  failed(&D::preprocessCompletedWithErrors, &FilterDesignHandler::preprocessCompletedWithErrors);
+  // Here the note comes before the page hears of the step.
+  QObject::connect(design, &D::phaseCorrectionStarted, context, [this] {
+    logMemoryUsage(QStringLiteral("phase correction starting"));
+    phaseCorrectionStarted();
+    startTimer();
+  });
+  QObject::connect(design, &D::phaseCorrectionCompleted, context, [this] {
+    stopTimer();
+    logMemoryUsage(QStringLiteral("phase correction completed"));
+    phaseCorrectionCompleted();
+    if (proceedAutomatically())
+      startFollowUp([] { FilterDesign::instance()->startDelayGainDesign(); },
+                    [this](BrelResult::Code code) { delayGainCompletedWithErrors(code); });
+  });
+  failed(&D::phaseCorrectionCompletedWithErrors,
+         &FilterDesignHandler::phaseCorrectionCompletedWithErrors);
+  started(&D::delayGainStarted, &FilterDesignHandler::delayGainStarted, nullptr);
+  completed(&D::delayGainCompleted, &FilterDesignHandler::delayGainCompleted, nullptr);
+  failed(&D::delayGainCompletedWithErrors, &FilterDesignHandler::delayGainCompletedWithErrors);
+  started(&D::designStarted, &FilterDesignHandler::designStarted, "power correction starting");
+  completed(&D::designCompleted, &FilterDesignHandler::designCompleted,
+            "power correction completed");
+  failed(&D::designCompletedWithErrors, &FilterDesignHandler::designCompletedWithErrors);
+  started(&D::bcInitializeStarted, &FilterDesignHandler::bcInitializeStarted, nullptr);
+  completed(&D::bcInitializeCompleted, &FilterDesignHandler::bcInitializeCompleted, nullptr);
+  failed(&D::bcInitCompletedWithError, &FilterDesignHandler::bcInitCompletedWithError);
+  started(&D::bcOptimiseStarted, &FilterDesignHandler::bcOptimiseStarted, nullptr);
+  completed(&D::bcOptimiseCompleted, &FilterDesignHandler::bcOptimiseCompleted, nullptr);
+  failed(&D::bcOptimiseCompletedWithError, &FilterDesignHandler::bcOptimiseCompletedWithError);
+
+  QObject::connect(design, &D::veltraOperationStarted, context,
+                   [this](FilterDesignCalculation::Type operation) {
+                     veltraOperationStarted(operation);
+                     logMemoryUsage(QStringLiteral("veltra operation starting"));
+                     startTimer();
+                   });
+  QObject::connect(design, &D::veltraOperationCompleted, context,
+                   [this](FilterDesignCalculation::Type operation) {
+                     stopTimer();
+                     logMemoryUsage(QStringLiteral("veltra operation completed"));
+                     veltraOperationCompleted(operation);
+                   });
+  QObject::connect(design, &D::veltraOperationCompletedWithErrors, context,
+                   [this](FilterDesignCalculation::Type operation, int errorCode) {
+                     stopTimer();
+                     relayVeltraError(operation, errorCode);
+                   });
+  QObject::connect(design, &D::operationCancelled, context, [this] {
+    stopTimer();
+    operationCancelled();
+  });
+  QObject::connect(progressTimer.get(), &QTimer::timeout, context,
+                   [this] { updateProgress(FilterDesign::instance()->progress()); });
+}
+
+void FilterDesignHandler::relayVeltraError(FilterDesignCalculation::Type operation, int errorCode) {
+  SessionInfoBase &session = SessionInfo();
+  veltraOperationCompletedWithErrors(session.getCurrentVeltraChannel(), operation, errorCode);
+  session.setCurrentVeltraChannel(-1);
+}
+
+void FilterDesignHandler::startFollowUp(const std::function<void()> &start,
+                                        const std::function<void(BrelResult::Code)> &failed) {
+  try {
+    start();
+  } catch (FilterDesignError::Code code) {
+    handleFilterDesignError(code, false);
+  } catch (BrelResult::Code code) {
+    failed(code);
+  }
+}
+
+void FilterDesignHandler::prepare() {
+  if (preparing)
+    return;
+  preparing = true;
+  const QPointer<QObject> alive(contextObject.get());
+  const Post post = [alive](std::function<void()> callback) {
+    runOnMainThread([alive, callback = std::move(callback)] {
+      if (alive)
+        callback();
+    });
+  };
+  runAsync([this, post] {
+    AppControllerBase *controller = hasAppControlBase() ? AppControlBase() : nullptr;
+    const auto taskGuard = controller != nullptr ? controller->acquireTaskGuard() : nullptr;
+    // Once shutdown has begun nothing new is made.
+    if (controller == nullptr || taskGuard)
+      prepareOnPool(post);
+    post([this] { preparing = false; });
+  });
+}
+
+void FilterDesignHandler::prepareOnPool(const Post &post) {
+  bool creating = false;
+  try {
+    brel::Measurement *measurement = brel::Measurement::instance();
+    FilterDesign *design = FilterDesign::instance();
+    if (!measurement->isFinalized() && measurement->isCreated() && !design->isPreprocessed()) {
+      if (SessionInfo().hasMeasurement())
+        measurement->finalize();
+      post([] { SessionInfo().setCanSaveSnapshot(true); });
+    }
+    if (design->isSuspended()) {
+      design->resumeIfSuspended();
+      post([this] { designResumed(); });
+    } else if (!design->isInitialised()) {
+      creating = true;
+      post([this] {
+        SessionInfo().clearCalculatedSettings();
+        designCreationStarting();
+      });
+      const bool veltra = SessionInfo().getSelectedCorrection() == Correction::Veltra;
+      design->initialise(nullptr, veltra ? Technology::Veltra : Technology::Kestro);
+      post([this] { continueDesign(); });
+    }
+    post([this] { preparationFinished(); });
+  } catch (BrelResult::Code code) {
+    if (creating) {
+      post([this, code] {
+        if (hasAppControlBase())
+          AppControlBase()->dispatchNotification(MessageId::Fd_init_error,
+                                                 errorCodeParameters(code),
+                                                 AppControllerBase::Dialogue, code, {});
+        designCreationFailed(code);
+        SessionInfo().clearCalculatedSettings();
+      });
+    } else {
+      post([this, code] { handleFilterDesignError(code, false); });
+    }
+  } catch (FilterDesignError::Code code) {
+    post([this, code] { handleFilterDesignError(code, false); });
+  } catch (const std::exception &error) {
+    TAMSEL_LOGF(tamsel::log::ERROR, "Filter design preparation failed: %s", error.what());
+    post([this] { handleFilterDesignError(unexpectedPreparationError, false); });
+  } catch (...) {
+    TAMSEL_LOGF(tamsel::log::ERROR, "%s", "Filter design preparation failed: unknown exception");
+    post([this] { handleFilterDesignError(unexpectedPreparationError, false); });
+  }
+}
+
+void FilterDesignHandler::startPhaseCorrection() {
+  if (!proceedAutomatically())
+    return;
+  try {
+    FilterDesign::instance()->startPhaseCorrection();
+  } catch (FilterDesignError::Code code) {
+    handleFilterDesignError(code, storeTargetCurve());
+  } catch (BrelResult::Code code) {
+    phaseCorrectionCompletedWithErrors(code);
+  }
+}
+
+void FilterDesignHandler::startKestroPowerCorrection(brel::PowerCorrectionOption option) {
+  FilterDesign *design = FilterDesign::instance();
+  if (!proceedAutomatically() || !design->isInitialised())
+    return;
+  try {
+    design->startKestroPowerCorrection(option);
+  } catch (FilterDesignError::Code code) {
+    handleFilterDesignError(code, storeTargetCurve());
+  } catch (BrelResult::Code code) {
+    designCompletedWithErrors(code);
+  }
+}
+
+bool FilterDesignHandler::storeTargetCurve() {
+  const brel::BreakPoints target = SessionInfo().getTargetCurve(-1);
+  return !targetCurveIO::SaveToTargetsDir(target, targetCurveName(), QString()).isEmpty();
+}
+
+brel::BreakPoints FilterDesignHandler::convertShelvesToPoints(double bass, double treble) {
+  return FilterDesign::instance()->shelvesToTarget(static_cast<float>(bass),
+                                                   static_cast<float>(treble), 0);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "BreakPoints.h"
+#include "BrelFilterDesign.h"
+#include "core/libraries/ErrorCodes.h"
+#include "core/session/SessionTypes.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+class QTimer;
+
+// The part a page controller takes in the filter design: every signal of the
+// design wrapper becomes a virtual call on the GUI thread, a progress timer
+// runs while a step runs, and the steps that follow one another by
+// themselves are started here.
+class FilterDesignHandler {
+public:
+  FilterDesignHandler();
+  FilterDesignHandler(const FilterDesignHandler &) = delete;
+  FilterDesignHandler &operator=(const FilterDesignHandler &) = delete;
+
+  virtual QString targetCurveName() = 0;
+  // errorCode: a FilterDesignError::Code, or a BrelResult::Code from a failed
+  // preparation; targetSaved: whether the current target went to the targets folder.
+  virtual void handleFilterDesignError(int errorCode, bool targetSaved) = 0;
+  virtual bool proceedAutomatically();
+  virtual void operationCancelled();
+  virtual void updateProgress(double progress);
+  virtual void designResumed();
+  virtual void preparationFinished();
+  virtual void designCreationStarting();
+  // Starts preprocessing where the new design needs it.
+  virtual void continueDesign();
+  virtual void designCreationFailed(BrelResult::Code code);
+  virtual void preprocessStarted();
+  virtual void preprocessCompleted();
+  virtual void preprocessCompletedWithErrors(BrelResult::Code code) = 0;
+  virtual void phaseCorrectionStarted();
+  virtual void phaseCorrectionCompleted();
+  virtual void phaseCorrectionCompletedWithErrors(BrelResult::Code code) = 0;
+  virtual void delayGainStarted();
+  virtual void delayGainCompleted();
+  virtual void delayGainCompletedWithErrors(BrelResult::Code code) = 0;
+  virtual void designStarted();
+  virtual void designCompleted();
+  virtual void designCompletedWithErrors(BrelResult::Code code) = 0;
+  virtual void bcInitializeStarted();
+  virtual void bcInitializeCompleted();
+  virtual void bcInitCompletedWithError(BrelResult::Code code) = 0;
+  virtual void bcOptimiseStarted();
+  virtual void bcOptimiseCompleted();
+  virtual void bcOptimiseCompletedWithError(BrelResult::Code code) = 0;
+  virtual void veltraCalculationStarting();
+  virtual void veltraCalculationCompleted();
+  virtual void veltraOperationStarted(FilterDesignCalculation::Type operation);
+  virtual void veltraOperationCompleted(FilterDesignCalculation::Type operation);
+  virtual void veltraOperationCompletedWithErrors(int channel,
+                                                  FilterDesignCalculation::Type operation,
+                                                  int errorCode);
+  virtual ~FilterDesignHandler();
+
+  // Makes sure a design of the current measurement exists, on the global
+  // pool; the outcome comes back through the callbacks. Does nothing while an
+  // earlier preparation still runs.
+  void prepare();
+  void startPhaseCorrection();
+  void startKestroPowerCorrection(brel::PowerCorrectionOption option);
+  // Stores the session's target in the targets folder; true when written.
+  bool storeTargetCurve();
+  brel::BreakPoints convertShelvesToPoints(double bass, double treble);
+
+private:
+  void connectSignals();
+  void startTimer();
+  void stopTimer();
+  void prepareOnPool(const std::function<void(std::function<void()>)> &post);
+  // Runs a step the relay starts by itself: its failure reaches the page,
+  // never the event loop.
+  void startFollowUp(const std::function<void()> &start,
+                     const std::function<void(BrelResult::Code)> &failed);
+  // The page hears of the failure with the channel it concerned; the walk then has none.
+  void relayVeltraError(FilterDesignCalculation::Type operation, int errorCode);
+
+  std::unique_ptr<QObject> contextObject;
+  std::unique_ptr<QTimer> progressTimer;
+  bool preparing = false;
+};
