@@ -24,6 +24,13 @@ void runOnMainThread(std::function<void()> task, int delayMs) {
   QTimer::singleShot(delayMs, QCoreApplication::instance(), std::move(task));
 }
 
+void runOnMainThreadWhileAlive(const QPointer<QObject> &context, std::function<void()> task) {
+  runOnMainThread([alive = context, task = std::move(task)] {
+    if (alive)
+      task();
+  });
+}
+
 void executeOnMainThread(std::function<void()> task) {
   QCoreApplication *app = QCoreApplication::instance();
   if (app->thread() == QThread::currentThread()) {

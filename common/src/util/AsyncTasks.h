@@ -4,6 +4,7 @@
 // nothing but the hand-over: no locking, no cancellation, no exception
 // handling; tasks catch their own errors.
 
+#include <QPointer>
 #include <QRunnable>
 
 #include <functional>
@@ -24,6 +25,11 @@ void runAsync(std::function<void()> task, QThreadPool *pool = nullptr);
 
 // Runs the task on the GUI thread after the delay; never inside the call.
 void runOnMainThread(std::function<void()> task, int delayMs = 0);
+
+// As runOnMainThread, but the task is dropped when the context object has been
+// destroyed by the time it would run. Take the pointer on the context's own
+// thread: a raw pointer carried to a pool thread may already dangle there.
+void runOnMainThreadWhileAlive(const QPointer<QObject> &context, std::function<void()> task);
 
 // On the GUI thread runs the task at once; elsewhere queues it to the GUI thread.
 void executeOnMainThread(std::function<void()> task);

@@ -196,10 +196,7 @@ void FilterDesignHandler::prepare() {
   preparing = true;
   const QPointer<QObject> alive(contextObject.get());
   const Post post = [alive](std::function<void()> callback) {
-    runOnMainThread([alive, callback = std::move(callback)] {
-      if (alive)
-        callback();
-    });
+    runOnMainThreadWhileAlive(alive, std::move(callback));
   };
   runAsync([this, post] {
     AppControllerBase *controller = hasAppControlBase() ? AppControlBase() : nullptr;

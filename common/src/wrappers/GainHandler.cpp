@@ -38,10 +38,7 @@ void postGainJob(QObject *context, GainChangeInfo &info, std::function<Result()>
     } catch (...) {
       outcome = [failure] { failure(BrelResult::GeneralError); };
     }
-    runOnMainThread([alive, outcome = std::move(outcome)] {
-      if (alive)
-        outcome();
-    });
+    runOnMainThreadWhileAlive(alive, std::move(outcome));
   });
 }
 

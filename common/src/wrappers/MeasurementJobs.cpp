@@ -60,23 +60,25 @@ void dumpMeasurement(brel_measurement *pMeasurement, bool success) {
   }
 }
 
+// Whether the job has not ended within the wait; an empty future has no job.
+bool stillRunning(const std::future<void> &job,
+                  std::chrono::milliseconds wait = std::chrono::milliseconds(0)) {
+  return job.valid() && job.wait_for(wait) != std::future_status::ready;
+}
+
 } // namespace
 
 std::string spectrumCallText(const brel_measurement *measurement, int position) {
-  std::string number = std::to_string(position);
-  if (number.empty())
-    number = "?";
   return "brel_measure_spectrum(" + std::string(measurement != nullptr ? "ptr" : "nullptr") + ", " +
-         number + ")";
+         std::to_string(position) + ")";
 }
 
 // ---- Starting the jobs ----------------------------------------------------------------------
 
 void Measurement::Impl::startJob(std::function<void()> job) {
-  std::erase_if(replacedJobs_, [](const std::future<void> &replaced) {
-    return replaced.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  if (job_.valid() && job_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+  std::erase_if(replacedJobs_,
+                [](const std::future<void> &replaced) { return !stillRunning(replaced); });
+  if (stillRunning(job_))
     replacedJobs_.push_back(std::move(job_));
   job_ = std::async(std::launch::async, [job = std::move(job)] {
     // Nothing may escape the job's thread unseen.
@@ -95,7 +97,7 @@ void Measurement::Impl::spectrum(int position) {
     emit owner_->measurementCompletedWithErrors(MeasurementError::FailedInitialise);
     return;
   }
-  if (job_.valid() && job_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  if (stillRunning(job_)) {
     emit owner_->measurementCompletedWithErrors(MeasurementError::BlockedByPreviousJob);
     return;
   }
@@ -126,7 +128,7 @@ void Measurement::Impl::monitor() {
     return;
   }
   // Monitoring may be started again while the earlier monitoring still runs.
-  if (job_.valid() && job_.wait_for(startTimeout) != std::future_status::ready) {
+  if (stillRunning(job_, startTimeout)) {
     const int current = state();
     if (current != BREL_MEASURE_READY && current != BREL_MEASURE_MONITORING) {
       emit owner_->measurementCompletedWithErrors(MeasurementError::BlockedByPreviousJob);
