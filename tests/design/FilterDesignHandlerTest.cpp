@@ -1,6 +1,7 @@
 // The filter-design handler over the real design wrapper and the engine
 // stand-in: the signal relay with its memory notes and progress timer, the
-// preparation on the pool, the standard steps it starts and their failures.
+// preparation on the pool, the standard steps it starts and their failures,
+// and the multi-speaker channel walk.
 #include "wrappers/FilterDesignHandler.h"
 #include "StepSignals.h"
 #include "core/log/Logging.h"
@@ -37,7 +38,8 @@ public:
     std::string name;
     std::vector<int> args;
     bool onGuiThread = false;
-    QString note; // the memory note at the moment of the call
+    QString note;           // the memory note at the moment of the call
+    int veltraChannel = -1; // the session's current multi-speaker channel then
   };
 
   QString targetCurveName() override {
@@ -132,7 +134,7 @@ private:
   void record(const std::string &name, std::vector<int> args = {}) {
     calls.push_back({name, std::move(args),
                      QThread::currentThread() == QCoreApplication::instance()->thread(),
-                     lastMemoryNote()});
+                     lastMemoryNote(), SessionInfo().getCurrentVeltraChannel()});
   }
 };
 
@@ -657,3 +659,296 @@ TEST_F(FilterDesignHandlerTest, ShelvesBecomeTargetPointsAtTheDesignRate) {
 }
 
 } // namespace
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Args = std::vector<int>;
+using Calc = FilterDesignCalculation;
+
+// Six speakers on inputs 0-5, each in a group of its own numbered like it,
+// over a multi-speaker design.
+class VeltraWalk : public FilterDesignHandlerTest {
+protected:
+  void SetUp() override {
+    FilterDesignHandlerTest::SetUp();
+    SessionTestAccess::channelToGroup(*session) = {0, 1, 2, 3, 4, 5};
+    session->setSelectedCorrection(Correction::Veltra, true);
+    session->setCurrentVeltraChannel(-1);
+  }
+  void TearDown() override {
+    session->setCurrentVeltraChannel(-1);
+    FilterDesignHandlerTest::TearDown();
+  }
+
+  void aligned() {
+    create(Technology::Veltra);
+    tamsel::test::walkDesign(600);
+  }
+  // A walk that runs to its end; false when it failed or hung.
+  static bool walked(RecordingHandler &handler) {
+    handler.createFilter();
+    return QTest::qWaitFor(
+               [&] {
+                 return handler.has("veltraCalculationCompleted") ||
+                        handler.has("veltraOperationCompletedWithErrors");
+               },
+               30000) &&
+           handler.has("veltraCalculationCompleted");
+  }
+  // Every channel built and up to date.
+  void allWalked() {
+    aligned();
+    RecordingHandler handler;
+    ASSERT_TRUE(walked(handler));
+  }
+
+  GroupInfo &group(int id) { return SessionTestAccess::groups(*session)[id]; }
+  std::map<int, GroupInfo> &records() { return SessionTestAccess::calculatedSettings(*session); }
+  std::vector<int> statuses() {
+    std::vector<int> result;
+    for (int input = 0; input < 6; ++input)
+      result.push_back(session->getVeltraChannelCalculationStatus(input));
+    return result;
+  }
+
+  // The engine's channel steps in order.
+  static Names channelSteps() {
+    Names steps;
+    for (const EngineCall &call : engineCalls("brel_design_")) {
+      const std::string step = call.function.substr(std::string("brel_design_").size());
+      for (const char *channelStep :
+           {"vmx_create", "vmx_calc", "powercorr", "vmx_next", "vmx_delete", "align"})
+        if (step == channelStep)
+          steps.push_back(step);
+    }
+    return steps;
+  }
+  // What the page heard of the walk: "start 10 @2" is operation 10 starting
+  // while the session works on channel 2; "error 2 11 5" the relayed failure.
+  static Names walkHeard(const RecordingHandler &handler) {
+    Names heard;
+    for (const RecordingHandler::Call &call : handler.calls) {
+      const std::string at = " @" + std::to_string(call.veltraChannel);
+      if (call.name == "veltraCalculationStarting")
+        heard.push_back("starting");
+      else if (call.name == "veltraCalculationCompleted")
+        heard.push_back("done");
+      else if (call.name == "veltraOperationStarted")
+        heard.push_back("start " + std::to_string(call.args[0]) + at);
+      else if (call.name == "veltraOperationCompleted")
+        heard.push_back("end " + std::to_string(call.args[0]) + at);
+      else if (call.name == "veltraOperationCompletedWithErrors")
+        heard.push_back("error " + std::to_string(call.args[0]) + " " +
+                        std::to_string(call.args[1]) + " " + std::to_string(call.args[2]));
+      else if (call.name == "handleFilterDesignError")
+        heard.push_back("design error " + std::to_string(call.args[0]));
+    }
+    return heard;
+  }
+  // One channel built from nothing: created, calculated, power corrected.
+  static Names built(int channel) {
+    Names heard;
+    for (const int operation : {10, 11, 12}) {
+      const std::string at = " " + std::to_string(operation) + " @" + std::to_string(channel);
+      heard.push_back("start" + at);
+      heard.push_back("end" + at);
+    }
+    return heard;
+  }
+  static Names joined(std::initializer_list<Names> parts) {
+    Names all;
+    for (const Names &part : parts)
+      all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }
+};
+
+const Names buildSteps{"vmx_create", "vmx_calc", "powercorr", "vmx_next"};
+
+} // namespace
+
+TEST_F(VeltraWalk, APreprocessedDesignIsAlignedThenEveryChannelBuiltInOrder) {
+  create(Technology::Veltra);
+  RecordingHandler handler;
+  handler.continueForReal = true;
+  brel_test_clear_calls();
+  handler.continueDesign();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !handler.calls.empty() && handler.calls.back().name == "veltraOperationCompleted" &&
+               handler.calls.back().args == Args{Calc::Veltra_Alignment};
+      },
+      20000));
+  EXPECT_EQ(walkHeard(handler), (Names{"start 8 @-1", "end 8 @-1", "start 9 @-1", "end 9 @-1"}));
+
+  // A negative channel left from before starts the walk at the first one.
+  session->setCurrentVeltraChannel(-4);
+  handler.calls.clear();
+  brel_test_clear_calls();
+  ASSERT_TRUE(walked(handler));
+  EXPECT_EQ(
+      walkHeard(handler),
+      joined({{"starting"}, built(0), built(1), built(2), built(3), built(4), built(5), {"done"}}));
+  EXPECT_EQ(channelSteps(),
+            joined({buildSteps, buildSteps, buildSteps, buildSteps, buildSteps, buildSteps}));
+  EXPECT_EQ(statuses(), std::vector<int>(6, 2));
+  for (int input = 0; input < 6; ++input)
+    EXPECT_TRUE(design->veltraChannelExists(input)) << input;
+  EXPECT_EQ(session->getCurrentVeltraChannel(), -1);
+  EXPECT_TRUE(session->isVeltraCalculated());
+  EXPECT_TRUE(design->isVeltraCalculated());
+  for (const auto &call : handler.calls)
+    EXPECT_TRUE(call.onGuiThread) << call.name;
+}
+
+TEST_F(VeltraWalk, AFinishedWalkRedoesOnlyWhatIsOutOfDate) {
+  allWalked();
+  // Each case starts where the one before left the channels.
+  const struct {
+    const char *what;
+    std::function<void()> change;
+    int currentChannel;
+    Names heard;
+    Names steps;
+    std::vector<int> statusesAfter;
+  } cases[] = {
+      {"everything up to date", [] {}, -1, {"starting", "done"}, {}, {2, 2, 2, 2, 2, 2}},
+      {"an outdated target is only power corrected",
+       [&] { group(4).target.highLimitHz = 18000.0F; },
+       -1,
+       {"starting", "start 12 @4", "end 12 @4", "done"},
+       {"powercorr", "vmx_next"},
+       {2, 2, 2, 2, 2, 2}},
+      {"a channel built on old settings is deleted, then built again",
+       [&] { group(2).veltraSettings[2][VeltraParameter::FSiso] = 120.0; },
+       -1,
+       joined({{"starting", "start 14 @2", "end 14 @2"}, built(2), {"done"}}),
+       joined({{"vmx_delete", "vmx_next"}, buildSteps}),
+       {2, 2, 2, 2, 2, 2}},
+      {"a resumed walk starts at the session's channel",
+       [&] {
+         records().erase(1);
+         group(5).target.highLimitHz = 18000.0F;
+       },
+       3,
+       {"starting", "start 12 @5", "end 12 @5", "done"},
+       {"powercorr", "vmx_next"},
+       {2, 0, 2, 2, 2, 2}},
+      {"the next walk from the start takes the channel left behind",
+       [] {},
+       -1,
+       joined({{"starting", "start 14 @1", "end 14 @1"}, built(1), {"done"}}),
+       joined({{"vmx_delete", "vmx_next"}, buildSteps}),
+       {2, 2, 2, 2, 2, 2}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    session->setCurrentVeltraChannel(c.currentChannel);
+    session->setVeltraCalculated(false);
+    RecordingHandler handler;
+    brel_test_clear_calls();
+    ASSERT_TRUE(walked(handler));
+    EXPECT_EQ(walkHeard(handler), c.heard);
+    EXPECT_EQ(channelSteps(), c.steps);
+    EXPECT_EQ(statuses(), c.statusesAfter);
+    EXPECT_EQ(session->getCurrentVeltraChannel(), -1);
+    EXPECT_TRUE(session->isVeltraCalculated());
+  }
+  const auto deleted = engineCalls("brel_design_vmx_delete");
+  ASSERT_EQ(deleted.size(), 1U);
+  EXPECT_EQ(deleted[0].arguments, json({{"input", 1}}));
+}
+
+TEST_F(VeltraWalk, AStepThatCannotStartEndsTheWalkNamingItsChannel) {
+  const struct {
+    const char *what;
+    // Leaves channel 2 out of date with the walk resumed after channel 1.
+    std::function<void()> arrange;
+    int code;
+  } cases[] = {
+      {"a step of another kind still runs",
+       [&] {
+         group(2).target.highLimitHz = 18000.0F;
+         ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
+         design->deleteChannelVeltra(5);
+         ASSERT_TRUE(QTest::qWaitFor(
+             [&] { return session->getFdCalculation() == Calc::Veltra_DeleteChannel; }, 5000));
+       },
+       FilterDesignError::PriorJobStillRunning},
+      {"the engine cannot say whether the channel exists",
+       [&] {
+         records().erase(2);
+         brel_test_force_result("brel_design_details", BrelResult::Timeout, 1);
+       },
+       BrelResult::Timeout},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    allWalked();
+    c.arrange();
+    // Where a walk stands after channel 1 has just been finished.
+    session->setCurrentVeltraChannel(1);
+    session->setVeltraCalculated(true);
+    RecordingHandler handler;
+    brel_test_clear_calls();
+    handler.createFilter();
+    // It has ended before the call returns: no hang.
+    EXPECT_EQ(walkHeard(handler), (Names{"starting", "error 2 11 " + std::to_string(c.code)}));
+    EXPECT_FALSE(session->isVeltraCalculated());
+    EXPECT_EQ(session->getCurrentVeltraChannel(), -1);
+    EXPECT_TRUE(engineCalls("brel_design_powercorr").empty());
+    EXPECT_TRUE(engineCalls("brel_design_vmx_create").empty());
+    // The channel finished before keeps its result.
+    EXPECT_EQ(session->getVeltraChannelCalculationStatus(1), 2);
+    ASSERT_EQ(brel_test_design_controls(R"({"gate": "none"})"), BREL_SUCCESS);
+    brel_test_release_step();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->getFdCalculation() == Calc::None; }, 5000));
+    QTest::qWait(50);
+    design->destroy();
+  }
+}
+
+TEST_F(VeltraWalk, AChannelTheEngineFailsIsClearedAwayAndNotRetried) {
+  aligned();
+  ASSERT_EQ(brel_test_design_controls(R"({"script": {"vmx_calc": 3}})"), BREL_SUCCESS);
+  RecordingHandler handler;
+  brel_test_clear_calls();
+  handler.createFilter();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !handler.calls.empty() && handler.calls.back().name == "veltraOperationCompleted" &&
+               handler.calls.back().args == Args{Calc::Veltra_DeleteChannel};
+      },
+      20000));
+  QTest::qWait(200);
+  EXPECT_EQ(walkHeard(handler), (Names{"starting", "start 10 @0", "end 10 @0", "start 11 @0",
+                                       "error 0 11 3", "start 14 @0", "end 14 @0"}));
+  EXPECT_EQ(channelSteps(), (Names{"vmx_create", "vmx_calc", "vmx_delete", "vmx_next"}));
+  EXPECT_EQ(session->getCurrentVeltraChannel(), -1);
+  EXPECT_FALSE(session->isVeltraCalculated());
+  EXPECT_FALSE(design->veltraChannelExists(0));
+
+  // Calculating again starts over and now succeeds.
+  handler.calls.clear();
+  ASSERT_TRUE(walked(handler));
+  EXPECT_EQ(statuses(), std::vector<int>(6, 2));
+}
+
+TEST_F(VeltraWalk, AnAlignmentRefusedBesideARunningStepReachesThePage) {
+  aligned();
+  RecordingHandler handler;
+  ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
+  design->createVeltraChannel(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handler.has("veltraOperationStarted"); }, 5000));
+  handler.calls.clear();
+  brel_test_clear_calls();
+  // The launcher gives up after waiting for the held step; the relay catches it.
+  emit design->veltraOperationCompleted(Calc::Veltra_Preprocess);
+  EXPECT_EQ(walkHeard(handler),
+            (Names{"end 8 @0",
+                   "design error " + std::to_string(FilterDesignError::PriorJobStillRunning)}));
+  EXPECT_EQ(handler.calls.back().args, (Args{FilterDesignError::PriorJobStillRunning, false}));
+  EXPECT_TRUE(engineCalls("brel_design_align").empty());
+}

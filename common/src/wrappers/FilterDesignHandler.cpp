@@ -1,5 +1,6 @@
 #include "FilterDesignHandler.h"
 
+#include "Device.h"
 #include "Measurement.h"
 #include "TargetCurveIO.h"
 #include "core/app/AppControlBase.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -21,6 +23,13 @@ using brel::FilterDesign;
 constexpr int progressIntervalMs = 10;
 // Reported when preparing fails with something other than a design or engine error.
 constexpr int unexpectedPreparationError = FilterDesignError::NotInitialised;
+
+// The session's calculation status of a multi-speaker channel.
+namespace ChannelStatus {
+constexpr int notCalculated = 0;
+constexpr int outdated = 1;
+constexpr int upToDate = 2;
+} // namespace ChannelStatus
 
 // Hands a callback to the GUI thread, where it runs only while the handler lives.
 using Post = std::function<void(std::function<void()>)>;
@@ -159,6 +168,7 @@ void FilterDesignHandler::connectSignals() {
                      stopTimer();
                      logMemoryUsage(QStringLiteral("veltra operation completed"));
                      veltraOperationCompleted(operation);
+                     veltraFollowUp(operation);
                    });
   QObject::connect(design, &D::veltraOperationCompletedWithErrors, context,
                    [this](FilterDesignCalculation::Type operation, int errorCode) {
@@ -174,9 +184,32 @@ void FilterDesignHandler::connectSignals() {
 }
 
 void FilterDesignHandler::relayVeltraError(FilterDesignCalculation::Type operation, int errorCode) {
+  veltraWalkFailed = true;
   SessionInfoBase &session = SessionInfo();
   veltraOperationCompletedWithErrors(session.getCurrentVeltraChannel(), operation, errorCode);
   session.setCurrentVeltraChannel(-1);
+}
+
+void FilterDesignHandler::veltraFollowUp(FilterDesignCalculation::Type operation) {
+  switch (operation) {
+  case FilterDesignCalculation::Veltra_Preprocess:
+    startFollowUp([] { FilterDesign::instance()->startAlignmentVeltra(); },
+                  [this](BrelResult::Code code) {
+                    relayVeltraError(FilterDesignCalculation::Veltra_Alignment, code);
+                  });
+    break;
+  case FilterDesignCalculation::Veltra_PowerCorrection:
+  case FilterDesignCalculation::Veltra_DeleteChannel:
+    // After a failure this is the failed channel being cleared away: the walk
+    // has ended, and retrying would repeat a failing step without end.
+    if (veltraWalkFailed)
+      SessionInfo().setCurrentVeltraChannel(-1);
+    else
+      calculateVeltraChannels();
+    break;
+  default:
+    break;
+  }
 }
 
 void FilterDesignHandler::startFollowUp(const std::function<void()> &start,
@@ -279,6 +312,57 @@ void FilterDesignHandler::startKestroPowerCorrection(brel::PowerCorrectionOption
   } catch (BrelResult::Code code) {
     designCompletedWithErrors(code);
   }
+}
+
+void FilterDesignHandler::createFilter() {
+  veltraCalculationStarting();
+  calculateVeltraChannels();
+}
+
+void FilterDesignHandler::calculateVeltraChannels() {
+  SessionInfoBase &session = SessionInfo();
+  FilterDesign *design = FilterDesign::instance();
+  const int inputs = brel::Device::instance()->numInputs();
+  int channel = std::max(session.getCurrentVeltraChannel(), 0);
+  veltraWalkFailed = false;
+  try {
+    while (channel < inputs &&
+           session.getVeltraChannelCalculationStatus(channel) == ChannelStatus::upToDate)
+      ++channel;
+    if (channel < inputs) {
+      const int status = session.getVeltraChannelCalculationStatus(channel);
+      if (status == ChannelStatus::notCalculated) {
+        if (design->veltraChannelExists(channel))
+          design->deleteChannelVeltra(channel);
+        else
+          design->createVeltraChannel(channel);
+        return;
+      }
+      if (status == ChannelStatus::outdated) {
+        design->powerCorrectVeltraChannel(channel);
+        return;
+      }
+    }
+  } catch (FilterDesignError::Code code) {
+    failVeltraWalk(channel, code);
+    return;
+  } catch (BrelResult::Code code) {
+    failVeltraWalk(channel, code);
+    return;
+  }
+  veltraCalculationCompleted();
+  session.setVeltraCalculated(true);
+  session.setCurrentVeltraChannel(-1);
+}
+
+void FilterDesignHandler::failVeltraWalk(int channel, int code) {
+  SessionInfoBase &session = SessionInfo();
+  session.setVeltraCalculated(false);
+  // A refused start never set the channel: the failure must name this one, not
+  // the finished channel before it, whose result would be dropped with it.
+  session.setCurrentVeltraChannel(channel);
+  emit FilterDesign::instance()->veltraOperationCompletedWithErrors(
+      FilterDesignCalculation::Veltra_CalculateChannel, code);
 }
 
 bool FilterDesignHandler::storeTargetCurve() {

@@ -69,6 +69,11 @@ public:
   void prepare();
   void startPhaseCorrection();
   void startKestroPowerCorrection(brel::PowerCorrectionOption option);
+  // Brings every multi-speaker channel up to date, one engine step at a time.
+  void createFilter();
+  // Starts the next channel's step, or ends the walk when none is out of date;
+  // the step's completion calls it again.
+  void calculateVeltraChannels();
   // Stores the session's target in the targets folder; true when written.
   bool storeTargetCurve();
   brel::BreakPoints convertShelvesToPoints(double bass, double treble);
@@ -84,8 +89,13 @@ private:
                      const std::function<void(BrelResult::Code)> &failed);
   // The page hears of the failure with the channel it concerned; the walk then has none.
   void relayVeltraError(FilterDesignCalculation::Type operation, int errorCode);
+  void veltraFollowUp(FilterDesignCalculation::Type operation);
+  void failVeltraWalk(int channel, int code);
 
   std::unique_ptr<QObject> contextObject;
   std::unique_ptr<QTimer> progressTimer;
   bool preparing = false;
+  // Set by a multi-speaker failure: the clean-up deletion that follows a failed
+  // channel must not start the channel again.
+  bool veltraWalkFailed = false;
 };
