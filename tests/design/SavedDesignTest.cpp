@@ -345,41 +345,109 @@ TEST_F(SavedDesign, AJobStillRunningLeavesTheReplayWithTheLoadFlagLowered) {
 }
 
 TEST_F(SavedDesign, AReplayOnAPoolThreadWaitsForTheQueuedStepEnds) {
-  create();
-  auto done = std::make_shared<std::promise<bool>>();
-  std::future<bool> replayed = done->get_future();
-  runAsync([this, done] {
-    const bool gui = QThread::currentThread() == QCoreApplication::instance()->thread();
-    design->setSavedData(record(18));
-    done->set_value(!gui);
-  });
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return replayed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-      30000));
-  EXPECT_TRUE(replayed.get());
-  EXPECT_EQ(FilterDesignTestAccess::impl().state(), 12);
-  EXPECT_EQ(heard.names(), std::vector<std::string>(5, "operationFinished"));
-  for (const StepEntry &entry : heard.entries())
-    EXPECT_TRUE(entry.onGuiThread);
-  // The flag's changes were handed to the GUI thread in order.
-  QCoreApplication::processEvents();
-  EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-  EXPECT_EQ(flagsAtSteps, std::vector<bool>(5, true));
+  const struct {
+    Technology::Type technology;
+    int saved;
+    int end;
+    size_t awaited;
+  } cases[] = {{Technology::Kestro, 18, 12, 5}, {Technology::Veltra, 2000, 600, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.technology);
+    create(c.technology);
+    heard.clear();
+    flags.clear();
+    flagsAtSteps.clear();
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> replayed = done->get_future();
+    runAsync([this, done, saved = record(c.saved, c.technology)] {
+      const bool gui = QThread::currentThread() == QCoreApplication::instance()->thread();
+      design->setSavedData(saved);
+      done->set_value(!gui);
+    });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return replayed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        30000));
+    EXPECT_TRUE(replayed.get());
+    EXPECT_EQ(FilterDesignTestAccess::impl().state(), c.end);
+    EXPECT_EQ(heard.names(), std::vector<std::string>(c.awaited, "operationFinished"));
+    for (const StepEntry &entry : heard.entries())
+      EXPECT_TRUE(entry.onGuiThread);
+    // The flag's changes were handed to the GUI thread in order.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(flagsAtSteps, std::vector<bool>(c.awaited, true));
+    design->destroy();
+  }
 }
 
 // ---- Replay of a multi-speaker design -----------------------------------------------------------
 
-TEST_F(SavedDesign, AMultiSpeakerRecordPreprocessesSynchronouslyAndClearsTheSettings) {
-  create(Technology::Veltra);
-  session->setVeltraCalculated(true);
-  design->setSavedData(record(2000, Technology::Veltra));
-  const auto preprocessing = engineCalls("brel_design_preprocess");
-  ASSERT_EQ(preprocessing.size(), 1U);
-  EXPECT_EQ(preprocessing[0].arguments, json({{"flag", 1}}));
-  EXPECT_GE(FilterDesignTestAccess::impl().state(), 400);
-  EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(session->isVeltraCalculated());
-  EXPECT_EQ(design->technology(), Technology::Veltra);
+TEST_F(SavedDesign, AMultiSpeakerRecordPreprocessesThenAlignsSilentlyAndClearsTheSettings) {
+  const std::string preprocess = "brel_design_preprocess";
+  const std::string align = "brel_design_align";
+  enum class Refused { Nothing, Preprocessing, Alignment };
+  const struct {
+    const char *name;
+    const char *controls;
+    Refused refused;
+    std::vector<std::string> steps;
+    int end;
+  } cases[] = {
+      {"replayed", nullptr, Refused::Nothing, {preprocess, align}, 600},
+      {"failed alignment",
+       R"({"script": {"align": 106}})",
+       Refused::Nothing,
+       {preprocess, align},
+       400},
+      {"alignment refused by its start check", nullptr, Refused::Alignment, {preprocess}, 400},
+      // The engine itself then refuses the alignment below its start state.
+      {"preprocessing refused by its start check", nullptr, Refused::Preprocessing, {align}, 200},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    create(Technology::Veltra);
+    clearCalls();
+    heard.clear();
+    flags.clear();
+    flagsAtSteps.clear();
+    if (c.controls != nullptr) {
+      ASSERT_EQ(brel_test_design_controls(c.controls), BREL_SUCCESS);
+    }
+    QObject refusing;
+    if (c.refused == Refused::Preprocessing)
+      session->setFdCalculation(FilterDesignCalculation::Veltra_Preprocess);
+    if (c.refused == Refused::Alignment) {
+      // The session shows an alignment running once the preprocessing has
+      // started, so the alignment's launcher starts nothing.
+      QObject::connect(session, &SessionInfoBase::fdCalculationChanged, &refusing, [this] {
+        if (session->getFdCalculation() == FilterDesignCalculation::Veltra_Preprocess)
+          session->setFdCalculation(FilterDesignCalculation::Veltra_Alignment);
+      });
+    }
+    session->setVeltraCalculated(true);
+
+    design->setSavedData(record(2000, Technology::Veltra));
+
+    EXPECT_EQ(steps(), c.steps);
+    for (const EngineCall &call : engineCalls(preprocess))
+      EXPECT_EQ(call.arguments, json({{"flag", 1}}));
+    EXPECT_EQ(FilterDesignTestAccess::impl().state(), c.end);
+    // One silent end for a started alignment, whatever its outcome; none for a
+    // refused one, and no step signals either way.
+    const size_t finished = c.steps.back() == align ? 1 : 0;
+    EXPECT_EQ(heard.names(), std::vector<std::string>(finished, "operationFinished"));
+    EXPECT_EQ(flagsAtSteps, std::vector<bool>(finished, true));
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(session->isRecalculatingForLoad());
+    EXPECT_FALSE(session->isVeltraCalculated());
+    EXPECT_EQ(design->technology(), Technology::Veltra);
+    EXPECT_EQ(FilterDesignTestAccess::impl().restoredState(), 2000);
+    // The preprocessing's own end may still be queued when the alignment was
+    // not awaited.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session->getFdCalculation() == FilterDesignCalculation::None; }, 20000));
+    design->destroy();
+  }
 }
 
 TEST_F(SavedDesign, AMultiSpeakerRecordNotAboveTheDesignStartsNothing) {

@@ -171,8 +171,12 @@ void FilterDesign::setSavedData(const SavedData &data) {
 
   if (data.technology == Technology::Veltra) {
     // Without a design there is nothing the engine could replay.
-    if (impl->hasDesign())
+    if (impl->hasDesign()) {
+      // A refused preprocessing still leaves the alignment to the engine's
+      // own state check, which then ends the step with an error.
       impl->doPreprocessSynchronous();
+      wait.run([&] { impl->startAlignmentVeltra(false); });
+    }
     loading.end();
     clearCalculatedSettings();
     return;
