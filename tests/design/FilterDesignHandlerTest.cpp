@@ -696,6 +696,15 @@ protected:
                30000) &&
            handler.has("veltraCalculationCompleted");
   }
+  static bool lastHeardIsTheEndOf(RecordingHandler &handler, Calc::Type operation) {
+    return QTest::qWaitFor(
+        [&] {
+          return !handler.calls.empty() &&
+                 handler.calls.back().name == "veltraOperationCompleted" &&
+                 handler.calls.back().args == Args{operation};
+        },
+        20000);
+  }
   // Every channel built and up to date.
   void allWalked() {
     aligned();
@@ -774,12 +783,7 @@ TEST_F(VeltraWalk, APreprocessedDesignIsAlignedThenEveryChannelBuiltInOrder) {
   handler.continueForReal = true;
   brel_test_clear_calls();
   handler.continueDesign();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return !handler.calls.empty() && handler.calls.back().name == "veltraOperationCompleted" &&
-               handler.calls.back().args == Args{Calc::Veltra_Alignment};
-      },
-      20000));
+  ASSERT_TRUE(lastHeardIsTheEndOf(handler, Calc::Veltra_Alignment));
   EXPECT_EQ(walkHeard(handler), (Names{"start 8 @-1", "end 8 @-1", "start 9 @-1", "end 9 @-1"}));
 
   // A negative channel left from before starts the walk at the first one.
@@ -916,12 +920,7 @@ TEST_F(VeltraWalk, AChannelTheEngineFailsIsClearedAwayAndNotRetried) {
   RecordingHandler handler;
   brel_test_clear_calls();
   handler.createFilter();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return !handler.calls.empty() && handler.calls.back().name == "veltraOperationCompleted" &&
-               handler.calls.back().args == Args{Calc::Veltra_DeleteChannel};
-      },
-      20000));
+  ASSERT_TRUE(lastHeardIsTheEndOf(handler, Calc::Veltra_DeleteChannel));
   QTest::qWait(200);
   EXPECT_EQ(walkHeard(handler), (Names{"starting", "start 10 @0", "end 10 @0", "start 11 @0",
                                        "error 0 11 3", "start 14 @0", "end 14 @0"}));
