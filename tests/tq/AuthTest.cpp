@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 #include "TqTestSupport.h"
 
+#include <grpc/grpc.h>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -358,12 +360,21 @@ TEST(CloudLogin, ConnectionCheck) {
     return;
   }
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(tq_auth_check_connection(1500));
+  // Long enough for the transport's reconnection delay to grow to seconds.
+  EXPECT_FALSE(tq_auth_check_connection(12000));
   const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(1400));
-  EXPECT_LT(waited, std::chrono::seconds(20));
+  EXPECT_GE(waited, std::chrono::milliseconds(11900));
+  EXPECT_LT(waited, std::chrono::seconds(30));
   EXPECT_TRUE(
       capture.contains(TQ_LOG_WARN, "Zazadivion to '" + tq::auth_endpoint() + "' timed out."));
+
+  // No reconnection timer may outlive the library: one firing while the
+  // process exits crashes it.
+  tq_terminate();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (grpc_is_initialized() != 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(grpc_is_initialized(), 0);
 }
 
 } // namespace

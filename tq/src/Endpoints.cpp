@@ -4,6 +4,7 @@
 #include "TqBuildSettings.h"
 #include "datamodel/Errors.h"
 
+#include <grpcpp/channel.h>
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 #include <grpcpp/support/channel_arguments.h>
@@ -158,8 +159,19 @@ bool service_channel_present(service_kind kind) {
 }
 
 void drop_all_channels() {
-  for (service_kind kind : {auth_service, calc_service, blob_service, log_service})
-    reset_service_channel(kind);
+  for (service_kind kind : {auth_service, calc_service, blob_service, log_service}) {
+    channel_slot &slot = channel_slots()[kind];
+    std::shared_ptr<grpc::Channel> old;
+    {
+      std::lock_guard lock(slot.mutex);
+      old.swap(slot.channel);
+    }
+    // A channel that could not connect leaves a reconnection timer behind that
+    // outlives it by up to minutes and keeps the transport running; firing
+    // while the process exits, it crashes it. Resetting the backoff ends it.
+    if (old)
+      grpc::experimental::ChannelResetConnectionBackoff(old.get());
+  }
 }
 
 bool channel_ready_within(service_kind kind, int64_t timeout_ms) {
