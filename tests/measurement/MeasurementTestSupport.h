@@ -82,6 +82,10 @@ protected:
   }
   void TearDown() override {
     measurement->destroy();
+    // The wrapper is one for the whole program: its cached blob and estimates
+    // would reach the next test.
+    measurement->setSerialisedData(nullptr);
+    measurement->setSavedData({});
     EngineTest::TearDown();
   }
 
