@@ -73,6 +73,16 @@ QString addressText(const upnp::Device &device) {
                          : device.ipAddress;
 }
 
+// The record whose key holds the value; end() for an empty value.
+template <typename Record, typename Key>
+typename std::vector<Record>::iterator findRecord(std::vector<Record> &records, Key key,
+                                                  const QString &value) {
+  if (value.isEmpty())
+    return records.end();
+  return std::find_if(records.begin(), records.end(),
+                      [&](const Record &record) { return record.stringValue(key) == value; });
+}
+
 // Every key's stored value (text, or a date-time for the times); an empty
 // text for a key without one.
 template <typename Key> QVariantMap recordMap(const SerialisableAccountData<Key> &record) {
@@ -302,11 +312,7 @@ QVariantMap AccountData::getRoomData(const QString &uuid) {
 }
 
 RoomData *AccountData::findRoom(const QString &uuid) {
-  if (uuid.isEmpty())
-    return nullptr;
-  const auto found = std::find_if(rooms_.begin(), rooms_.end(), [&](const RoomData &room) {
-    return room.stringValue(RoomDataKey::uuid) == uuid;
-  });
+  const auto found = findRecord(rooms_, RoomDataKey::uuid, uuid);
   return found == rooms_.end() ? nullptr : &*found;
 }
 
@@ -345,10 +351,8 @@ void AccountData::deleteRoom(const QString &uuid) {
     brel::Device::instance()->disconnect();
     setActiveRoomUuid(QString());
   }
-  const auto found = std::find_if(rooms_.begin(), rooms_.end(), [&](const RoomData &room) {
-    return room.stringValue(RoomDataKey::uuid) == uuid;
-  });
-  if (uuid.isEmpty() || found == rooms_.end())
+  const auto found = findRecord(rooms_, RoomDataKey::uuid, uuid);
+  if (found == rooms_.end())
     return;
   if (found->isValid())
     found->folder().removeRecursively();
@@ -495,12 +499,7 @@ SoundscapeData *AccountData::findSoundscape(const QString &uuid) {
 }
 
 SoundscapeData *AccountData::findSoundscapeBy(SoundscapeDataKey key, const QString &value) {
-  if (value.isEmpty())
-    return nullptr;
-  const auto found =
-      std::find_if(soundscapes_.begin(), soundscapes_.end(), [&](const SoundscapeData &soundscape) {
-        return soundscape.stringValue(key) == value;
-      });
+  const auto found = findRecord(soundscapes_, key, value);
   return found == soundscapes_.end() ? nullptr : &*found;
 }
 
@@ -665,10 +664,7 @@ void AccountData::deleteSoundscape(const QString &uuid) {
     emit activeSoundscapeUuidChanged();
     refreshActiveSoundscape();
   }
-  const auto found =
-      std::find_if(soundscapes_.begin(), soundscapes_.end(), [&](const SoundscapeData &soundscape) {
-        return soundscape.stringValue(SoundscapeDataKey::uuid) == uuid;
-      });
+  const auto found = findRecord(soundscapes_, SoundscapeDataKey::uuid, uuid);
   if (found == soundscapes_.end())
     return;
   if (const std::optional<int> slot = slotOf(uuid)) {
