@@ -402,11 +402,7 @@ void AccountData::setActiveRoomUuid(const QString &uuid) {
   emit activeRoomChanged();
   loadSoundscapesFromActiveRoom();
   if (uuid.isEmpty()) {
-    if (!activeSoundscapeUuid_.isEmpty()) {
-      activeSoundscapeUuid_.clear();
-      emit activeSoundscapeUuidChanged();
-      refreshActiveSoundscape();
-    }
+    changeActiveSoundscape(QString());
     return;
   }
   const int slot = brel::Device::instance()->getActiveSlot();
@@ -524,6 +520,12 @@ void AccountData::activateSoundscape(SoundscapeDataKey key, const QString &value
     if (brel::Device::instance()->getActiveSlot() != *slot)
       return;
   }
+  changeActiveSoundscape(uuid);
+}
+
+void AccountData::changeActiveSoundscape(const QString &uuid) {
+  if (uuid == activeSoundscapeUuid_)
+    return;
   activeSoundscapeUuid_ = uuid;
   emit activeSoundscapeUuidChanged();
   refreshActiveSoundscape();
@@ -659,11 +661,8 @@ void AccountData::renameSoundscape(const QString &uuid, const QString &name) {
 void AccountData::deleteSoundscape(const QString &uuid) {
   if (uuid.isEmpty())
     return;
-  if (uuid == activeSoundscapeUuid_) {
-    activeSoundscapeUuid_.clear();
-    emit activeSoundscapeUuidChanged();
-    refreshActiveSoundscape();
-  }
+  if (uuid == activeSoundscapeUuid_)
+    changeActiveSoundscape(QString());
   const auto found = findRecord(soundscapes_, SoundscapeDataKey::uuid, uuid);
   if (found == soundscapes_.end())
     return;
@@ -880,12 +879,7 @@ void AccountData::deviceActiveFilterChanged(bool external) {
   const SoundscapeData *soundscape = findSoundscapeBy(SoundscapeDataKey::filterUuid, info->uuid);
   if (soundscape == nullptr || !soundscape->isValid())
     return;
-  const QString uuid = soundscape->stringValue(SoundscapeDataKey::uuid);
-  if (uuid == activeSoundscapeUuid_)
-    return;
-  activeSoundscapeUuid_ = uuid;
-  emit activeSoundscapeUuidChanged();
-  refreshActiveSoundscape();
+  changeActiveSoundscape(soundscape->stringValue(SoundscapeDataKey::uuid));
 }
 
 void AccountData::filterTransmissionCompleted(int filterSlot) {
