@@ -261,16 +261,15 @@ void AccountData::switchAccount(const QString &sessionUuid) {
     refreshRooms();
     return;
   }
-  QDir folder = usersDir();
-  if (!sessionUuid.isEmpty() && (!folder.mkpath(sessionUuid) || !folder.cd(sessionUuid))) {
-    LOG_ERROR(QStringLiteral("failed to create %1 directory in %2")
-                  .arg(sessionUuid, folder.absolutePath())
-                  .toStdString());
+  // Without a session the users folder itself is the account folder.
+  const std::optional<QDir> folder = sessionUuid.isEmpty() ? std::optional<QDir>(usersDir())
+                                                           : madeSubFolder(usersDir(), sessionUuid);
+  if (!folder) {
     refreshRooms();
     return;
   }
   accountFolder_ = folder;
-  const std::optional<QDir> roomsFolder = madeSubFolder(folder, accountDataName::roomsFolder);
+  const std::optional<QDir> roomsFolder = madeSubFolder(*folder, accountDataName::roomsFolder);
   if (roomsFolder) {
     for (const QString &name : recordFolders(*roomsFolder)) {
       RoomData room(
