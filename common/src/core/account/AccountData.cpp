@@ -83,6 +83,12 @@ typename std::vector<Record>::iterator findRecord(std::vector<Record> &records, 
                       [&](const Record &record) { return record.stringValue(key) == value; });
 }
 
+// A soundscape is calibrated once both its filter project and its plot data exist.
+bool holdsCalibration(const QDir &soundscapeFolder) {
+  return soundscapeFolder.exists(accountDataName::filterProjectFile) &&
+         soundscapeFolder.exists(accountDataName::plotDataFile);
+}
+
 // Every key's stored value (text, or a date-time for the times); an empty
 // text for a key without one.
 template <typename Key> QVariantMap recordMap(const SerialisableAccountData<Key> &record) {
@@ -171,8 +177,7 @@ QFileInfo AccountData::soundscapeProjectFile(const QString &uuid) const {
 
 bool AccountData::isSoundscapeCalibrated(const QString &uuid) const {
   const std::optional<QDir> folder = soundscapeDir(uuid);
-  return folder && folder->exists(accountDataName::filterProjectFile) &&
-         folder->exists(accountDataName::plotDataFile);
+  return folder && holdsCalibration(*folder);
 }
 
 std::optional<ResponseData> AccountData::activeResponseData() const {
@@ -484,8 +489,7 @@ QVariantMap AccountData::soundscapeToVariantMap(const SoundscapeData *soundscape
   map.insert(accountDataEnums::keyName(SoundscapeDataKey::filterType), filterType);
   const QDir folder = soundscape->folder();
   map.insert(QStringLiteral("hasProject"), folder.exists(accountDataName::dataProjectFile));
-  map.insert(QStringLiteral("calibrated"), folder.exists(accountDataName::filterProjectFile) &&
-                                               folder.exists(accountDataName::plotDataFile));
+  map.insert(QStringLiteral("calibrated"), holdsCalibration(folder));
   return map;
 }
 
