@@ -87,12 +87,7 @@ protected:
     ASSERT_EQ(brel_test_load_description(nullptr), BREL_SUCCESS);
     measurement->setSavedData({});
     tamsel::test::session();
-    connectDevice();
-    measurement->createMeasurement();
-    // After everything the connection sent the session, which resets it.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    SessionInfo().setAllowedToPlaySound(true);
+    connectAndCreate();
     SessionTestAccess::setMeasurementConfirmed(SessionInfo(), false);
     brel_test_clear_calls();
   }
@@ -342,8 +337,8 @@ TEST_F(JobsTest, AnEngineThatDoesNotStartTimesOut) {
             ? std::vector<std::string>{"brel_measure_cancel"}
             : std::vector<std::string>{"brel_measure_cancel", "brel_measure_flush"};
     EXPECT_EQ(calls, stops);
-    EXPECT_TRUE(capture.loggedBy(c.spectrum ? "spectrumJob" : "monitoringJob",
-                                 "brel_measure_cancel"));
+    EXPECT_TRUE(
+        capture.loggedBy(c.spectrum ? "spectrumJob" : "monitoringJob", "brel_measure_cancel"));
     brel_test_force_result("brel_measure_cancel", 0, 0);
     brel_test_force_result("brel_measure_flush", 0, 0);
     measurement->createMeasurement();
