@@ -78,11 +78,6 @@ public:
   int result = 0;
 };
 
-inline QByteArray fileBytes(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QJsonObject jsonFile(const QString &path) {
   return QJsonDocument::fromJson(fileBytes(path)).object();
 }

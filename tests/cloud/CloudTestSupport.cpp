@@ -111,13 +111,6 @@ bool logged(LogCapture &capture, int level, const std::string &text) {
   return false;
 }
 
-QByteArray fileBytes(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  return file.readAll();
-}
-
 QString sessionFile(const QString &name) {
   return sessionDir().filePath(name);
 }

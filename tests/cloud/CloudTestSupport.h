@@ -44,7 +44,6 @@ bool logged(LogCapture &capture, int level, const std::string &text);
 // were out of memory (nullptr: every setting works again).
 void refuseEnvironmentWrites(const char *name);
 
-QByteArray fileBytes(const QString &path);
 QString sessionFile(const QString &name);
 
 } // namespace tamsel::test

@@ -9,12 +9,9 @@
 
 #include <stdexcept>
 
-namespace {
+using tamsel::test::fileBytes;
 
-QByteArray bytesOf(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
   QFile file(path);
@@ -103,7 +100,7 @@ TEST(WholeFiles, TextAndBinaryRoundTripThroughNewFolders) {
     s << qint32(0x12345678) << 1.5f;
     return true;
   }));
-  EXPECT_EQ(bytesOf(binary).size(), 4 + 8); // floats as doubles by default
+  EXPECT_EQ(fileBytes(binary).size(), 4 + 8); // floats as doubles by default
   qint32 magic = 0;
   float value = 0;
   ASSERT_TRUE(readBinaryFile(binary, [&](QDataStream &s) { s >> magic >> value; }));
@@ -126,7 +123,7 @@ TEST(WholeFiles, FailedOrThrowingWriterLeavesTheTargetUnchanged) {
     s << QStringLiteral("partial");
     return false;
   }));
-  EXPECT_EQ(bytesOf(path), original);
+  EXPECT_EQ(fileBytes(path), original);
 
   EXPECT_THROW(writeBinaryFile(path,
                                [](QDataStream &s) -> bool {
@@ -134,7 +131,7 @@ TEST(WholeFiles, FailedOrThrowingWriterLeavesTheTargetUnchanged) {
                                  throw std::runtime_error("record error");
                                }),
                std::runtime_error);
-  EXPECT_EQ(bytesOf(path), original);
+  EXPECT_EQ(fileBytes(path), original);
   // No temporary file is left beside it.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.bin"});
 }
@@ -172,14 +169,14 @@ TEST(WholeFiles, CopyReplacesTheTargetOnlyWhenComplete) {
   writeBytes(target, "older");
 
   EXPECT_TRUE(replaceFileWithCopy(source, target));
-  EXPECT_EQ(bytesOf(target), large);
-  EXPECT_EQ(bytesOf(source), large);
+  EXPECT_EQ(fileBytes(target), large);
+  EXPECT_EQ(fileBytes(source), large);
 
   // A missing source or an unwritable place keeps what was there.
   writeBytes(target, "older");
   EXPECT_FALSE(replaceFileWithCopy(dir.path() + QStringLiteral("/missing"), target));
   EXPECT_FALSE(replaceFileWithCopy(dir.path(), target)) << "a folder is no source";
-  EXPECT_EQ(bytesOf(target), QByteArray("older"));
+  EXPECT_EQ(fileBytes(target), QByteArray("older"));
   EXPECT_FALSE(replaceFileWithCopy(source, dir.path() + QStringLiteral("/gone/target.bin")));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             (QStringList{QStringLiteral("source.bin"), QStringLiteral("target.bin")}));

@@ -1,11 +1,11 @@
 // The WAV files recordings are kept in: header, samples, and an older file
 // replaced only by a complete new one.
 #include "wrappers/WavWriter.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -14,12 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using tamsel::test::fileBytes;
 
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 uint32_t u32(const QByteArray &bytes, int at) {
   return qFromLittleEndian<uint32_t>(bytes.constData() + at);
@@ -52,7 +49,7 @@ TEST_F(WavWriterTest, TheHeaderDescribesTheSamplesThatFollow) {
                                    c.samples.data()};
     ASSERT_TRUE(brel::writeWav(recording, path(c.name)));
 
-    const QByteArray bytes = readAll(path(c.name));
+    const QByteArray bytes = fileBytes(path(c.name));
     const auto n = static_cast<uint32_t>(c.samples.size());
     ASSERT_EQ(bytes.size(), 58 + 4 * qsizetype(n));
     EXPECT_EQ(bytes.left(4), "RIFF");
@@ -97,20 +94,20 @@ TEST_F(WavWriterTest, AnOlderFileIsReplacedOnlyByACompleteOne) {
   const QString target = path("last_recording.wav");
   const std::vector<float> first = {0.5F, 0.25F};
   ASSERT_TRUE(brel::writeWav({2, 48000.0F, first.data()}, target));
-  const QByteArray kept = readAll(target);
+  const QByteArray kept = fileBytes(target);
 
   {
     // Abandoned half-way, as when writing the samples fails.
     brel::WavWriter writer(target.toStdString(), 48000, 1, 1000);
     const char bytes[16] = {};
     writer.write(bytes, sizeof bytes);
-    EXPECT_EQ(readAll(target), kept);
+    EXPECT_EQ(fileBytes(target), kept);
   }
-  EXPECT_EQ(readAll(target), kept);
+  EXPECT_EQ(fileBytes(target), kept);
 
   const std::vector<float> second = {0.75F};
   ASSERT_TRUE(brel::writeWav({1, 48000.0F, second.data()}, target));
-  EXPECT_EQ(readAll(target).size(), 62);
+  EXPECT_EQ(fileBytes(target).size(), 62);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TestCloud.h"
 
 #include "ServerProcess.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QProcessEnvironment>
@@ -8,13 +9,6 @@
 namespace tamsel::test {
 
 namespace {
-
-QString readText(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  return QString::fromUtf8(file.readAll());
-}
 
 // Owner-only: one of them is a private key.
 bool writeFile(const QString &path, const QByteArray &content) {
@@ -74,7 +68,7 @@ QStringList TestCloud::clientEnvironment() const {
 }
 
 QStringList readCallLog(const QString &path) {
-  return readText(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  return QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace tamsel::test

@@ -34,6 +34,11 @@ void ensureApplication() {
   new QApplication(fakeArgc, fakeArgv);
 }
 
+QByteArray fileBytes(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString selfPath() {
   return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,8 @@ void limitAddressSpace();
 
 // Path of the current test executable.
 QString selfPath();
+
+// The whole file, or nothing when it cannot be read.
+QByteArray fileBytes(const QString &path);
 
 } // namespace tamsel::test
