@@ -161,6 +161,10 @@ protected:
     const auto texts = messages();
     return static_cast<int>(std::count(texts.begin(), texts.end(), message));
   }
+  void clearLog() {
+    std::lock_guard lock(capture.mutex);
+    capture.events.clear();
+  }
 
   // A design of the technology from the ready-made measurement.
   void create(Technology::Type technology = Technology::Kestro) {

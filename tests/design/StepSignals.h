@@ -87,11 +87,6 @@ protected:
     emit brel::Device::instance()->deviceDisconnected();
   }
 
-  void clearLog() {
-    std::lock_guard lock(capture.mutex);
-    capture.events.clear();
-  }
-
   StepHeard heard{design};
 };
 
