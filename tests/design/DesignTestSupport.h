@@ -42,6 +42,12 @@ inline std::vector<EngineCall> engineCalls(const std::string &prefix = "brel_des
   return tamsel::test::engineCalls(prefix);
 }
 
+// The record the engine's last such step was given; null before one.
+inline json lastRecord(const char *step) {
+  const char *record = brel_test_design_record(step);
+  return record ? json::parse(record) : json();
+}
+
 // Signals as they arrived, from any thread, each kept as an Entry with a name.
 template <class Entry> class SignalLog {
 public:

@@ -47,11 +47,6 @@ private:
   void add(const std::string &name) { record({name, onGuiThread(), 0}); }
 };
 
-json lastRecord(const char *step) {
-  const char *record = brel_test_design_record(step);
-  return record ? json::parse(record) : json();
-}
-
 // Speakers 0-5 on inputs 0-5 as the engine's processor has them (input 3 is
 // the LFE input), each speaker in a group of its own numbered like it.
 class VeltraSteps : public StepsTest {
