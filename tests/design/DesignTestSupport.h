@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,19 @@ using tamsel::test::functionNames;
 // The design engine's calls unless another prefix is asked for.
 inline std::vector<EngineCall> engineCalls(const std::string &prefix = "brel_design_") {
   return tamsel::test::engineCalls(prefix);
+}
+
+// The design engine's calls of the steps named (without "brel_design_"), in
+// order and by those names.
+inline std::vector<std::string> designSteps(const std::set<std::string> &steps) {
+  const std::string prefix = "brel_design_";
+  std::vector<std::string> names;
+  for (const EngineCall &call : engineCalls(prefix)) {
+    const std::string step = call.function.substr(prefix.size());
+    if (steps.count(step) != 0)
+      names.push_back(step);
+  }
+  return names;
 }
 
 // The record the engine's last such step was given; null before one.

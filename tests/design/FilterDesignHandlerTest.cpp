@@ -681,10 +681,6 @@ protected:
     FilterDesignHandlerTest::TearDown();
   }
 
-  void aligned() {
-    create(Technology::Veltra);
-    tamsel::test::walkDesign(600);
-  }
   // A walk that runs to its end; false when it failed or hung.
   static bool walked(RecordingHandler &handler) {
     handler.createFilter();
@@ -712,7 +708,6 @@ protected:
     ASSERT_TRUE(walked(handler));
   }
 
-  GroupInfo &group(int id) { return SessionTestAccess::groups(*session)[id]; }
   std::map<int, GroupInfo> &records() { return SessionTestAccess::calculatedSettings(*session); }
   std::vector<int> statuses() {
     std::vector<int> result;
@@ -723,15 +718,7 @@ protected:
 
   // The engine's channel steps in order.
   static Names channelSteps() {
-    Names steps;
-    for (const EngineCall &call : engineCalls("brel_design_")) {
-      const std::string step = call.function.substr(std::string("brel_design_").size());
-      for (const char *channelStep :
-           {"vmx_create", "vmx_calc", "powercorr", "vmx_next", "vmx_delete", "align"})
-        if (step == channelStep)
-          steps.push_back(step);
-    }
-    return steps;
+    return designSteps({"vmx_create", "vmx_calc", "powercorr", "vmx_next", "vmx_delete", "align"});
   }
   // What the page heard of the walk: "start 10 @2" is operation 10 starting
   // while the session works on channel 2; "error 2 11 5" the relayed failure.
