@@ -12,6 +12,7 @@
 
 using namespace accountDataEnums;
 using namespace lan_testing;
+using tamsel::test::account;
 
 namespace {
 
@@ -19,10 +20,6 @@ const QString processorUuid = QStringLiteral("3c7e9a52-6f1d-4b8e-a2c4-5d9f0e8b7a
 const QString processorLanId = QStringLiteral("uuid:3c7e9a52-6f1d-4b8e-a2c4-5d9f0e8b7a16");
 const QString livingRoomFilter = QStringLiteral("8a1f4e2b-93c6-4d07-b5e8-1c2d3e4f5a6b");
 const QString kitchenFilter = QStringLiteral("5d2c1b0a-4e3f-4a9b-8c7d-6e5f4a3b2c1d");
-
-AccountData &account() {
-  return *AccountData::instance();
-}
 
 json deviceState() {
   return json::parse(brel_test_device_state());
@@ -45,7 +42,7 @@ protected:
     LanTest::SetUp();
     DeviceSearchTestAccess::setSearchTimes(*DeviceZazadivionHandlerSingleton::instance(), 1500,
                                            300);
-    AccountDataTestAccess::switchAccount(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    AccountDataTestAccess::switchAccount(tamsel::test::newUuid());
     results = std::make_unique<QSignalSpy>(&account(), &AccountData::activateRoomResult);
   }
   void TearDown() override {

@@ -7,10 +7,7 @@ using namespace accountDataEnums;
 
 namespace {
 
-class AccountFoldersTest : public AccountFixture {
-protected:
-  AccountData &account() { return *AccountData::instance(); }
-};
+using AccountFoldersTest = AccountFixture;
 
 TEST_F(AccountFoldersTest, ActiveRoomFoldersAreFoundAndTheirMissingFoldersMade) {
   QDir rooms(accountFolder.filePath(QStringLiteral("rooms")));

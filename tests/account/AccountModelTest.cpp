@@ -17,14 +17,6 @@ using namespace accountDataEnums;
 
 namespace {
 
-AccountData &account() {
-  return *AccountData::instance();
-}
-
-QString newUuid() {
-  return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
 QDateTime utc(const char *text) {
   return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
 }

@@ -60,7 +60,7 @@ TEST(AccountQml, TheInterfaceKeepsItsOrder) {
 TEST(AccountQml, TheSingletonShowsTheAccountToQml) {
   ensureApplication();
   registerQmlSingletons();
-  AccountDataTestAccess::switchAccount(QUuid::createUuid().toString(QUuid::WithoutBraces));
+  AccountDataTestAccess::switchAccount(newUuid());
   RoomData *room = AccountData::instance()->createRoom(QStringLiteral("Lounge"));
   ASSERT_NE(room, nullptr);
   const QString roomUuid = room->stringValue(accountDataEnums::RoomDataKey::uuid);

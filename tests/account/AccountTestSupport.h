@@ -45,6 +45,14 @@ struct AccountDataTestAccess {
 
 namespace tamsel::test {
 
+inline AccountData &account() {
+  return *AccountData::instance();
+}
+
+inline QString newUuid() {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 // A controller whose project writer writes a marker file and answers the
 // code the test chooses.
 class ProjectWritingController : public RecordingController {
@@ -98,7 +106,7 @@ protected:
     tamsel::log::setLevel(tamsel::log::INFO);
     controller = new ProjectWritingController;
     setAppControlBase(controller);
-    sessionUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    sessionUuid = newUuid();
     accountFolder = QDir(usersDir().filePath(sessionUuid));
   }
   void TearDown() override { releaseAppControlBase(); }

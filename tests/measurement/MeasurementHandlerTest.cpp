@@ -121,12 +121,6 @@ protected:
     MeasurementTest::TearDown();
   }
 
-  // A connection forbids sound until the user allows it.
-  void connectAndCreate() {
-    connectDevice();
-    measurement->createMeasurement();
-    allowSound();
-  }
   static void setInputLevel(float level) {
     ASSERT_EQ(
         brel_test_measure_controls(("{\"inputLevel\": " + std::to_string(level) + "}").c_str()),

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -50,14 +51,8 @@ public:
 
   // Lets the GUI thread run until the signal has arrived so often; false after 30 s.
   bool waitFor(const std::string &event, long times = 1) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (std::count(events.begin(), events.end(), event) < times) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return QTest::qWaitFor([&] { return std::count(events.begin(), events.end(), event) >= times; },
+                           30000);
   }
 
   std::vector<std::string> events;
@@ -68,6 +63,12 @@ private:
 
 std::string error(MeasurementError::Error e) {
   return "error " + std::to_string(e);
+}
+
+// The largest magnitude among count samples.
+float loudest(const float *samples, int32_t count) {
+  return std::abs(*std::max_element(samples, samples + count,
+                                    [](float a, float b) { return std::abs(a) < std::abs(b); }));
 }
 
 QString dumpFolder() {
@@ -87,12 +88,7 @@ protected:
     ASSERT_EQ(brel_test_load_description(nullptr), BREL_SUCCESS);
     measurement->setSavedData({});
     tamsel::test::session();
-    connectDevice();
-    measurement->createMeasurement();
-    // After everything the connection sent the session, which resets it.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    SessionInfo().setAllowedToPlaySound(true);
+    connectAndCreate();
     SessionTestAccess::setMeasurementConfirmed(SessionInfo(), false);
     brel_test_clear_calls();
   }
@@ -208,11 +204,7 @@ TEST_F(JobsTest, APositionIsMeasuredThroughATapwellEndpoint) {
   brel_measurement_details details{};
   ASSERT_EQ(brel_measure_details(MeasurementTestAccess::handle(), &details), BREL_SUCCESS);
   ASSERT_NE(details.recording, nullptr);
-  const float *samples = details.recording->samples;
-  const float loudest =
-      std::abs(*std::max_element(samples, samples + details.recording->sample_count,
-                                 [](float a, float b) { return std::abs(a) < std::abs(b); }));
-  EXPECT_GT(loudest, 0.25F);
+  EXPECT_GT(loudest(details.recording->samples, details.recording->sample_count), 0.25F);
   EXPECT_EQ(dumps(), QStringList{QStringLiteral("last_recording.wav")});
   device->clearRecordingDevice();
 }
@@ -342,8 +334,8 @@ TEST_F(JobsTest, AnEngineThatDoesNotStartTimesOut) {
             ? std::vector<std::string>{"brel_measure_cancel"}
             : std::vector<std::string>{"brel_measure_cancel", "brel_measure_flush"};
     EXPECT_EQ(calls, stops);
-    EXPECT_TRUE(capture.loggedBy(c.spectrum ? "spectrumJob" : "monitoringJob",
-                                 "brel_measure_cancel"));
+    EXPECT_TRUE(
+        capture.loggedBy(c.spectrum ? "spectrumJob" : "monitoringJob", "brel_measure_cancel"));
     brel_test_force_result("brel_measure_cancel", 0, 0);
     brel_test_force_result("brel_measure_flush", 0, 0);
     measurement->createMeasurement();
@@ -509,9 +501,7 @@ TEST_F(JobsTest, PeaksAreCutFromTheNewSamplesInBlocksOfTheInterval) {
     ASSERT_EQ(brel_measure_details(MeasurementTestAccess::handle(), &details), BREL_SUCCESS);
     std::vector<float> expected;
     for (int length : c.lengths) {
-      const float *from = details.recording->samples + consumed;
-      expected.push_back(std::abs(*std::max_element(
-          from, from + length, [](float a, float b) { return std::abs(a) < std::abs(b); })));
+      expected.push_back(loudest(details.recording->samples + consumed, length));
       consumed += length;
     }
     EXPECT_EQ(status.peakLevels, expected);

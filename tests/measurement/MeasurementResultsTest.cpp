@@ -56,9 +56,7 @@ TEST_F(MeasurementResultsTest, TheFirstOfTwoRecordsOfAPositionDecides) {
 }
 
 TEST_F(MeasurementResultsTest, MagnitudeResponsesOfAMeasuredPositionShowTheRoom) {
-  connectDevice();
-  measurement->createMeasurement();
-  allowSound();
+  connectAndCreate();
   QSignalSpy completed(measurement, &Measurement::measurementCompletedOk);
   measurement->measure(0);
   ASSERT_TRUE(completed.count() > 0 || completed.wait(20000));

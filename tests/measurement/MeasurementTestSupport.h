@@ -107,6 +107,14 @@ protected:
     ASSERT_TRUE(device->isZazadived());
   }
 
+  // A measurement on the simulated processor, allowed to play sound, which a
+  // connection forbids until the user allows it.
+  void connectAndCreate() {
+    connectDevice();
+    measurement->createMeasurement();
+    allowSound();
+  }
+
   brel::Measurement *measurement = brel::Measurement::instance();
 };
 

@@ -148,8 +148,15 @@ std::shared_ptr<grpc::Channel> service_channel(service_kind kind) {
 void reset_service_channel(service_kind kind) {
   channel_slot &slot = channel_slots()[kind];
   std::shared_ptr<grpc::Channel> old;
-  std::lock_guard lock(slot.mutex);
-  old.swap(slot.channel);
+  {
+    std::lock_guard lock(slot.mutex);
+    old.swap(slot.channel);
+  }
+  // A channel that could not connect leaves a reconnection timer behind that
+  // outlives it by up to minutes and keeps the transport running; firing
+  // while the process exits, it crashes it. Resetting the backoff ends it.
+  if (old)
+    grpc::experimental::ChannelResetConnectionBackoff(old.get());
 }
 
 bool service_channel_present(service_kind kind) {
@@ -159,19 +166,8 @@ bool service_channel_present(service_kind kind) {
 }
 
 void drop_all_channels() {
-  for (service_kind kind : {auth_service, calc_service, blob_service, log_service}) {
-    channel_slot &slot = channel_slots()[kind];
-    std::shared_ptr<grpc::Channel> old;
-    {
-      std::lock_guard lock(slot.mutex);
-      old.swap(slot.channel);
-    }
-    // A channel that could not connect leaves a reconnection timer behind that
-    // outlives it by up to minutes and keeps the transport running; firing
-    // while the process exits, it crashes it. Resetting the backoff ends it.
-    if (old)
-      grpc::experimental::ChannelResetConnectionBackoff(old.get());
-  }
+  for (service_kind kind : {auth_service, calc_service, blob_service, log_service})
+    reset_service_channel(kind);
 }
 
 bool channel_ready_within(service_kind kind, int64_t timeout_ms) {

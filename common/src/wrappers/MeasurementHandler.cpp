@@ -1,6 +1,7 @@
 #include "MeasurementHandler.h"
 
 #include "Device.h"
+#include "core/app/StringConstants.h"
 #include "core/log/Logging.h"
 #include "core/records/PlotDataCache.h"
 #include "core/session/SessionInfoBase.h"
@@ -18,10 +19,6 @@ constexpr int32_t peakHoldMs = 1000;
 constexpr float peakFallPerMs = 0.02F;
 // A level this close below the held peak renews the hold.
 constexpr float peakRenewRange = 0.5F;
-
-QString plotKey(size_t position, size_t channel) {
-  return QStringLiteral("measurement::measuredRes_pos%1_ch%2").arg(position).arg(channel);
-}
 
 size_t countOf(int value) {
   return static_cast<size_t>(std::max(value, 0));
@@ -199,12 +196,13 @@ void MeasurementHandler::pollLevelOnce() {
 
 void MeasurementHandler::loadPlotDataFromCache(PlotTable &table) {
   const PlotDataCache *cache = PlotDataCache::instance();
+  const int speakers = brel::Device::instance()->numSpeakers();
   table.resize(countOf(SessionInfo().getNumPositions()));
-  for (size_t i = 0; i < countOf(SessionInfo().getNumPositions()) && i < table.size(); ++i) {
+  for (size_t i = 0; i < table.size(); ++i) {
     std::vector<PlotData> &row = table[i];
-    row.resize(countOf(brel::Device::instance()->numSpeakers()));
-    for (size_t k = 0; k < countOf(brel::Device::instance()->numSpeakers()) && k < row.size(); ++k)
-      row[k] = cache->get(plotKey(i, k));
+    row.resize(countOf(speakers));
+    for (int k = 0; k < speakers; ++k)
+      row[static_cast<size_t>(k)] = cache->get(measuredResponseKey(static_cast<int>(i), k));
   }
 }
 
@@ -213,5 +211,5 @@ void MeasurementHandler::savePlotDataToCache(PlotTable table) {
   cache->clear();
   for (size_t i = 0; i < table.size(); ++i)
     for (size_t k = 0; k < table[i].size(); ++k)
-      cache->set(plotKey(i, k), table[i][k]);
+      cache->set(measuredResponseKey(static_cast<int>(i), static_cast<int>(k)), table[i][k]);
 }

@@ -41,19 +41,17 @@ bool Measurement::Impl::getIsPrecise(int position) {
 PlotData Measurement::Impl::getMagnitudeResponse(int channel, int position, int count) {
   brel_measurement_details tkrc_details{};
   throwOnBrelError(MEASURE_CALL(brel_measure_details(measurement_, &tkrc_details)));
-  const int posIndex = rowOfPosition(tkrc_details.impulse_responses, position);
+  const brel_system *table = tkrc_details.impulse_responses;
   // Only a response inside the table is handed to the engine.
-  if (count <= 0 || tableElement(tkrc_details.impulse_responses, posIndex, channel) == nullptr)
+  const brel_element *response = tableElement(table, rowOfPosition(table, position), channel);
+  if (count <= 0 || response == nullptr)
     return {};
 
   std::vector<float> frequencies(static_cast<size_t>(count), 0.0f);
   std::vector<float> levels(static_cast<size_t>(count), 0.0f);
   brel_spectrum spectrum{count, 0, frequencies.data(), levels.data()};
   // A failure is logged by the call; the curve then keeps what the engine wrote, zeros elsewhere.
-  MEASURE_CALL(brel_dsp_spectrum(
-      &spectrum,
-      &tkrc_details.impulse_responses
-           ->elements[posIndex * tkrc_details.impulse_responses->num_columns + channel]));
+  MEASURE_CALL(brel_dsp_spectrum(&spectrum, response));
   return PlotData(count, frequencies.data(), levels.data());
 }
 

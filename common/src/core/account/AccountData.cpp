@@ -73,6 +73,22 @@ QString addressText(const upnp::Device &device) {
                          : device.ipAddress;
 }
 
+// The record whose key holds the value; end() for an empty value.
+template <typename Record, typename Key>
+typename std::vector<Record>::iterator findRecord(std::vector<Record> &records, Key key,
+                                                  const QString &value) {
+  if (value.isEmpty())
+    return records.end();
+  return std::find_if(records.begin(), records.end(),
+                      [&](const Record &record) { return record.stringValue(key) == value; });
+}
+
+// A soundscape is calibrated once both its filter project and its plot data exist.
+bool holdsCalibration(const QDir &soundscapeFolder) {
+  return soundscapeFolder.exists(accountDataName::filterProjectFile) &&
+         soundscapeFolder.exists(accountDataName::plotDataFile);
+}
+
 // Every key's stored value (text, or a date-time for the times); an empty
 // text for a key without one.
 template <typename Key> QVariantMap recordMap(const SerialisableAccountData<Key> &record) {
@@ -161,8 +177,7 @@ QFileInfo AccountData::soundscapeProjectFile(const QString &uuid) const {
 
 bool AccountData::isSoundscapeCalibrated(const QString &uuid) const {
   const std::optional<QDir> folder = soundscapeDir(uuid);
-  return folder && folder->exists(accountDataName::filterProjectFile) &&
-         folder->exists(accountDataName::plotDataFile);
+  return folder && holdsCalibration(*folder);
 }
 
 std::optional<ResponseData> AccountData::activeResponseData() const {
@@ -251,16 +266,15 @@ void AccountData::switchAccount(const QString &sessionUuid) {
     refreshRooms();
     return;
   }
-  QDir folder = usersDir();
-  if (!sessionUuid.isEmpty() && (!folder.mkpath(sessionUuid) || !folder.cd(sessionUuid))) {
-    LOG_ERROR(QStringLiteral("failed to create %1 directory in %2")
-                  .arg(sessionUuid, folder.absolutePath())
-                  .toStdString());
+  // Without a session the users folder itself is the account folder.
+  const std::optional<QDir> folder = sessionUuid.isEmpty() ? std::optional<QDir>(usersDir())
+                                                           : madeSubFolder(usersDir(), sessionUuid);
+  if (!folder) {
     refreshRooms();
     return;
   }
   accountFolder_ = folder;
-  const std::optional<QDir> roomsFolder = madeSubFolder(folder, accountDataName::roomsFolder);
+  const std::optional<QDir> roomsFolder = madeSubFolder(*folder, accountDataName::roomsFolder);
   if (roomsFolder) {
     for (const QString &name : recordFolders(*roomsFolder)) {
       RoomData room(
@@ -302,11 +316,7 @@ QVariantMap AccountData::getRoomData(const QString &uuid) {
 }
 
 RoomData *AccountData::findRoom(const QString &uuid) {
-  if (uuid.isEmpty())
-    return nullptr;
-  const auto found = std::find_if(rooms_.begin(), rooms_.end(), [&](const RoomData &room) {
-    return room.stringValue(RoomDataKey::uuid) == uuid;
-  });
+  const auto found = findRecord(rooms_, RoomDataKey::uuid, uuid);
   return found == rooms_.end() ? nullptr : &*found;
 }
 
@@ -345,10 +355,8 @@ void AccountData::deleteRoom(const QString &uuid) {
     brel::Device::instance()->disconnect();
     setActiveRoomUuid(QString());
   }
-  const auto found = std::find_if(rooms_.begin(), rooms_.end(), [&](const RoomData &room) {
-    return room.stringValue(RoomDataKey::uuid) == uuid;
-  });
-  if (uuid.isEmpty() || found == rooms_.end())
+  const auto found = findRecord(rooms_, RoomDataKey::uuid, uuid);
+  if (found == rooms_.end())
     return;
   if (found->isValid())
     found->folder().removeRecursively();
@@ -398,11 +406,7 @@ void AccountData::setActiveRoomUuid(const QString &uuid) {
   emit activeRoomChanged();
   loadSoundscapesFromActiveRoom();
   if (uuid.isEmpty()) {
-    if (!activeSoundscapeUuid_.isEmpty()) {
-      activeSoundscapeUuid_.clear();
-      emit activeSoundscapeUuidChanged();
-      refreshActiveSoundscape();
-    }
+    changeActiveSoundscape(QString());
     return;
   }
   const int slot = brel::Device::instance()->getActiveSlot();
@@ -485,8 +489,7 @@ QVariantMap AccountData::soundscapeToVariantMap(const SoundscapeData *soundscape
   map.insert(accountDataEnums::keyName(SoundscapeDataKey::filterType), filterType);
   const QDir folder = soundscape->folder();
   map.insert(QStringLiteral("hasProject"), folder.exists(accountDataName::dataProjectFile));
-  map.insert(QStringLiteral("calibrated"), folder.exists(accountDataName::filterProjectFile) &&
-                                               folder.exists(accountDataName::plotDataFile));
+  map.insert(QStringLiteral("calibrated"), holdsCalibration(folder));
   return map;
 }
 
@@ -495,12 +498,7 @@ SoundscapeData *AccountData::findSoundscape(const QString &uuid) {
 }
 
 SoundscapeData *AccountData::findSoundscapeBy(SoundscapeDataKey key, const QString &value) {
-  if (value.isEmpty())
-    return nullptr;
-  const auto found =
-      std::find_if(soundscapes_.begin(), soundscapes_.end(), [&](const SoundscapeData &soundscape) {
-        return soundscape.stringValue(key) == value;
-      });
+  const auto found = findRecord(soundscapes_, key, value);
   return found == soundscapes_.end() ? nullptr : &*found;
 }
 
@@ -525,6 +523,12 @@ void AccountData::activateSoundscape(SoundscapeDataKey key, const QString &value
     if (brel::Device::instance()->getActiveSlot() != *slot)
       return;
   }
+  changeActiveSoundscape(uuid);
+}
+
+void AccountData::changeActiveSoundscape(const QString &uuid) {
+  if (uuid == activeSoundscapeUuid_)
+    return;
   activeSoundscapeUuid_ = uuid;
   emit activeSoundscapeUuidChanged();
   refreshActiveSoundscape();
@@ -660,15 +664,9 @@ void AccountData::renameSoundscape(const QString &uuid, const QString &name) {
 void AccountData::deleteSoundscape(const QString &uuid) {
   if (uuid.isEmpty())
     return;
-  if (uuid == activeSoundscapeUuid_) {
-    activeSoundscapeUuid_.clear();
-    emit activeSoundscapeUuidChanged();
-    refreshActiveSoundscape();
-  }
-  const auto found =
-      std::find_if(soundscapes_.begin(), soundscapes_.end(), [&](const SoundscapeData &soundscape) {
-        return soundscape.stringValue(SoundscapeDataKey::uuid) == uuid;
-      });
+  if (uuid == activeSoundscapeUuid_)
+    changeActiveSoundscape(QString());
+  const auto found = findRecord(soundscapes_, SoundscapeDataKey::uuid, uuid);
   if (found == soundscapes_.end())
     return;
   if (const std::optional<int> slot = slotOf(uuid)) {
@@ -884,12 +882,7 @@ void AccountData::deviceActiveFilterChanged(bool external) {
   const SoundscapeData *soundscape = findSoundscapeBy(SoundscapeDataKey::filterUuid, info->uuid);
   if (soundscape == nullptr || !soundscape->isValid())
     return;
-  const QString uuid = soundscape->stringValue(SoundscapeDataKey::uuid);
-  if (uuid == activeSoundscapeUuid_)
-    return;
-  activeSoundscapeUuid_ = uuid;
-  emit activeSoundscapeUuidChanged();
-  refreshActiveSoundscape();
+  changeActiveSoundscape(soundscape->stringValue(SoundscapeDataKey::uuid));
 }
 
 void AccountData::filterTransmissionCompleted(int filterSlot) {

@@ -190,6 +190,8 @@ private:
   // Reads the rooms of the account folder named by the session uuid.
   void switchAccount(const QString &sessionUuid);
   void setActiveRoomUuid(const QString &uuid);
+  // Publishes another active soundscape; nothing when it is the active one.
+  void changeActiveSoundscape(const QString &uuid);
   void loadSoundscapesFromActiveRoom();
   void refreshRooms();
   void refreshSoundscapes();
