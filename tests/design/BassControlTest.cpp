@@ -46,8 +46,7 @@ protected:
     heard.clear();
     FilterDesignTestAccess::impl().initializeBassControl(Correction::BC_Upmix, emitSignals);
     EXPECT_TRUE(heard.waitFor(emitSignals ? "bcInitializeCompleted" : "operationFinished"));
-    const char *record = brel_test_design_record("bm_initialize");
-    return record ? json::parse(record) : json();
+    return lastRecord("bm_initialize");
   }
 
   // Seeds in the order "Bass control rng seed: %1" logged them.

@@ -272,10 +272,7 @@ TEST_F(DesignTest, GettersLogAStateBelowTheirOwnAndAnswerWhatTheEngineHolds) {
   for (int state : {4, 10, 11, 12, 18}) {
     holdKestro(state);
     for (const GetterCase &getter : kestroGetters()) {
-      {
-        std::lock_guard lock(capture.mutex);
-        capture.events.clear();
-      }
+      clearLog();
       bool curve = false;
       EXPECT_NO_THROW(curve = getter.call(*design)) << getter.label << " at " << state;
       EXPECT_EQ(capture.containing(stateLog).size(), state < getter.required ? 1U : 0U)
@@ -302,10 +299,7 @@ TEST_F(DesignTest, MeasuredCurvesComeFromTheMeasuredSystemOfEitherTechnology) {
     tamsel::test::holdDesign(technology, technology == Technology::Veltra ? 400 : 4, measurement);
     impl().updateImpulseTimeOrigin(); // as the completed preprocessing does
     brel_test_clear_calls();
-    {
-      std::lock_guard lock(capture.mutex);
-      capture.events.clear();
-    }
+    clearLog();
     expectAllNear(design->getMeasuredResponse(1, 128, 0.0F).yValues, -6.0);
     // Positions at 0 and -12 dB average as power.
     expectAllNear(design->getMeasuredResponse(0, 128, 0.0F).yValues,

@@ -33,7 +33,7 @@ TEST_F(DesignTest, TheUnionViewReadsTheRecordOfTheTechnologyNumber) {
   const int columns = veltra.measured->num_columns;
   const std::vector<float> low(veltra.support_low, veltra.support_low + veltra.channel_count);
   const std::vector<float> high(veltra.support_high, veltra.support_high + veltra.channel_count);
-  capture.events.clear();
+  clearLog();
   const brel::UnionDetails details(handle, 1);
   ASSERT_NE(details.system, nullptr);
   EXPECT_EQ(details.system->num_columns, columns);

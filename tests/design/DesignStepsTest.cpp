@@ -22,11 +22,6 @@ constexpr float movedIn20000 = 18340.0801F;
 
 class DesignSteps : public StepsTest {};
 
-json powerRecord() {
-  const char *record = brel_test_design_record("powercorr");
-  return record ? json::parse(record) : json();
-}
-
 } // namespace
 
 TEST_F(DesignSteps, ThePublicLadderClimbsToBassControlWithEachStepsSignals) {
@@ -253,7 +248,7 @@ TEST_F(DesignSteps, GroupTargetsGiveEachSpeakerItsGroupsLimitsAndTarget) {
   ASSERT_TRUE(heard.waitFor("designCompleted"));
   EXPECT_EQ(session->getPhaseCorrType(), 1);
 
-  const json record = powerRecord();
+  const json record = lastRecord("powercorr");
   const float k = std::sqrt(std::pow(2.0F, 0.25F));
   EXPECT_FLOAT_EQ(record["low"][0].get<float>(), movedIn20);
   EXPECT_FLOAT_EQ(record["high"][1].get<float>(), movedIn20000);
@@ -293,7 +288,7 @@ TEST_F(DesignSteps, GroupTargetsWithoutAFirstDetailsReadCarryRateZero) {
   brel_test_force_result("brel_design_details", BREL_GENERAL_ERROR, 1);
   design->startKestroPowerCorrection(brel::GroupTargets);
   ASSERT_TRUE(heard.waitFor("designCompleted"));
-  const json record = powerRecord();
+  const json record = lastRecord("powercorr");
   EXPECT_EQ(record["targets"][0]["target"]["count"], 1);
   EXPECT_EQ(record["targets"][0]["target"]["sampleRate"], 0);
   EXPECT_FLOAT_EQ(record["low"][0].get<float>(), movedIn20);
@@ -316,7 +311,7 @@ TEST_F(DesignSteps, EngineDefaultsAndSessionShelvesTakeTheEnginesLimits) {
     design->startKestroPowerCorrection(option);
     ASSERT_TRUE(heard.waitFor("designCompleted"));
     EXPECT_EQ(session->getPhaseCorrType(), option == brel::SessionShelves ? 2 : 1);
-    const json record = powerRecord();
+    const json record = lastRecord("powercorr");
     ASSERT_EQ(record["low"].size(), static_cast<size_t>(columns));
     for (int s = 0; s < columns; ++s) {
       EXPECT_EQ(record["low"][s].get<float>(), low[static_cast<size_t>(s)]);
@@ -420,7 +415,7 @@ TEST_F(DesignSteps, ThePowerCorrectionUsesTheSessionAsItWasAtTheLaunch) {
   groups.at(0).target.lowLimitHz = 100.0F;
   brel_test_set_delay("brel_design_state", 0);
   ASSERT_TRUE(heard.waitFor("designCompleted"));
-  const json record = powerRecord();
+  const json record = lastRecord("powercorr");
   EXPECT_EQ(record["targets"][0]["shelves"][0], 5.0);
   EXPECT_FLOAT_EQ(record["low"][0].get<float>(), 10.0F * std::sqrt(std::pow(2.0F, 0.25F)));
 }

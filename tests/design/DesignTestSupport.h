@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,25 @@ using tamsel::test::functionNames;
 // The design engine's calls unless another prefix is asked for.
 inline std::vector<EngineCall> engineCalls(const std::string &prefix = "brel_design_") {
   return tamsel::test::engineCalls(prefix);
+}
+
+// The design engine's calls of the steps named (without "brel_design_"), in
+// order and by those names.
+inline std::vector<std::string> designSteps(const std::set<std::string> &steps) {
+  const std::string prefix = "brel_design_";
+  std::vector<std::string> names;
+  for (const EngineCall &call : engineCalls(prefix)) {
+    const std::string step = call.function.substr(prefix.size());
+    if (steps.count(step) != 0)
+      names.push_back(step);
+  }
+  return names;
+}
+
+// The record the engine's last such step was given; null before one.
+inline json lastRecord(const char *step) {
+  const char *record = brel_test_design_record(step);
+  return record ? json::parse(record) : json();
 }
 
 // Signals as they arrived, from any thread, each kept as an Entry with a name.
@@ -160,6 +180,10 @@ protected:
   int count(const std::string &message) {
     const auto texts = messages();
     return static_cast<int>(std::count(texts.begin(), texts.end(), message));
+  }
+  void clearLog() {
+    std::lock_guard lock(capture.mutex);
+    capture.events.clear();
   }
 
   // A design of the technology from the ready-made measurement.

@@ -32,16 +32,16 @@ QString lastMemoryNote() {
   return context;
 }
 
-class RecordingHandler : public FilterDesignHandler {
-public:
-  struct Call {
-    std::string name;
-    std::vector<int> args;
-    bool onGuiThread = false;
-    QString note;           // the memory note at the moment of the call
-    int veltraChannel = -1; // the session's current multi-speaker channel then
-  };
+struct HandlerCall {
+  std::string name;
+  std::vector<int> args;
+  bool onGuiThread = false;
+  QString note;           // the memory note at the moment of the call
+  int veltraChannel = -1; // the session's current multi-speaker channel then
+};
 
+class RecordingHandler : public FilterDesignHandler, public SignalLog<HandlerCall> {
+public:
   QString targetCurveName() override {
     record("targetCurveName");
     return curveName;
@@ -110,21 +110,6 @@ public:
   }
   ~RecordingHandler() override = default;
 
-  std::vector<std::string> names() const {
-    std::vector<std::string> result;
-    for (const Call &call : calls)
-      result.push_back(call.name);
-    return result;
-  }
-  bool has(const std::string &name) const {
-    const auto all = names();
-    return std::find(all.begin(), all.end(), name) != all.end();
-  }
-  bool waitFor(const std::string &name) {
-    return QTest::qWaitFor([&] { return has(name); }, 20000);
-  }
-
-  std::vector<Call> calls;
   std::atomic<int> ticks{0};
   bool proceed = true;
   bool continueForReal = false;
@@ -132,9 +117,8 @@ public:
 
 private:
   void record(const std::string &name, std::vector<int> args = {}) {
-    calls.push_back({name, std::move(args),
-                     QThread::currentThread() == QCoreApplication::instance()->thread(),
-                     lastMemoryNote(), SessionInfo().getCurrentVeltraChannel()});
+    SignalLog::record({name, std::move(args), onGuiThread(), lastMemoryNote(),
+                       SessionInfo().getCurrentVeltraChannel()});
   }
 };
 
@@ -310,7 +294,7 @@ TEST_F(FilterDesignHandlerTest, EverySignalIsRelayedInItsOrderWithNotesAndTimer)
       emit design->operationCancelled();
     else
       emit design->bcOptimiseStarted();
-    handler.calls.clear();
+    handler.clear();
     brel_test_clear_calls();
     logMemoryUsage(marker);
     row.signal(design);
@@ -319,7 +303,7 @@ TEST_F(FilterDesignHandlerTest, EverySignalIsRelayedInItsOrderWithNotesAndTimer)
     if (row.callback == "phaseCorrectionCompleted")
       expected.push_back("proceedAutomatically");
     ASSERT_EQ(handler.names(), expected);
-    const RecordingHandler::Call &call = handler.calls.front();
+    const HandlerCall call = handler.entries().front();
     EXPECT_EQ(call.args, row.args);
     EXPECT_TRUE(call.onGuiThread);
     EXPECT_EQ(call.note, row.noteFirst ? row.note : marker);
@@ -333,12 +317,12 @@ TEST_F(FilterDesignHandlerTest, AVeltraFailureReportsTheCurrentChannelThenForget
   RecordingHandler handler;
   emit design->veltraOperationStarted(FilterDesignCalculation::Veltra_PowerCorrection);
   session->setCurrentVeltraChannel(3);
-  handler.calls.clear();
+  handler.clear();
   emit design->veltraOperationCompletedWithErrors(FilterDesignCalculation::Veltra_PowerCorrection,
                                                   BrelResult::Timeout);
   ASSERT_EQ(handler.names(), std::vector<std::string>{"veltraOperationCompletedWithErrors"});
   EXPECT_EQ(
-      handler.calls[0].args,
+      handler.entries()[0].args,
       (std::vector<int>{3, FilterDesignCalculation::Veltra_PowerCorrection, BrelResult::Timeout}));
   EXPECT_EQ(session->getCurrentVeltraChannel(), -1);
   EXPECT_TRUE(timerStays(handler, false));
@@ -381,7 +365,7 @@ TEST_F(FilterDesignHandlerTest, DelayAndGainFollowPhaseCorrectionOnlyWhenThePage
   EXPECT_TRUE(engineCalls("brel_design_delay_gain").empty());
 
   handler.proceed = true;
-  handler.calls.clear();
+  handler.clear();
   emit design->phaseCorrectionCompleted();
   ASSERT_TRUE(handler.waitFor("delayGainCompleted"));
   EXPECT_EQ(handler.names(),
@@ -396,13 +380,13 @@ TEST_F(FilterDesignHandlerTest, AFollowUpStepRefusedBesideARunningOneReachesTheP
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
   design->startPhaseCorrection();
   ASSERT_TRUE(handler.waitFor("phaseCorrectionStarted"));
-  handler.calls.clear();
+  handler.clear();
   // The launcher gives up after waiting for the held step; the relay catches it.
   emit design->phaseCorrectionCompleted();
   EXPECT_EQ(handler.names(),
             (std::vector<std::string>{"phaseCorrectionCompleted", "proceedAutomatically",
                                       "handleFilterDesignError"}));
-  EXPECT_EQ(handler.calls.back().args,
+  EXPECT_EQ(handler.entries().back().args,
             (std::vector<int>{FilterDesignError::PriorJobStillRunning, false}));
   EXPECT_TRUE(engineCalls("brel_design_delay_gain").empty());
 }
@@ -414,7 +398,7 @@ TEST_F(FilterDesignHandlerTest, PreparationKeepsResumesOrCreatesTheDesign) {
     RecordingHandler handler;
     brel_test_clear_calls();
     EXPECT_EQ(preparationOf(handler), std::vector<std::string>{"preparationFinished"});
-    EXPECT_TRUE(handler.calls[0].onGuiThread);
+    EXPECT_TRUE(handler.entries()[0].onGuiThread);
     EXPECT_TRUE(engineCalls("brel_design_create").empty());
   }
   {
@@ -437,7 +421,7 @@ TEST_F(FilterDesignHandlerTest, PreparationKeepsResumesOrCreatesTheDesign) {
     staleBlob();
     RecordingHandler handler;
     EXPECT_EQ(preparationOf(handler), std::vector<std::string>{"handleFilterDesignError"});
-    EXPECT_EQ(handler.calls[0].args, (std::vector<int>{BrelResult::NotReadyError, false}));
+    EXPECT_EQ(handler.entries()[0].args, (std::vector<int>{BrelResult::NotReadyError, false}));
   }
 }
 
@@ -458,7 +442,7 @@ TEST_F(FilterDesignHandlerTest, PreparationCreatesADesignOfTheSelectedTechnology
     EXPECT_EQ(preparationOf(handler),
               (std::vector<std::string>{"designCreationStarting", "continueDesign",
                                         "preparationFinished"}));
-    for (const auto &call : handler.calls)
+    for (const auto &call : handler.entries())
       EXPECT_TRUE(call.onGuiThread);
     const auto created = engineCalls("brel_design_create");
     ASSERT_EQ(created.size(), 1U);
@@ -505,7 +489,7 @@ TEST_F(FilterDesignHandlerTest, AFailedCreationShowsTheDialogueAndClearsTheResul
   RecordingHandler handler;
   EXPECT_EQ(preparationOf(handler),
             (std::vector<std::string>{"designCreationStarting", "designCreationFailed"}));
-  EXPECT_EQ(handler.calls[1].args, std::vector<int>{BrelResult::VersionError});
+  EXPECT_EQ(handler.entries()[1].args, std::vector<int>{BrelResult::VersionError});
   const auto shown = controller->shownNotifications();
   ASSERT_EQ(shown.size(), 1U);
   EXPECT_EQ(shown[0].id, MessageId::Fd_init_error);
@@ -532,7 +516,7 @@ TEST_F(FilterDesignHandlerTest, ASecondPreparationWhileOneRunsDoesNothing) {
   EXPECT_EQ(handler.names(), (std::vector<std::string>{"designCreationStarting", "continueDesign",
                                                        "preparationFinished"}));
   // Once it has ended, the next one runs again.
-  handler.calls.clear();
+  handler.clear();
   EXPECT_EQ(preparationOf(handler), std::vector<std::string>{"preparationFinished"});
 }
 
@@ -595,15 +579,15 @@ TEST_F(FilterDesignHandlerTest, StartingAStandardStepRespectsThePageAndRoutesFai
   design->destroy();
   tamsel::test::holdDesign(Technology::Kestro, 10008);
   staleBlob();
-  handler.calls.clear();
+  handler.clear();
   handler.startKestroPowerCorrection(brel::EngineDefaults);
   EXPECT_EQ(handler.names(),
             (std::vector<std::string>{"proceedAutomatically", "designCompletedWithErrors"}));
-  EXPECT_EQ(handler.calls.back().args, std::vector<int>{BrelResult::NotReadyError});
+  EXPECT_EQ(handler.entries().back().args, std::vector<int>{BrelResult::NotReadyError});
 
   // No design at all: power correction is not even tried.
   design->destroy();
-  handler.calls.clear();
+  handler.clear();
   handler.startKestroPowerCorrection(brel::EngineDefaults);
   EXPECT_EQ(handler.names(), std::vector<std::string>{"proceedAutomatically"});
 }
@@ -619,12 +603,12 @@ TEST_F(FilterDesignHandlerTest, AStepRefusedBesideARunningOneStoresTheTarget) {
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
   design->startKestroPowerCorrection(brel::EngineDefaults);
   ASSERT_TRUE(handler.waitFor("designStarted"));
-  handler.calls.clear();
+  handler.clear();
 
   handler.startPhaseCorrection();
   EXPECT_EQ(handler.names(), (std::vector<std::string>{"proceedAutomatically", "targetCurveName",
                                                        "handleFilterDesignError"}));
-  EXPECT_EQ(handler.calls.back().args,
+  EXPECT_EQ(handler.entries().back().args,
             (std::vector<int>{FilterDesignError::PriorJobStillRunning, true}));
   brel::BreakPoints stored;
   stored.frequencies.clear();
@@ -681,10 +665,6 @@ protected:
     FilterDesignHandlerTest::TearDown();
   }
 
-  void aligned() {
-    create(Technology::Veltra);
-    tamsel::test::walkDesign(600);
-  }
   // A walk that runs to its end; false when it failed or hung.
   static bool walked(RecordingHandler &handler) {
     handler.createFilter();
@@ -699,9 +679,9 @@ protected:
   static bool lastHeardIsTheEndOf(RecordingHandler &handler, Calc::Type operation) {
     return QTest::qWaitFor(
         [&] {
-          return !handler.calls.empty() &&
-                 handler.calls.back().name == "veltraOperationCompleted" &&
-                 handler.calls.back().args == Args{operation};
+          const auto calls = handler.entries();
+          return !calls.empty() && calls.back().name == "veltraOperationCompleted" &&
+                 calls.back().args == Args{operation};
         },
         20000);
   }
@@ -712,7 +692,6 @@ protected:
     ASSERT_TRUE(walked(handler));
   }
 
-  GroupInfo &group(int id) { return SessionTestAccess::groups(*session)[id]; }
   std::map<int, GroupInfo> &records() { return SessionTestAccess::calculatedSettings(*session); }
   std::vector<int> statuses() {
     std::vector<int> result;
@@ -723,21 +702,13 @@ protected:
 
   // The engine's channel steps in order.
   static Names channelSteps() {
-    Names steps;
-    for (const EngineCall &call : engineCalls("brel_design_")) {
-      const std::string step = call.function.substr(std::string("brel_design_").size());
-      for (const char *channelStep :
-           {"vmx_create", "vmx_calc", "powercorr", "vmx_next", "vmx_delete", "align"})
-        if (step == channelStep)
-          steps.push_back(step);
-    }
-    return steps;
+    return designSteps({"vmx_create", "vmx_calc", "powercorr", "vmx_next", "vmx_delete", "align"});
   }
   // What the page heard of the walk: "start 10 @2" is operation 10 starting
   // while the session works on channel 2; "error 2 11 5" the relayed failure.
-  static Names walkHeard(const RecordingHandler &handler) {
+  static Names walkHeard(RecordingHandler &handler) {
     Names heard;
-    for (const RecordingHandler::Call &call : handler.calls) {
+    for (const HandlerCall &call : handler.entries()) {
       const std::string at = " @" + std::to_string(call.veltraChannel);
       if (call.name == "veltraCalculationStarting")
         heard.push_back("starting");
@@ -788,7 +759,7 @@ TEST_F(VeltraWalk, APreprocessedDesignIsAlignedThenEveryChannelBuiltInOrder) {
 
   // A negative channel left from before starts the walk at the first one.
   session->setCurrentVeltraChannel(-4);
-  handler.calls.clear();
+  handler.clear();
   brel_test_clear_calls();
   ASSERT_TRUE(walked(handler));
   EXPECT_EQ(
@@ -802,7 +773,7 @@ TEST_F(VeltraWalk, APreprocessedDesignIsAlignedThenEveryChannelBuiltInOrder) {
   EXPECT_EQ(session->getCurrentVeltraChannel(), -1);
   EXPECT_TRUE(session->isVeltraCalculated());
   EXPECT_TRUE(design->isVeltraCalculated());
-  for (const auto &call : handler.calls)
+  for (const auto &call : handler.entries())
     EXPECT_TRUE(call.onGuiThread) << call.name;
 }
 
@@ -930,7 +901,7 @@ TEST_F(VeltraWalk, AChannelTheEngineFailsIsClearedAwayAndNotRetried) {
   EXPECT_FALSE(design->veltraChannelExists(0));
 
   // Calculating again starts over and now succeeds.
-  handler.calls.clear();
+  handler.clear();
   ASSERT_TRUE(walked(handler));
   EXPECT_EQ(statuses(), std::vector<int>(6, 2));
 }
@@ -941,13 +912,13 @@ TEST_F(VeltraWalk, AnAlignmentRefusedBesideARunningStepReachesThePage) {
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "hold"})"), BREL_SUCCESS);
   design->createVeltraChannel(0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return handler.has("veltraOperationStarted"); }, 5000));
-  handler.calls.clear();
+  handler.clear();
   brel_test_clear_calls();
   // The launcher gives up after waiting for the held step; the relay catches it.
   emit design->veltraOperationCompleted(Calc::Veltra_Preprocess);
   EXPECT_EQ(walkHeard(handler),
             (Names{"end 8 @0",
                    "design error " + std::to_string(FilterDesignError::PriorJobStillRunning)}));
-  EXPECT_EQ(handler.calls.back().args, (Args{FilterDesignError::PriorJobStillRunning, false}));
+  EXPECT_EQ(handler.entries().back().args, (Args{FilterDesignError::PriorJobStillRunning, false}));
   EXPECT_TRUE(engineCalls("brel_design_align").empty());
 }

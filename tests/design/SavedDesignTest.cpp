@@ -280,9 +280,9 @@ TEST_F(SavedDesign, TheReplayedBassControlTakesTheSavedRequestSeedAndType) {
     design->setSavedData(saved);
     EXPECT_EQ(FilterDesignTestAccess::impl().state(), 12);
     // The session's recorded option picks the shelves of the power correction.
-    const json power = json::parse(brel_test_design_record("powercorr"));
+    const json power = lastRecord("powercorr");
     EXPECT_EQ(power["targets"][0]["shelves"] == json({4.5, -1.5}), recorded == 2);
-    const json bass = json::parse(brel_test_design_record("bm_initialize"));
+    const json bass = lastRecord("bm_initialize");
     EXPECT_EQ(bass["seed"], 4242);
     EXPECT_EQ(bass["type"], 2);
     EXPECT_EQ(session->getPhaseCorrType(), recorded);

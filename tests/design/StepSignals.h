@@ -80,16 +80,18 @@ protected:
     for (int channel = 0; channel < n; ++channel)
       groups[channel] = GroupInfo();
   }
+  // A multi-speaker design aligned and ready for channels.
+  void aligned() {
+    create(Technology::Veltra);
+    tamsel::test::walkDesign(600);
+  }
+  GroupInfo &group(int id) { return SessionTestAccess::groups(*session)[id]; }
+
   void TearDown() override {
     DesignTest::TearDown();
     brel_test_set_delay("brel_design_state", 0);
     brel::DeviceTestAccess::disconnect();
     emit brel::Device::instance()->deviceDisconnected();
-  }
-
-  void clearLog() {
-    std::lock_guard lock(capture.mutex);
-    capture.events.clear();
   }
 
   StepHeard heard{design};

@@ -20,10 +20,6 @@ protected:
     tamsel::test::walkDesign(state);
     clearLog();
   }
-  void clearLog() {
-    std::lock_guard lock(capture.mutex);
-    capture.events.clear();
-  }
   // The engine's filter system, read directly.
   const brel_system &filters() {
     std::memset(&details, 0, sizeof details);

@@ -47,11 +47,6 @@ private:
   void add(const std::string &name) { record({name, onGuiThread(), 0}); }
 };
 
-json lastRecord(const char *step) {
-  const char *record = brel_test_design_record(step);
-  return record ? json::parse(record) : json();
-}
-
 // Speakers 0-5 on inputs 0-5 as the engine's processor has them (input 3 is
 // the LFE input), each speaker in a group of its own numbered like it.
 class VeltraSteps : public StepsTest {
@@ -72,15 +67,7 @@ protected:
   }
 
   void set(int mainGroup, int otherGroup, VP::Type id, QVariant value) {
-    SessionTestAccess::groups(*session)[mainGroup].veltraSettings[otherGroup][id] =
-        std::move(value);
-  }
-  GroupInfo &group(int id) { return SessionTestAccess::groups(*session)[id]; }
-
-  // A design aligned and ready for channels.
-  void aligned() {
-    create(Technology::Veltra);
-    tamsel::test::walkDesign(600);
+    group(mainGroup).veltraSettings[otherGroup][id] = std::move(value);
   }
   // Input 0's channel created and calculated by the engine directly: state 1000.
   void calculatedChannel() {
@@ -97,14 +84,7 @@ protected:
   int state() { return FilterDesignTestAccess::impl().state(); }
   // The engine's channel steps in the order they were called.
   std::vector<std::string> channelCalls() {
-    std::vector<std::string> names;
-    for (const EngineCall &call : engineCalls()) {
-      if (call.function == "brel_design_vmx_create" || call.function == "brel_design_vmx_calc" ||
-          call.function == "brel_design_powercorr" || call.function == "brel_design_vmx_next" ||
-          call.function == "brel_design_vmx_delete")
-        names.push_back(call.function.substr(std::string("brel_design_").size()));
-    }
-    return names;
+    return designSteps({"vmx_create", "vmx_calc", "powercorr", "vmx_next", "vmx_delete"});
   }
 
   VeltraHeard veltra{design};

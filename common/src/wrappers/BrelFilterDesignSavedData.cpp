@@ -139,8 +139,9 @@ struct LadderStep {
 
 FilterDesign::SavedData FilterDesign::savedData() {
   const int state = impl->state();
-  impl->setSavedDesignState(state >= BREL_DESIGN_CREATED && state <= 9999 ? state
-                                                                          : impl->restoredState());
+  impl->setSavedDesignState(state >= BREL_DESIGN_CREATED && state < BREL_DESIGN_SUSPENDED
+                                ? state
+                                : impl->restoredState());
   SavedData data;
   data.designState = impl->savedDesignState();
   data.bassControlSeed = impl->bassControlSeed();

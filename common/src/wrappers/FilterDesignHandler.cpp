@@ -138,8 +138,8 @@ void FilterDesignHandler::connectSignals() {
     logMemoryUsage(QStringLiteral("phase correction completed"));
     phaseCorrectionCompleted();
     if (proceedAutomatically())
-      startFollowUp([] { FilterDesign::instance()->startDelayGainDesign(); },
-                    [this](BrelResult::Code code) { delayGainCompletedWithErrors(code); });
+      startStep([] { FilterDesign::instance()->startDelayGainDesign(); },
+                [this](BrelResult::Code code) { delayGainCompletedWithErrors(code); });
   });
   failed(&D::phaseCorrectionCompletedWithErrors,
          &FilterDesignHandler::phaseCorrectionCompletedWithErrors);
@@ -193,10 +193,10 @@ void FilterDesignHandler::relayVeltraError(FilterDesignCalculation::Type operati
 void FilterDesignHandler::veltraFollowUp(FilterDesignCalculation::Type operation) {
   switch (operation) {
   case FilterDesignCalculation::Veltra_Preprocess:
-    startFollowUp([] { FilterDesign::instance()->startAlignmentVeltra(); },
-                  [this](BrelResult::Code code) {
-                    relayVeltraError(FilterDesignCalculation::Veltra_Alignment, code);
-                  });
+    startStep([] { FilterDesign::instance()->startAlignmentVeltra(); },
+              [this](BrelResult::Code code) {
+                relayVeltraError(FilterDesignCalculation::Veltra_Alignment, code);
+              });
     break;
   case FilterDesignCalculation::Veltra_PowerCorrection:
   case FilterDesignCalculation::Veltra_DeleteChannel:
@@ -212,12 +212,13 @@ void FilterDesignHandler::veltraFollowUp(FilterDesignCalculation::Type operation
   }
 }
 
-void FilterDesignHandler::startFollowUp(const std::function<void()> &start,
-                                        const std::function<void(BrelResult::Code)> &failed) {
+void FilterDesignHandler::startStep(const std::function<void()> &start,
+                                    const std::function<void(BrelResult::Code)> &failed,
+                                    bool storeTarget) {
   try {
     start();
   } catch (FilterDesignError::Code code) {
-    handleFilterDesignError(code, false);
+    handleFilterDesignError(code, storeTarget && storeTargetCurve());
   } catch (BrelResult::Code code) {
     failed(code);
   }
@@ -292,26 +293,16 @@ void FilterDesignHandler::prepareOnPool(const Post &post) {
 void FilterDesignHandler::startPhaseCorrection() {
   if (!proceedAutomatically())
     return;
-  try {
-    FilterDesign::instance()->startPhaseCorrection();
-  } catch (FilterDesignError::Code code) {
-    handleFilterDesignError(code, storeTargetCurve());
-  } catch (BrelResult::Code code) {
-    phaseCorrectionCompletedWithErrors(code);
-  }
+  startStep([] { FilterDesign::instance()->startPhaseCorrection(); },
+            [this](BrelResult::Code code) { phaseCorrectionCompletedWithErrors(code); }, true);
 }
 
 void FilterDesignHandler::startKestroPowerCorrection(brel::PowerCorrectionOption option) {
   FilterDesign *design = FilterDesign::instance();
   if (!proceedAutomatically() || !design->isInitialised())
     return;
-  try {
-    design->startKestroPowerCorrection(option);
-  } catch (FilterDesignError::Code code) {
-    handleFilterDesignError(code, storeTargetCurve());
-  } catch (BrelResult::Code code) {
-    designCompletedWithErrors(code);
-  }
+  startStep([design, option] { design->startKestroPowerCorrection(option); },
+            [this](BrelResult::Code code) { designCompletedWithErrors(code); }, true);
 }
 
 void FilterDesignHandler::createFilter() {

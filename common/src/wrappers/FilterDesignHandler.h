@@ -83,10 +83,11 @@ private:
   void startTimer();
   void stopTimer();
   void prepareOnPool(const std::function<void(std::function<void()>)> &post);
-  // Runs a step the relay starts by itself: its failure reaches the page,
-  // never the event loop.
-  void startFollowUp(const std::function<void()> &start,
-                     const std::function<void(BrelResult::Code)> &failed);
+  // Runs a step the handler starts: a refusal beside a running step reaches
+  // the page (with the session's target stored first when asked), an engine
+  // failure the step's callback; nothing reaches the event loop.
+  void startStep(const std::function<void()> &start,
+                 const std::function<void(BrelResult::Code)> &failed, bool storeTarget = false);
   // The page hears of the failure with the channel it concerned; the walk then has none.
   void relayVeltraError(FilterDesignCalculation::Type operation, int errorCode);
   void veltraFollowUp(FilterDesignCalculation::Type operation);
