@@ -3,7 +3,7 @@
 // the record of a transmission.
 #include "AccountTestSupport.h"
 
-#include "../lan/LanTestSupport.h"
+#include "LanTestSupport.h"
 
 #include "core/app/MessageId.h"
 #include "core/app/Settings.h"
@@ -96,14 +96,6 @@ protected:
     return tamsel::test::jsonFile(account().findRoom(uuid)->fileInfo().filePath());
   }
 
-  std::vector<RecordingController::Notification> shown(MessageId::Id id) {
-    std::vector<RecordingController::Notification> found;
-    for (const auto &notification : controller->shownNotifications())
-      if (notification.id == id)
-        found.push_back(notification);
-    return found;
-  }
-
   static void loadDescriptionOrFail() {
     ASSERT_EQ(brel_test_load_description(twoFilterProcessor().dump().c_str()), BREL_SUCCESS);
   }
@@ -190,7 +182,7 @@ TEST_F(AccountDeviceTest, ASearchWithoutTheRoomsDeviceEndsInATimeOutNotification
   ASSERT_TRUE(waitForResults(2));
   EXPECT_EQ(heardResults(),
             (std::vector<int>{int(ActivateRoomStatus::ongoing), int(ActivateRoomStatus::failed)}));
-  const auto notices = shown(MessageId::Zazadivion_error);
+  const auto notices = controller->shownNotifications(MessageId::Zazadivion_error);
   ASSERT_EQ(notices.size(), 1U);
   EXPECT_EQ(int(notices[0].id), 205);
   EXPECT_EQ(notices[0].parameters, (QVariantMap{{QStringLiteral("errorcode"), 4}}));
@@ -314,7 +306,7 @@ TEST_F(AccountDeviceTest, SoundscapesFollowTheDevicesFilterSlots) {
   account().deleteSoundscape(living);
   EXPECT_EQ(deviceState()["slots"][0]["name"], "");
   EXPECT_EQ(account().findSoundscape(living), nullptr);
-  EXPECT_TRUE(shown(MessageId::Failed_to_delete_filter).empty());
+  EXPECT_TRUE(controller->shownNotifications(MessageId::Failed_to_delete_filter).empty());
 }
 
 TEST_F(AccountDeviceTest, EngineErrorsOfSlotOperationsAreShownAndChangeNothing) {
@@ -342,7 +334,7 @@ TEST_F(AccountDeviceTest, EngineErrorsOfSlotOperationsAreShownAndChangeNothing) 
                   {MessageId::Failed_to_delete_filter, 10165, 8},
                   {MessageId::Tamsel_on_off, 5, 9}};
   for (const auto &e : expected) {
-    const auto notices = shown(e.id);
+    const auto notices = controller->shownNotifications(e.id);
     ASSERT_EQ(notices.size(), 1U) << e.number;
     EXPECT_EQ(int(notices[0].id), e.number);
     EXPECT_EQ(notices[0].parameters, (QVariantMap{{QStringLiteral("errorcode"), e.code}}));
@@ -388,12 +380,12 @@ TEST_F(AccountDeviceTest, ATransmissionIsRecordedInTheCalibrationSoundscape) {
     EXPECT_FLOAT_EQ(soundscape->inputValue(input, SoundscapeInputDataKey::trebleShelf),
                     float(SessionInfo().trebleShelfForGroup(group)));
   }
-  EXPECT_TRUE(shown(MessageId::Save_project_error).empty());
+  EXPECT_TRUE(controller->shownNotifications(MessageId::Save_project_error).empty());
 
   // With the project save on, a failed save is shown as a dialogue with its code.
   account().setSaveFilterProjectOnTransmission(true);
   emit brel::FilterExport::instance()->transmissionCompleted(2);
-  const auto dialogues = shown(MessageId::Save_project_error);
+  const auto dialogues = controller->shownNotifications(MessageId::Save_project_error);
   ASSERT_EQ(dialogues.size(), 1U);
   EXPECT_EQ(int(dialogues[0].id), 145);
   EXPECT_NE(dialogues[0].value, 0);

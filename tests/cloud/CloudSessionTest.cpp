@@ -33,11 +33,7 @@ tq::System &cloud() {
 }
 
 int notificationsOf(RecordingController &controller, MessageId::Id id) {
-  int count = 0;
-  for (const auto &note : controller.shownNotifications())
-    if (note.id == id)
-      ++count;
-  return count;
+  return static_cast<int>(controller.shownNotifications(id).size());
 }
 
 // Where a phase leaves what the next one checks.

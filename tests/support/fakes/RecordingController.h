@@ -69,6 +69,13 @@ public:
     std::lock_guard lock(mutex);
     return notifications;
   }
+  std::vector<Notification> shownNotifications(MessageId::Id id) {
+    std::vector<Notification> found;
+    for (const Notification &notification : shownNotifications())
+      if (notification.id == id)
+        found.push_back(notification);
+    return found;
+  }
 
   std::mutex mutex;
   std::vector<Notification> notifications;
