@@ -406,6 +406,9 @@ void Logger::log(const LogEvent &event) {
 }
 
 void Logger::runWriter() {
+  // Off the start-up path: the first burst of records then finds the ring's
+  // pages mapped.
+  queue.prefault();
   // Short pauses first: only a writer that has been idle for a while asks
   // the producers to wake it.
   int idlePauses = 0;
