@@ -197,6 +197,7 @@ void log_sender::drain() {
   }
 }
 
+// The bytes were serialised by this sender: they always parse.
 void log_sender::deliver_record(record_kind kind, std::string_view bytes) {
   switch (kind) {
   case serialised_entry: {
