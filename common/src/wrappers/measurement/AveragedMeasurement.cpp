@@ -1,7 +1,7 @@
 #include "AveragedMeasurement.h"
 
-#include "BrelFilterDesign.h"
-#include "DesignRecords.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/design/DesignRecords.h"
 #include "core/libraries/LibraryCalls.h"
 
 #include <cmath>

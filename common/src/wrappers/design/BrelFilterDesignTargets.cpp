@@ -4,10 +4,10 @@
 
 #include "BrelFilterDesign.h"
 
-#include "AveragedMeasurement.h"
+#include "wrappers/measurement/AveragedMeasurement.h"
 #include "BrelFilterDesignImpl.h"
 #include "DesignRecords.h"
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "core/libraries/LibraryCalls.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "MeasurementHandler.h"
 
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "core/app/StringConstants.h"
 #include "core/log/Logging.h"
 #include "core/records/PlotDataCache.h"

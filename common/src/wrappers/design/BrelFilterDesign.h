@@ -2,7 +2,7 @@
 
 #include "BassControlData.h"
 #include "BreakPoints.h"
-#include "SerialisedObject.h"
+#include "wrappers/measurement/SerialisedObject.h"
 #include "core/libraries/ErrorCodes.h"
 #include "core/records/PlotData.h"
 #include "core/records/Serialisable.h"

@@ -1,7 +1,7 @@
 #include "FilterDesignHandler.h"
 
-#include "Device.h"
-#include "Measurement.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 #include "TargetCurveIO.h"
 #include "core/app/AppControlBase.h"
 #include "core/log/Log.h"

@@ -1,6 +1,6 @@
 #include "SerialisedObject.h"
 
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "Measurement.h"
 #include "core/records/Serialisable.h"
 

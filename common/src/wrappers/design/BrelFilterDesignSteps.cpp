@@ -3,7 +3,7 @@
 #include "BrelFilterDesign.h"
 
 #include "BrelFilterDesignImpl.h"
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/records/GroupInfo.h"
 #include "core/session/SessionInfoBase.h"

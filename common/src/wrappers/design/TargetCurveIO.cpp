@@ -1,6 +1,6 @@
 #include "TargetCurveIO.h"
 
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "util/FileUtils.h"
 
 #include <QFile>

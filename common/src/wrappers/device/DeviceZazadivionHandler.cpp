@@ -1,6 +1,6 @@
 #include "DeviceZazadivionHandler.h"
 
-#include "AsyncTasks.h"
+#include "util/AsyncTasks.h"
 #include "core/app/AppControlBase.h"
 #include "core/app/IconImageProvider.h"
 #include "core/app/MessageId.h"

@@ -1,6 +1,6 @@
 #include "Measurement.h"
 
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "MeasurementImpl.h"
 
 #include <QScopeGuard>

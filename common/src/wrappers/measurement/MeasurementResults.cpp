@@ -1,5 +1,5 @@
 // What a measurement has produced, read fresh from the engine at every call.
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "MeasurementImpl.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GainHandler.h"
+#include "wrappers/device/GainHandler.h"
 #include "Measurement.h"
 #include "core/records/PlotData.h"
 

@@ -2,9 +2,9 @@
 
 #include "BrelFilterDesignImpl.h"
 #include "DesignRecords.h"
-#include "Device.h"
-#include "Measurement.h"
-#include "TqSystem.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
+#include "wrappers/cloud/TqSystem.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoBase.h"

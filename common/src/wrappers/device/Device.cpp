@@ -1,9 +1,9 @@
 #include "Device.h"
 
-#include "BrelFilterDesign.h"
-#include "BrelFilterExport.h"
-#include "Measurement.h"
-#include "TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/export/BrelFilterExport.h"
+#include "wrappers/measurement/Measurement.h"
+#include "wrappers/cloud/TqSystem.h"
 #include "core/app/AppControlBase.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/session/SessionInfoBase.h"

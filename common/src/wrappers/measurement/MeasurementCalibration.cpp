@@ -1,6 +1,6 @@
 // Recalibrating the recorded positions of a live measurement when the microphone
 // calibration changes.
-#include "Device.h"
+#include "wrappers/device/Device.h"
 #include "MeasurementImpl.h"
 
 #include <algorithm>
