@@ -6,8 +6,8 @@
 
 #include "core/app/AppControlBase.h"
 #include "core/log/Logging.h"
-#include "wrappers/export/BrelFilterExport.h"
 #include "wrappers/device/Device.h"
+#include "wrappers/export/BrelFilterExport.h"
 #include "wrappers/measurement/Measurement.h"
 
 #include <QDateTime>

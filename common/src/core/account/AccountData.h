@@ -2,8 +2,8 @@
 
 #include "AccountRecords.h"
 #include "SoundscapeFiles.h"
-#include "wrappers/device/DeviceZazadivionHandler.h"
 #include "wrappers/device/Device.h"
+#include "wrappers/device/DeviceZazadivionHandler.h"
 #include "wrappers/lan/UPnPHandler.h"
 
 #include <QDateTime>

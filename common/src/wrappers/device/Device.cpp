@@ -1,13 +1,13 @@
 #include "Device.h"
 
-#include "wrappers/design/BrelFilterDesign.h"
-#include "wrappers/export/BrelFilterExport.h"
-#include "wrappers/measurement/Measurement.h"
-#include "wrappers/cloud/TqSystem.h"
 #include "core/app/AppControlBase.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/AsyncTasks.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/export/BrelFilterExport.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <brel.h>
 
