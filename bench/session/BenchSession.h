@@ -4,8 +4,8 @@
 #include "BenchHome.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/SerialisedObject.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <brel_test.h>
 
