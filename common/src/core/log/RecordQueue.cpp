@@ -51,15 +51,20 @@ RecordQueue::~RecordQueue() {
 }
 
 void RecordQueue::prefault() {
-  // The kernel maps the pages in one call; the first touch of each from this
-  // process still costs on some virtual machines, so it is made here too. An
-  // atomic add of zero to each page's first state word is a write that
-  // changes nothing, whoever else uses the slot meanwhile.
-  ::madvise(ring, capacity * sizeof(Slot), MADV_POPULATE_WRITE);
+  // The kernel maps the pages, a huge page at a time so that other threads'
+  // changes of the address space wait little; the first touch of each page
+  // from this process still costs on some virtual machines, so it is made
+  // here too. An atomic add of zero to each page's first state word is a
+  // write that changes nothing, whoever else uses the slot meanwhile.
   const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
   const size_t slotsPerPage = std::max<size_t>(1, page / sizeof(Slot));
-  for (size_t i = 0; i < capacity; i += slotsPerPage)
-    std::atomic_ref<uint64_t>(ring[i].state).fetch_add(0, std::memory_order_relaxed);
+  const size_t slotsPerStep = std::max<size_t>(1, hugePage / sizeof(Slot));
+  for (size_t first = 0; first < capacity; first += slotsPerStep) {
+    const size_t end = std::min(capacity, first + slotsPerStep);
+    ::madvise(&ring[first], (end - first) * sizeof(Slot), MADV_POPULATE_WRITE);
+    for (size_t i = first; i < end; i += slotsPerPage)
+      std::atomic_ref<uint64_t>(ring[i].state).fetch_add(0, std::memory_order_relaxed);
+  }
 }
 
 void RecordQueue::push(const Record &record) {
