@@ -38,6 +38,9 @@ Figures runCallbacks(int) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("INFO"));
   QDir(logsDir()).removeRecursively();
   const auto texts = messageTexts();
+  // An engine calls back only once it is loaded: its loading is no part of
+  // the callbacks' cost.
+  (void)brel_test_log_level();
   logging::InitLogger();
   QElapsedTimer all;
   all.start();

@@ -50,21 +50,23 @@ RecordQueue::~RecordQueue() {
   ::munmap(mapped, mappedBytes);
 }
 
-void RecordQueue::prefault() {
+bool RecordQueue::prefaultNext() {
   // The kernel maps the pages, a huge page at a time so that other threads'
   // changes of the address space wait little; the first touch of each page
   // from this process still costs on some virtual machines, so it is made
   // here too. An atomic add of zero to each page's first state word is a
   // write that changes nothing, whoever else uses the slot meanwhile.
+  if (prefaulted >= capacity)
+    return false;
   const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
   const size_t slotsPerPage = std::max<size_t>(1, page / sizeof(Slot));
-  const size_t slotsPerStep = std::max<size_t>(1, hugePage / sizeof(Slot));
-  for (size_t first = 0; first < capacity; first += slotsPerStep) {
-    const size_t end = std::min(capacity, first + slotsPerStep);
-    ::madvise(&ring[first], (end - first) * sizeof(Slot), MADV_POPULATE_WRITE);
-    for (size_t i = first; i < end; i += slotsPerPage)
-      std::atomic_ref<uint64_t>(ring[i].state).fetch_add(0, std::memory_order_relaxed);
-  }
+  const size_t first = prefaulted;
+  const size_t end = std::min(capacity, first + std::max<size_t>(1, hugePage / sizeof(Slot)));
+  ::madvise(&ring[first], (end - first) * sizeof(Slot), MADV_POPULATE_WRITE);
+  for (size_t i = first; i < end; i += slotsPerPage)
+    std::atomic_ref<uint64_t>(ring[i].state).fetch_add(0, std::memory_order_relaxed);
+  prefaulted = end;
+  return prefaulted < capacity;
 }
 
 void RecordQueue::push(const Record &record) {
