@@ -238,9 +238,12 @@ TEST_F(KaudioLoopback, ChildExitsWithASessionRunning) {
       *session, [](const AudioBufferView<const float> &view) { (void)view.frames(); });
   auto listToken = kaudio::registerDeviceListCallback([] {});
   std::this_thread::sleep_for(milliseconds(50));
-  (void)session.release();
-  (void)token.release();
-  (void)listToken.release();
+  // Never destroyed, on purpose; held by a global so that a leak checker
+  // sees them as kept, not lost.
+  static void *leftRunning[3];
+  leftRunning[0] = session.release();
+  leftRunning[1] = token.release();
+  leftRunning[2] = listToken.release();
   std::exit(0);
 }
 

@@ -2,11 +2,13 @@
 
 // SSDP advertising of a hosted endpoint's root device on one IPv4 interface:
 // NOTIFY alive at the start and byebye at the end on 239.255.255.250:1900,
-// and answers to searches for its type from senders in the same subnet.
+// and answers to searches from senders in the same subnet for its type, its
+// uuid, its device type or everything ("ssdp:all").
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace services {
@@ -41,6 +43,14 @@ std::string fill_template(const std::string &text,
 
 // The netmask of an IPv4 address by its class (host order).
 uint32_t class_netmask(uint32_t address);
+
+// The answers (ST, USN) to a search target: for "ssdp:all" one per target
+// the device has (root, uuid, device type); for one of those its own; none
+// for anything else. The uuid is given with its "uuid:" prefix.
+std::vector<std::pair<std::string, std::string>> search_answers(const std::string &target,
+                                                                const std::string &rootType,
+                                                                const std::string &uuid,
+                                                                const std::string &deviceType);
 
 // What a search datagram asks for: the value of its ST header, or nothing
 // when it is not an M-SEARCH or has no ST line.
