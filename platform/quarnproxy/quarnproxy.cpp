@@ -40,7 +40,8 @@ constexpr int kError = 5;
 // One relayed connection: the local client and the remote endpoint, each direction pumped
 // until its sender half-closes, then the half-close passed on. A write that waits too long
 // (its receiver stopped reading) closes the link: while it waits nothing reads the other
-// side, so a client that has gone would otherwise never be noticed.
+// side, so a client that has gone would otherwise never be noticed. Likewise a link whose
+// one side has ended closes when the other stays silent that long.
 class Link : public std::enable_shared_from_this<Link> {
 public:
   Link(tcp::socket client, asio::io_context &io)
@@ -80,14 +81,22 @@ private:
           if (ec == asio::error::eof) {
             asio::error_code ignored;
             to.shutdown(tcp::socket::shutdown_send, ignored);
-            if (++self->finished_ == 2)
+            if (++self->finished_ == 2) {
               self->close();
+              return;
+            }
+            // The other side alone holds the link now: a client that has closed looks the
+            // same as one that half-closed, so the remote must send within the timeout.
+            self->idle_ = &deadline;
+            self->armIdle();
             return;
           }
           if (ec) {
             self->close();
             return;
           }
+          if (self->idle_ != nullptr)
+            self->armIdle();
           deadline.expires_after(std::chrono::milliseconds(writeTimeoutMs.load()));
           deadline.async_wait([self](const asio::error_code &waited) {
             if (waited == asio::error::operation_aborted)
@@ -107,8 +116,20 @@ private:
         });
   }
 
+  void armIdle() {
+    idle_->expires_after(std::chrono::milliseconds(writeTimeoutMs.load()));
+    idle_->async_wait([self = shared_from_this()](const asio::error_code &ec) {
+      if (ec == asio::error::operation_aborted)
+        return;
+      logMessage(kWarning, "relay closes a half-closed connection that stays silent");
+      self->close();
+    });
+  }
+
   tcp::socket client_;
   tcp::socket remote_;
+  // The timer of the direction that ended first, once one has (io thread only).
+  asio::steady_timer *idle_ = nullptr;
   asio::steady_timer upDeadline_;
   asio::steady_timer downDeadline_;
   Buffer up_{};

@@ -21,7 +21,8 @@ QUARNPROXY_API void quarnproxy_test_reset_controls(void);
 QUARNPROXY_API int quarnproxy_test_open_relays(void);
 /* Relayed connections open now, over all relays. */
 QUARNPROXY_API int quarnproxy_test_open_connections(void);
-/* How long a write towards a peer may wait before its link is closed (0: the 30 s default). */
+/* How long a write towards a peer may wait, and a half-closed link may stay silent, before
+   the link is closed (0: the 30 s default). */
 QUARNPROXY_API void quarnproxy_test_set_write_timeout(int milliseconds);
 
 #ifdef __cplusplus

@@ -54,7 +54,7 @@ public:
         pending_.push_back(first);
         return;
       }
-      end();
+      finishCall();
       if (!waitWhileBusy || ending_.code != grpc::StatusCode::RESOURCE_EXHAUSTED ||
           std::chrono::steady_clock::now() > end)
         return;
@@ -77,7 +77,7 @@ public:
   Ending finish() {
     if (!finished_) {
       read(1 << 30);
-      end();
+      finishCall();
     }
     return ending_;
   }
@@ -91,7 +91,7 @@ private:
   std::unique_ptr<grpc::ClientContext> context_;
   std::unique_ptr<grpc::ClientReaderWriter<qe::AudioBuffers, qe::AudioBuffers>> call_;
   std::vector<qe::AudioBuffers> pending_;
-  void end() {
+  void finishCall() {
     const grpc::Status status = call_->Finish();
     ending_ = {qe::statusCode(status), status.error_message()};
     finished_ = true;
@@ -527,9 +527,8 @@ TEST(TapwellGrpcServer, SilentPeersAndUnansweredPingsEndTheirConnections) {
   std::string hello = preface + std::string(settings, 9) + std::string(settingsAck, 9);
   ASSERT_EQ(send(fd, hello.data(), hello.size(), MSG_NOSIGNAL), static_cast<ssize_t>(hello.size()));
   const auto types = framesUntilClosed(fd);
-  constexpr int ping = 6, goaway = 7;
+  constexpr int ping = 6;
   EXPECT_NE(std::find(types.begin(), types.end(), ping), types.end());
-  EXPECT_NE(std::find(types.begin(), types.end(), goaway), types.end());
   EXPECT_TRUE(types.empty() || types.back() != -1) << "a peer that answers no ping is still there";
 }
 

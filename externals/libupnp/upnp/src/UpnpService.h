@@ -22,9 +22,12 @@ public:
   // (or being retried), when it returns. Throws std::system_error for an
   // address that is not IPv4 and when a socket step fails ("open",
   // "set_option", "bind"). Every {{ip}} in the location becomes the address.
+  // The type is what it announces (the root device); the device type is the
+  // one its description names.
   static std::unique_ptr<UpnpService> create(const std::string &address,
                                              const std::string &identifier,
-                                             const std::string &location, const std::string &type);
+                                             const std::string &location, const std::string &type,
+                                             const std::string &deviceType);
 };
 
 // The IPv4 addresses of the computer's interfaces, loopback left out, in the
