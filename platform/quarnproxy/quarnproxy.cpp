@@ -104,15 +104,15 @@ private:
             logMessage(kWarning, "relay closes a connection whose peer stopped reading");
             self->close();
           });
-          asio::async_write(to, asio::buffer(buffer.data(), size),
-                            [self, &from, &to, &buffer, &deadline](const asio::error_code &wec,
-                                                                   std::size_t) {
-                              deadline.cancel();
-                              if (wec)
-                                self->close();
-                              else
-                                self->pump(from, to, buffer, deadline);
-                            });
+          asio::async_write(
+              to, asio::buffer(buffer.data(), size),
+              [self, &from, &to, &buffer, &deadline](const asio::error_code &wec, std::size_t) {
+                deadline.cancel();
+                if (wec)
+                  self->close();
+                else
+                  self->pump(from, to, buffer, deadline);
+              });
         });
   }
 

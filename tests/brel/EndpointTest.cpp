@@ -1,7 +1,7 @@
 // Recording endpoints: addresses no simulated processor answers at, reached over the endpoint
 // protocol. A scripted endpoint on 127.0.0.1 answers as the test tells it.
-#include "EndpointStatus.h"
 #include "BrelTestSupport.h"
+#include "EndpointStatus.h"
 #include "TestEndpoint.h"
 
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
@@ -311,10 +311,11 @@ TEST_F(Endpoint, StatusesBecomeEngineCodesAndTheirTextTheLastError) {
        {Case{grpc::StatusCode::RESOURCE_EXHAUSTED, 1002},
         Case{grpc::StatusCode::FAILED_PRECONDITION, 1003},
         Case{grpc::StatusCode::UNAUTHENTICATED, 1004},
-        Case{grpc::StatusCode::PERMISSION_DENIED, 1004}, Case{grpc::StatusCode::UNIMPLEMENTED, 9999},
-        Case{2000, 2000}, Case{2001, 2001}, Case{2002, 2002}, Case{2003, 2003},
-        Case{grpc::StatusCode::DEADLINE_EXCEEDED, 4}, Case{grpc::StatusCode::INVALID_ARGUMENT, 1},
-        Case{grpc::StatusCode::INTERNAL, 1}, Case{2004, 1}}) {
+        Case{grpc::StatusCode::PERMISSION_DENIED, 1004},
+        Case{grpc::StatusCode::UNIMPLEMENTED, 9999}, Case{2000, 2000}, Case{2001, 2001},
+        Case{2002, 2002}, Case{2003, 2003}, Case{grpc::StatusCode::DEADLINE_EXCEEDED, 4},
+        Case{grpc::StatusCode::INVALID_ARGUMENT, 1}, Case{grpc::StatusCode::INTERNAL, 1},
+        Case{2004, 1}}) {
     const std::string text = "status " + std::to_string(c.status);
     {
       std::lock_guard lock(script().mutex);

@@ -111,8 +111,8 @@ TEST_F(VeltraDetails, TheFilterIsTheSpectrumOfItsPathsElement) {
   EXPECT_EQ(none.maxAbsIndex, -1);
 
   // A path outside the engine's filters never reads outside them.
-  for (const auto &[input, speaker] : std::vector<std::pair<int, int>>{
-           {-1, 0}, {0, -1}, {columns, 0}, {0, rows}, {1000, 1000}}) {
+  for (const auto &[input, speaker] :
+       std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {columns, 0}, {0, rows}, {1000, 1000}}) {
     EXPECT_THROW(
         try { design->getVeltraFilter(input, speaker, 16); } catch (FilterDesignError::Code code) {
           EXPECT_EQ(code, FilterDesignError::ChannelIndexOutOfBounds);

@@ -185,8 +185,8 @@ TEST(TapwellHttpLog, UnusualRequestsAreLoggedAtMostOnceASecondWithTheirCount) {
     auto server = http::server::server::create("127.0.0.1", 0, 2);
     server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
     for (int i = 0; i < 60; ++i)
-      ASSERT_EQ(statusLine(exchange(server->port(), {"GET /missing" + std::to_string(i) +
-                                                     " HTTP/1.0\r\n\r\n"})),
+      ASSERT_EQ(statusLine(exchange(server->port(),
+                                    {"GET /missing" + std::to_string(i) + " HTTP/1.0\r\n\r\n"})),
                 "HTTP/1.0 404 Not Found");
     EXPECT_EQ(statusLine(exchange(server->port(), {"DELETE /Device.xml HTTP/1.0\r\n\r\n"})),
               "HTTP/1.0 405 Method Not Allowed");

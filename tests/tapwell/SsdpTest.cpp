@@ -90,7 +90,8 @@ const char *const mediaRenderer = "urn:schemas-upnp-org:device:MediaRenderer:1";
 TEST(TapwellSsdpText, EachSearchTargetGetsItsOwnAnswers) {
   using Answers = std::vector<std::pair<std::string, std::string>>;
   const std::pair<std::string, std::string> root{"upnp:rootdevice", "uuid:4711"},
-      self{"uuid:4711", "uuid:4711"}, typed{mediaRenderer, std::string("uuid:4711::") + mediaRenderer};
+      self{"uuid:4711", "uuid:4711"},
+      typed{mediaRenderer, std::string("uuid:4711::") + mediaRenderer};
   const struct {
     std::string target;
     Answers answers;
@@ -374,9 +375,8 @@ TEST(TapwellSsdpChild, AnnouncesAndAnswersItsSubnet) {
   UdpSocket listener(group, 1900);
   ASSERT_TRUE(listener.bound());
   listener.join("192.168.1.20");
-  auto service =
-      services::UpnpService::create("192.168.1.20", "4711", "http://{{ip}}:8080/Device.xml",
-                                    "upnp:rootdevice", mediaRenderer);
+  auto service = services::UpnpService::create(
+      "192.168.1.20", "4711", "http://{{ip}}:8080/Device.xml", "upnp:rootdevice", mediaRenderer);
   const std::string alive = "NOTIFY * HTTP/1.1\r\n"
                             "HOST: 239.255.255.250:1900\r\n"
                             "CACHE-CONTROL: max-age = 1800\r\n"
@@ -435,8 +435,7 @@ TEST(TapwellSsdpChild, AnnouncesAndAnswersItsSubnet) {
   } searches[] = {
       {"uuid:4711", {answer("uuid:4711", "uuid:4711")}},
       {mediaRenderer, {answer(mediaRenderer, typedUsn)}},
-      {"ssdp:all",
-       {rootAnswer, answer("uuid:4711", "uuid:4711"), answer(mediaRenderer, typedUsn)}},
+      {"ssdp:all", {rootAnswer, answer("uuid:4711", "uuid:4711"), answer(mediaRenderer, typedUsn)}},
   };
   for (const auto &s : searches) {
     sameSubnet.sendToGroup(search + "ST: " + s.target + "\r\n\r\n", "192.168.1.77");

@@ -43,10 +43,11 @@ const std::map<int, std::pair<std::string, std::string>> &statuses() {
       const std::string number = std::to_string(code);
       // The 204 body says "204 Content", as it always has.
       const std::string heading = code == 204 ? "204 Content" : number + " " + name;
-      const std::string body = code == 200 || code == 405 ? std::string()
-                                           : "<html><head><title>" + std::string(name) +
-                                                 "</title></head><body><h1>" + heading +
-                                                 "</h1></body></html>";
+      const std::string body = code == 200 || code == 405
+                                   ? std::string()
+                                   : "<html><head><title>" + std::string(name) +
+                                         "</title></head><body><h1>" + heading +
+                                         "</h1></body></html>";
       result[code] = {"HTTP/1.0 " + number + " " + name + "\r\n", body};
     }
     return result;
@@ -416,32 +417,31 @@ public:
 
 private:
   void accept() {
-    acceptor_.async_accept(
-        asio::make_strand(io_), [this](asio::error_code ec, asio::ip::tcp::socket socket) {
-          if (!acceptor_.is_open() || ec == asio::error::operation_aborted)
-            return;
-          if (ec) {
-            // Out of descriptors, typically: accepting again at once would
-            // only fail again, as fast as the workers can run.
-            state_.unusual.note("accept failed: " + ec.message());
-            backoff_.expires_after(state_.limits.accept_backoff);
-            backoff_.async_wait([this](const asio::error_code &waited) {
-              if (waited != asio::error::operation_aborted)
-                accept();
-            });
-            return;
-          }
-          if (state_.live() >= state_.limits.max_connections) {
-            state_.unusual.note("a connection beyond " +
-                                std::to_string(state_.limits.max_connections) +
-                                " live ones was refused");
-            asio::error_code ignored;
-            socket.close(ignored);
-          } else {
-            state_.start(std::make_shared<connection>(std::move(socket), state_));
-          }
-          accept();
+    acceptor_.async_accept(asio::make_strand(io_), [this](asio::error_code ec,
+                                                          asio::ip::tcp::socket socket) {
+      if (!acceptor_.is_open() || ec == asio::error::operation_aborted)
+        return;
+      if (ec) {
+        // Out of descriptors, typically: accepting again at once would
+        // only fail again, as fast as the workers can run.
+        state_.unusual.note("accept failed: " + ec.message());
+        backoff_.expires_after(state_.limits.accept_backoff);
+        backoff_.async_wait([this](const asio::error_code &waited) {
+          if (waited != asio::error::operation_aborted)
+            accept();
         });
+        return;
+      }
+      if (state_.live() >= state_.limits.max_connections) {
+        state_.unusual.note("a connection beyond " + std::to_string(state_.limits.max_connections) +
+                            " live ones was refused");
+        asio::error_code ignored;
+        socket.close(ignored);
+      } else {
+        state_.start(std::make_shared<connection>(std::move(socket), state_));
+      }
+      accept();
+    });
   }
 
   asio::io_context io_;
@@ -628,8 +628,8 @@ std::string extension_to_type(const std::string &extension) {
   return it == types.end() ? "text/plain" : it->second;
 }
 
-std::unique_ptr<server> server::create(const std::string &address, unsigned short port,
-                                       int threads, const server_limits &limits) {
+std::unique_ptr<server> server::create(const std::string &address, unsigned short port, int threads,
+                                       const server_limits &limits) {
   return std::make_unique<ServerImpl>(address, port, threads, limits);
 }
 

@@ -236,8 +236,8 @@ private:
     if (search_target(std::string(buffer_.data(), size), target)) {
       const auto record = provider_();
       // MX is not waited for: the answers go out at once.
-      for (const auto &[st, usn] : search_answers(target, record.type, record.usn,
-                                                  record.deviceType))
+      for (const auto &[st, usn] :
+           search_answers(target, record.type, record.usn, record.deviceType))
         reply(record, st, usn);
     }
     start_receive();
@@ -369,8 +369,7 @@ std::unique_ptr<UpnpService> UpnpService::create(const std::string &address,
                                                  const std::string &type,
                                                  const std::string &deviceType) {
   auto provider = [usn = "uuid:" + identifier, location, type, deviceType] {
-    return upnp::service::Service{type, usn, location, "OS/1.0, UPnP/1.0, Product/1.0",
-                                  deviceType};
+    return upnp::service::Service{type, usn, location, "OS/1.0, UPnP/1.0, Product/1.0", deviceType};
   };
   return std::make_unique<UpnpServiceImpl>(address, std::move(provider));
 }
