@@ -228,6 +228,9 @@ TEST_F(KaudioLoopback, BaseOperationsTheTypeDoesNotProvide) {
   EXPECT_THROW(device->setOutputMute(true), std::logic_error);
 }
 
+// External, so that the stores to it are kept.
+void *kaudioLeftRunningOnPurpose[3];
+
 // Run in a child: leaves a session running and exits.
 TEST_F(KaudioLoopback, ChildExitsWithASessionRunning) {
   if (!tamsel::test::isChildProcess())
@@ -240,10 +243,9 @@ TEST_F(KaudioLoopback, ChildExitsWithASessionRunning) {
   std::this_thread::sleep_for(milliseconds(50));
   // Never destroyed, on purpose; held by a global so that a leak checker
   // sees them as kept, not lost.
-  static void *leftRunning[3];
-  leftRunning[0] = session.release();
-  leftRunning[1] = token.release();
-  leftRunning[2] = listToken.release();
+  kaudioLeftRunningOnPurpose[0] = session.release();
+  kaudioLeftRunningOnPurpose[1] = token.release();
+  kaudioLeftRunningOnPurpose[2] = listToken.release();
   std::exit(0);
 }
 
