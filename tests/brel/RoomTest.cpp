@@ -116,7 +116,9 @@ TEST_F(MeasurementEngine, DefaultRoomGivesOneResponsePerSpeakerThatRepeats) {
   ASSERT_EQ(brel_measure_resume(&ready, 0, blob, size), BREL_SUCCESS);
   const brel_measurement_details r = detailsOf(ready);
   for (int ch = 0; ch < 6; ++ch)
-    EXPECT_NEAR(r.impulse_responses->elements[ch].peak_index, peaks[static_cast<size_t>(ch)], 1)
+    // The subwoofer's low-pass leaves its peak broad: it may lie a sample further off.
+    EXPECT_NEAR(r.impulse_responses->elements[ch].peak_index, peaks[static_cast<size_t>(ch)],
+                ch == 3 ? 2 : 1)
         << "channel " << ch;
   brel_measure_destroy(ready);
   brel_measure_destroy(again);
