@@ -83,10 +83,42 @@ commondata::StatEntry make_stat_entry(const char *name, const tq_key_variant_val
   return event;
 }
 
-log_sender::log_sender() : channel_(service_channel(log_service)) {}
+log_sender::log_sender()
+    : channel_(service_channel(log_service)), block_maker_([this] { prepare_blocks(); }) {}
 
 log_sender::~log_sender() {
   aborted_.exchange(true);
+  {
+    std::lock_guard lock(queued_mutex_);
+    stopping_ = true;
+  }
+  block_wanted_.notify_one();
+  block_maker_.join();
+}
+
+void log_sender::prepare_blocks() {
+  std::unique_lock lock(queued_mutex_);
+  for (;;) {
+    block_wanted_.wait(lock, [&] { return stopping_ || block_asked_; });
+    if (stopping_)
+      return;
+    while (const std::size_t size = queued_.stock_wanted()) {
+      lock.unlock();
+      record_fifo::block ready;
+      try {
+        ready = record_fifo::prepare_block(size);
+      } catch (const std::bad_alloc &) {
+        // The callers map their blocks themselves, as they can.
+      }
+      lock.lock();
+      if (ready.data == nullptr)
+        break;
+      queued_.stock(ready);
+      if (stopping_)
+        return;
+    }
+    block_asked_ = false;
+  }
 }
 
 void log_sender::set_auth_token(std::string_view payload) {
@@ -118,12 +150,17 @@ void log_sender::abort() {
 // message itself.
 template <class Write> void log_sender::queue(record_kind kind, std::size_t size, Write write) {
   bool post = false;
+  bool ask = false;
   {
     std::lock_guard lock(queued_mutex_);
     queued_.push(kind, size, write);
     post = !drain_posted_;
     drain_posted_ = true;
+    ask = !block_asked_ && queued_.stock_wanted() != 0;
+    block_asked_ = block_asked_ || ask;
   }
+  if (ask)
+    block_wanted_.notify_one();
   if (post)
     worker_.send([this] { drain(); });
 }

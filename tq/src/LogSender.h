@@ -11,10 +11,12 @@
 #include <grpcpp/channel.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace tq {
 
@@ -53,6 +55,7 @@ private:
   };
   template <class Write> void queue(record_kind kind, std::size_t size, Write write);
   void drain();
+  void prepare_blocks();
   void deliver_record(record_kind kind, std::string_view bytes);
   void deliver_logged(const commondata::LogEntry &entry);
   std::string deliver(const commondata::LogEntry &entry);
@@ -72,7 +75,13 @@ private:
   std::mutex queued_mutex_;
   record_fifo queued_;        // under queued_mutex_
   bool drain_posted_ = false; // under queued_mutex_: a drain task will see what is queued
-  active worker_;             // last: starts when everything else exists, ends first
+  // Makes the queue's next blocks ready while a backlog grows, so that the
+  // callers never touch fresh memory; under queued_mutex_:
+  bool block_asked_ = false;
+  bool stopping_ = false;
+  std::condition_variable block_wanted_;
+  std::thread block_maker_;
+  active worker_; // last: starts when everything else exists, ends first
 };
 
 } // namespace tq

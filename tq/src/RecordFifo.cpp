@@ -26,7 +26,8 @@ std::size_t whole_pages(std::size_t size) {
 record_fifo::~record_fifo() {
   for (const block &b : blocks_)
     unmap(b);
-  unmap(spare_);
+  for (const block &b : stocked_)
+    unmap(b);
 }
 
 record_fifo::block record_fifo::map_block(std::size_t size) {
@@ -53,6 +54,43 @@ record_fifo::block record_fifo::map_block(std::size_t size) {
   return {data, size, pages, mapped_size};
 }
 
+record_fifo::block record_fifo::prepare_block(std::size_t size) {
+  block ready = map_block(size);
+  // Present pages still cost their first touch from user space here: pay it
+  // now, writing the zero each page already holds.
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  for (std::size_t at = 0; at < ready.size; at += page)
+    static_cast<volatile uint8_t *>(ready.data)[at] = 0;
+  return ready;
+}
+
+std::size_t record_fifo::next_block_size() const {
+  if (blocks_.empty())
+    return first_block;
+  const std::size_t last = stocked_.empty() ? blocks_.back().size : stocked_.back().size;
+  return std::min(largest_block, 2 * last);
+}
+
+std::size_t record_fifo::stock_target() const {
+  if (blocks_.empty())
+    return 0;
+  if (blocks_.size() > 1)
+    return 2;
+  const block &last = blocks_.back();
+  return last.written * 2 >= last.size ? 1 : 0;
+}
+
+std::size_t record_fifo::stock_wanted() const {
+  return stocked_.size() < stock_target() ? next_block_size() : 0;
+}
+
+void record_fifo::stock(block ready) {
+  if (stocked_.size() < stock_target())
+    stocked_.push_back(ready);
+  else
+    unmap(ready); // the backlog went while it was made
+}
+
 void record_fifo::unmap(const block &b) {
   if (b.mapped != nullptr)
     ::munmap(b.mapped, b.mapped_size);
@@ -61,15 +99,15 @@ void record_fifo::unmap(const block &b) {
 uint8_t *record_fifo::reserve(uint32_t kind, std::size_t size) {
   const std::size_t needed = aligned(sizeof(header) + size);
   if (blocks_.empty() || blocks_.back().size - blocks_.back().written < needed) {
-    if (spare_.data != nullptr && needed <= spare_.size) {
-      blocks_.push_back(spare_);
-      spare_ = {nullptr, 0, nullptr, 0};
+    const auto ready = std::find_if(stocked_.begin(), stocked_.end(),
+                                    [&](const block &b) { return b.size >= needed; });
+    if (ready != stocked_.end()) {
+      blocks_.push_back(*ready);
+      stocked_.erase(ready);
     } else {
       // Each block twice the last while a backlog grows; a record larger
       // than that gets a block of its own size.
-      const std::size_t next =
-          blocks_.empty() ? first_block : std::min(largest_block, 2 * blocks_.back().size);
-      blocks_.push_back(map_block(std::max(next, needed)));
+      blocks_.push_back(map_block(std::max(next_block_size(), needed)));
     }
   }
   block &last = blocks_.back();
@@ -101,17 +139,21 @@ void record_fifo::pop() {
   first.read += aligned(sizeof h + h.size);
   if (first.read < first.written)
     return;
-  // An emptied block: the only one is used again from its start; an older
-  // one is kept once as the spare and otherwise given back.
+  // An emptied block: the only one is used again from its start, and a
+  // stock no longer needed is given back; an older one is stocked while the
+  // backlog still wants blocks, its pages already touched.
   if (blocks_.size() == 1) {
     first.read = first.written = 0;
+    for (const block &b : stocked_)
+      unmap(b);
+    stocked_.clear();
     return;
   }
   block done = first;
   blocks_.pop_front();
   done.read = done.written = 0;
-  if (done.size == first_block && spare_.data == nullptr)
-    spare_ = done;
+  if (stocked_.size() < stock_target())
+    stocked_.push_back(done);
   else
     unmap(done);
 }
