@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/log/Log.h"
+#include "core/log/RecordQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -219,4 +220,44 @@ TEST_F(LogCore, SinksComeAndGoWhileOtherThreadsLog) {
   stop = true;
   for (auto &thread : threads)
     thread.join();
+}
+
+namespace {
+
+std::vector<std::string> drainTexts(RecordQueue &queue) {
+  std::vector<std::string> texts;
+  queue.drain([&](const Record &record) { texts.emplace_back(record.message); });
+  return texts;
+}
+
+} // namespace
+
+// A closed queue leaves its emptied ring to the next queue of its size, which
+// goes on at the position where the ring was left: records pass in order lap
+// after lap, and a queue of another size still starts afresh.
+TEST(LogRecordQueue, ANewQueueGoesOnInTheRingTheClosedOneLeft) {
+  const auto record = [](const std::string &text) {
+    return Record{INFO, 1, "file.cpp", "function", text, 0, 1};
+  };
+  for (const size_t leftAt : {0, 5, 8, 13}) {
+    {
+      RecordQueue first(8);
+      for (size_t i = 0; i < leftAt; ++i) {
+        first.push(record("first " + std::to_string(i)));
+        ASSERT_EQ(drainTexts(first).size(), 1u);
+      }
+    }
+    for (const size_t capacity : {8, 16}) {
+      RecordQueue next(capacity);
+      int written = 0;
+      for (int lap = 0; lap < 5; ++lap) {
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < capacity - lap % 3; ++i, ++written) {
+          expected.push_back("next " + std::to_string(written));
+          next.push(record(expected.back()));
+        }
+        EXPECT_EQ(drainTexts(next), expected) << "left at " << leftAt << ", capacity " << capacity;
+      }
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -30,9 +31,42 @@ constexpr size_t hugePage = size_t{2} << 20;
 
 } // namespace
 
+namespace {
+
+// The ring a closed queue left, emptied, for the next queue of its size: a
+// program that reopens its log does not map and touch 16 MiB again.
+struct ParkedRing {
+  void *mapped = nullptr;
+  size_t mappedBytes = 0;
+  void *ring = nullptr;
+  size_t capacity = 0;
+  size_t prefaulted = 0;
+  uint64_t position = 0;
+};
+
+std::mutex parkedMutex;
+ParkedRing parked; // under parkedMutex
+
+} // namespace
+
 RecordQueue::RecordQueue(size_t requested)
     : capacity(std::bit_ceil(requested < 2 ? size_t{2} : requested)), ring(nullptr),
       mask(capacity - 1) {
+  {
+    // Every slot of an emptied ring is free for its next position after
+    // the one where it was left, so it goes on from there.
+    std::lock_guard lock(parkedMutex);
+    if (parked.mapped != nullptr && parked.capacity == capacity) {
+      mapped = parked.mapped;
+      mappedBytes = parked.mappedBytes;
+      ring = static_cast<Slot *>(parked.ring);
+      prefaulted = parked.prefaulted;
+      tail.store(parked.position, std::memory_order_relaxed);
+      head.store(parked.position, std::memory_order_relaxed);
+      parked = ParkedRing{};
+      return;
+    }
+  }
   // Fresh anonymous pages are zeroed, and zeroed memory is a ring of free
   // slots. The ring starts on a huge-page boundary: where the system has huge
   // pages it is mapped, and touched, in a few steps instead of one per page.
@@ -47,6 +81,19 @@ RecordQueue::RecordQueue(size_t requested)
 
 RecordQueue::~RecordQueue() {
   drain([](const Record &) {});
+  // Only a ring whose every record was taken is whole for the next queue.
+  const uint64_t position = head.load(std::memory_order_relaxed);
+  if (tail.load(std::memory_order_relaxed) == position) {
+    ParkedRing older;
+    {
+      std::lock_guard lock(parkedMutex);
+      older = std::exchange(parked,
+                            ParkedRing{mapped, mappedBytes, ring, capacity, prefaulted, position});
+    }
+    if (older.mapped != nullptr) // one ring is kept, the last one closed
+      ::munmap(older.mapped, older.mappedBytes);
+    return;
+  }
   ::munmap(mapped, mappedBytes);
 }
 
