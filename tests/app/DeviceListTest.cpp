@@ -1,6 +1,7 @@
 // The registration for changes of the local audio inputs: the wrapper of the
 // recording-endpoint library and what the controller does when it is called.
 #include "AppTestSupport.h"
+#include "fakes/FakeWrappers.h"
 
 #include "core/session/SessionInfoBase.h"
 #include "wrappers/Device.h"
@@ -68,6 +69,8 @@ TEST(RecordingWrapper, WithoutTheLibraryStartedNothingIsListedAndNoCallArrives) 
 TEST_F(ControllerTest, DeviceListChangesOnlyAskTheGuiThreadToLookAgain) {
   auto *watching = new ThreadWatchingController;
   setAppControlBase(watching);
+  // A connected device: the answer then reads the session's names.
+  brel::DeviceTestAccess::connect({});
   watching->initialise();
   recording::CallbackToken *token = AppControllerTestAccess::recordingInputsToken(*watching);
   ASSERT_NE(token, nullptr);
@@ -80,12 +83,17 @@ TEST_F(ControllerTest, DeviceListChangesOnlyAskTheGuiThreadToLookAgain) {
       ++fired;
     }
   });
+  // The GUI thread changes the names the answer is made of and reads the
+  // answer, as the pages' bindings do.
   SessionInfoBase &session = SessionInfo();
+  int answeredConnected = 0;
   for (int i = 0; fired.load() < firings; ++i) {
     session.setDeviceName(i % 2 == 0 ? QStringLiteral("Living room") : QString());
     session.setRecordingDevice(i % 3 == 0 ? QStringLiteral("Living room") : QStringLiteral("USB"));
+    answeredConnected += session.isRecordingDeviceZazadived() ? 1 : 0;
     QCoreApplication::processEvents();
   }
+  (void)answeredConnected;
   library.join();
   EXPECT_TRUE(QTest::qWaitFor([&] { return watching->recordingDeviceUpdates.load() == firings; }));
   EXPECT_EQ(watching->reads.load(), firings);
@@ -95,4 +103,5 @@ TEST_F(ControllerTest, DeviceListChangesOnlyAskTheGuiThreadToLookAgain) {
   CallbackTokenTestAccess::fire(*token);
   releaseAppControlBase();
   QCoreApplication::processEvents();
+  brel::DeviceTestAccess::disconnect();
 }
