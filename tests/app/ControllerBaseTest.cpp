@@ -11,8 +11,8 @@
 #include "core/app/Version.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/AsyncTasks.h"
-#include "wrappers/Device.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/device/Device.h"
 
 #include <tq.h>
 

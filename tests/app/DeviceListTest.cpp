@@ -4,8 +4,8 @@
 #include "fakes/FakeWrappers.h"
 
 #include "core/session/SessionInfoBase.h"
-#include "wrappers/Device.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/device/Device.h"
 
 #include <QTest>
 #include <QThread>

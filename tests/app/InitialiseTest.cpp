@@ -9,7 +9,7 @@
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/session/SessionInfoBase.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
 
 #include <tq.h>
 

@@ -7,9 +7,9 @@
 #include "core/app/AppControlBase.h"
 #include "core/log/Logging.h"
 #include "fakes/RecordingController.h"
-#include "wrappers/BrelFilterExport.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/export/BrelFilterExport.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QDateTime>
 

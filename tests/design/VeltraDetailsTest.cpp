@@ -2,7 +2,7 @@
 // the filter of an input-to-speaker path, the corrected responses and the
 // engine's recommendations, including indexes outside what the engine lists.
 #include "DesignTestSupport.h"
-#include "wrappers/DesignRecords.h"
+#include "wrappers/design/DesignRecords.h"
 
 #include <string>
 #include <vector>

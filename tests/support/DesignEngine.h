@@ -5,8 +5,8 @@
 // chosen state through the engine's own steps.
 
 #include "fakes/FakeWrappers.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/SerialisedObject.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <brel.h>
 #include <brel_test.h>

@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "core/app/AppControlBase.h"
 #include "fakes/RecordingController.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 #include <brel.h>
 #include <brel_test.h>

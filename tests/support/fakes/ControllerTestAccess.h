@@ -5,7 +5,7 @@
 
 #include "core/app/AppControlBase.h"
 #include "core/app/RecordingDeviceSearchHandler.h"
-#include "wrappers/Proxy.h"
+#include "wrappers/lan/Proxy.h"
 #include "wrappers/recording/Tapwell.h"
 
 #include <memory>

@@ -9,11 +9,11 @@
 #include "core/session/SessionInfoBase.h"
 #include "util/AsyncTasks.h"
 #include "util/FileUtils.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
-#include "wrappers/Proxy.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/lan/Proxy.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/DeviceSearchHandler.h"
+#include "wrappers/lan/DeviceSearchHandler.h"
 
 class AppControllerBase;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/PlotData.h"
-#include "wrappers/UPnPHandler.h"
+#include "wrappers/lan/UPnPHandler.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Recalibrating the recorded positions of a live measurement when the microphone
 // calibration changes.
-#include "Device.h"
 #include "MeasurementImpl.h"
+#include "wrappers/device/Device.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceSearchHandler.h"
 #include "core/libraries/ErrorCodes.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/lan/DeviceSearchHandler.h"
 
 #include <QString>
 

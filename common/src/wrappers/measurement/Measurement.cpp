@@ -1,7 +1,7 @@
 #include "Measurement.h"
 
-#include "Device.h"
 #include "MeasurementImpl.h"
+#include "wrappers/device/Device.h"
 
 #include <QScopeGuard>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wrappers/GainHandler.h"
+#include "wrappers/device/GainHandler.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/app/AppControlBase.h"
 #include "util/AsyncTasks.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 #include <QObject>
 #include <QPointer>

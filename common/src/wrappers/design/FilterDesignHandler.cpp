@@ -1,13 +1,13 @@
 #include "FilterDesignHandler.h"
 
-#include "Device.h"
-#include "Measurement.h"
 #include "TargetCurveIO.h"
 #include "core/app/AppControlBase.h"
 #include "core/log/Log.h"
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/AsyncTasks.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QObject>
 #include <QPointer>

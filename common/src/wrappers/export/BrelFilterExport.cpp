@@ -1,11 +1,11 @@
 #include "BrelFilterExport.h"
 
 #include "Active.h"
-#include "BrelFilterDesign.h"
-#include "Device.h"
-#include "SerialisedObject.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Logging.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <brel.h>
 

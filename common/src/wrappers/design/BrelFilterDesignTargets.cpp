@@ -4,11 +4,11 @@
 
 #include "BrelFilterDesign.h"
 
-#include "AveragedMeasurement.h"
 #include "BrelFilterDesignImpl.h"
 #include "DesignRecords.h"
-#include "Device.h"
 #include "core/libraries/LibraryCalls.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/AveragedMeasurement.h"
 
 #include <algorithm>
 #include <cmath>

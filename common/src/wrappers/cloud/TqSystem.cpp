@@ -1,9 +1,5 @@
 #include "TqSystem.h"
 
-#include "BrelFilterDesign.h"
-#include "Device.h"
-#include "Measurement.h"
-#include "SerialisedObject.h"
 #include "core/app/AppControlBase.h"
 #include "core/app/BuildInfo.h"
 #include "core/app/Settings.h"
@@ -14,6 +10,10 @@
 #include "core/log/Logging.h"
 #include "util/AsyncTasks.h"
 #include "util/FileUtils.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <brel.h>
 #include <tapwell.h>

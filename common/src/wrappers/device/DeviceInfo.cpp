@@ -4,7 +4,7 @@
 #include "core/app/AppControlBase.h"
 #include "core/app/QmlSingleton.h"
 #include "core/session/SessionInfoBase.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 #include <QDateTime>
 #include <QJSEngine>

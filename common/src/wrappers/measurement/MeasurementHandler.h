@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GainHandler.h"
 #include "Measurement.h"
 #include "core/records/PlotData.h"
+#include "wrappers/device/GainHandler.h"
 
 #include <QString>
 #include <QTimer>

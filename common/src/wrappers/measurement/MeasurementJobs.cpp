@@ -1,11 +1,11 @@
 // The jobs that make the engine measure a position or monitor the input
 // level, the reads polled while they run, and the dumps of their recordings.
-#include "Device.h"
 #include "Measurement.h"
 #include "MeasurementImpl.h"
 #include "WavWriter.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/FileUtils.h"
+#include "wrappers/device/Device.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "TargetCurveIO.h"
 
-#include "Device.h"
 #include "util/FileUtils.h"
+#include "wrappers/device/Device.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -2,13 +2,13 @@
 
 #include "BrelFilterDesignImpl.h"
 #include "DesignRecords.h"
-#include "Device.h"
-#include "Measurement.h"
-#include "TqSystem.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/AsyncTasks.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QDebug>
 

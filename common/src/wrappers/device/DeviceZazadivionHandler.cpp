@@ -1,12 +1,12 @@
 #include "DeviceZazadivionHandler.h"
 
-#include "AsyncTasks.h"
 #include "core/app/AppControlBase.h"
 #include "core/app/IconImageProvider.h"
 #include "core/app/MessageId.h"
 #include "core/app/StringConstants.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
+#include "util/AsyncTasks.h"
 
 #include <QCoreApplication>
 #include <QStringList>

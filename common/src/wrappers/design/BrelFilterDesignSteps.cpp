@@ -3,10 +3,10 @@
 #include "BrelFilterDesign.h"
 
 #include "BrelFilterDesignImpl.h"
-#include "Device.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/records/GroupInfo.h"
 #include "core/session/SessionInfoBase.h"
+#include "wrappers/device/Device.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "AveragedMeasurement.h"
 
-#include "BrelFilterDesign.h"
-#include "DesignRecords.h"
 #include "core/libraries/LibraryCalls.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/design/DesignRecords.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // What a measurement has produced, read fresh from the engine at every call.
-#include "Device.h"
 #include "MeasurementImpl.h"
+#include "wrappers/device/Device.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 
 #include "BassControlData.h"
 #include "BreakPoints.h"
-#include "SerialisedObject.h"
 #include "core/libraries/ErrorCodes.h"
 #include "core/records/PlotData.h"
 #include "core/records/Serialisable.h"
 #include "core/session/SessionTypes.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <QObject>
 

@@ -4,8 +4,8 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/records/PlotData.h"
 #include "core/session/SessionTypes.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/VolumeControlInfo.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/VolumeControlInfo.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "SerialisedObject.h"
 
-#include "Device.h"
 #include "Measurement.h"
 #include "core/records/Serialisable.h"
+#include "wrappers/device/Device.h"
 
 #include <brel.h>
 

@@ -1,10 +1,10 @@
 #include "MeasurementHandler.h"
 
-#include "Device.h"
 #include "core/app/StringConstants.h"
 #include "core/log/Logging.h"
 #include "core/records/PlotDataCache.h"
 #include "core/session/SessionInfoBase.h"
+#include "wrappers/device/Device.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
