@@ -9,7 +9,6 @@
 
 #include <QColor>
 #include <QFile>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
