@@ -148,6 +148,50 @@ TEST(LogLines, WrapAtTheLastBlankBeforeColumn80) {
   EXPECT_EQ(logging::splitMessage(QStringLiteral("a\n")), (QStringList{"a", ""}));
 }
 
+// A character outside the Basic Multilingual Plane is two UTF-16 units; a
+// letter with a combining accent is two code points: neither is cut in two.
+TEST(LogLines, WrapKeepsWholeCharactersAtTheWrapColumn) {
+  const QString a79(79, QLatin1Char('a'));
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString accented = QString::fromUtf8("e\xCC\x81");
+  const struct {
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {a79 + emoji + QStringLiteral("bcd"), {a79 + emoji, QStringLiteral("bcd")}},
+      {a79 + accented + QStringLiteral("xyz"), {a79 + accented, QStringLiteral("xyz")}},
+      // 80 characters in more than 80 UTF-16 units: one line.
+      {a79 + emoji, {a79 + emoji}},
+      {a79 + accented, {a79 + accented}},
+      {a79 + QLatin1Char('b') + emoji, {a79 + QLatin1Char('b'), emoji}},
+      {QString(70, QLatin1Char('a')) + QStringLiteral(" ") + QString(9, QLatin1Char('b')) + emoji +
+           accented,
+       {QString(70, QLatin1Char('a')) + QStringLiteral(" "),
+        QString(9, QLatin1Char('b')) + emoji + accented}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(logging::splitMessage(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST_F(LogFile, CharactersBeyondAsciiAreWrittenWholeAndAligned) {
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  logging::InitLogger();
+  LOG_INFO(std::string(79, 'a') + emoji + "tail");
+  LOG_INFO("e\xCC\x81" << emoji);
+  logging::CloseLogger();
+  const QByteArray bytes = tamsel::test::fileBytes(logsDir().filePath(today() + ".log"));
+  EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
+  const QStringList lines = recordLines(QString::fromUtf8(bytes));
+  ASSERT_GE(lines.size(), 3);
+  const QString wrapped = QString(79, QLatin1Char('a')) + QString::fromStdString(emoji);
+  EXPECT_EQ(lines[0].mid(21, wrapped.size() + 2), wrapped + QStringLiteral("  "));
+  EXPECT_EQ(lines[1], QString(21, QLatin1Char(' ')) + QStringLiteral("tail"));
+  // The source column starts after 80 characters, however many bytes they take.
+  const QString shortLine = QString::fromUtf8("e\xCC\x81") + QString::fromStdString(emoji);
+  EXPECT_EQ(lines[2].mid(21, shortLine.size() + 80),
+            shortLine + QString(78, QLatin1Char(' ')) + QStringLiteral("  "));
+}
+
 TEST_F(LogFile, IdenticalRecordsCollapseIntoARepetitionCount) {
   logging::InitLogger();
   for (int round = 0; round < 2; ++round) {
