@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/app/BuildInfo.h"
 #include "core/app/Settings.h"
@@ -67,13 +68,22 @@ QStringList recordLines(const QString &text) {
   return withoutHookRecords(text).mid(5);
 }
 
+// Each case starts with no log files and the default level setting.
+void clearLogsAndLevel() {
+  removeLogFolder();
+  settings().remove(settingsKey::logLevel);
+}
+
 class LogFile : public ::testing::Test {
 protected:
   void SetUp() override {
     startWellBeforeMidnight();
-    settings();
+    clearLogsAndLevel();
   }
-  void TearDown() override { logging::CloseLogger(); }
+  void TearDown() override {
+    logging::CloseLogger();
+    clearLogsAndLevel();
+  }
 };
 
 } // namespace
@@ -320,7 +330,7 @@ TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
     ::raise(SIGKILL);
     return;
   }
-  settings();
+  clearLogsAndLevel();
   const auto result = tamsel::test::runSelfAsChild(
       QStringLiteral("LogFileKilled.AKilledRunLeavesItsOpenFileForTheNextStartToRename"));
   ASSERT_TRUE(result.crashed);
@@ -334,6 +344,7 @@ TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
                                      today() + QStringLiteral(".log")}));
   EXPECT_TRUE(logText(today() + QStringLiteral(" crash.log"))
                   .contains(QStringLiteral("about to be killed")));
+  clearLogsAndLevel();
 }
 
 TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
@@ -343,7 +354,7 @@ TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
     logging::CloseLogger();
     return;
   }
-  settings();
+  clearLogsAndLevel();
   // A file where the log folder would be: no log file can be created.
   ASSERT_TRUE(WriteFile(logsDir().path(), QStringLiteral("in the way")));
   const auto result = tamsel::test::runSelfAsChild(
@@ -354,6 +365,7 @@ TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
       << result.output.toStdString();
   EXPECT_TRUE(result.output.contains(QStringLiteral("\n--- Program exit UTC ")));
   EXPECT_EQ(ReadFile(logsDir().path()), QStringLiteral("in the way"));
+  clearLogsAndLevel();
 }
 
 TEST(LogLines, TheAsciiLayoutIsTheUnicodeLayoutByteForByte) {
