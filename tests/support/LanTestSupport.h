@@ -202,7 +202,11 @@ protected:
     brel::Device::instance()->disconnect();
     brel_test_record_calls(0);
     brel_terminate();
+    // The processor outlives the engine: the next case finds it as built in.
+    brel_test_reset_controls();
+    brel_test_load_description(nullptr);
     upnp_test_reset();
+    quarnproxy_test_reset_controls();
   }
 
   std::vector<std::string> logged(int level, const std::string &start) {
