@@ -45,6 +45,9 @@ struct DeviceSearchTestAccess {
   static upnp::Device selected(const DeviceZazadivionHandler &handler) {
     return handler.selectedDevice_;
   }
+  // The ports that failed are kept for the handler's life, which for the
+  // process-wide one outlasts a case.
+  static void forgetTriedPorts(DeviceZazadivionHandler &handler) { handler.triedPorts_.clear(); }
 };
 
 namespace lan_testing {
