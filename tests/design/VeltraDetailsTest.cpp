@@ -88,7 +88,10 @@ TEST_F(VeltraDetails, TheFilterIsTheSpectrumOfItsPathsElement) {
   const brel_system &system = filters();
   // Input 0's channel filters speaker 0; column input, row speaker.
   ASSERT_GT(system.num_rows, 0);
-  const brel_element &element = system.elements[0 + 0 * system.num_columns];
+  // The engine's record goes with its next details read: keep its size.
+  const int columns = system.num_columns;
+  const int rows = system.num_rows;
+  const brel_element &element = system.elements[0 + 0 * columns];
   brel::SpectrumBuffer expected(256, 0);
   ASSERT_EQ(brel_dsp_spectrum(&expected.spectrum, &element), BREL_SUCCESS);
   brel_test_clear_calls();
@@ -109,8 +112,8 @@ TEST_F(VeltraDetails, TheFilterIsTheSpectrumOfItsPathsElement) {
   EXPECT_EQ(none.maxAbsIndex, -1);
 
   // A path outside the engine's filters never reads outside them.
-  for (const auto &[input, speaker] : std::vector<std::pair<int, int>>{
-           {-1, 0}, {0, -1}, {system.num_columns, 0}, {0, system.num_rows}, {1000, 1000}}) {
+  for (const auto &[input, speaker] :
+       std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {columns, 0}, {0, rows}, {1000, 1000}}) {
     EXPECT_THROW(
         try { design->getVeltraFilter(input, speaker, 16); } catch (FilterDesignError::Code code) {
           EXPECT_EQ(code, FilterDesignError::ChannelIndexOutOfBounds);
