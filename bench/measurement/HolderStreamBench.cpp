@@ -1,6 +1,6 @@
 // A 50 MB blob holder streamed out as a project writes it and read back into
 // a new holder, against a plain memcpy of the same bytes out and back.
-#include "wrappers/SerialisedObject.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 // The refresh after a measured position, with a 50 MB engine blob: the time of
 // serialisedData(), which takes the engine's blob in place, against one
 // ownedData() copy of the same blob.
-#include "wrappers/Measurement.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <brel.h>
 #include <brel_test.h>

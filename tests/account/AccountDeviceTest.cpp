@@ -8,7 +8,7 @@
 #include "core/app/MessageId.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
-#include "wrappers/BrelFilterExport.h"
+#include "wrappers/export/BrelFilterExport.h"
 
 using namespace accountDataEnums;
 using namespace lan_testing;

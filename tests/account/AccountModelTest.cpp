@@ -6,7 +6,7 @@
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/ErrorCodes.h"
-#include "wrappers/UPnPHandler.h"
+#include "wrappers/lan/UPnPHandler.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 
 #include "core/libraries/ErrorCodes.h"
 #include "fakes/FakeWrappers.h"
-#include "wrappers/SerialisedObject.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <tq.h>
 

@@ -3,7 +3,7 @@
 #include "TestCloud.h"
 #include "core/libraries/ErrorCodes.h"
 #include "fakes/FakeWrappers.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
 
 #include <tq.h>
 

@@ -10,10 +10,10 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Logging.h"
 #include "util/FileUtils.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <brel_test.h>
 #include <tq.h>

@@ -3,7 +3,7 @@
 #include "TestCloud.h"
 #include "TestSupport.h"
 #include "util/FileUtils.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
 
 #include <gtest/gtest.h>
 

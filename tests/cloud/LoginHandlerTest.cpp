@@ -5,7 +5,7 @@
 
 #include "core/account/LoginHandler.h"
 #include "core/libraries/ErrorCodes.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
 
 #include <brel_test.h>
 #include <tq.h>

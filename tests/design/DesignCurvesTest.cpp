@@ -2,8 +2,8 @@
 // here, the getters against real engine designs, and averaged measurements.
 #include "DesignTestSupport.h"
 
-#include "wrappers/AveragedMeasurement.h"
-#include "wrappers/DesignRecords.h"
+#include "wrappers/design/DesignRecords.h"
+#include "wrappers/measurement/AveragedMeasurement.h"
 
 #include <cmath>
 #include <functional>

@@ -2,7 +2,7 @@
 // design's details, the design sample rate and spectrum buffers.
 #include "DesignTestSupport.h"
 
-#include "wrappers/DesignRecords.h"
+#include "wrappers/design/DesignRecords.h"
 
 #include <stdexcept>
 

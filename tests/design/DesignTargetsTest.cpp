@@ -2,7 +2,7 @@
 // plotted and combined targets, shelf targets and crossover curves.
 #include "DesignTestSupport.h"
 
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 #include <cmath>
 #include <limits>

@@ -10,8 +10,8 @@
 #include "TestSupport.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/BrelFilterDesignImpl.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/design/BrelFilterDesignImpl.h"
 
 #include <brel_test.h>
 

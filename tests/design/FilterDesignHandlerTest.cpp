@@ -2,12 +2,12 @@
 // stand-in: the signal relay with its memory notes and progress timer, the
 // preparation on the pool, the standard steps it starts and their failures,
 // and the multi-speaker channel walk.
-#include "wrappers/FilterDesignHandler.h"
+#include "wrappers/design/FilterDesignHandler.h"
 #include "StepSignals.h"
 #include "core/log/Logging.h"
 #include "fakes/RecordingController.h"
 #include "util/FileUtils.h"
-#include "wrappers/TargetCurveIO.h"
+#include "wrappers/design/TargetCurveIO.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 
 #include "core/log/Logging.h"
 #include "util/AsyncTasks.h"
-#include "wrappers/AveragedMeasurement.h"
-#include "wrappers/Measurement.h"
+#include "wrappers/measurement/AveragedMeasurement.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QSignalSpy>
 

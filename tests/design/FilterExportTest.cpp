@@ -6,9 +6,9 @@
 
 #include "core/app/AppControlBase.h"
 #include "core/log/Logging.h"
-#include "wrappers/BrelFilterExport.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/export/BrelFilterExport.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QDateTime>
 

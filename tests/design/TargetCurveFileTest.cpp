@@ -3,7 +3,7 @@
 #include "SessionAccess.h"
 #include "TestSupport.h"
 #include "util/FileUtils.h"
-#include "wrappers/TargetCurveIO.h"
+#include "wrappers/design/TargetCurveIO.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the filter of an input-to-speaker path, the corrected responses and the
 // engine's recommendations, including indexes outside what the engine lists.
 #include "DesignTestSupport.h"
-#include "wrappers/DesignRecords.h"
+#include "wrappers/design/DesignRecords.h"
 
 #include <string>
 #include <vector>
@@ -86,6 +86,8 @@ TEST_F(VeltraDetails, AChannelExistsOnlyWhileTheEngineListsIt) {
 TEST_F(VeltraDetails, TheFilterIsTheSpectrumOfItsPathsElement) {
   at(2000);
   const brel_system &system = filters();
+  // Read before the wrapper's own details call frees the engine's records.
+  const int columns = system.num_columns, rows = system.num_rows;
   // Input 0's channel filters speaker 0; column input, row speaker.
   ASSERT_GT(system.num_rows, 0);
   // The engine's record goes with its next details read: keep its size.

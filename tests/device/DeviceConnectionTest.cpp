@@ -1,6 +1,6 @@
 #include "DeviceTestSupport.h"
 
-#include "wrappers/BrelFilterExport.h"
+#include "wrappers/export/BrelFilterExport.h"
 
 #include <QMetaMethod>
 

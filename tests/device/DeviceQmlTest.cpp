@@ -6,7 +6,7 @@
 #include "core/session/SessionInfoBase.h"
 #include "fakes/RecordingController.h"
 #include "framework/AppControlDesktop.h"
-#include "wrappers/DeviceInfo.h"
+#include "wrappers/device/DeviceInfo.h"
 
 #include <QJSEngine>
 #include <QQmlComponent>

@@ -8,7 +8,7 @@
 #include "EngineCallLog.h"
 #include "EngineTest.h"
 #include "fakes/FakeWrappers.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 #include <brel_test.h>
 

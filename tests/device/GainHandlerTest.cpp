@@ -1,7 +1,7 @@
 // The gain handler over the simulated processor (master -80..0 dB in 0.5 dB steps at
 // -40, mic 0..40 at 20, stimulus -20..10): writes on the pool, coalescing, accumulation,
 // failures, the device's own changes and the cached master gain.
-#include "wrappers/GainHandler.h"
+#include "wrappers/device/GainHandler.h"
 #include "DeviceTestSupport.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // connection step that puts a relay in front of connection kind 1.
 #include "LanTestSupport.h"
 
-#include "wrappers/Proxy.h"
+#include "wrappers/lan/Proxy.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

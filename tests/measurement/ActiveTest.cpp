@@ -1,5 +1,5 @@
 // The job worker: order, one thread, and what its destructor runs.
-#include "wrappers/Active.h"
+#include "wrappers/export/Active.h"
 
 #include <gtest/gtest.h>
 

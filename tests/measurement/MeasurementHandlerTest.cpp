@@ -1,7 +1,7 @@
 // The measurement handler over the engine stand-in: its relays of the shared
 // measurement's signals, the progress and level polls, the session's measuring
 // flag, the memory log and the plot-data cache.
-#include "wrappers/MeasurementHandler.h"
+#include "wrappers/measurement/MeasurementHandler.h"
 #include "MeasurementTestSupport.h"
 #include "core/log/Logging.h"
 #include "core/records/PlotDataCache.h"

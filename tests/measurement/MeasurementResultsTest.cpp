@@ -1,7 +1,7 @@
 // The measurement's result reads over the engine stand-in: precise flags,
 // magnitude responses, the calibration it holds and its measured positions.
 #include "MeasurementTestSupport.h"
-#include "wrappers/MeasurementImpl.h"
+#include "wrappers/measurement/MeasurementImpl.h"
 
 #include <cmath>
 #include <functional>

@@ -8,8 +8,8 @@
 #include "core/libraries/LibraryCalls.h"
 #include "core/session/SessionInfoBase.h"
 #include "fakes/FakeWrappers.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <brel.h>
 #include <brel_test.h>

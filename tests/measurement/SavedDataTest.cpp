@@ -1,5 +1,5 @@
 // The measurement's saved SNR estimates in their stream form.
-#include "wrappers/Measurement.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <gtest/gtest.h>
 

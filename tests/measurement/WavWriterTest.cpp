@@ -1,6 +1,6 @@
 // The WAV files recordings are kept in: header, samples, and an older file
 // replaced only by a complete new one.
-#include "wrappers/WavWriter.h"
+#include "wrappers/measurement/WavWriter.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "core/records/CalculationResult.h"
 #include "core/records/PlotDataCache.h"
 #include "core/records/Serialisable.h"
-#include "wrappers/BreakPoints.h"
-#include "wrappers/SerialisedObject.h"
+#include "wrappers/design/BreakPoints.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <gtest/gtest.h>
 

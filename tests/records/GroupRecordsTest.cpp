@@ -2,8 +2,8 @@
 #include "core/records/CalculationResult.h"
 #include "core/records/GroupInfo.h"
 #include "fakes/FakeWrappers.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <gtest/gtest.h>
 

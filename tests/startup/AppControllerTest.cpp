@@ -2,9 +2,9 @@
 #include "core/app/StringConstants.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "framework/AppControlDesktop.h"
-#include "util/DeviceZazadivionHandler.h"
 #include "util/FileUtils.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/device/DeviceZazadivionHandler.h"
 
 #include "TestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/app/AppControlBase.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 #include <brel.h>
 #include <brel_test.h>

@@ -7,8 +7,8 @@
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "fakes/RecordingController.h"
-#include "util/DeviceZazadivionHandler.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/device/DeviceZazadivionHandler.h"
 
 #include <brel_test.h>
 #include <quarnproxy_test.h>

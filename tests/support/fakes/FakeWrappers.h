@@ -3,12 +3,12 @@
 // Test control of the engine and cloud wrappers: sets what they report, so
 // that tests can emit their signals with chosen data behind them.
 
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/BrelFilterDesignImpl.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
-#include "wrappers/MeasurementImpl.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/design/BrelFilterDesignImpl.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
+#include "wrappers/measurement/MeasurementImpl.h"
 
 #include <brel.h>
 #include <brel_test.h>

@@ -11,10 +11,10 @@
 #include "core/session/RandomNames.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/FileUtils.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/BrelFilterExport.h"
-#include "wrappers/Measurement.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/export/BrelFilterExport.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QUuid>
 

@@ -2,9 +2,9 @@
 
 #include "AccountRecords.h"
 #include "SoundscapeFiles.h"
-#include "util/DeviceZazadivionHandler.h"
-#include "wrappers/Device.h"
-#include "wrappers/UPnPHandler.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/device/DeviceZazadivionHandler.h"
+#include "wrappers/lan/UPnPHandler.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Log.h"
 #include "util/AsyncTasks.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Log.h"
 #include "core/session/SessionTypes.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
-#include "wrappers/Device.h"
-#include "wrappers/Proxy.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/lan/Proxy.h"
 
 #include <QNetworkInformation>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wrappers/UPnPHandler.h"
+#include "wrappers/lan/UPnPHandler.h"
 
 #include <QQuickImageProvider>
 

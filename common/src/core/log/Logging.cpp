@@ -7,7 +7,7 @@
 #include "core/libraries/LibraryCalls.h"
 #include "util/AsyncTasks.h"
 #include "util/FileUtils.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
 
 #include <QDir>
 #include <QSaveFile>

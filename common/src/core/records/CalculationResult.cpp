@@ -1,6 +1,6 @@
 #include "CalculationResult.h"
 
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 namespace {
 

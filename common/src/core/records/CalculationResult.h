@@ -3,8 +3,8 @@
 #include "GroupInfo.h"
 #include "PlotData.h"
 #include "Serialisable.h"
-#include "wrappers/BreakPoints.h"
-#include "wrappers/SerialisedObject.h"
+#include "wrappers/design/BreakPoints.h"
+#include "wrappers/measurement/SerialisedObject.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Serialisable.h"
-#include "wrappers/BreakPoints.h"
+#include "wrappers/design/BreakPoints.h"
 
 #include <QVariant>
 

@@ -6,10 +6,10 @@
 #include "core/app/StringConstants.h"
 #include "core/log/Log.h"
 #include "util/FileUtils.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QDateTime>
 #include <QLocale>

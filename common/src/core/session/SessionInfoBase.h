@@ -6,8 +6,8 @@
 #include "core/records/GroupInfo.h"
 #include "core/records/PlotData.h"
 #include "core/records/Serialisable.h"
-#include "wrappers/BreakPoints.h"
-#include "wrappers/Device.h"
+#include "wrappers/design/BreakPoints.h"
+#include "wrappers/device/Device.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -5,9 +5,9 @@
 
 #include "core/log/Log.h"
 #include "core/log/Logging.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
-#include "wrappers/DeviceInfo.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/device/DeviceInfo.h"
 
 #include <algorithm>
 

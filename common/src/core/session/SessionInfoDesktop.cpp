@@ -5,7 +5,7 @@
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/ErrorCodes.h"
-#include "wrappers/Device.h"
+#include "wrappers/device/Device.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

@@ -3,9 +3,9 @@
 
 #include "SessionInfoBase.h"
 
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <algorithm>
 #include <stdexcept>

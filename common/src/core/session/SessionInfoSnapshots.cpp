@@ -5,9 +5,9 @@
 
 #include "core/log/Log.h"
 #include "util/AsyncTasks.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
-#include "wrappers/Measurement.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
 
 #include <QMetaMethod>
 

@@ -4,8 +4,8 @@
 
 #include "SessionInfoBase.h"
 
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "SessionInfoBase.h"
 
 #include "core/app/AppControlBase.h"
-#include "wrappers/BrelFilterDesign.h"
-#include "wrappers/Device.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "util/AsyncTasks.h"
-#include "util/DeviceZazadivionHandler.h"
-#include "wrappers/DeviceInfo.h"
-#include "wrappers/TqSystem.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/device/DeviceInfo.h"
+#include "wrappers/device/DeviceZazadivionHandler.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
