@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QThreadPool>
 
 #include <string>
 #include <vector>
@@ -202,6 +204,10 @@ protected:
     // A connection job still running would outlive the test's statics.
     if (hasAppControlBase())
       AppControlBase()->waitForPendingTasks();
+    // What the finished jobs posted (a connection's failure, a handler's
+    // closing session) lands in this case, not in the next one's listener.
+    QThreadPool::globalInstance()->waitForDone(10000);
+    QCoreApplication::sendPostedEvents();
     brel::Device::instance()->disconnect();
     brel_test_record_calls(0);
     brel_terminate();
