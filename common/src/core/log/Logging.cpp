@@ -442,16 +442,22 @@ void Logger::log(const LogEvent &event) {
 }
 
 void Logger::runWriter() {
+  // The ring's pages are mapped here, off the start-up path, a step per turn
+  // so that records written meanwhile do not wait for all of it: the first
+  // burst then finds them mapped.
+  bool prefaulting = true;
   // Short pauses first: only a writer that has been idle for a while asks
   // the producers to wake it.
   int idlePauses = 0;
   for (;;) {
+    if (prefaulting)
+      prefaulting = queue.prefaultNext();
     size_t written = 0;
     {
       std::lock_guard lock(mutex);
       written = writeQueued(recordsPerTurn);
     }
-    if (written > 0) {
+    if (written > 0 || prefaulting) {
       idlePauses = 0;
       continue;
     }
