@@ -6,6 +6,7 @@
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoDesktop.h"
+#include "plotting/CustomPlotItem.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -77,7 +78,12 @@ void AppControllerDesktop::displayErrorString(const QString &text) {
   });
 }
 
-void registerQmlTypes() {}
+void registerQmlTypes() {
+  qmlRegisterType<CustomPlotItem>("CustomPlot", 1, 0, "CustomPlotItem");
+  // Known to QML without a name, so that handles can be assigned as sources.
+  qmlRegisterAnonymousType<GraphHandle>("CustomPlot", 1);
+  qmlRegisterAnonymousType<RangeHandle>("CustomPlot", 1);
+}
 
 void registerQmlSingletons() {
   qmlRegisterSingletonType<SessionInfoDesktop>("Session", 1, 0, "Session",
