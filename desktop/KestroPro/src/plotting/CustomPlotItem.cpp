@@ -177,82 +177,83 @@ RangeHandle *CustomPlotItem::getRange(const QString &name) {
   return entry.get();
 }
 
-void CustomPlotItem::removeLineGraph(const GraphHandle &line) {
+void CustomPlotItem::removeGraphs(const GraphHandle &line) {
   plot_->removeGraph(line.graph());
 }
 
-void CustomPlotItem::removeRangeGraphs(const RangeHandle &range) {
+void CustomPlotItem::removeGraphs(const RangeHandle &range) {
   // The upper graph fills towards the lower one: it goes first.
   plot_->removeGraph(range.upperGraph());
   plot_->removeGraph(range.lowerGraph());
 }
 
-void CustomPlotItem::clearLine(const QString &name) {
-  const auto found = lines_.find(name);
-  if (found == lines_.end())
+template <typename Handle>
+void CustomPlotItem::removeNamed(Handles<Handle> &handles, const QString &name) {
+  const auto found = handles.find(name);
+  if (found == handles.end())
     return;
   // Out of the map before it is deleted, so that nothing reached from its
   // destruction finds it there.
-  const std::unique_ptr<GraphHandle> line = std::move(found->second);
-  lines_.erase(found);
-  removeLineGraph(*line);
+  const std::unique_ptr<Handle> handle = std::move(found->second);
+  handles.erase(found);
+  removeGraphs(*handle);
   queueReplot();
+}
+
+template <typename Handle> void CustomPlotItem::removeAll(Handles<Handle> &handles) {
+  Handles<Handle> removed = std::move(handles);
+  handles.clear();
+  for (const auto &[name, handle] : removed)
+    removeGraphs(*handle);
+  removed.clear();
+  queueReplot();
+}
+
+template <typename Handle>
+void CustomPlotItem::emptyNamed(Handles<Handle> &handles, const QString &name) {
+  const auto found = handles.find(name);
+  if (found == handles.end())
+    return;
+  found->second->clearData();
+  queueReplot();
+}
+
+template <typename Handle> void CustomPlotItem::emptyAll(Handles<Handle> &handles) {
+  for (const auto &[name, handle] : handles)
+    handle->clearData();
+  queueReplot();
+}
+
+void CustomPlotItem::clearLine(const QString &name) {
+  removeNamed(lines_, name);
 }
 
 void CustomPlotItem::clearLines() {
-  auto lines = std::move(lines_);
-  lines_.clear();
-  for (const auto &[name, line] : lines)
-    removeLineGraph(*line);
-  lines.clear();
-  queueReplot();
+  removeAll(lines_);
 }
 
 void CustomPlotItem::clearLineData(const QString &name) {
-  const auto found = lines_.find(name);
-  if (found == lines_.end())
-    return;
-  found->second->clearData();
-  queueReplot();
+  emptyNamed(lines_, name);
 }
 
 void CustomPlotItem::clearAllLineData() {
-  for (const auto &[name, line] : lines_)
-    line->clearData();
-  queueReplot();
+  emptyAll(lines_);
 }
 
 void CustomPlotItem::clearRange(const QString &name) {
-  const auto found = ranges_.find(name);
-  if (found == ranges_.end())
-    return;
-  const std::unique_ptr<RangeHandle> range = std::move(found->second);
-  ranges_.erase(found);
-  removeRangeGraphs(*range);
-  queueReplot();
+  removeNamed(ranges_, name);
 }
 
 void CustomPlotItem::clearRanges() {
-  auto ranges = std::move(ranges_);
-  ranges_.clear();
-  for (const auto &[name, range] : ranges)
-    removeRangeGraphs(*range);
-  ranges.clear();
-  queueReplot();
+  removeAll(ranges_);
 }
 
 void CustomPlotItem::clearRangeData(const QString &name) {
-  const auto found = ranges_.find(name);
-  if (found == ranges_.end())
-    return;
-  found->second->clearData();
-  queueReplot();
+  emptyNamed(ranges_, name);
 }
 
 void CustomPlotItem::clearAllRangeData() {
-  for (const auto &[name, range] : ranges_)
-    range->clearData();
-  queueReplot();
+  emptyAll(ranges_);
 }
 
 void CustomPlotItem::clear() {

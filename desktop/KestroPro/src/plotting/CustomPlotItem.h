@@ -113,13 +113,20 @@ private:
   // The plot layer curves of this z value are drawn on; made on first use.
   QCPLayer *layerFor(double z);
   void queueReplot();
-  void removeLineGraph(const GraphHandle &line);
-  void removeRangeGraphs(const RangeHandle &range);
+  void removeGraphs(const GraphHandle &line);
+  void removeGraphs(const RangeHandle &range);
+
+  // Lines and ranges by name, removed or emptied alike.
+  template <typename Handle> using Handles = std::map<QString, std::unique_ptr<Handle>>;
+  template <typename Handle> void removeNamed(Handles<Handle> &handles, const QString &name);
+  template <typename Handle> void removeAll(Handles<Handle> &handles);
+  template <typename Handle> void emptyNamed(Handles<Handle> &handles, const QString &name);
+  template <typename Handle> void emptyAll(Handles<Handle> &handles);
 
   QCustomPlot *plot_;
   QPixmap buffer_;
-  std::map<QString, std::unique_ptr<GraphHandle>> lines_;
-  std::map<QString, std::unique_ptr<RangeHandle>> ranges_;
+  Handles<GraphHandle> lines_;
+  Handles<RangeHandle> ranges_;
   std::map<double, QCPLayer *> layers_;
   ViewTransform transform_;
 };
