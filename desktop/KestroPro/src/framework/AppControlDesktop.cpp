@@ -6,6 +6,7 @@
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoDesktop.h"
+#include "plotting/CustomPlotItem.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -169,6 +170,10 @@ void registerQmlTypes() {
   registerFileSingleton("qrc:///Translation.qml", "Translation");
   registerFileSingleton("qrc:///FocusManager.qml", "FocusManager");
   registerFileSingleton("qrc:///JSUtils.qml", "JS");
+  qmlRegisterType<CustomPlotItem>("CustomPlot", 1, 0, "CustomPlotItem");
+  // Known to QML without a name, so that handles can be assigned as sources.
+  qmlRegisterAnonymousType<GraphHandle>("CustomPlot", 1);
+  qmlRegisterAnonymousType<RangeHandle>("CustomPlot", 1);
 }
 
 void registerQmlSingletons() {
