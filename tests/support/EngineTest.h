@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/app/AppControlBase.h"
+#include "fakes/RecordingController.h"
 #include "wrappers/device/Device.h"
 
 #include <brel.h>
@@ -22,7 +23,7 @@ class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ensureApplication();
-    setAppControlBase(new AppControllerBase(nullptr));
+    setAppControlBase(new RecordingController);
     tamsel::log::setLevel(tamsel::log::TRACE);
     ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
     brel_test_reset_controls();
@@ -31,8 +32,12 @@ protected:
   }
   void TearDown() override {
     brel::Device::instance()->disconnect();
+    brel::Device::instance()->clearRecordingDevice(); // remembered across connections
     brel_test_record_calls(0);
     brel_terminate();
+    // The processor outlives the engine: the next case finds it as built in.
+    brel_test_reset_controls();
+    brel_test_load_description(nullptr);
   }
 
   uint64_t guiThread = 0;

@@ -11,6 +11,7 @@
 #include "core/session/SessionInfoDesktop.h"
 #include "framework/AppControlDesktop.h"
 #include "util/CrashDumper.h"
+#include "util/QuitSignals.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -78,10 +79,12 @@ void reportLibraryLoadFailure(const char *message) {
 void finishStart() {
   registerFontsNow();
   loadLibraries();
+  initialiseAppController();
 }
 
-// The first page shows no text and calls no library: the fonts and the
-// libraries are taken up once it is on screen, so that they do not delay it.
+// The first page shows no text and calls no library: the fonts, the libraries
+// and the controller's start-up work (cloud client, stored session) are taken
+// up once it is on screen, so that they do not delay it.
 void finishStartAfterFirstFrame(QQuickWindow *window) {
   if (window == nullptr) {
     finishStart();
@@ -97,17 +100,22 @@ void finishStartAfterFirstFrame(QQuickWindow *window) {
       Qt::QueuedConnection);
 }
 
-// For start-up measurements: "first frame" on the standard output once the
-// first page is on screen, then the program ends.
+// For start-up measurements and tests: "first frame" on the standard output
+// once the first page is on screen, then the program ends, unless the value
+// is "keep-running".
 void reportFirstFrameWhenAsked(QQuickWindow *window) {
   if (window == nullptr || !qEnvironmentVariableIsSet("TAMSEL_REPORT_FIRST_FRAME"))
     return;
+  const bool keepRunning = qgetenv("TAMSEL_REPORT_FIRST_FRAME") == "keep-running";
+  auto *once = new QObject(window);
   QObject::connect(
-      window, &QQuickWindow::frameSwapped, window,
-      [] {
+      window, &QQuickWindow::frameSwapped, once,
+      [once, keepRunning] {
+        once->deleteLater();
         std::fputs("first frame\n", stdout);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        if (!keepRunning)
+          QCoreApplication::exit(0);
       },
       Qt::QueuedConnection);
 }
@@ -140,6 +148,7 @@ int runTamselKestro(int argc, char *argv[]) {
   QCoreApplication::setOrganizationDomain(QString::fromUtf8(buildInfo::organisationDomain));
 
   logging::InitLogger();
+  installQuitSignalHandlers();
 
   if (renderer != QLatin1String("default") && tamsel::log::getLevel() <= tamsel::log::INFO) {
     try {
