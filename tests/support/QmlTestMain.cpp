@@ -2,8 +2,18 @@
 // folder of tst_*.qml files come from tamsel_add_qml_test_program.
 #include "QmlTestSupport.h"
 
+#include <QApplication>
 #include <QtQuickTest>
 
-#define TAMSEL_QML_TEST_MAIN(name) QUICK_TEST_MAIN_WITH_SETUP(name, tamsel::test::QmlTestSetup)
+#define TAMSEL_STRING(text) #text
+#define TAMSEL_NAME(name) TAMSEL_STRING(name)
 
-TAMSEL_QML_TEST_MAIN(TAMSEL_QML_TEST_NAME)
+int main(int argc, char **argv) {
+  QTEST_SET_MAIN_SOURCE_PATH
+  tamsel::test::QmlTestSetup setup;
+  // The program's application is a widget one: its plots draw through an
+  // unseen widget. The test runner uses an application that already exists.
+  QApplication application(argc, argv);
+  return quick_test_main_with_setup(argc, argv, TAMSEL_NAME(TAMSEL_QML_TEST_NAME),
+                                    QUICK_TEST_SOURCE_DIR, &setup);
+}

@@ -76,20 +76,32 @@ QmlTestSetup::QmlTestSetup() {
   }
 }
 
+void registerProgramQml() {
+  static const bool registered = [] {
+    registerQmlTypes();
+    registerQmlSingletons();
+    qmlRegisterSingletonType<QmlTestHelpers>(
+        "TestSupport", 1, 0, "TestSupport",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlTestHelpers; });
+    return true;
+  }();
+  (void)registered;
+}
+
+void prepareQmlEngine(QQmlEngine &engine) {
+  engine.addImportPath(QStringLiteral(TAMSEL_TEST_SOURCE_DIR "/tests/support/qml"));
+  // The program sets it from the system's theme; tests see the bright one.
+  engine.rootContext()->setContextProperty(QStringLiteral("osTheme"), 2);
+}
+
 void QmlTestSetup::applicationAvailable() {
   QCoreApplication::setApplicationName(QStringLiteral("TamselKestro"));
-  registerQmlTypes();
-  registerQmlSingletons();
-  qmlRegisterSingletonType<QmlTestHelpers>(
-      "TestSupport", 1, 0, "TestSupport",
-      [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlTestHelpers; });
+  registerProgramQml();
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine) {
   watchWarnings(engine);
-  engine->addImportPath(QStringLiteral(TAMSEL_TEST_SOURCE_DIR "/tests/support/qml"));
-  // The program sets it from the system's theme; tests see the bright one.
-  engine->rootContext()->setContextProperty(QStringLiteral("osTheme"), 2);
+  prepareQmlEngine(*engine);
 }
 
 QString QmlTestHelpers::grabToArtefact(QObject *windowOrItem, const QString &name) {

@@ -13,6 +13,12 @@ class QQmlEngine;
 
 namespace tamsel::test {
 
+// The program's QML registrations and the "TestSupport" singleton, once per
+// process.
+void registerProgramQml();
+// The shared test modules and what the program entry sets on the engine.
+void prepareQmlEngine(QQmlEngine &engine);
+
 class QmlTestSetup : public QObject {
   Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "core/session/MeasurementPoints.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "core/session/SessionTypes.h"
+#include "plotting/CustomPlotItem.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -248,6 +249,10 @@ void registerEnumMetaTypes() {
 } // namespace
 
 void registerQmlTypes() {
+  qmlRegisterType<CustomPlotItem>("CustomPlot", 1, 0, "CustomPlotItem");
+  // Known to QML without a name, so that handles can be assigned as sources.
+  qmlRegisterAnonymousType<GraphHandle>("CustomPlot", 1);
+  qmlRegisterAnonymousType<RangeHandle>("CustomPlot", 1);
   registerHomeviewHolders();
   registerTamselTypesHolders();
   registerEnumMetaTypes();

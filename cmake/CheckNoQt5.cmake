@@ -1,0 +1,10 @@
+# Fails if PROGRAM loads a Qt 5 library, directly or through another library.
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE loaded RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ldd failed on ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "lib[A-Za-z0-9_]*Qt5[A-Za-z0-9_]*[.]so[^ \n]*" qt5 "${loaded}")
+if(qt5)
+  list(REMOVE_DUPLICATES qt5)
+  message(FATAL_ERROR "${PROGRAM} loads Qt 5 libraries: ${qt5}")
+endif()
