@@ -6,6 +6,9 @@
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoDesktop.h"
+#include "plotting/DashedCircle.h"
+#include "plotting/DottedPath.h"
+#include "plotting/PatternSource.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -77,7 +80,12 @@ void AppControllerDesktop::displayErrorString(const QString &text) {
   });
 }
 
-void registerQmlTypes() {}
+void registerQmlTypes() {
+  qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
+  qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
+  qmlRegisterSingletonType<PatternSource>("Patterns", 1, 0, "Patterns",
+                                          &PatternSource::qmlInstance);
+}
 
 void registerQmlSingletons() {
   qmlRegisterSingletonType<SessionInfoDesktop>("Session", 1, 0, "Session",
