@@ -1,5 +1,6 @@
 #include "Endpoint.h"
 
+#include "EndpointStatus.h"
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
 
 #include <grpcpp/grpcpp.h>
@@ -38,9 +39,11 @@ EndpointConnection &asEndpoint(Connection &connection) {
 }
 
 // The endpoint's status as an engine code.
+// The code is read as an integer: the endpoint's own codes (2000 and up) are
+// no values of gRPC's enum.
 int codeOf(const grpc::Status &status) {
-  const int code = static_cast<int>(status.error_code());
-  switch (status.error_code()) {
+  const int code = quarn::endpoint::statusCode(status);
+  switch (code) {
   case grpc::StatusCode::RESOURCE_EXHAUSTED:
     return BREL_ENDPOINT_BUSY;
   case grpc::StatusCode::FAILED_PRECONDITION:
@@ -71,7 +74,7 @@ Response call(EndpointConnection &endpoint, Method method, const Request &reques
   context.set_deadline(std::chrono::system_clock::now() + kCallTimeout);
   Response response;
   const grpc::Status status = ((*endpoint.stub).*method)(&context, request, &response);
-  if (!status.ok())
+  if (quarn::endpoint::statusCode(status) != grpc::StatusCode::OK)
     failWith(status);
   return response;
 }
@@ -144,10 +147,10 @@ std::shared_ptr<Connection> connectEndpoint(const std::string &address, int port
   context.set_deadline(std::chrono::system_clock::now() + kConnectTimeout);
   quarn::endpoint::DeviceInfo info;
   const grpc::Status status = endpoint->stub->GetDeviceInfo(&context, {}, &info);
-  if (status.error_code() == grpc::StatusCode::UNAVAILABLE ||
-      status.error_code() == grpc::StatusCode::DEADLINE_EXCEEDED)
+  const int code = quarn::endpoint::statusCode(status);
+  if (code == grpc::StatusCode::UNAVAILABLE || code == grpc::StatusCode::DEADLINE_EXCEEDED)
     fail(BREL_NETWORK_ERROR, "no device answers at " + where + ": " + status.error_message());
-  if (!status.ok())
+  if (code != grpc::StatusCode::OK)
     failWith(status);
   try {
     storeStreamRate(*endpoint);
@@ -287,7 +290,7 @@ void EndpointStream::read() {
   std::lock_guard lock(mutex);
   if (closing)
     return; // our own cancel: the normal end
-  if (status.ok())
+  if (quarn::endpoint::statusCode(status) == grpc::StatusCode::OK)
     ended.emplace(BREL_ENDPOINT_REC_GENERIC_ERROR, "the endpoint ended the stream");
   else
     ended.emplace(codeOf(status), status.error_message());

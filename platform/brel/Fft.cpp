@@ -57,7 +57,9 @@ RealFft::~RealFft() {
 
 std::vector<std::complex<float>> RealFft::forward(const float *samples, size_t count) {
   count = std::min(count, n);
-  std::memcpy(plans->samples, samples, count * sizeof(float));
+  // An empty input may come as a null pointer, which memcpy must not see.
+  if (count > 0)
+    std::memcpy(plans->samples, samples, count * sizeof(float));
   std::fill(plans->samples + count, plans->samples + n, 0.0f);
   fftwf_execute(plans->forward);
   std::vector<std::complex<float>> out(n / 2 + 1);
@@ -67,7 +69,8 @@ std::vector<std::complex<float>> RealFft::forward(const float *samples, size_t c
 
 std::vector<float> RealFft::inverse(const std::vector<std::complex<float>> &bins) {
   const size_t count = std::min(bins.size(), n / 2 + 1);
-  std::memcpy(plans->bins, bins.data(), count * sizeof(fftwf_complex));
+  if (count > 0)
+    std::memcpy(plans->bins, bins.data(), count * sizeof(fftwf_complex));
   std::fill(reinterpret_cast<float *>(plans->bins + count),
             reinterpret_cast<float *>(plans->bins + n / 2 + 1), 0.0f);
   fftwf_execute(plans->inverse); // overwrites the bins

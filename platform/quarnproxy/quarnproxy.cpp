@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@ std::atomic<int> logLevel{6};
 std::atomic<quarnproxy_log_callback> logCallback{nullptr};
 std::atomic<int> setLoggerFailure{0};
 std::atomic<int> openConnections{0};
+std::atomic<int> writeTimeoutMs{30000};
 standin::ForcedResults forcedResults;
 
 void logMessage(int level, const std::string &message) {
@@ -36,10 +38,14 @@ constexpr int kWarning = 4;
 constexpr int kError = 5;
 
 // One relayed connection: the local client and the remote endpoint, each direction pumped
-// until its sender half-closes, then the half-close passed on.
+// until its sender half-closes, then the half-close passed on. A write that waits too long
+// (its receiver stopped reading) closes the link: while it waits nothing reads the other
+// side, so a client that has gone would otherwise never be noticed. Likewise a link whose
+// one side has ended closes when the other stays silent that long.
 class Link : public std::enable_shared_from_this<Link> {
 public:
-  Link(tcp::socket client, asio::io_context &io) : client_(std::move(client)), remote_(io) {
+  Link(tcp::socket client, asio::io_context &io)
+      : client_(std::move(client)), remote_(io), upDeadline_(io), downDeadline_(io) {
     ++openConnections;
   }
   ~Link() { --openConnections; }
@@ -52,8 +58,8 @@ public:
         self->close();
         return;
       }
-      self->pump(self->client_, self->remote_, self->up_, 0);
-      self->pump(self->remote_, self->client_, self->down_, 1);
+      self->pump(self->client_, self->remote_, self->up_, self->upDeadline_);
+      self->pump(self->remote_, self->client_, self->down_, self->downDeadline_);
     });
   }
 
@@ -61,39 +67,71 @@ public:
     asio::error_code ignored;
     client_.close(ignored);
     remote_.close(ignored);
+    upDeadline_.cancel();
+    downDeadline_.cancel();
   }
 
 private:
   using Buffer = std::array<char, 16384>;
 
-  void pump(tcp::socket &from, tcp::socket &to, Buffer &buffer, int direction) {
-    from.async_read_some(asio::buffer(buffer),
-                         [self = shared_from_this(), &from, &to, &buffer,
-                          direction](const asio::error_code &ec, std::size_t size) {
-                           if (ec == asio::error::eof) {
-                             asio::error_code ignored;
-                             to.shutdown(tcp::socket::shutdown_send, ignored);
-                             if (++self->finished_ == 2)
-                               self->close();
-                             return;
-                           }
-                           if (ec) {
-                             self->close();
-                             return;
-                           }
-                           asio::async_write(to, asio::buffer(buffer.data(), size),
-                                             [self, &from, &to, &buffer,
-                                              direction](const asio::error_code &wec, std::size_t) {
-                                               if (wec)
-                                                 self->close();
-                                               else
-                                                 self->pump(from, to, buffer, direction);
-                                             });
-                         });
+  void pump(tcp::socket &from, tcp::socket &to, Buffer &buffer, asio::steady_timer &deadline) {
+    from.async_read_some(
+        asio::buffer(buffer), [self = shared_from_this(), &from, &to, &buffer,
+                               &deadline](const asio::error_code &ec, std::size_t size) {
+          if (ec == asio::error::eof) {
+            asio::error_code ignored;
+            to.shutdown(tcp::socket::shutdown_send, ignored);
+            if (++self->finished_ == 2) {
+              self->close();
+              return;
+            }
+            // The other side alone holds the link now: a client that has closed looks the
+            // same as one that half-closed, so the remote must send within the timeout.
+            self->idle_ = &deadline;
+            self->armIdle();
+            return;
+          }
+          if (ec) {
+            self->close();
+            return;
+          }
+          if (self->idle_ != nullptr)
+            self->armIdle();
+          deadline.expires_after(std::chrono::milliseconds(writeTimeoutMs.load()));
+          deadline.async_wait([self](const asio::error_code &waited) {
+            if (waited == asio::error::operation_aborted)
+              return;
+            logMessage(kWarning, "relay closes a connection whose peer stopped reading");
+            self->close();
+          });
+          asio::async_write(
+              to, asio::buffer(buffer.data(), size),
+              [self, &from, &to, &buffer, &deadline](const asio::error_code &wec, std::size_t) {
+                deadline.cancel();
+                if (wec)
+                  self->close();
+                else
+                  self->pump(from, to, buffer, deadline);
+              });
+        });
+  }
+
+  void armIdle() {
+    idle_->expires_after(std::chrono::milliseconds(writeTimeoutMs.load()));
+    idle_->async_wait([self = shared_from_this()](const asio::error_code &ec) {
+      if (ec == asio::error::operation_aborted)
+        return;
+      logMessage(kWarning, "relay closes a half-closed connection that stays silent");
+      self->close();
+    });
   }
 
   tcp::socket client_;
   tcp::socket remote_;
+  // The timer of the direction that ended first, once one has (io thread only).
+  asio::steady_timer *idle_ = nullptr;
+  asio::steady_timer upDeadline_;
+  asio::steady_timer downDeadline_;
   Buffer up_{};
   Buffer down_{};
   int finished_ = 0; // directions that have seen their sender's end (io thread only)
@@ -262,6 +300,7 @@ void quarnproxy_test_force_result(const char *function, int code, int times) {
 
 void quarnproxy_test_reset_controls(void) {
   forcedResults.clear();
+  writeTimeoutMs = 30000;
 }
 
 int quarnproxy_test_open_relays(void) {
@@ -271,6 +310,10 @@ int quarnproxy_test_open_relays(void) {
 
 int quarnproxy_test_open_connections(void) {
   return openConnections.load();
+}
+
+void quarnproxy_test_set_write_timeout(int milliseconds) {
+  writeTimeoutMs = milliseconds > 0 ? milliseconds : 30000;
 }
 
 } // extern "C"

@@ -161,8 +161,10 @@ private:
         continue;
       }
       const auto next = pending_.begin();
-      if (next->first > std::chrono::steady_clock::now()) {
-        wake_.wait_until(lock, next->first);
+      // A copy: close() may clear the map while this waits.
+      const auto due = next->first;
+      if (due > std::chrono::steady_clock::now()) {
+        wake_.wait_until(lock, due);
         continue;
       }
       const DevicePtr device = next->second;

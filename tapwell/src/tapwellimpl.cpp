@@ -1,14 +1,19 @@
 #include "tapwellimpl.h"
 
 #include "AudioFifo.h"
+#include "EndpointStatus.h"
 #include "TapwellLog.h"
 #include "kaudio.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace tapwell {
 
@@ -37,7 +42,73 @@ bool exclusiveSuffixApplies(kaudio::DeviceTypeId type) {
 
 const grpc::Status unimplemented(grpc::StatusCode::UNIMPLEMENTED, "Unimplemented");
 
+std::atomic<int64_t> writeGraceMs{5000};
+
+// Cancels the call when one write has waited longer than its limit: a
+// client that stopped reading, or whose host vanished, must not hold the
+// endpoint's one stream. A cancelled write returns false at once.
+class WriteWatch {
+public:
+  WriteWatch(grpc::ServerContext &context, std::chrono::milliseconds limit)
+      : context_(context), limit_(limit), thread_([this] { run(); }) {}
+  ~WriteWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  WriteWatch(const WriteWatch &) = delete;
+  WriteWatch &operator=(const WriteWatch &) = delete;
+
+  void writing() {
+    std::lock_guard lock(mutex_);
+    since_ = std::chrono::steady_clock::now();
+  }
+  void written() {
+    std::lock_guard lock(mutex_);
+    since_.reset();
+  }
+  bool expired() {
+    std::lock_guard lock(mutex_);
+    return expired_;
+  }
+
+private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_ && !expired_) {
+      if (!since_) {
+        // A write that starts meanwhile is looked at within one limit.
+        wake_.wait_for(lock, limit_);
+        continue;
+      }
+      const auto deadline = *since_ + limit_;
+      if (std::chrono::steady_clock::now() < deadline) {
+        wake_.wait_until(lock, deadline);
+        continue;
+      }
+      expired_ = true;
+      context_.TryCancel();
+    }
+  }
+
+  grpc::ServerContext &context_;
+  const std::chrono::milliseconds limit_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::optional<std::chrono::steady_clock::time_point> since_;
+  bool stopping_ = false;
+  bool expired_ = false;
+  std::thread thread_;
+};
+
 } // namespace
+
+void testing::setWriteGrace(std::chrono::milliseconds grace) {
+  writeGraceMs = grace.count();
+}
 
 std::string uniqueDeviceIdentifier(uint64_t key) {
   unsigned char bytes[16];
@@ -147,7 +218,7 @@ TapwellImpl::StartStreaming(grpc::ServerContext *context,
   const auto token = contextHolder_->registerContext(context);
   const auto fail = [](int code, const std::string &text, const std::string &logged) {
     TAPWELL_LOG(ERROR, startStreamingFunction, logged);
-    return grpc::Status(static_cast<grpc::StatusCode>(code), text);
+    return qe::statusWithCode(code, text);
   };
   try {
     return this->stream(context, stream);
@@ -181,6 +252,11 @@ TapwellImpl::stream(grpc::ServerContext *context,
   for (size_t c = 0; c < channels; ++c)
     message.add_buffers()->mutable_samples()->Resize(frames, 0.f);
 
+  // A write may wait for as long as the FIFO holds plus a grace: a reader that
+  // falls behind and catches up again still hears of an overflow.
+  const std::chrono::milliseconds grace(writeGraceMs.load());
+  WriteWatch watch(*context, ignoreDataLoss ? grace : grace + std::chrono::milliseconds(lengthMs));
+
   // Everything the callback touches exists before it is registered.
   const auto callbackToken =
       kaudio::registerAudioCallback(*session, captureInto(fifo, ignoreDataLoss));
@@ -197,7 +273,15 @@ TapwellImpl::stream(grpc::ServerContext *context,
     message.set_is_discontinuous(block->discontinuous);
     fifo.pop();
     message.set_index(sent++);
-    if (!stream->Write(message)) {
+    watch.writing();
+    const bool written = stream->Write(message);
+    watch.written();
+    if (!written) {
+      if (watch.expired()) {
+        // An overflow the audio thread kept meanwhile names the cause.
+        kaudio::waitForAudio(*session, 0);
+        throw std::runtime_error("failed to write to stream");
+      }
       // A client that cancelled is the normal end, not a failed stream.
       if (context->IsCancelled())
         break;

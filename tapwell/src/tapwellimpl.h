@@ -8,6 +8,7 @@
 
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,12 @@ private:
   // Destroyed first.
   std::unique_ptr<tamsel::grpc::ServerContextHolder> contextHolder_;
 };
+
+namespace testing {
+// How long a streaming write may wait beyond the FIFO's length (alone, when
+// data loss is ignored) before the call is cancelled; 5 s unless set.
+void setWriteGrace(std::chrono::milliseconds grace);
+} // namespace testing
 
 // The device's stable identifier in the 8-4-4-4-12 form, made from its key.
 std::string uniqueDeviceIdentifier(uint64_t key);

@@ -1,6 +1,7 @@
 // Recording endpoints: addresses no simulated processor answers at, reached over the endpoint
 // protocol. A scripted endpoint on 127.0.0.1 answers as the test tells it.
 #include "BrelTestSupport.h"
+#include "EndpointStatus.h"
 #include "TestEndpoint.h"
 
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
@@ -25,6 +26,14 @@ namespace {
 using quarn::endpoint::EndpointDevice;
 
 // Serves the calls the engine makes of an endpoint, from fields the test sets.
+// A scripted answer. Its code is kept as a number: the endpoint's own codes
+// (2000 and up) are no values of gRPC's enum.
+struct Answer {
+  int code;
+  std::string message;
+  grpc::Status status() const { return quarn::endpoint::statusWithCode(code, message); }
+};
+
 class ScriptedEndpoint final : public EndpointDevice::Service {
 public:
   int channels = 1;
@@ -32,7 +41,7 @@ public:
   double gain = 50;
   float rate = 44100;
   std::vector<std::pair<float, float>> calibration;
-  std::map<std::string, grpc::Status> forced; // method name -> its answer
+  std::map<std::string, Answer> forced; // method name -> its answer
   // Streaming: these blocks first, then this status; without one, blocks of `level` until the
   // client cancels.
   struct Block {
@@ -40,7 +49,7 @@ public:
     bool discontinuous;
   };
   std::vector<Block> blocks;
-  std::optional<grpc::Status> streamEnd;
+  std::optional<Answer> streamEnd;
   float level = 0;
   std::multimap<std::string, std::string> metadata; // of the last streaming call
   int streams = 0;
@@ -118,12 +127,12 @@ public:
       grpc::ServerReaderWriter<quarn::endpoint::AudioBuffers, quarn::endpoint::AudioBuffers>
           *stream) override {
     std::vector<Block> script;
-    std::optional<grpc::Status> end;
+    std::optional<Answer> end;
     quarn::endpoint::AudioBuffers message;
     {
       std::lock_guard lock(mutex);
       if (const auto it = forced.find("StartStreaming"); it != forced.end())
-        return it->second;
+        return it->second.status();
       ++streams;
       metadata.clear();
       for (const auto &[key, value] : context->client_metadata())
@@ -142,7 +151,7 @@ public:
       next = block.index + 1;
     }
     if (end)
-      return *end;
+      return end->status();
     message.set_is_discontinuous(false);
     while (!context->IsCancelled()) {
       message.set_index(next++);
@@ -160,7 +169,7 @@ private:
   template <class Body> grpc::Status answer(const std::string &method, Body body) {
     std::lock_guard lock(mutex);
     if (const auto it = forced.find(method); it != forced.end())
-      return it->second;
+      return it->second.status();
     if constexpr (std::is_void_v<decltype(body())>) {
       body();
       return grpc::Status::OK;
@@ -295,23 +304,22 @@ TEST_F(Endpoint, AMicrophoneTheEndpointLacksGivesTheStatusText) {
 TEST_F(Endpoint, StatusesBecomeEngineCodesAndTheirTextTheLastError) {
   connectEndpoint();
   struct Case {
-    grpc::StatusCode status;
+    int status;
     int code;
   };
-  const auto custom = [](int code) { return static_cast<grpc::StatusCode>(code); };
   for (const Case &c :
        {Case{grpc::StatusCode::RESOURCE_EXHAUSTED, 1002},
         Case{grpc::StatusCode::FAILED_PRECONDITION, 1003},
         Case{grpc::StatusCode::UNAUTHENTICATED, 1004},
         Case{grpc::StatusCode::PERMISSION_DENIED, 1004},
-        Case{grpc::StatusCode::UNIMPLEMENTED, 9999}, Case{custom(2000), 2000},
-        Case{custom(2001), 2001}, Case{custom(2002), 2002}, Case{custom(2003), 2003},
-        Case{grpc::StatusCode::DEADLINE_EXCEEDED, 4}, Case{grpc::StatusCode::INVALID_ARGUMENT, 1},
-        Case{grpc::StatusCode::INTERNAL, 1}, Case{custom(2004), 1}}) {
-    const std::string text = "status " + std::to_string(static_cast<int>(c.status));
+        Case{grpc::StatusCode::UNIMPLEMENTED, 9999}, Case{2000, 2000}, Case{2001, 2001},
+        Case{2002, 2002}, Case{2003, 2003}, Case{grpc::StatusCode::DEADLINE_EXCEEDED, 4},
+        Case{grpc::StatusCode::INVALID_ARGUMENT, 1}, Case{grpc::StatusCode::INTERNAL, 1},
+        Case{2004, 1}}) {
+    const std::string text = "status " + std::to_string(c.status);
     {
       std::lock_guard lock(script().mutex);
-      script().forced["GetMicGain"] = grpc::Status(c.status, text);
+      script().forced["GetMicGain"] = {c.status, text};
     }
     double gain = 0;
     EXPECT_EQ(brel_dev_mic_gain(&gain, handle_), c.code) << text;
@@ -366,7 +374,7 @@ TEST_F(Endpoint, ZazadivFailsWhenNoEndpointAnswers) {
   // A server that speaks the protocol but is no endpoint.
   LoopbackServer<SilentService> silent;
   EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", silent.port), BREL_ENDPOINT_NOT_IMPLEMENTED);
-  script().forced["GetDeviceInfo"] = grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "denied");
+  script().forced["GetDeviceInfo"] = {grpc::StatusCode::PERMISSION_DENIED, "denied"};
   EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", endpoint_.port), BREL_ENDPOINT_AUTH_ERROR);
   EXPECT_EQ(lastError(), "denied");
   EXPECT_EQ(handle, nullptr);
@@ -481,7 +489,7 @@ TEST_F(EndpointRecording, LostBlocksCountAndTheStreamsEndingReachesTheFirstFlush
   ASSERT_EQ(brel_test_measure_controls(R"({"manualGrowth": true})"), BREL_SUCCESS);
   // Two discontinuous blocks and one gap in the index, then the endpoint's FIFO overflows.
   script().blocks = {{0, true}, {1, true}, {3, false}, {4, false}};
-  script().streamEnd = grpc::Status(static_cast<grpc::StatusCode>(2001), "FIFO overflow");
+  script().streamEnd = Answer{2001, "FIFO overflow"};
   ASSERT_EQ(brel_measure_spectrum(m_, 0), BREL_SUCCESS);
   EXPECT_EQ(brel_measure_flush(m_), BREL_ENDPOINT_REC_FIFO_OVERFLOW_ERROR);
   EXPECT_NE(lastError().find("FIFO overflow"), std::string::npos) << lastError();
@@ -490,21 +498,20 @@ TEST_F(EndpointRecording, LostBlocksCountAndTheStreamsEndingReachesTheFirstFlush
 
   // Every ending status, for both operations that stream, after the running state's least time.
   script().blocks.clear();
-  const auto custom = [](int code) { return static_cast<grpc::StatusCode>(code); };
   const struct {
-    grpc::StatusCode status;
+    int status;
     int code;
-  } endings[] = {{custom(2000), 2000},
-                 {custom(2001), 2001},
-                 {custom(2002), 2002},
-                 {custom(2003), 2003},
+  } endings[] = {{2000, 2000},
+                 {2001, 2001},
+                 {2002, 2002},
+                 {2003, 2003},
                  {grpc::StatusCode::RESOURCE_EXHAUSTED, BREL_ENDPOINT_BUSY}};
   for (const auto &ending : endings) {
     for (const bool monitoring : {false, true}) {
       SCOPED_TRACE(std::to_string(ending.code) + (monitoring ? " monitoring" : " recording"));
       {
         std::lock_guard lock(script().mutex);
-        script().streamEnd = grpc::Status(ending.status, "ended");
+        script().streamEnd = Answer{ending.status, "ended"};
       }
       const auto started = std::chrono::steady_clock::now();
       ASSERT_EQ(monitoring ? brel_measure_monitor(m_) : brel_measure_spectrum(m_, 1), BREL_SUCCESS);

@@ -86,6 +86,8 @@ TEST_F(VeltraDetails, AChannelExistsOnlyWhileTheEngineListsIt) {
 TEST_F(VeltraDetails, TheFilterIsTheSpectrumOfItsPathsElement) {
   at(2000);
   const brel_system &system = filters();
+  // Read before the wrapper's own details call frees the engine's records.
+  const int columns = system.num_columns, rows = system.num_rows;
   // Input 0's channel filters speaker 0; column input, row speaker.
   ASSERT_GT(system.num_rows, 0);
   const brel_element &element = system.elements[0 + 0 * system.num_columns];
@@ -109,8 +111,8 @@ TEST_F(VeltraDetails, TheFilterIsTheSpectrumOfItsPathsElement) {
   EXPECT_EQ(none.maxAbsIndex, -1);
 
   // A path outside the engine's filters never reads outside them.
-  for (const auto &[input, speaker] : std::vector<std::pair<int, int>>{
-           {-1, 0}, {0, -1}, {system.num_columns, 0}, {0, system.num_rows}, {1000, 1000}}) {
+  for (const auto &[input, speaker] :
+       std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {columns, 0}, {0, rows}, {1000, 1000}}) {
     EXPECT_THROW(
         try { design->getVeltraFilter(input, speaker, 16); } catch (FilterDesignError::Code code) {
           EXPECT_EQ(code, FilterDesignError::ChannelIndexOutOfBounds);

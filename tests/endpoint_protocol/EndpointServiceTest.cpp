@@ -1,5 +1,6 @@
 // The EndpointDevice service as a peer sees it: method table, default
 // answers over a real loopback connection, and the endpoint's own status codes.
+#include "EndpointStatus.h"
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
 
 #include <google/protobuf/descriptor.h>
@@ -258,8 +259,8 @@ public:
     if (!stream->Read(&request))
       return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "no request");
     stream->Write(quarn::endpoint::AudioBuffers());
-    return grpc::Status(static_cast<grpc::StatusCode>(request.index()),
-                        "Stream failed: 2 channels at 48000 Hz, ü");
+    return quarn::endpoint::statusWithCode(static_cast<int>(request.index()),
+                                           "Stream failed: 2 channels at 48000 Hz, ü");
   }
 };
 
@@ -281,7 +282,7 @@ TEST(EndpointService, EndpointStatusCodesReachTheClientIntact) {
     EXPECT_TRUE(stream->Read(&block));
     EXPECT_FALSE(stream->Read(&block));
     const grpc::Status status = stream->Finish();
-    EXPECT_EQ(static_cast<int>(status.error_code()), code);
+    EXPECT_EQ(quarn::endpoint::statusCode(status), code);
     EXPECT_EQ(status.error_message(), "Stream failed: 2 channels at 48000 Hz, ü");
   }
   // The methods it does not override keep the default answer.

@@ -228,6 +228,9 @@ TEST_F(KaudioLoopback, BaseOperationsTheTypeDoesNotProvide) {
   EXPECT_THROW(device->setOutputMute(true), std::logic_error);
 }
 
+// External, so that the stores to it are kept.
+void *kaudioLeftRunningOnPurpose[3];
+
 // Run in a child: leaves a session running and exits.
 TEST_F(KaudioLoopback, ChildExitsWithASessionRunning) {
   if (!tamsel::test::isChildProcess())
@@ -238,9 +241,11 @@ TEST_F(KaudioLoopback, ChildExitsWithASessionRunning) {
       *session, [](const AudioBufferView<const float> &view) { (void)view.frames(); });
   auto listToken = kaudio::registerDeviceListCallback([] {});
   std::this_thread::sleep_for(milliseconds(50));
-  (void)session.release();
-  (void)token.release();
-  (void)listToken.release();
+  // Never destroyed, on purpose; held by a global so that a leak checker
+  // sees them as kept, not lost.
+  kaudioLeftRunningOnPurpose[0] = session.release();
+  kaudioLeftRunningOnPurpose[1] = token.release();
+  kaudioLeftRunningOnPurpose[2] = listToken.release();
   std::exit(0);
 }
 

@@ -77,6 +77,16 @@ std::string readToEnd(tcp::socket &socket) {
   }
 }
 
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
 // Reads everything, then answers with it and closes.
 void echoAfterEnd(tcp::socket &socket) {
   const std::string received = readToEnd(socket);
@@ -206,6 +216,32 @@ TEST_F(Relay, DestroyDuringATransferClosesItsConnections) {
   handle_ = nullptr;
   EXPECT_EQ(quarnproxy_test_open_connections(), 0);
   readToEnd(client); // ends instead of hanging: the relay closed its side
+  serving = false;
+}
+
+// While a write towards a remote that stopped reading waits, nothing reads the client: its
+// leaving must still end the link, or links and their descriptors pile up.
+TEST_F(Relay, LinksToARemoteThatStoppedReadingEndOnceTheirClientsLeave) {
+  quarnproxy_test_set_write_timeout(300);
+  std::atomic<bool> serving{true};
+  Server server([&](tcp::socket &) {
+    while (serving)
+      std::this_thread::sleep_for(10ms);
+  });
+  const int port = relayTo(server.port());
+  constexpr int links = 6;
+  const std::vector<char> chunk(65536, 'x');
+  for (int i = 0; i < links; ++i) {
+    tcp::socket client = connectTo(port);
+    client.non_blocking(true);
+    // Until every buffer on the way is full (bounded, should one never fill).
+    size_t sent = 0;
+    for (asio::error_code ec; !ec && sent < (size_t{256} << 20);)
+      sent += client.write_some(asio::buffer(chunk), ec);
+    EXPECT_GT(sent, 0u);
+  } // each client closes here
+  EXPECT_TRUE(waitFor([] { return quarnproxy_test_open_connections() == 0; }, 5s))
+      << quarnproxy_test_open_connections() << " links still open";
   serving = false;
 }
 

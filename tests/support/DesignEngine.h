@@ -38,6 +38,9 @@ inline std::string engineError() {
 inline void startDesignEngine() {
   static const bool started = [] {
     EXPECT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
+    // The wrapper is made before the handler is registered, so that it is
+    // destroyed after the handler has run, not before.
+    brel::FilterDesign::instance();
     std::atexit([] { brel::FilterDesignTestAccess::impl().destroy(); });
     return true;
   }();

@@ -2,31 +2,47 @@
 #include "DeviceDescription.h"
 #include "HttpServer.h"
 #include "TapwellTestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <thread>
 
 namespace {
 
-// Sends the pieces (pausing between them) and returns everything the server
-// wrote before it closed the connection.
-std::string exchange(int port, const std::vector<std::string> &pieces) {
+using namespace std::chrono_literals;
+
+// A TCP connection to the port on 127.0.0.1; -1 when it cannot be made.
+int connectTo(int port) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0)
+    return -1;
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
     close(fd);
-    return "connect failed";
+    return -1;
   }
+  return fd;
+}
+
+// Sends the pieces (pausing between them) and returns everything the server
+// wrote before it closed the connection.
+std::string exchange(int port, const std::vector<std::string> &pieces) {
+  const int fd = connectTo(port);
+  if (fd < 0)
+    return "connect failed";
   for (const auto &piece : pieces) {
     if (send(fd, piece.data(), piece.size(), MSG_NOSIGNAL) < 0)
       break;
@@ -106,6 +122,9 @@ TEST_F(TapwellHttp, TargetsAndRequestsThatAreRefusedOrNotFound) {
       {"GET /echo HTTP/1.0\r\nHost:x\r\n\r\n", badRequest},
       {"GET /echo HTTP/1.0\r\nHost: a\x01z\r\n\r\n", badRequest},
       {"GET /echo HTTP/1.0\r\n continued\r\n\r\n", badRequest},
+      // Version numbers of any length are read without overflowing.
+      {"GET / HTTP/1.9999999999\r\n\r\n", notFound},
+      {"GET / HTTP/99999999999999999999.1\r\n\r\n", notFound},
       {"G\xc3T /echo HTTP/1.0\r\n\r\n", badRequest},
       {"GET /teapot HTTP/1.0\r\n\r\n",
        "HTTP/1.0 503 Service Unavailable\r\nContent-Length: 105\r\nContent-Type: text/html\r\n\r\n"
@@ -128,6 +147,166 @@ TEST_F(TapwellHttp, OversizedRequestHeadsAreRefused) {
   EXPECT_EQ(statusLine(exchange(server->port(), {huge})), "HTTP/1.0 400 Bad Request");
   const std::string fits = "GET /echo HTTP/1.0\r\nX: " + std::string(8000, 'a') + "\r\n\r\n";
   EXPECT_EQ(statusLine(exchange(server->port(), {fits})), "HTTP/1.0 200 OK");
+}
+
+TEST_F(TapwellHttp, HeadGetsTheHeadersOnlyAndOtherMethodsAreNotAllowed) {
+  const std::string notAllowed =
+      "HTTP/1.0 405 Method Not Allowed\r\nAllow: GET, HEAD\r\nContent-Length: 0\r\n\r\n";
+  const struct {
+    std::string request;
+    std::string answer;
+  } cases[] = {
+      {"HEAD /Device.xml HTTP/1.0\r\n\r\n",
+       "HTTP/1.0 200 OK\r\nContent-Length: 4\r\nContent-Type: text/xml\r\n\r\n"},
+      {"HEAD /missing HTTP/1.1\r\nHost: x\r\n\r\n", notFound.substr(0, notFound.find("<html>"))},
+      {"POST /Device.xml HTTP/1.0\r\nContent-Length: 3\r\n\r\nabc", notAllowed},
+      {"PUT /missing HTTP/1.0\r\n\r\n", notAllowed},
+      {"OPTIONS * HTTP/1.1\r\n\r\n", notAllowed},
+      {"get /Device.xml HTTP/1.0\r\n\r\n", notAllowed},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(exchange(server->port(), {c.request}), c.answer) << c.request;
+}
+
+std::vector<std::string> unusualLines(kaudiotest::RecordingSink &sink) {
+  std::vector<std::string> lines;
+  for (const auto &event : sink.events())
+    if (event.function == "http::server::UnusualEvents::note")
+      lines.push_back(event.message);
+  return lines;
+}
+
+TEST(TapwellHttpLog, UnusualRequestsAreLoggedAtMostOnceASecondWithTheirCount) {
+  kaudiotest::RecordingSink sink;
+  tamsel::log::setLevel(tamsel::log::INFO);
+  ::testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  {
+    auto server = http::server::server::create("127.0.0.1", 0, 2);
+    server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
+    for (int i = 0; i < 60; ++i)
+      ASSERT_EQ(statusLine(exchange(server->port(),
+                                    {"GET /missing" + std::to_string(i) + " HTTP/1.0\r\n\r\n"})),
+                "HTTP/1.0 404 Not Found");
+    EXPECT_EQ(statusLine(exchange(server->port(), {"DELETE /Device.xml HTTP/1.0\r\n\r\n"})),
+              "HTTP/1.0 405 Method Not Allowed");
+    EXPECT_EQ(statusLine(get(server->port(), "/Device.xml")), "HTTP/1.0 200 OK");
+  }
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+  const auto lines = unusualLines(sink);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "http: 1 unusual request since the last report, latest: 404 for GET "
+                           "/missing0");
+  // The rest when the server closed, or once a second meanwhile; the good
+  // request is not counted.
+  EXPECT_LE(lines.size(), static_cast<size_t>(seconds.count()) + 2);
+  EXPECT_NE(lines.back().find("latest: 405 for DELETE /Device.xml"), std::string::npos);
+  int counted = 0;
+  const std::regex form("http: ([0-9]+) unusual requests? since the last report, latest: .*");
+  for (const auto &line : lines) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(line, match, form)) << line;
+    counted += std::stoi(match[1]);
+  }
+  EXPECT_EQ(counted, 61);
+}
+
+TEST(TapwellHttpLimits, AnExchangeThatDoesNotCompleteIsClosedAtItsDeadline) {
+  http::server::server_limits limits;
+  limits.request_deadline = 300ms;
+  auto server = http::server::server::create("127.0.0.1", 0, 2, limits);
+  server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
+  const auto start = std::chrono::steady_clock::now();
+  // Half a request, then silence: the server ends it without an answer.
+  EXPECT_EQ(exchange(server->port(), {"GET /Device.xml HTTP/1.0\r\n"}), "");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_EQ(statusLine(get(server->port(), "/Device.xml")), "HTTP/1.0 200 OK");
+}
+
+TEST(TapwellHttpLimits, ConnectionsBeyondTheCapAreRefusedUntilOneEnds) {
+  http::server::server_limits limits;
+  limits.max_connections = 4;
+  auto server = http::server::server::create("127.0.0.1", 0, 2, limits);
+  server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
+  std::vector<int> idle;
+  for (int i = 0; i < 4; ++i) {
+    idle.push_back(connectTo(server->port()));
+    ASSERT_GE(idle.back(), 0);
+  }
+  // Accepted after the four, so they are live by then: the newest is refused.
+  EXPECT_EQ(get(server->port(), "/Device.xml"), "");
+  close(idle.back());
+  idle.pop_back();
+  EXPECT_TRUE(kaudiotest::waitUntil(
+      [&] { return statusLine(get(server->port(), "/Device.xml")) == "HTTP/1.0 200 OK"; }, 3s));
+  for (const int fd : idle)
+    close(fd);
+}
+
+// Descriptors open in this process now.
+int openDescriptors() {
+  int count = 0;
+  if (DIR *dir = opendir("/proc/self/fd")) {
+    while (readdir(dir) != nullptr)
+      ++count;
+    closedir(dir);
+  }
+  return count - 3; // ".", ".." and the listing's own
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A LAN host that opens connections until this process has no descriptor
+// left. The server must neither spin on its failing accepts nor stay
+// unreachable once the attacker lets go. The descriptor limit is lowered for
+// the whole process, so the case runs in a child of its own.
+TEST(TapwellHttpChild, AFullDescriptorTableLeavesTheServerIdleAndItRecovers) {
+  if (!tamsel::test::isChildProcess())
+    GTEST_SKIP() << "runs as a child of TapwellHttpDescriptors";
+  auto server = http::server::server::create("127.0.0.1", 0, 8);
+  server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
+  rlimit original{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+  rlimit lowered = original;
+  lowered.rlim_cur = static_cast<rlim_t>(openDescriptors() + 150);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+
+  std::vector<int> attacker;
+  for (int i = 0; i < 1000; ++i) {
+    const int fd = connectTo(server->port());
+    if (fd < 0)
+      break;
+    attacker.push_back(fd);
+  }
+  EXPECT_GT(attacker.size(), 64u);
+  // Connections the server could not accept wait in its backlog meanwhile.
+  std::this_thread::sleep_for(300ms);
+  const double before = cpuSeconds();
+  std::this_thread::sleep_for(1s);
+  EXPECT_LT(cpuSeconds() - before, 0.25) << "the server's workers spin on the full table";
+
+  for (const int fd : attacker)
+    close(fd);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &original), 0);
+  EXPECT_TRUE(kaudiotest::waitUntil(
+      [&] { return statusLine(get(server->port(), "/Device.xml")) == "HTTP/1.0 200 OK"; }, 5s));
+}
+
+TEST(TapwellHttpDescriptors, InAChildProcess) {
+  const auto result = tamsel::test::runSelfAsChild(
+      QStringLiteral("TapwellHttpChild.AFullDescriptorTableLeavesTheServerIdleAndItRecovers"));
+  const std::string output = result.output.toStdString();
+  EXPECT_EQ(result.exitCode, 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 TEST(TapwellHttpWorkers, AWorkerThatMeetsAnErrorLogsItAndServesOn) {

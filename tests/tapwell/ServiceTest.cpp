@@ -1,6 +1,8 @@
 // The microphone endpoint service as its client sees it, over a real
 // connection to an endpoint opened through the exported functions.
 #include "DeviceManager.h"
+#include "EndpointStatus.h"
+#include "GrpcServer.h"
 #include "TapwellTestSupport.h"
 #include "TestEndpoint.h"
 #include "kaudio.h"
@@ -8,6 +10,11 @@
 
 #include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <regex>
@@ -20,6 +27,13 @@ namespace {
 
 const char *const loopbackDescription =
     " [Device name: Loopback-1(Loopback). Sample rate: 48000.000000 Buffer size: 512]";
+
+// How a streaming call ended. The code is kept as a number: the endpoint's
+// own codes (2000 and up) are no values of gRPC's enum.
+struct Ending {
+  int code = 0;
+  std::string message;
+};
 
 // One streaming call; cancelled when it goes out of scope.
 class Stream {
@@ -40,9 +54,8 @@ public:
         pending_.push_back(first);
         return;
       }
-      status_ = call_->Finish();
-      finished_ = true;
-      if (!waitWhileBusy || status_.error_code() != grpc::StatusCode::RESOURCE_EXHAUSTED ||
+      finishCall();
+      if (!waitWhileBusy || ending_.code != grpc::StatusCode::RESOURCE_EXHAUSTED ||
           std::chrono::steady_clock::now() > end)
         return;
       finished_ = false;
@@ -61,15 +74,14 @@ public:
     return messages;
   }
   // Reads until the server ends the call, then its status.
-  grpc::Status finish() {
+  Ending finish() {
     if (!finished_) {
       read(1 << 30);
-      status_ = call_->Finish();
-      finished_ = true;
+      finishCall();
     }
-    return status_;
+    return ending_;
   }
-  grpc::Status cancel() {
+  Ending cancel() {
     if (!finished_)
       context_->TryCancel();
     return finish();
@@ -79,7 +91,13 @@ private:
   std::unique_ptr<grpc::ClientContext> context_;
   std::unique_ptr<grpc::ClientReaderWriter<qe::AudioBuffers, qe::AudioBuffers>> call_;
   std::vector<qe::AudioBuffers> pending_;
-  grpc::Status status_;
+  void finishCall() {
+    const grpc::Status status = call_->Finish();
+    ending_ = {qe::statusCode(status), status.error_message()};
+    finished_ = true;
+  }
+
+  Ending ending_;
   bool finished_ = false;
 };
 
@@ -216,7 +234,7 @@ TEST(TapwellService, WholeRoadFromTheInputListToAStream) {
       EXPECT_EQ(message.compression(), qe::NO_COMPRESSION);
       EXPECT_FALSE(message.is_discontinuous());
     }
-    EXPECT_EQ(stream.cancel().error_code(), grpc::StatusCode::CANCELLED);
+    EXPECT_EQ(stream.cancel().code, grpc::StatusCode::CANCELLED);
   }
 
   EXPECT_EQ(tapwell_close_endpoint(handle), TAPWELL_SUCCESS);
@@ -357,9 +375,9 @@ TEST(TapwellService, OneStreamAtATime) {
   ASSERT_EQ(first.read(2).size(), 2u);
   {
     Stream second(*endpoint.stub, {}, false);
-    const grpc::Status status = second.finish();
-    EXPECT_EQ(status.error_code(), grpc::StatusCode::RESOURCE_EXHAUSTED);
-    EXPECT_EQ(status.error_message(), "Resource busy");
+    const Ending ending = second.finish();
+    EXPECT_EQ(ending.code, grpc::StatusCode::RESOURCE_EXHAUSTED);
+    EXPECT_EQ(ending.message, "Resource busy");
   }
   EXPECT_TRUE(hostLogContains(4, "Resource busy"));
   // The first goes on undisturbed.
@@ -385,9 +403,9 @@ TEST(TapwellService, AReaderThatFallsBehindOverflowsTheFifo) {
     ASSERT_EQ(stream.read(3).size(), 3u);
     // About 90 blocks: far more than the window and the 15 usable slots.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const grpc::Status status = stream.finish();
-    EXPECT_EQ(static_cast<int>(status.error_code()), 2001) << status.error_message();
-    EXPECT_EQ(status.error_message(), std::string("FIFO overflow") + loopbackDescription);
+    const Ending ending = stream.finish();
+    EXPECT_EQ(ending.code, 2001) << ending.message;
+    EXPECT_EQ(ending.message, std::string("FIFO overflow") + loopbackDescription);
   }
   EXPECT_TRUE(hostLogContains(4, std::string("FIFO overflow") + loopbackDescription));
 
@@ -403,8 +421,115 @@ TEST(TapwellService, AReaderThatFallsBehindOverflowsTheFifo) {
     expectConsecutive(messages);
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
                             [](const auto &message) { return message.is_discontinuous(); }));
-    EXPECT_EQ(stream.cancel().error_code(), grpc::StatusCode::CANCELLED);
+    EXPECT_EQ(stream.cancel().code, grpc::StatusCode::CANCELLED);
   }
+}
+
+// The grace a waiting write gets, for one test.
+class ShortWriteGrace {
+public:
+  explicit ShortWriteGrace(std::chrono::milliseconds grace) {
+    tapwell::testing::setWriteGrace(grace);
+  }
+  ~ShortWriteGrace() { tapwell::testing::setWriteGrace(std::chrono::seconds(5)); }
+};
+
+// A client that stops reading (or whose host vanished) cannot hold the
+// endpoint's one stream: its call is cancelled once a write has waited for
+// the FIFO's length and the grace, and the next client streams.
+TEST(TapwellService, AClientThatStopsReadingLosesTheStream) {
+  useTestDevices();
+  tapwell_set_logger(0, recordingLogCallback());
+  const ShortWriteGrace grace(std::chrono::milliseconds(300));
+  Endpoint endpoint;
+  auto stub = slowReader(endpoint.port);
+  const struct {
+    std::vector<std::pair<std::string, std::string>> metadata;
+    std::string logged;
+  } cases[] = {
+      {{{"fifo-length-ms", "100"}}, std::string("FIFO overflow") + loopbackDescription},
+      {{{"fifo-length-ms", "100"}, {"ignore-data-loss", "1"}},
+       std::string("Error: failed to write to stream") + loopbackDescription},
+  };
+  for (const auto &c : cases) {
+    Stream stalled(*stub, c.metadata);
+    // It never reads again; the endpoint ends the call by itself.
+    EXPECT_TRUE(kaudiotest::waitUntil([&] { return hostLogContains(4, c.logged); },
+                                      std::chrono::seconds(10)))
+        << c.logged;
+    Stream next(*endpoint.stub);
+    const auto messages = next.read(3);
+    ASSERT_EQ(messages.size(), 3u) << c.logged;
+    expectConsecutive(messages);
+  }
+}
+
+// A TCP connection to 127.0.0.1:port that gives up reading after five seconds.
+int rawConnection(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+  const timeval limit{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  return fd;
+}
+
+// The HTTP/2 frame types the server sent until it closed the connection;
+// -1 last when it was still open after five seconds.
+std::vector<int> framesUntilClosed(int fd) {
+  std::vector<int> types;
+  std::string received;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+    if (n == 0)
+      break;
+    if (n < 0) {
+      types.push_back(-1);
+      break;
+    }
+    received.append(buffer, static_cast<size_t>(n));
+    while (received.size() >= 9) {
+      const size_t length = (static_cast<unsigned char>(received[0]) << 16) |
+                            (static_cast<unsigned char>(received[1]) << 8) |
+                            static_cast<unsigned char>(received[2]);
+      if (received.size() < 9 + length)
+        break;
+      types.push_back(static_cast<unsigned char>(received[3]));
+      received.erase(0, 9 + length);
+    }
+  }
+  close(fd);
+  return types;
+}
+
+// A peer that connects and says nothing, and one that completes the
+// handshake but answers no ping (as a host that vanished), are both let go.
+TEST(TapwellGrpcServer, SilentPeersAndUnansweredPingsEndTheirConnections) {
+  services::GrpcConnectionTimes times;
+  times.keepaliveMs = 200;
+  times.keepaliveTimeoutMs = 200;
+  times.handshakeTimeoutMs = 300;
+  auto server = services::GrpcServer::create({std::make_shared<qe::EndpointDevice::Service>()},
+                                             "127.0.0.1", 0, times);
+  ASSERT_TRUE(server);
+
+  const auto silent = framesUntilClosed(rawConnection(server->port()));
+  EXPECT_TRUE(silent.empty() || silent.back() != -1) << "a silent peer's connection is still open";
+
+  const int fd = rawConnection(server->port());
+  const std::string preface = "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n";
+  const char settings[9] = {0, 0, 0, 4, 0, 0, 0, 0, 0};
+  const char settingsAck[9] = {0, 0, 0, 4, 1, 0, 0, 0, 0};
+  std::string hello = preface + std::string(settings, 9) + std::string(settingsAck, 9);
+  ASSERT_EQ(send(fd, hello.data(), hello.size(), MSG_NOSIGNAL), static_cast<ssize_t>(hello.size()));
+  const auto types = framesUntilClosed(fd);
+  constexpr int ping = 6;
+  EXPECT_NE(std::find(types.begin(), types.end(), ping), types.end());
+  EXPECT_TRUE(types.empty() || types.back() != -1) << "a peer that answers no ping is still there";
 }
 
 // A producer far faster than any reader: the call still ends at once.
@@ -413,7 +538,7 @@ TEST(TapwellService, AnOverflowOnAFastInputEndsTheCall) {
   Endpoint endpoint;
   deviceFor(kaudiotest::loopbackDevice(1))->setNonRealtime(true);
   Stream stream(*endpoint.stub, {{"fifo-length-ms", "100"}});
-  EXPECT_EQ(static_cast<int>(stream.finish().error_code()), 2001);
+  EXPECT_EQ(stream.finish().code, 2001);
 }
 
 TEST(TapwellService, UnusableStreamSettingsEndTheCallWithAnError) {
@@ -422,12 +547,12 @@ TEST(TapwellService, UnusableStreamSettingsEndTheCallWithAnError) {
   Endpoint endpoint;
   for (const char *length : {"abc", "-5"}) {
     Stream stream(*endpoint.stub, {{"fifo-length-ms", length}});
-    const grpc::Status status = stream.finish();
+    const Ending ending = stream.finish();
     const std::string text = std::string("Error: fifo-length-ms is not a whole number of "
                                          "milliseconds: \"") +
                              length + "\"" + loopbackDescription;
-    EXPECT_EQ(static_cast<int>(status.error_code()), 2000) << length;
-    EXPECT_EQ(status.error_message(), text);
+    EXPECT_EQ(ending.code, 2000) << length;
+    EXPECT_EQ(ending.message, text);
     EXPECT_TRUE(hostLogContains(4, text));
   }
   // Shorter than a block still gives a ring that holds one block.
@@ -447,7 +572,7 @@ TEST(TapwellService, ClosingTheEndpointEndsARunningStreamFirst) {
   endpoint.reset();
   // The call had unwound, closing its session, before the close returned.
   EXPECT_EQ(deviceFor(device)->sessionCount(), 0);
-  EXPECT_FALSE(stream.finish().ok());
+  EXPECT_NE(stream.finish().code, grpc::StatusCode::OK);
 }
 
 // The endpoint that tests of other areas start in a process of their own.

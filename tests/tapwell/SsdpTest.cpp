@@ -85,10 +85,44 @@ TEST(TapwellSsdpText, TemplatesNetmasksAndSearchTargets) {
   }
 }
 
+const char *const mediaRenderer = "urn:schemas-upnp-org:device:MediaRenderer:1";
+
+TEST(TapwellSsdpText, EachSearchTargetGetsItsOwnAnswers) {
+  using Answers = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<std::string, std::string> root{"upnp:rootdevice", "uuid:4711"},
+      self{"uuid:4711", "uuid:4711"},
+      typed{mediaRenderer, std::string("uuid:4711::") + mediaRenderer};
+  const struct {
+    std::string target;
+    Answers answers;
+  } cases[] = {
+      {"upnp:rootdevice", {root}},
+      {"ssdp:all", {root, self, typed}},
+      {"uuid:4711", {self}},
+      {mediaRenderer, {typed}},
+      {"UPNP:ROOTDEVICE", {}},
+      {"SSDP:ALL", {}},
+      {"uuid:47", {}},
+      {"4711", {}},
+      {"urn:schemas-upnp-org:device:MediaRenderer:2", {}},
+      {"urn:schemas-upnp-org:service:AVTransport:1", {}},
+      {"", {}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(upnp::search_answers(c.target, "upnp:rootdevice", "uuid:4711", mediaRenderer),
+              c.answers)
+        << c.target;
+  // Without a device type only the root and the uuid are answered.
+  EXPECT_EQ(upnp::search_answers("ssdp:all", "upnp:rootdevice", "uuid:4711", ""),
+            (Answers{root, self}));
+  EXPECT_EQ(upnp::search_answers("", "upnp:rootdevice", "uuid:4711", ""), Answers{});
+}
+
 TEST(TapwellSsdpText, ServiceRefusesAnAddressThatIsNotIpv4) {
-  EXPECT_THROW(services::UpnpService::create("192.168.1", "1", "x", "upnp:rootdevice"),
-               std::system_error);
-  EXPECT_THROW(services::UpnpService::create("::1", "1", "x", "upnp:rootdevice"),
+  EXPECT_THROW(
+      services::UpnpService::create("192.168.1", "1", "x", "upnp:rootdevice", mediaRenderer),
+      std::system_error);
+  EXPECT_THROW(services::UpnpService::create("::1", "1", "x", "upnp:rootdevice", mediaRenderer),
                std::system_error);
 }
 
@@ -341,8 +375,8 @@ TEST(TapwellSsdpChild, AnnouncesAndAnswersItsSubnet) {
   UdpSocket listener(group, 1900);
   ASSERT_TRUE(listener.bound());
   listener.join("192.168.1.20");
-  auto service = services::UpnpService::create("192.168.1.20", "4711",
-                                               "http://{{ip}}:8080/Device.xml", "upnp:rootdevice");
+  auto service = services::UpnpService::create(
+      "192.168.1.20", "4711", "http://{{ip}}:8080/Device.xml", "upnp:rootdevice", mediaRenderer);
   const std::string alive = "NOTIFY * HTTP/1.1\r\n"
                             "HOST: 239.255.255.250:1900\r\n"
                             "CACHE-CONTROL: max-age = 1800\r\n"
@@ -360,25 +394,57 @@ TEST(TapwellSsdpChild, AnnouncesAndAnswersItsSubnet) {
   ASSERT_TRUE(sameSubnet.bound() && otherSubnet.bound());
   // None of these is answered; the one search after them is answered once.
   otherSubnet.sendToGroup(search + "ST: upnp:rootdevice\r\n\r\n", "192.168.2.5");
+  otherSubnet.sendToGroup(search + "ST: ssdp:all\r\n\r\n", "192.168.2.5");
   for (const std::string &unanswered : std::vector<std::string>{
-           search + "ST: ssdp:all\r\n\r\n", search + "ST: UPNP:ROOTDEVICE\r\n\r\n",
-           search + "ST: uuid:4711\r\n\r\n", search + "ST: upnp:rootdevice",
+           search + "ST: SSDP:ALL\r\n\r\n", search + "ST: UPNP:ROOTDEVICE\r\n\r\n",
+           search + "ST: uuid:47\r\n\r\n", search + "ST: upnp:rootdevice",
+           search + "ST: urn:schemas-upnp-org:device:MediaRenderer:2\r\n\r\n",
            "m-search * HTTP/1.1\r\nST: upnp:rootdevice\r\n\r\n", alive})
     sameSubnet.sendToGroup(unanswered, "192.168.1.77");
   sameSubnet.sendToGroup(search + "st: upnp:rootdevice\r\n\r\n", "192.168.1.77");
+  const auto answer = [](const std::string &st, const std::string &usn) {
+    return "HTTP/1.1 200 OK\r\n"
+           "CACHE-CONTROL: max-age = 1800\r\n"
+           "EXT:\r\n"
+           "LOCATION: http://192.168.1.20:8080/Device.xml\r\n"
+           "SERVER: OS/1.0, UPnP/1.0, Product/1.0\r\n"
+           "ST: " +
+           st + "\r\nUSN: " + usn + "\r\nBOOTID.UPNP.ORG: 1\r\n\r\n";
+  };
+  // The root device's answer, byte for byte as devices that search for it know it.
+  const std::string rootAnswer = "HTTP/1.1 200 OK\r\n"
+                                 "CACHE-CONTROL: max-age = 1800\r\n"
+                                 "EXT:\r\n"
+                                 "LOCATION: http://192.168.1.20:8080/Device.xml\r\n"
+                                 "SERVER: OS/1.0, UPnP/1.0, Product/1.0\r\n"
+                                 "ST: upnp:rootdevice\r\n"
+                                 "USN: uuid:4711\r\n"
+                                 "BOOTID.UPNP.ORG: 1\r\n"
+                                 "\r\n";
   const auto reply = sameSubnet.receive();
-  EXPECT_EQ(reply.text, "HTTP/1.1 200 OK\r\n"
-                        "CACHE-CONTROL: max-age = 1800\r\n"
-                        "EXT:\r\n"
-                        "LOCATION: http://192.168.1.20:8080/Device.xml\r\n"
-                        "SERVER: OS/1.0, UPnP/1.0, Product/1.0\r\n"
-                        "ST: upnp:rootdevice\r\n"
-                        "USN: uuid:4711\r\n"
-                        "BOOTID.UPNP.ORG: 1\r\n"
-                        "\r\n");
+  EXPECT_EQ(reply.text, rootAnswer);
   EXPECT_EQ(reply.port, 1900);
   EXPECT_EQ(sameSubnet.receive(300ms).text, "");
   EXPECT_EQ(otherSubnet.receive(100ms).text, "");
+
+  // Its uuid, its device type, and everything: one answer per target, in order.
+  const std::string typedUsn = std::string("uuid:4711::") + mediaRenderer;
+  const struct {
+    std::string target;
+    std::vector<std::string> answers;
+  } searches[] = {
+      {"uuid:4711", {answer("uuid:4711", "uuid:4711")}},
+      {mediaRenderer, {answer(mediaRenderer, typedUsn)}},
+      {"ssdp:all", {rootAnswer, answer("uuid:4711", "uuid:4711"), answer(mediaRenderer, typedUsn)}},
+  };
+  for (const auto &s : searches) {
+    sameSubnet.sendToGroup(search + "ST: " + s.target + "\r\n\r\n", "192.168.1.77");
+    std::vector<std::string> received;
+    for (auto datagram = sameSubnet.receive(); !datagram.text.empty();
+         datagram = sameSubnet.receive(300ms))
+      received.push_back(datagram.text);
+    EXPECT_EQ(received, s.answers) << s.target;
+  }
 
   service.reset();
   EXPECT_EQ(listener.receiveContaining("ssdp:byebye").text, "NOTIFY * HTTP/1.1\r\n"
@@ -425,6 +491,12 @@ TEST(TapwellSsdpChild, ALanEndpointAdvertisesOnEveryAddress) {
   EXPECT_EQ(locations,
             (std::set<std::string>{location, "LOCATION: http://192.168.1.77:" +
                                                  std::to_string(httpPort) + "/Device.xml\r\n"}));
+
+  // A search for the type its description names finds it too.
+  searcher.sendToGroup(search + "ST: " + mediaRenderer + "\r\n\r\n", "192.168.1.77");
+  const std::string typedUsn = "USN: uuid:" + std::to_string(kaudiotest::loopbackDevice(1).key) +
+                               "::" + mediaRenderer + "\r\n";
+  EXPECT_NE(searcher.receive().text.find(typedUsn), std::string::npos);
 
   ASSERT_EQ(tapwell_close_endpoint(handle), TAPWELL_SUCCESS);
   const auto byebye = listener.receiveContaining("ssdp:byebye");

@@ -28,7 +28,8 @@ private:
 } // namespace
 
 std::unique_ptr<GrpcServer> GrpcServer::create(std::vector<std::shared_ptr<grpc::Service>> services,
-                                               const std::string &address, uint16_t port) {
+                                               const std::string &address, uint16_t port,
+                                               const GrpcConnectionTimes &times) {
   grpc::ServerBuilder builder;
   int selectedPort = 0;
   builder.AddListeningPort(address + ":" + std::to_string(port), grpc::InsecureServerCredentials(),
@@ -36,6 +37,10 @@ std::unique_ptr<GrpcServer> GrpcServer::create(std::vector<std::shared_ptr<grpc:
   // Without this a second server could bind the same port and take half of
   // the connections.
   builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+  builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, times.keepaliveMs);
+  builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, times.keepaliveTimeoutMs);
+  builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
+  builder.AddChannelArgument(GRPC_ARG_SERVER_HANDSHAKE_TIMEOUT_MS, times.handshakeTimeoutMs);
   for (const auto &service : services)
     builder.RegisterService(service.get());
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();

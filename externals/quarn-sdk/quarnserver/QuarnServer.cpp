@@ -101,7 +101,8 @@ private:
     const auto start = currentHooks().startService;
     auto service =
         start ? start(address, identifier, location)
-              : services::UpnpService::create(address, identifier, location, "upnp:rootdevice");
+              : services::UpnpService::create(address, identifier, location, "upnp:rootdevice",
+                                              services::descriptionDeviceType);
     PUBLISH_LOG(INFO, "`anonymous-namespace'::ServerImpl::startUpnpService",
                 "Started upnp service for ip: " + address);
     return service;

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace lazylib {
 
@@ -43,6 +45,32 @@ std::atomic_ref<void *> handleOf(Library &library) {
   return std::atomic_ref<void *>(library.handle);
 }
 
+// Opens the library where the dynamic loader would find it for the program
+// itself: the directories of its search path (LD_LIBRARY_PATH, the program's
+// run path, the system's) in the loader's order, then the loader's own cache.
+// A plain dlopen by name is not enough: a sanitizer runtime that wraps dlopen
+// becomes the caller, whose run path is not the program's.
+void *openLikeTheProgram(const char *soname) {
+  void *program = ::dlopen(nullptr, RTLD_LAZY);
+  Dl_serinfo size{};
+  if (program != nullptr && ::dlinfo(program, RTLD_DI_SERINFOSIZE, &size) == 0) {
+    const std::unique_ptr<Dl_serinfo, decltype(&std::free)> paths(
+        static_cast<Dl_serinfo *>(std::malloc(size.dls_size)), &std::free);
+    if (paths != nullptr) {
+      paths->dls_size = size.dls_size;
+      paths->dls_cnt = size.dls_cnt;
+      if (::dlinfo(program, RTLD_DI_SERINFO, paths.get()) == 0) {
+        for (unsigned int i = 0; i < paths->dls_cnt; ++i) {
+          const std::string path = std::string(paths->dls_serpath[i].dls_name) + "/" + soname;
+          if (::access(path.c_str(), F_OK) == 0)
+            return ::dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL);
+        }
+      }
+    }
+  }
+  return ::dlopen(soname, RTLD_LAZY | RTLD_GLOBAL);
+}
+
 } // namespace
 
 // Functions of a library whose load is still running on this thread: its
@@ -56,7 +84,7 @@ void load(Library &library) {
   if (handleOf(library).load(std::memory_order_acquire) != nullptr ||
       loadingHere.contains(&library))
     return;
-  void *handle = ::dlopen(library.soname, RTLD_LAZY | RTLD_GLOBAL);
+  void *handle = openLikeTheProgram(library.soname);
   if (handle == nullptr) {
     const char *error = ::dlerror();
     fail(error != nullptr ? error : library.soname);

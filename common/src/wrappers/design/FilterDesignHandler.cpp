@@ -232,17 +232,19 @@ void FilterDesignHandler::prepare() {
   const Post post = [alive](std::function<void()> callback) {
     runOnMainThreadWhileAlive(alive, std::move(callback));
   };
-  runAsync([this, post] {
+  // The handler may be gone before the pool work ends (the page closed): the
+  // work only hands its pointer to callbacks that run while it is alive.
+  runAsync([handler = this, post] {
     AppControllerBase *controller = hasAppControlBase() ? AppControlBase() : nullptr;
     const auto taskGuard = controller != nullptr ? controller->acquireTaskGuard() : nullptr;
     // Once shutdown has begun nothing new is made.
     if (controller == nullptr || taskGuard)
-      prepareOnPool(post);
-    post([this] { preparing = false; });
+      prepareOnPool(handler, post);
+    post([handler] { handler->preparing = false; });
   });
 }
 
-void FilterDesignHandler::prepareOnPool(const Post &post) {
+void FilterDesignHandler::prepareOnPool(FilterDesignHandler *handler, const Post &post) {
   bool creating = false;
   try {
     brel::Measurement *measurement = brel::Measurement::instance();
@@ -254,39 +256,39 @@ void FilterDesignHandler::prepareOnPool(const Post &post) {
     }
     if (design->isSuspended()) {
       design->resumeIfSuspended();
-      post([this] { designResumed(); });
+      post([handler] { handler->designResumed(); });
     } else if (!design->isInitialised()) {
       creating = true;
-      post([this] {
+      post([handler] {
         SessionInfo().clearCalculatedSettings();
-        designCreationStarting();
+        handler->designCreationStarting();
       });
       const bool veltra = SessionInfo().getSelectedCorrection() == Correction::Veltra;
       design->initialise(nullptr, veltra ? Technology::Veltra : Technology::Kestro);
-      post([this] { continueDesign(); });
+      post([handler] { handler->continueDesign(); });
     }
-    post([this] { preparationFinished(); });
+    post([handler] { handler->preparationFinished(); });
   } catch (BrelResult::Code code) {
     if (creating) {
-      post([this, code] {
+      post([handler, code] {
         if (hasAppControlBase())
           AppControlBase()->dispatchNotification(MessageId::Fd_init_error,
                                                  errorCodeParameters(code),
                                                  AppControllerBase::Dialogue, code, {});
-        designCreationFailed(code);
+        handler->designCreationFailed(code);
         SessionInfo().clearCalculatedSettings();
       });
     } else {
-      post([this, code] { handleFilterDesignError(code, false); });
+      post([handler, code] { handler->handleFilterDesignError(code, false); });
     }
   } catch (FilterDesignError::Code code) {
-    post([this, code] { handleFilterDesignError(code, false); });
+    post([handler, code] { handler->handleFilterDesignError(code, false); });
   } catch (const std::exception &error) {
     TAMSEL_LOGF(tamsel::log::ERROR, "Filter design preparation failed: %s", error.what());
-    post([this] { handleFilterDesignError(unexpectedPreparationError, false); });
+    post([handler] { handler->handleFilterDesignError(unexpectedPreparationError, false); });
   } catch (...) {
     TAMSEL_LOGF(tamsel::log::ERROR, "%s", "Filter design preparation failed: unknown exception");
-    post([this] { handleFilterDesignError(unexpectedPreparationError, false); });
+    post([handler] { handler->handleFilterDesignError(unexpectedPreparationError, false); });
   }
 }
 

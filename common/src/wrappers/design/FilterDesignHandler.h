@@ -82,7 +82,10 @@ private:
   void connectSignals();
   void startTimer();
   void stopTimer();
-  void prepareOnPool(const std::function<void(std::function<void()>)> &post);
+  // Runs on the pool: touches the handler only through callbacks that post
+  // runs while it is alive.
+  static void prepareOnPool(FilterDesignHandler *handler,
+                            const std::function<void(std::function<void()>)> &post);
   // Runs a step the handler starts: a refusal beside a running step reaches
   // the page (with the session's target stored first when asked), an engine
   // failure the step's callback; nothing reaches the event loop.

@@ -80,7 +80,7 @@ std::string describeDevice(const HttpServer::DeviceInformation &information, int
          element(2, "major", "1") + element(2, "minor", "0") +
          "\t</specVersion>\n"
          "\t<device>\n" +
-         element(2, "deviceType", "urn:schemas-upnp-org:device:MediaRenderer:1") +
+         element(2, "deviceType", descriptionDeviceType) +
          element(2, "friendlyName", information.name) +
          element(2, "manufacturer", information.manufacturer) +
          element(2, "modelName", information.model_name) +

@@ -29,6 +29,9 @@ public:
                                             unsigned short port, int grpcPort);
 };
 
+// The device type the description names; SSDP answers searches for it too.
+inline constexpr const char *descriptionDeviceType = "urn:schemas-upnp-org:device:MediaRenderer:1";
+
 // The capability words of the bits, joined by ";".
 std::string capabilityText(int type);
 // The document as served: tab indentation, LF line ends, no XML declaration.

@@ -1,13 +1,15 @@
 #include "HttpServer.h"
 
 #include "IOContext.h"
+#include "PublishLog.h"
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <array>
-#include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,6 +33,7 @@ const std::map<int, std::pair<std::string, std::string>> &statuses() {
                                                   {401, "Unauthorized"},
                                                   {403, "Forbidden"},
                                                   {404, "Not Found"},
+                                                  {405, "Method Not Allowed"},
                                                   {500, "Internal Server Error"},
                                                   {501, "Not Implemented"},
                                                   {502, "Bad Gateway"},
@@ -40,10 +43,11 @@ const std::map<int, std::pair<std::string, std::string>> &statuses() {
       const std::string number = std::to_string(code);
       // The 204 body says "204 Content", as it always has.
       const std::string heading = code == 204 ? "204 Content" : number + " " + name;
-      const std::string body = code == 200 ? std::string()
-                                           : "<html><head><title>" + std::string(name) +
-                                                 "</title></head><body><h1>" + heading +
-                                                 "</h1></body></html>";
+      const std::string body = code == 200 || code == 405
+                                   ? std::string()
+                                   : "<html><head><title>" + std::string(name) +
+                                         "</title></head><body><h1>" + heading +
+                                         "</h1></body></html>";
       result[code] = {"HTTP/1.0 " + number + " " + name + "\r\n", body};
     }
     return result;
@@ -95,6 +99,13 @@ bool isToken(int c) {
   return isChar(c) && !isControl(c) && !isSpecial(c);
 }
 
+// Version numbers are not used; any count of digits is taken, the value
+// stops growing where an int would overflow.
+void appendDigit(int &value, int digit) {
+  if (value < 100000)
+    value = value * 10 + (digit - '0');
+}
+
 enum State {
   method_start,
   method,
@@ -132,6 +143,22 @@ public:
   }
 
   reply handle(const request &req) const {
+    const bool head = req.method == "HEAD";
+    if (req.method != "GET" && !head) {
+      reply refused;
+      refused.status = 405;
+      refused.headers = {{"Allow", "GET, HEAD"}, {"Content-Length", "0"}};
+      return refused;
+    }
+    reply result = answer(req);
+    // HEAD: the headers GET would give, the body's length included, and no body.
+    if (head)
+      result.content.clear();
+    return result;
+  }
+
+private:
+  reply answer(const request &req) const {
     std::string path;
     if (!url_decode(req.uri, path) || path.empty() || path[0] != '/' ||
         path.find("..") != std::string::npos)
@@ -142,19 +169,19 @@ public:
     const auto dot = path.find_last_of('.');
     const std::string extension =
         dot != std::string::npos && dot > slash ? path.substr(dot + 1) : std::string();
-    try {
-      handler_function function;
-      {
-        std::lock_guard lock(mutex_);
-        for (const auto &entry : handlers_) {
-          if (std::regex_match(path, entry.expression)) {
-            function = entry.function;
-            break;
-          }
+    handler_function function;
+    {
+      std::lock_guard lock(mutex_);
+      for (const auto &entry : handlers_) {
+        if (std::regex_match(path, entry.expression)) {
+          function = entry.function;
+          break;
         }
       }
-      if (!function)
-        throw std::runtime_error("no content match");
+    }
+    if (!function)
+      return reply::stock_reply(404);
+    try {
       reply result;
       result.status = 200;
       result.content = function(path);
@@ -164,36 +191,120 @@ public:
     } catch (const status_error &e) {
       return reply::stock_reply(e.status);
     } catch (const std::exception &e) {
-      std::cerr << "Exception: " << e.what() << std::endl;
+      PUBLISH_LOG(ERROR, "http::server::handle", std::string("http: handler failed: ") + e.what());
       return reply::stock_reply(404);
     }
   }
 
-private:
   mutable std::mutex mutex_;
   std::vector<Handler> handlers_;
 };
 
-class connection_manager;
+// Requests that are not a plain successful fetch, refused connections and
+// failed accepts: any LAN peer can cause them at will, so they are logged at
+// most once a second, with how many there were since the last line.
+class UnusualEvents {
+public:
+  ~UnusualEvents() {
+    if (count_ > 0)
+      PUBLISH_LOG(INFO, function, text(count_, latest_));
+  }
 
+  void note(const std::string &what) {
+    std::string line;
+    {
+      std::lock_guard lock(mutex_);
+      ++count_;
+      latest_ = what;
+      const auto now = std::chrono::steady_clock::now();
+      if (reported_ && now - *reported_ < std::chrono::seconds(1))
+        return;
+      reported_ = now;
+      line = text(count_, latest_);
+      count_ = 0;
+    }
+    PUBLISH_LOG(INFO, function, line);
+  }
+
+private:
+  static constexpr const char *function = "http::server::UnusualEvents::note";
+
+  static std::string text(unsigned count, const std::string &latest) {
+    return "http: " + std::to_string(count) + " unusual request" + (count == 1 ? "" : "s") +
+           " since the last report, latest: " + latest;
+  }
+
+  std::mutex mutex_;
+  unsigned count_ = 0;
+  std::string latest_;
+  std::optional<std::chrono::steady_clock::time_point> reported_;
+};
+
+// What a request looks like in the log: bounded, and free of control
+// characters (the parser refuses those in the method and the target).
+std::string describe(const request &req) {
+  constexpr size_t longest = 100;
+  std::string target = req.uri.substr(0, longest);
+  if (req.uri.size() > longest)
+    target += "...";
+  return req.method.substr(0, 16) + " " + target;
+}
+
+class connection;
+
+// What the connections of one server share.
+struct server_state {
+  explicit server_state(const server_limits &given) : limits(given) {}
+
+  void start(const std::shared_ptr<connection> &c);
+  void stop(const std::shared_ptr<connection> &c);
+  size_t live() {
+    std::lock_guard lock(mutex);
+    return connections.size();
+  }
+
+  const server_limits limits;
+  HandlerList handlers;
+  UnusualEvents unusual;
+  std::mutex mutex;
+  std::set<std::shared_ptr<connection>> connections;
+};
+
+// One request and its reply. Its socket, its deadline and all its completions
+// run on one strand.
 class connection : public std::enable_shared_from_this<connection> {
 public:
-  connection(asio::ip::tcp::socket socket, connection_manager &manager, const HandlerList &handlers)
-      : socket_(std::move(socket)), manager_(manager), handlers_(handlers) {}
+  connection(asio::ip::tcp::socket socket, server_state &state)
+      : socket_(std::move(socket)), deadline_(socket_.get_executor()), state_(state) {}
 
-  void start() { read(); }
+  void start() {
+    asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
+      self->deadline_.expires_after(self->state_.limits.request_deadline);
+      self->deadline_.async_wait([weak = self->weak_from_this()](const asio::error_code &ec) {
+        const auto self = weak.lock();
+        if (ec || !self)
+          return;
+        self->state_.unusual.note("a connection did not complete its exchange in time");
+        self->state_.stop(self);
+      });
+      self->read();
+    });
+  }
+  // On the connection's strand.
   void stop() {
     asio::error_code ignored;
     socket_.close(ignored);
+    deadline_.cancel();
   }
 
 private:
   void read();
   void write();
+  void answer(reply result);
 
   asio::ip::tcp::socket socket_;
-  connection_manager &manager_;
-  const HandlerList &handlers_;
+  asio::steady_timer deadline_;
+  server_state &state_;
   std::array<char, 8192> buffer_{};
   request request_;
   request_parser parser_;
@@ -202,47 +313,50 @@ private:
   size_t received_ = 0;
 };
 
-class connection_manager {
-public:
-  void start(std::shared_ptr<connection> c) {
-    std::lock_guard lock(mutex_);
-    connections_.insert(c);
-    c->start();
+void server_state::start(const std::shared_ptr<connection> &c) {
+  {
+    std::lock_guard lock(mutex);
+    connections.insert(c);
   }
-  void stop(const std::shared_ptr<connection> &c) {
-    std::lock_guard lock(mutex_);
-    connections_.erase(c);
-    c->stop();
-  }
+  c->start();
+}
 
-private:
-  std::mutex mutex_;
-  std::set<std::shared_ptr<connection>> connections_;
-};
+void server_state::stop(const std::shared_ptr<connection> &c) {
+  {
+    std::lock_guard lock(mutex);
+    connections.erase(c);
+  }
+  c->stop();
+}
 
 void connection::read() {
   socket_.async_read_some(
       asio::buffer(buffer_), [self = shared_from_this()](asio::error_code ec, size_t size) {
         if (ec) {
           if (ec != asio::error::operation_aborted)
-            self->manager_.stop(self);
+            self->state_.stop(self);
           return;
         }
         for (size_t i = 0; i < size; ++i) {
           const auto verdict = self->parser_.consume(self->request_, self->buffer_[i]);
           if (verdict == request_parser::good) {
-            self->reply_ = self->handlers_.handle(self->request_);
-            self->write();
+            self->answer(self->state_.handlers.handle(self->request_));
             return;
           }
           if (verdict == request_parser::bad || ++self->received_ > max_request_size) {
-            self->reply_ = reply::stock_reply(400);
-            self->write();
+            self->answer(reply::stock_reply(400));
             return;
           }
         }
         self->read();
       });
+}
+
+void connection::answer(reply result) {
+  if (result.status != 200)
+    state_.unusual.note(std::to_string(result.status) + " for " + describe(request_));
+  reply_ = std::move(result);
+  write();
 }
 
 void connection::write() {
@@ -254,7 +368,7 @@ void connection::write() {
                         self->socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
                       }
                       if (ec != asio::error::operation_aborted)
-                        self->manager_.stop(self);
+                        self->state_.stop(self);
                     });
 }
 
@@ -265,8 +379,9 @@ void check(const asio::error_code &ec, const char *step) {
 
 class ServerImpl : public server {
 public:
-  ServerImpl(const std::string &address, unsigned short port, int threads)
-      : acceptor_(io_), socket_(io_) {
+  ServerImpl(const std::string &address, unsigned short port, int threads,
+             const server_limits &limits)
+      : acceptor_(io_), backoff_(io_), state_(limits) {
     asio::error_code ec;
     asio::ip::tcp::resolver resolver(io_);
     const auto results = resolver.resolve(address, std::to_string(port), ec);
@@ -296,26 +411,43 @@ public:
   }
 
   void add_handler(const std::string &pattern, handler_function handler) override {
-    handlers_.add(pattern, std::move(handler));
+    state_.handlers.add(pattern, std::move(handler));
   }
   int port() override { return port_; }
 
 private:
   void accept() {
-    acceptor_.async_accept(socket_, [this](asio::error_code ec) {
+    acceptor_.async_accept(asio::make_strand(io_), [this](asio::error_code ec,
+                                                          asio::ip::tcp::socket socket) {
       if (!acceptor_.is_open() || ec == asio::error::operation_aborted)
         return;
-      if (!ec)
-        manager_.start(std::make_shared<connection>(std::move(socket_), manager_, handlers_));
+      if (ec) {
+        // Out of descriptors, typically: accepting again at once would
+        // only fail again, as fast as the workers can run.
+        state_.unusual.note("accept failed: " + ec.message());
+        backoff_.expires_after(state_.limits.accept_backoff);
+        backoff_.async_wait([this](const asio::error_code &waited) {
+          if (waited != asio::error::operation_aborted)
+            accept();
+        });
+        return;
+      }
+      if (state_.live() >= state_.limits.max_connections) {
+        state_.unusual.note("a connection beyond " + std::to_string(state_.limits.max_connections) +
+                            " live ones was refused");
+        asio::error_code ignored;
+        socket.close(ignored);
+      } else {
+        state_.start(std::make_shared<connection>(std::move(socket), state_));
+      }
       accept();
     });
   }
 
   asio::io_context io_;
   asio::ip::tcp::acceptor acceptor_;
-  connection_manager manager_;
-  asio::ip::tcp::socket socket_;
-  HandlerList handlers_;
+  asio::steady_timer backoff_;
+  server_state state_;
   int port_ = 0;
   std::vector<std::thread> workers_;
 };
@@ -391,7 +523,7 @@ request_parser::result request_parser::consume(request &req, char byte) {
     }
     if (!isDigit(c))
       return bad;
-    req.version_major = req.version_major * 10 + c - '0';
+    appendDigit(req.version_major, c);
     state_ = version_major;
     return indeterminate;
   case version_minor_start:
@@ -402,7 +534,7 @@ request_parser::result request_parser::consume(request &req, char byte) {
     }
     if (!isDigit(c))
       return bad;
-    req.version_minor = req.version_minor * 10 + c - '0';
+    appendDigit(req.version_minor, c);
     state_ = version_minor;
     return indeterminate;
   case expecting_newline_1:
@@ -496,9 +628,9 @@ std::string extension_to_type(const std::string &extension) {
   return it == types.end() ? "text/plain" : it->second;
 }
 
-std::unique_ptr<server> server::create(const std::string &address, unsigned short port,
-                                       int threads) {
-  return std::make_unique<ServerImpl>(address, port, threads);
+std::unique_ptr<server> server::create(const std::string &address, unsigned short port, int threads,
+                                       const server_limits &limits) {
+  return std::make_unique<ServerImpl>(address, port, threads, limits);
 }
 
 } // namespace http::server

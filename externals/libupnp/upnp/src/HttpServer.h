@@ -1,8 +1,10 @@
 #pragma once
 
-// A small multi-threaded HTTP/1.0 server: one request per connection, paths
-// routed to handlers by whole-path regular expressions.
+// A small multi-threaded HTTP/1.0 server: one request per connection, GET
+// and HEAD only, paths routed to handlers by whole-path regular expressions.
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +56,18 @@ struct status_error {
 
 using handler_function = std::function<std::string(const std::string &path)>;
 
+// What the server allows its peers. Its one expected client is a control
+// point fetching a small document now and then; anyone else on the LAN may
+// connect too.
+struct server_limits {
+  // For a connection's whole exchange, from its accept to the end of the reply.
+  std::chrono::milliseconds request_deadline{10000};
+  // Live connections; a newer one beyond them is closed at once.
+  size_t max_connections = 64;
+  // The wait after a failed accept (no descriptor left, say) before the next.
+  std::chrono::milliseconds accept_backoff{100};
+};
+
 class server {
 public:
   // Stops serving: the workers have ended on return.
@@ -66,7 +80,7 @@ public:
   // whose text names the failing step ("resolve", "set_option", "bind",
   // "listen", "local_endpoint").
   static std::unique_ptr<server> create(const std::string &address, unsigned short port,
-                                        int threads);
+                                        int threads, const server_limits &limits = {});
 };
 
 // The most a request line and its headers may take; more is answered with 400.

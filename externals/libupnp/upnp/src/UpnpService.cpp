@@ -26,6 +26,7 @@ struct Service {
   std::string usn;
   std::string location;
   std::string server;
+  std::string deviceType;
 };
 using Provider = std::function<Service()>;
 } // namespace service
@@ -234,17 +235,19 @@ private:
     std::string target;
     if (search_target(std::string(buffer_.data(), size), target)) {
       const auto record = provider_();
-      if (target == record.type)
-        reply(record);
+      // MX is not waited for: the answers go out at once.
+      for (const auto &[st, usn] :
+           search_answers(target, record.type, record.usn, record.deviceType))
+        reply(record, st, usn);
     }
     start_receive();
   }
 
-  void reply(const service::Service &record) {
+  void reply(const service::Service &record, const std::string &st, const std::string &usn) {
     const std::string message =
         line("HTTP/1.1 200 OK") + line("CACHE-CONTROL: max-age = " + std::to_string(maxAge)) +
         line("EXT:") + line("LOCATION: " + location(record)) + line("SERVER: " + record.server) +
-        line("ST: " + record.type) + line("USN: " + record.usn) +
+        line("ST: " + st) + line("USN: " + usn) +
         line("BOOTID.UPNP.ORG: " + std::to_string(boot_id_)) + "\r\n";
     asio::error_code ec;
     socket_.send_to(asio::buffer(message), senderEndpoint_, 0, ec);
@@ -297,6 +300,25 @@ uint32_t class_netmask(uint32_t address) {
   return 0xffffffffu;
 }
 
+std::vector<std::pair<std::string, std::string>> search_answers(const std::string &target,
+                                                                const std::string &rootType,
+                                                                const std::string &uuid,
+                                                                const std::string &deviceType) {
+  // The root device's answer keeps its plain uuid as USN: devices that
+  // search for it rely on that form.
+  const std::pair<std::string, std::string> root{rootType, uuid}, self{uuid, uuid},
+      typed{deviceType, uuid + "::" + deviceType};
+  if (target == "ssdp:all")
+    return deviceType.empty() ? std::vector{root, self} : std::vector{root, self, typed};
+  if (target == rootType)
+    return {root};
+  if (target == uuid)
+    return {self};
+  if (!deviceType.empty() && target == deviceType)
+    return {typed};
+  return {};
+}
+
 bool search_target(const std::string &datagram, std::string &target) {
   if (datagram.compare(0, 8, "M-SEARCH") != 0)
     return false;
@@ -344,9 +366,10 @@ private:
 std::unique_ptr<UpnpService> UpnpService::create(const std::string &address,
                                                  const std::string &identifier,
                                                  const std::string &location,
-                                                 const std::string &type) {
-  auto provider = [usn = "uuid:" + identifier, location, type] {
-    return upnp::service::Service{type, usn, location, "OS/1.0, UPnP/1.0, Product/1.0"};
+                                                 const std::string &type,
+                                                 const std::string &deviceType) {
+  auto provider = [usn = "uuid:" + identifier, location, type, deviceType] {
+    return upnp::service::Service{type, usn, location, "OS/1.0, UPnP/1.0, Product/1.0", deviceType};
   };
   return std::make_unique<UpnpServiceImpl>(address, std::move(provider));
 }
