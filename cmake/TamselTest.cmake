@@ -17,3 +17,41 @@ function(tamsel_add_test_program name)
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${name}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# One Qt Quick Test program per area, from the shared main and setup
+# (tests/support/QmlTestSupport.h). QML_DIR holds the area's tst_*.qml files,
+# each named in QML_FILES: each file is a ctest of its own, and the program
+# started without arguments runs them all in one process. XVFB runs the
+# files under Xvfb with a software OpenGL, for pictures that need graphical
+# effects.
+function(tamsel_add_qml_test_program name)
+  cmake_parse_arguments(ARG "XVFB" "QML_DIR;TIMEOUT" "QML_FILES;SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/support/QmlTestMain.cpp ${ARG_SOURCES})
+  tamsel_warnings(${name})
+  target_compile_definitions(${name} PRIVATE
+    QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}" TAMSEL_QML_TEST_NAME=${name})
+  target_link_libraries(${name} PRIVATE tamsel_qml_test_support ${ARG_LIBS})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  # A test file left out of the list would still run in the one-process run
+  # but never on its own.
+  file(GLOB present RELATIVE ${ARG_QML_DIR} ${ARG_QML_DIR}/tst_*.qml)
+  foreach(file ${present})
+    if(NOT file IN_LIST ARG_QML_FILES)
+      message(FATAL_ERROR "${name}: ${file} is not in QML_FILES")
+    endif()
+  endforeach()
+  set(command ${name})
+  set(environment "QT_QPA_PLATFORM=offscreen")
+  if(ARG_XVFB)
+    set(command xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    set(environment "TAMSEL_QML_TEST_OPENGL=1")
+  endif()
+  foreach(file ${ARG_QML_FILES})
+    get_filename_component(base ${file} NAME_WE)
+    add_test(NAME ${name}.${base} COMMAND ${command} -input ${ARG_QML_DIR}/${file})
+    set_tests_properties(${name}.${base} PROPERTIES
+      LABELS ${name} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
+  endforeach()
+endfunction()

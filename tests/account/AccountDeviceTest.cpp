@@ -188,7 +188,7 @@ TEST_F(AccountDeviceTest, ASearchWithoutTheRoomsDeviceEndsInATimeOutNotification
   EXPECT_EQ(notices[0].parameters, (QVariantMap{{QStringLiteral("errorcode"), 4}}));
   EXPECT_EQ(notices[0].modality, AppControllerBase::Notification);
   EXPECT_EQ(notices[0].value, -1);
-  EXPECT_EQ(notices[0].callbacks, 0U);
+  EXPECT_EQ(notices[0].buttons.size(), 0U);
   EXPECT_TRUE(account().activeRoomUuid().isEmpty());
   EXPECT_FALSE(brel::Device::instance()->isZazadived());
 }

@@ -120,7 +120,7 @@ TEST_F(SoundscapeFilesTest, MissingCurveStopsTheReadingKeepsEarlierListsAndIsSho
   EXPECT_EQ(shown[0].parameters, errorCodeParameters(SerialisationError::DataIntegrity));
   EXPECT_EQ(shown[0].modality, AppControllerBase::Dialogue);
   EXPECT_EQ(shown[0].value, int(SerialisationError::DataIntegrity));
-  EXPECT_EQ(shown[0].callbacks, 0u);
+  EXPECT_EQ(shown[0].buttons.size(), 0u);
 }
 
 TEST_F(SoundscapeFilesTest, DamagedCurveTextIsShownWithItsCode) {

@@ -1,3 +1,4 @@
+#include "CloudAccounts.h"
 #include "CloudTestSupport.h"
 
 #include "DesignEngine.h"
@@ -43,14 +44,6 @@ QString handOver() {
 
 constexpr const char *email = "listener@example.org";
 constexpr const char *password = "long enough secret";
-
-// An e-mail account on the test cloud, made outside the wrapper.
-void registerAccount() {
-  uint64_t session = 0;
-  ASSERT_EQ(tq_session_create(&session, nullptr, 0), 0);
-  ASSERT_EQ(tq_user_reg(session, email, password), 0);
-  tq_session_destroy(session);
-}
 
 template <typename Code, typename Action> Code thrownCode(Action &&action) {
   try {
@@ -172,7 +165,7 @@ TEST(CloudSession, EmailLoginWritesOnlyTheSessionFile) {
                           {QStringLiteral("KAUDIO_WASAPI_NON_EXCLUSIVE=ON"),
                            QStringLiteral("KAUDIO_USE_PORTAUDIO=OFF")});
   RecordingController &controller = startProgram();
-  registerAccount();
+  registerCloudAccount(email, password);
   QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
 
   const auto refused = thrownCode<TamselZazadivResult::Code>(

@@ -38,30 +38,6 @@ void refuseEnvironmentWrites(const char *name) {
   refusedVariable = name;
 }
 
-void runCloudPhases(int phases, const QStringList &cloudArguments,
-                    const QStringList &extraEnvironment) {
-  TestCloud cloud;
-  ASSERT_TRUE(cloud.start(cloudArguments)) << cloud.error().toStdString();
-  const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const QString filter =
-      QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name());
-  for (int phase = 1; phase <= phases; ++phase) {
-    const ChildResult child =
-        runSelfAsChild(filter,
-                       cloud.clientEnvironment() + extraEnvironment +
-                           QStringList{QStringLiteral("TAMSEL_CLOUD_PHASE=%1").arg(phase)},
-                       240000);
-    ASSERT_FALSE(child.crashed) << "phase " << phase << "\n" << child.output.toStdString();
-    ASSERT_EQ(child.exitCode, 0) << "phase " << phase << "\n" << child.output.toStdString();
-    ASSERT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
-        << child.output.toStdString();
-  }
-}
-
-int cloudPhase() {
-  return isChildProcess() ? qEnvironmentVariableIntValue("TAMSEL_CLOUD_PHASE") : 0;
-}
-
 RecordingController &startProgram() {
   ensureApplication();
   tamsel::log::setLevel(tamsel::log::DEBUG);

@@ -1,10 +1,10 @@
 #pragma once
 
-// The cloud wrapper against the local test cloud. The cloud client reads
-// where its services are once per process, so each test body runs in child
-// processes (phases) that share the parent's folders and one test cloud.
+// The cloud wrapper against the local test cloud, each test body in child
+// processes (phases, runCloudPhases of TestCloud.h).
 
 #include "LogCapture.h"
+#include "TestCloud.h"
 #include "fakes/RecordingController.h"
 
 #include <QString>
@@ -14,14 +14,6 @@
 #include <vector>
 
 namespace tamsel::test {
-
-// In the parent: starts a test cloud with these options and runs the
-// calling test in `phases` children one after the other, each told its
-// phase (1, 2, ...); fails the test unless each passes.
-void runCloudPhases(int phases, const QStringList &cloudArguments = {},
-                    const QStringList &extraEnvironment = {});
-// Inside a child: its phase; 0 in the parent.
-int cloudPhase();
 
 // Inside a child: the application, a recording controller and the cloud
 // library initialised.

@@ -1,3 +1,4 @@
+#include "CloudAccounts.h"
 #include "CloudTestSupport.h"
 
 #include "LibraryFunctions.h"
@@ -64,21 +65,13 @@ constexpr const char *password = " long enough secret ";
 
 using Calls = std::vector<std::string>;
 
-// The test cloud learns the account the handler logs in to.
-void registerAccount() {
-  uint64_t account = 0;
-  ASSERT_EQ(tq_session_create(&account, nullptr, 0), 0);
-  ASSERT_EQ(tq_user_reg(account, email, password), 0);
-  tq_session_destroy(account);
-}
-
 } // namespace
 
 TEST(LoginHandler, RetriesTransientFailuresOnAPoolThread) {
   if (cloudPhase() == 0)
     return runCloudPhases(1);
   startProgram();
-  ASSERT_NO_FATAL_FAILURE(registerAccount());
+  ASSERT_NO_FATAL_FAILURE(registerCloudAccount(email, password));
   RecordingLogin handler;
   const QString typedEmail =
       QStringLiteral("  ") + QString::fromLatin1(email) + QStringLiteral(" ");
@@ -112,7 +105,7 @@ TEST(LoginHandler, UnavailableLoginServiceIsRetried) {
   if (cloudPhase() == 0)
     return runCloudPhases(1, {QStringLiteral("--login-unavailable"), QStringLiteral("6")});
   startProgram();
-  ASSERT_NO_FATAL_FAILURE(registerAccount());
+  ASSERT_NO_FATAL_FAILURE(registerCloudAccount(email, password));
   RecordingLogin handler;
 
   // Four refusals in a row: the last one is reported and no session is left open.

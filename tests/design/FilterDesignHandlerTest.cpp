@@ -498,7 +498,7 @@ TEST_F(FilterDesignHandlerTest, AFailedCreationShowsTheDialogueAndClearsTheResul
             (QVariantMap{{QStringLiteral("errorcode"), int(BrelResult::VersionError)}}));
   EXPECT_EQ(shown[0].modality, AppControllerBase::Dialogue);
   EXPECT_EQ(shown[0].value, BrelResult::VersionError);
-  EXPECT_EQ(shown[0].callbacks, 0U);
+  EXPECT_EQ(shown[0].buttons.size(), 0U);
   EXPECT_FALSE(design->isInitialised());
 }
 

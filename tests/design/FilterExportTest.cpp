@@ -6,6 +6,7 @@
 
 #include "core/app/AppControlBase.h"
 #include "core/log/Logging.h"
+#include "fakes/RecordingController.h"
 #include "wrappers/device/Device.h"
 #include "wrappers/export/BrelFilterExport.h"
 #include "wrappers/measurement/Measurement.h"
@@ -122,7 +123,7 @@ class ExportTest : public DesignTest {
 protected:
   void SetUp() override {
     DesignTest::SetUp();
-    setAppControlBase(new AppControllerBase(nullptr));
+    setAppControlBase(new RecordingController);
     // Only the export's own refresh may fill the slot list during a test.
     brel_test_set_echo_delay(600000);
     brel::Device *device = brel::Device::instance();

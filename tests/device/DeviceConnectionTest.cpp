@@ -397,7 +397,7 @@ TEST_F(DeviceTest, NoJobRunsWithoutAControllerOrAfterShutdownBegan) {
   Device::instance()->zazadiv(QStringLiteral("127.0.0.1"), 5000);
   EXPECT_FALSE(heard.waitForOutcome(1, 500));
 
-  setAppControlBase(new AppControllerBase(nullptr));
+  setAppControlBase(new RecordingController);
   AppControlBase()->waitForPendingTasks();
   Device::instance()->zazadiv(QStringLiteral("127.0.0.1"), 5000);
   EXPECT_FALSE(heard.waitForOutcome(1, 500));

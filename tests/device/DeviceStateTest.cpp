@@ -14,23 +14,23 @@ using brel::DeviceTestAccess;
 
 namespace {
 
-// Records the controller's generic error reports.
-class ReportingController : public AppControllerBase {
-public:
-  ReportingController() : AppControllerBase(nullptr) {}
-  void reportGenericError(int errorCode, const QString &operation, const QString &,
-                          const QVariantList &) override {
-    reports.emplace_back(errorCode, operation);
-  }
-  std::vector<std::pair<int, QString>> reports;
-};
+// The controller's generic error reports: code and operation.
+std::vector<std::pair<int, QString>> reports(RecordingController &controller) {
+  std::vector<std::pair<int, QString>> found;
+  for (const auto &error : controller.genericErrors)
+    found.emplace_back(error.code, error.operation);
+  return found;
+}
 
 class StateTest : public DeviceTest {
 protected:
   void SetUp() override {
     DeviceTest::SetUp();
-    controller = new ReportingController;
+    controller = new RecordingController;
     setAppControlBase(controller);
+    // Changed device information ends the connection in the program; here
+    // it only marks how far the notifications have been delivered.
+    QObject::disconnect(device, &Device::deviceInfoChanged, controller, nullptr);
   }
   void connectWith(const json &description) {
     loadDescription(description);
@@ -85,7 +85,7 @@ protected:
   }
 
   Device *device = Device::instance();
-  ReportingController *controller = nullptr;
+  RecordingController *controller = nullptr;
   QObject context;
   int infoChanges = 0;
 };
@@ -301,12 +301,12 @@ TEST_F(StateTest, FilterStateReadsReportTheirFailuresOnce) {
       {BREL_TIMEOUT, "get device filter state"},
       {BREL_TIMEOUT, "get device filter state"},
       {BREL_DEVICE_MISSING, "get device filter state"}};
-  EXPECT_EQ(controller->reports, expected);
+  EXPECT_EQ(reports(*controller), expected);
 
   device->disconnect();
   EXPECT_EQ(device->getActiveSlot(), -1);
   EXPECT_FALSE(device->isFilterActive());
-  EXPECT_EQ(controller->reports.size(), 3u);
+  EXPECT_EQ(reports(*controller).size(), 3u);
 }
 
 // ---- Slots --------------------------------------------------------------------------------------

@@ -309,6 +309,13 @@ TEST_F(MeasurementTest, TheRefreshRunsOnTheObjectsThreadAndOnlyTheNewHolderStays
   const std::shared_ptr<SerialisedMeasurement> old = measurement->serialisedData();
   EXPECT_NE(older, old);
   brel_test_clear_calls();
+  const auto refreshes = [this] {
+    size_t count = 0;
+    for (const auto &event : capture.containing("brel_measure_details"))
+      count += event.function.find("Measurement::Impl::serialisedData") != std::string::npos;
+    return count;
+  };
+  const size_t refreshesBefore = refreshes();
 
   std::thread([this] { emit measurement->measurementCompletedOk(1); }).join();
   EXPECT_EQ(MeasurementTestAccess::cached(), old);
@@ -319,9 +326,13 @@ TEST_F(MeasurementTest, TheRefreshRunsOnTheObjectsThreadAndOnlyTheNewHolderStays
   EXPECT_TRUE(fresh->valid);
   EXPECT_FALSE(old->valid);
   EXPECT_FALSE(older->valid);
+  // The blob is read once; the session reads the new position's precision
+  // too, also on the object's thread.
+  EXPECT_EQ(refreshes() - refreshesBefore, 1U);
   const std::vector<EngineCall> details = engineCalls("brel_measure_details");
-  ASSERT_EQ(details.size(), 1U);
-  EXPECT_EQ(details[0].thread, guiThread);
+  ASSERT_FALSE(details.empty());
+  for (const EngineCall &call : details)
+    EXPECT_EQ(call.thread, guiThread);
 }
 
 TEST_F(MeasurementTest, AFailedRefreshKeepsTheOldBlob) {

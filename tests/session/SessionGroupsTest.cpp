@@ -2,6 +2,7 @@
 
 #include "core/app/AppControlBase.h"
 #include "core/app/IconImageProvider.h"
+#include "fakes/RecordingController.h"
 
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
@@ -80,7 +81,7 @@ TEST(SessionGroups, ANewDeviceNameServesTheDeviceIconsToQml) {
   ASSERT_NE(IconImageProvider::instance(), nullptr);
 
   auto engine = std::make_unique<QQmlApplicationEngine>();
-  setAppControlBase(new AppControllerBase(engine.get()));
+  setAppControlBase(new RecordingController(engine.get()));
   EXPECT_EQ(engine->imageProvider(QLatin1String(IconImageProvider::providerName)), nullptr);
   connectDevice(plainDevice(2));
   const QQmlImageProviderBase *served =

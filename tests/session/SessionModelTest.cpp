@@ -8,6 +8,7 @@
 #include "core/libraries/ErrorCodes.h"
 #include "core/log/Log.h"
 #include "fakes/FakeWrappers.h"
+#include "fakes/RecordingController.h"
 
 #include <tq.h>
 
@@ -292,7 +293,7 @@ TEST(SessionModel, LogMessageHandsTheEventToTheCloudWrapper) {
 TEST(SessionModel, WaitingForPendingTasksMarksTheProgramExiting) {
   SessionInfoDesktop &s = session();
   QSignalSpy exiting(&s, &SessionInfoBase::programExitStarted);
-  AppControllerBase controller(nullptr);
+  RecordingController controller;
   auto guard = controller.acquireTaskGuard();
   ASSERT_NE(guard, nullptr);
   std::thread release([&guard] {

@@ -209,7 +209,7 @@ TEST(SessionVeltra, ABlockedSupportFrequencyTellsTheUser) {
             (QVariantMap{{QStringLiteral("loweringBlocked"), true}}));
   EXPECT_EQ(recorder->notifications[0].modality, AppControllerBase::Notification);
   EXPECT_EQ(recorder->notifications[0].value, -1);
-  EXPECT_EQ(recorder->notifications[0].callbacks, 0U);
+  EXPECT_EQ(recorder->notifications[0].buttons.size(), 0U);
 
   // Raising the centre's own lower frequency above what it gives the others.
   s.setVeltraSetting(VP::SupportFrequencyLow, 2, 2, 100);

@@ -23,6 +23,13 @@ QSettings &store() {
 }
 
 QQuickWindow *startController(QQmlApplicationEngine &engine) {
+  // Once per process, as the program entry does.
+  static const bool registered = [] {
+    registerQmlTypes();
+    registerQmlSingletons();
+    return true;
+  }();
+  Q_UNUSED(registered);
   createAppController(&engine);
   if (!hasAppControlBase() || engine.rootObjects().isEmpty())
     return nullptr;

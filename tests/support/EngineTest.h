@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/app/AppControlBase.h"
+#include "fakes/RecordingController.h"
 #include "wrappers/device/Device.h"
 
 #include <brel.h>
@@ -22,7 +23,7 @@ class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ensureApplication();
-    setAppControlBase(new AppControllerBase(nullptr));
+    setAppControlBase(new RecordingController);
     tamsel::log::setLevel(tamsel::log::TRACE);
     ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
     brel_test_reset_controls();

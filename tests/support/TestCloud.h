@@ -41,6 +41,17 @@ private:
   QString error_;
 };
 
+// The cloud client reads where its services are once per process, so a test
+// body that uses the cloud runs in child processes (phases) that share the
+// parent's folders and one test cloud. In the parent: starts a test cloud
+// with these options and runs the calling test in `phases` children one
+// after the other, each told its phase (1, 2, ...); fails the test unless
+// each passes.
+void runCloudPhases(int phases, const QStringList &cloudArguments = {},
+                    const QStringList &extraEnvironment = {});
+// Inside a child: its phase; 0 in the parent.
+int cloudPhase();
+
 // Lines of a call log: method, user agent, authtoken and deadline (ms, -1
 // for none), separated by tabs.
 QStringList readCallLog(const QString &path);

@@ -78,10 +78,12 @@ void reportLibraryLoadFailure(const char *message) {
 void finishStart() {
   registerFontsNow();
   loadLibraries();
+  initialiseAppController();
 }
 
-// The first page shows no text and calls no library: the fonts and the
-// libraries are taken up once it is on screen, so that they do not delay it.
+// The first page shows no text and calls no library: the fonts, the libraries
+// and the controller's start-up work (cloud client, stored session) are taken
+// up once it is on screen, so that they do not delay it.
 void finishStartAfterFirstFrame(QQuickWindow *window) {
   if (window == nullptr) {
     finishStart();

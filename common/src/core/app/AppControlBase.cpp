@@ -1,65 +1,188 @@
 #include "AppControlBase.h"
 
+#include "NetworkReachability.h"
+#include "RecordingDeviceSearchHandler.h"
+#include "Settings.h"
 #include "StringConstants.h"
-#include "core/libraries/ErrorCodes.h"
+#include "Version.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
+#include "util/AsyncTasks.h"
+#include "util/FileUtils.h"
+#include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
 #include "wrappers/device/Device.h"
 #include "wrappers/lan/Proxy.h"
+#include "wrappers/measurement/Measurement.h"
 
-#include <QNetworkInformation>
-
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QThread>
+#include <QTranslator>
 #include <QUrl>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <future>
+#include <stdexcept>
 #include <thread>
 
 namespace {
-std::unique_ptr<AppControllerBase> controllerHolder;
+
+// A plain pointer: a controller still held when the process ends is left
+// alone, since the singletons its destructor calls may be gone by then.
+std::atomic<AppControllerBase *> controllerHolder{nullptr};
+
+constexpr auto taskWaitSlice = std::chrono::milliseconds(50);
+
+bool onGuiThread() {
+  const QCoreApplication *app = QCoreApplication::instance();
+  return app == nullptr || QThread::currentThread() == app->thread();
 }
 
-AppControllerBase::AppControllerBase(QQmlApplicationEngine *engine, QObject *parent)
-    : QObject(parent), engine_(engine) {
-  if (engine_ != nullptr)
-    engine_->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-}
-
-AppControllerBase::~AppControllerBase() = default;
-
-std::unique_ptr<AppControllerBase::TaskGuard> AppControllerBase::acquireTaskGuard() {
-  std::lock_guard lock(mutex_);
-  if (stopping_)
-    return nullptr;
-  return std::make_unique<TaskGuard>(pendingTasks_);
-}
-
-void AppControllerBase::waitForPendingTasks() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+// Runs one teardown step of an engine object; a failure is logged and the
+// next step still runs.
+template <typename Step> void runTeardownStep(const char *what, Step step) {
+  try {
+    step();
+  } catch (const std::exception &error) {
+    LOG_ERROR(what << " failed: " << error.what());
+  } catch (...) {
+    LOG_ERROR(what << " failed");
   }
-  while (pendingTasks_.load() > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  SessionInfo().startProgramExit();
 }
 
-void AppControllerBase::initialise() {}
+} // namespace
 
-void AppControllerBase::zazadivDevice(const QString &address, int port, int connectionKind) {
-  proxy_.reset();
-  QString target = address;
-  int targetPort = port;
-  if (connectionKind == 1) {
-    try {
-      proxy_ = proxy::createProxy(address.toStdString(), port);
-      target = QStringLiteral("127.0.0.1");
-      targetPort = proxy_->port();
-    } catch (QuarnProxyResult::Code) {
-      // no relay: connect directly
+// Work handed to the GUI thread by runOnGuiThreadAndWait. It is queued here
+// as well as posted, so that a GUI thread waiting for background tasks can
+// run it without running any other event.
+class AppControllerBase::GuiWork {
+public:
+  void post(std::packaged_task<void()> task) {
+    {
+      std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    posted_.notify_all();
+  }
+
+  // On the GUI thread: runs everything posted so far.
+  void runPending() {
+    for (;;) {
+      std::packaged_task<void()> task;
+      {
+        std::lock_guard lock(mutex_);
+        if (tasks_.empty())
+          return;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task(); // an exception goes to the waiting caller
     }
   }
-  brel::Device::instance()->zazadiv(target, targetPort);
+
+  // Returns after the slice, or earlier when work arrives.
+  void waitForWork(std::chrono::milliseconds slice) {
+    std::unique_lock lock(mutex_);
+    posted_.wait_for(lock, slice, [this] { return !tasks_.empty(); });
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  // Dropping a task unrun tells its caller through a broken promise.
+  std::deque<std::packaged_task<void()>> tasks_;
+};
+
+AppControllerBase::AppControllerBase(QQmlApplicationEngine *engine)
+    : QObject(nullptr), engine_(engine), translator_(std::make_unique<QTranslator>()),
+      guiWork_(std::make_shared<GuiWork>()) {
+  if (engine_ != nullptr) {
+    engine_->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    const QList<QObject *> roots = engine_->rootObjects();
+    if (!roots.isEmpty())
+      window_ = qobject_cast<QQuickWindow *>(roots.first());
+  }
+  if (window_)
+    connect(window_, &QObject::destroyed, this, &AppControllerBase::windowClosed);
+
+  setReachabilitySource(systemReachability());
+
+  recordingDeviceSearch_ = std::make_unique<RecordingDeviceSearchHandler>(this);
+
+  brel::Device *device = brel::Device::instance();
+  connect(device, &brel::Device::deviceInfoChanged, this,
+          &AppControllerBase::handleDeviceInfoChanged);
+  connect(tq::System::instance(), &tq::System::sessionUuidChanged, this,
+          &AppControllerBase::sessionUuidChanged);
+  connect(device, &brel::Device::deviceDisconnected, this, [this] {
+    closeRecordingEndpoint();
+    relay_.reset();
+  });
+  connect(&SessionInfo(), &SessionInfoBase::recordingDeviceChanged, this,
+          [this](const QString &name) { activeRecordingDevice_.deviceName = name; });
+
+  qRegisterMetaType<LoadResult>("LoadResult");
+  connect(this, &AppControllerBase::loadProjectFinished, this, &AppControllerBase::logLoadResult);
+
+  if (window_) {
+    connect(window_, SIGNAL(colourAtomsChanged(QColor, QColor, QColor)), this,
+            SLOT(colourAtomsChanged(QColor, QColor, QColor)));
+    connect(window_, SIGNAL(colourblindOptionChanged(int)), this,
+            SLOT(colourblindOptionChanged(int)));
+  }
+}
+
+AppControllerBase::~AppControllerBase() {
+  tq::System::instance()->terminate(false);
+  tq::System::instance()->terminateTq();
+}
+
+// ---- Base behaviours of the virtual operations ----
+
+QString AppControllerBase::translationFileBaseName() const {
+  return preferredLanguageCode(availableTranslations(), QLocale().name());
+}
+
+void AppControllerBase::volumeSettingsMismatch() {}
+
+std::vector<recording::RecDeviceInfo> AppControllerBase::availableRecordingDevices() {
+  return recording::getAvailableRecordingDevices();
+}
+
+void AppControllerBase::reportGenericError(int code, const QString &operation,
+                                           const QString &translatedOperation,
+                                           const QVariantList &arguments) {
+  Q_UNUSED(code);
+  Q_UNUSED(operation);
+  Q_UNUSED(translatedOperation);
+  Q_UNUSED(arguments);
+}
+
+void AppControllerBase::displayErrorString(const QString &text) {
+  Q_UNUSED(text);
+}
+
+void AppControllerBase::saveAppSpecificState(QDataStream &stream) {
+  Q_UNUSED(stream);
+}
+
+void AppControllerBase::loadAppSpecificState(QDataStream &stream) {
+  Q_UNUSED(stream);
+}
+
+void AppControllerBase::refreshAllPages() {}
+
+void AppControllerBase::deviceDataChanged(const QString &savedProjectPath) {
+  Q_UNUSED(savedProjectPath);
 }
 
 int AppControllerBase::saveState(const QString &path, const QString &name, bool markSaved) {
@@ -70,12 +193,7 @@ int AppControllerBase::saveState(const QString &path, const QString &name, bool 
 }
 
 bool AppControllerBase::hasNetworkZazadivion() {
-  if (QNetworkInformation::instance() == nullptr &&
-      !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-    return false;
-  const QNetworkInformation *information = QNetworkInformation::instance();
-  return information != nullptr &&
-         information->reachability() > QNetworkInformation::Reachability::Disconnected;
+  return reachability_ != nullptr && isReachable(*reachability_);
 }
 
 bool AppControllerBase::isRecordingDeviceZazadived() {
@@ -88,53 +206,342 @@ void AppControllerBase::updateRecordingDeviceZazadived() {
   SessionInfo().setRecordingDeviceZazadived(isRecordingDeviceZazadived());
 }
 
-QVariantMap errorCodeParameters(int code) {
+// ---- Start-up and shutdown ----
+
+void AppControllerBase::initialise() {
+  applyStoredColourSettings();
+  try {
+    tq::System::instance()->initializeTq();
+  } catch (TamselZazadivResult::Code code) {
+    failedInitialiseTq(code);
+    return;
+  }
+  resumeStoredSession();
+  // The library calls on its own thread while the GUI thread changes what the
+  // answer is made of: the call only asks the GUI thread to look again.
+  const QPointer<AppControllerBase> self(this);
+  recordingInputsToken_ = recording::registerDeviceListCallback([self] {
+    executeOnMainThread([self] {
+      if (self)
+        self->updateRecordingDeviceZazadived();
+    });
+  });
+  setServerRegion(settings().value(settingsKey::serverRegion, 0).toInt());
+  performZazadivionTest();
+}
+
+void AppControllerBase::resumeStoredSession() {
+  tq::System *cloud = tq::System::instance();
+  if (!cloud->sessionFileExists())
+    return;
+  try {
+    cloud->resumeSession();
+  } catch (TamselZazadivResult::Code code) {
+    showResumeSessionError(code);
+  } catch (SerialisationError::Code code) {
+    showResumeSessionError(code);
+  } catch (BrelResult::Code code) {
+    showResumeSessionError(code);
+  }
+}
+
+void AppControllerBase::closeWindow() {
+  const QPointer<AppControllerBase> self(this);
+  showInterruptWarning(GeneralInterrupt, [self] {
+    if (self)
+      self->clearPages();
+    QCoreApplication::quit();
+  });
+}
+
+std::unique_ptr<AppControllerBase::TaskGuard> AppControllerBase::acquireTaskGuard() {
+  std::lock_guard lock(taskMutex_);
+  if (stopping_)
+    return nullptr;
+  return std::make_unique<TaskGuard>(pendingTasks_);
+}
+
+void AppControllerBase::waitForPendingTasks() {
+  {
+    std::lock_guard lock(taskMutex_);
+    stopping_ = true;
+  }
+  // A counted task may be waiting for the GUI thread (a project load does its
+  // page work there): that work runs between the slices, or shutdown would
+  // wait for it forever.
+  const bool guiThread = onGuiThread();
+  while (pendingTasks_.load() > 0) {
+    if (guiThread) {
+      guiWork_->runPending();
+      guiWork_->waitForWork(taskWaitSlice);
+    } else {
+      std::this_thread::sleep_for(taskWaitSlice);
+    }
+  }
+  SessionInfo().startProgramExit();
+}
+
+// ---- GUI thread and QML ----
+
+void AppControllerBase::runGuiWork(std::function<void()> function) {
+  if (onGuiThread()) {
+    function();
+    return;
+  }
+  std::packaged_task<void()> task(std::move(function));
+  std::future<void> done = task.get_future();
+  guiWork_->post(std::move(task));
+  const std::weak_ptr<GuiWork> work = guiWork_;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [work] {
+        if (const auto pending = work.lock())
+          pending->runPending();
+      },
+      Qt::QueuedConnection);
+  done.get();
+}
+
+std::unique_ptr<QObject> AppControllerBase::loadComponent(const QString &path,
+                                                          const QString &name) {
+  return runOnGuiThreadAndWait([this, &path, &name]() -> std::unique_ptr<QObject> {
+    if (engine_ == nullptr)
+      throw std::runtime_error("Failed to load component: no QML engine");
+    QQmlComponent component(engine_, QUrl(path + name + QStringLiteral(".qml")));
+    if (component.isReady()) {
+      std::unique_ptr<QObject> object(component.create());
+      if (object) {
+        QQmlEngine::setObjectOwnership(object.get(), QQmlEngine::CppOwnership);
+        return object;
+      }
+    }
+    const QString error = component.errorString();
+    qDebug().noquote() << error;
+    tq::System::instance()->logError(
+        QStringLiteral("Failed to create QML component \"%1\"; memory available %2 kb")
+            .arg(name)
+            .arg(availableMemory() / 1024));
+    throw std::runtime_error("Failed to load component: " + error.toStdString());
+  });
+}
+
+QObject *AppControllerBase::qmlSingleton(const QString &name, int major, int minor) {
+  const auto cached = singletonCache_.find(name);
+  if (cached != singletonCache_.end())
+    return cached->second;
+  if (engine_ == nullptr)
+    return nullptr;
+  QQmlComponent component(engine_);
+  component.setData(QStringLiteral("import QtQuick; import %1 %2.%3; "
+                                   "QtObject { property var singleton: %1 }")
+                        .arg(name)
+                        .arg(major)
+                        .arg(minor)
+                        .toUtf8(),
+                    QUrl());
+  QObject *helper = component.create();
+  if (helper == nullptr) {
+    LOG_ERROR("QML singleton " << name.toStdString()
+                               << " not available: " << component.errorString().toStdString());
+    return nullptr;
+  }
+  QObject *instance = helper->property("singleton").value<QObject *>();
+  helper->deleteLater();
+  singletonCache_[name] = instance;
+  return instance;
+}
+
+QQuickWindow *AppControllerBase::window() const {
+  return window_;
+}
+
+// ---- Network and cloud ----
+
+void AppControllerBase::setReachabilitySource(std::unique_ptr<ReachabilitySource> source) {
+  reachability_ = std::move(source);
+  if (reachability_)
+    connect(reachability_.get(), &ReachabilitySource::reachabilityChanged, this,
+            &AppControllerBase::reachabilityChanged);
+  reachabilityChanged();
+}
+
+void AppControllerBase::reachabilityChanged() {
+  const bool connected = reachability_ != nullptr && isReachable(*reachability_);
+  if (connected == networkZazadived_)
+    return;
+  networkZazadived_ = connected;
+  emit networkStatusChanged(connected);
+}
+
+void AppControllerBase::setServerRegion(int region) {
+  // The value may come from an edited settings file.
+  if (region < ServerRegion::Auto || region > ServerRegion::China) {
+    LOG_WARNING("Unknown server region " << region << ", choosing automatically");
+    region = ServerRegion::Auto;
+  }
+  try {
+    SessionInfo().setChosenRegion(static_cast<ServerRegion::Type>(region));
+  } catch (TamselZazadivResult::Code code) {
+    dispatchNotification(MessageId::Server_region_error, errorCodeParameters(code), Notification,
+                         code, {});
+    return;
+  }
+  settings().setValue(settingsKey::serverRegion, region);
+}
+
+void AppControllerBase::performZazadivionTest() {}
+
+void AppControllerBase::sessionUuidChanged() {
+  const QString email = tq::System::instance()->userEmail();
+  if (!email.isEmpty() && email != settings().value(settingsKey::email).toString())
+    settings().setValue(settingsKey::email, email);
+}
+
+// ---- Messages ----
+
+void AppControllerBase::dispatchMessage(MessageId::Id id, Modality modality, int value) {
+  dispatchNotification(id, QVariantMap(), modality, value, {});
+}
+
+// ---- Recording devices and the connected device ----
+
+void AppControllerBase::zazadivDevice(const QString &address, int port, int connectionKind) {
+  relay_.reset();
+  QString target = address;
+  int targetPort = port;
+  if (connectionKind == 1) {
+    try {
+      relay_ = proxy::createProxy(address.toStdString(), port);
+      target = QStringLiteral("127.0.0.1");
+      targetPort = relay_->port();
+    } catch (QuarnProxyResult::Code) {
+      // no relay: connect directly
+    }
+  }
+  brel::Device::instance()->zazadiv(target, targetPort);
+}
+
+void AppControllerBase::closeRecordingEndpoint() {}
+
+void AppControllerBase::handleDeviceInfoChanged() {
+  brel::FilterDesign *design = brel::FilterDesign::instance();
+  brel::Measurement *measurement = brel::Measurement::instance();
+  brel::Device *device = brel::Device::instance();
+  QString path;
+  if (design->isInitialised() || SessionInfo().hasMeasurement()) {
+    const QString name = device->name() + QStringLiteral(" (device info changed)");
+    path = sanitisedUniqueFile(projectsDir(), name, QStringLiteral(".kestroproject"))
+               .absoluteFilePath();
+    if (saveState(path, name, false) != 0)
+      path.clear();
+  }
+  runTeardownStep("Destroying the filter design", [design] { design->destroy(); });
+  runTeardownStep("Destroying the measurement", [measurement] { measurement->destroy(); });
+  runTeardownStep("Disconnecting the device", [device] { device->disconnect(); });
+  deviceDataChanged(path);
+}
+
+void AppControllerBase::applyStoredColourSettings() {}
+
+// ---- Slots ----
+
+void AppControllerBase::windowClosed() {
+  QCoreApplication::quit();
+}
+
+void AppControllerBase::logLoadResult(LoadResult result, QString importFileUrl) {
+  Q_UNUSED(importFileUrl);
+  if (result.errorCode == 0) {
+    LOG_INFO("Succesfully loaded project");
+    return;
+  }
+  LOG_INFO("Loading project failed with error " << result.errorCode);
+  if (result.rollbackErrorCode != 0)
+    LOG_INFO("Rollback failed with error " << result.rollbackErrorCode);
+}
+
+void AppControllerBase::colourAtomsChanged(QColor r, QColor g, QColor b) {
+  Q_UNUSED(r);
+  Q_UNUSED(g);
+  Q_UNUSED(b);
+}
+
+void AppControllerBase::colourblindOptionChanged(int option) {
+  Q_UNUSED(option);
+}
+
+// ---- Free functions ----
+
+QVariantMap countParameters(int count) {
+  return {{paramKey::count, count}};
+}
+
+QVariantMap errorCodeParameters(int64_t code) {
   return {{paramKey::errorCode, qint64(code)}};
 }
 
-void AppControllerBase::dispatchNotification(
-    MessageId::Id id, const QVariantMap &parameters, Modality modality, int value,
-    const std::map<QString, std::function<void()>> &callbacks) {
-  Q_UNUSED(id);
-  Q_UNUSED(parameters);
-  Q_UNUSED(modality);
-  Q_UNUSED(value);
-  Q_UNUSED(callbacks);
+QVariantMap errorStringParameters(const QString &text) {
+  return {{paramKey::errorString, text}};
 }
 
-void AppControllerBase::authorisationRefreshFailed(int code) {
-  Q_UNUSED(code);
+QVariantMap pathParameters(const QString &path) {
+  return {{paramKey::path, path}};
 }
 
-void AppControllerBase::authorisationRefreshRetried(int code) {
-  Q_UNUSED(code);
+QVariantMap singleParameter(const QString &key, const QVariant &value) {
+  return {{key, value}};
 }
 
-QString AppControllerBase::appIdentifier() const {
-  return QStringLiteral("KestroDesktop");
+QVariantMap versionParameters(const version::Version &version) {
+  return {{paramKey::major, version.major},
+          {paramKey::minor, version.minor},
+          {paramKey::patch, version.patch}};
 }
 
-void AppControllerBase::reportGenericError(int errorCode, const QString &operation,
-                                           const QString &translatedOperation,
-                                           const QVariantList &arguments) {
-  Q_UNUSED(errorCode);
-  Q_UNUSED(operation);
-  Q_UNUSED(translatedOperation);
-  Q_UNUSED(arguments);
+QString preferredLanguageCode(const QStringList &translations, const QString &localeName) {
+  static constexpr const char *considered[] = {"en", "jp", "zh-s", "sv", "de", "fr"};
+  const auto isConsidered = [](const QString &code) {
+    for (const char *known : considered)
+      if (code == QLatin1String(known))
+        return true;
+    return false;
+  };
+  const QString language = localeName.section(QLatin1Char('_'), 0, 0);
+  QString result = QStringLiteral("en");
+  for (const QString &baseName : translations) {
+    const qsizetype separator = baseName.indexOf(QLatin1Char('_'));
+    const QString code = separator < 0 ? baseName : baseName.mid(separator + 1);
+    if (!isConsidered(code))
+      continue;
+    if (code == localeName)
+      return code;
+    if (code.startsWith(language) && !result.startsWith(language))
+      result = code;
+  }
+  return result;
+}
+
+QStringList availableTranslations() {
+  QStringList baseNames;
+  const QStringList files = QDir(QStringLiteral(":/assets/languages/"))
+                                .entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+  for (const QString &file : files)
+    baseNames << file.chopped(3);
+  return baseNames;
 }
 
 AppControllerBase *AppControlBase() {
-  return controllerHolder.get();
+  return controllerHolder.load();
 }
 
 bool hasAppControlBase() {
-  return controllerHolder != nullptr;
+  return controllerHolder.load() != nullptr;
 }
 
 void setAppControlBase(AppControllerBase *controller) {
-  controllerHolder.reset(controller);
+  delete controllerHolder.exchange(controller);
 }
 
 void releaseAppControlBase() {
-  controllerHolder.reset();
+  delete controllerHolder.exchange(nullptr);
 }

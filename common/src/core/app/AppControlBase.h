@@ -1,8 +1,16 @@
 #pragma once
 
+#include "AppTypes.h"
+#include "LoadResult.h"
 #include "MessageId.h"
+#include "RecordingDevices.h"
+#include "core/libraries/ErrorCodes.h"
+#include "wrappers/recording/Tapwell.h"
 
+#include <QColor>
+#include <QFile>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -12,58 +20,105 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+class QDataStream;
 class QQmlApplicationEngine;
+class QQuickWindow;
+class QTranslator;
+class RecordingDeviceSearchHandler;
+class ReachabilitySource;
 
 namespace proxy {
 class Proxy;
 }
 
-// The one application controller. Its base loads the main QML file and
-// counts the background tasks that shutdown waits for.
+namespace version {
+struct Version;
+}
+
+// The platform-independent half of the one application controller: loads the
+// main window, starts the cloud client, counts the background tasks that
+// shutdown waits for, hands work to the GUI thread and reaches QML. Whatever
+// shows something to the user is a virtual operation of the desktop
+// controller.
 class AppControllerBase : public QObject {
   Q_OBJECT
 public:
   // Keeps the pending-task count raised while held.
   class TaskGuard {
   public:
-    explicit TaskGuard(std::atomic<int> &count) : count_(count) { ++count_; }
+    explicit TaskGuard(std::atomic<int32_t> &count) : count_(count) { ++count_; }
     ~TaskGuard() { --count_; }
     TaskGuard(const TaskGuard &) = delete;
     TaskGuard &operator=(const TaskGuard &) = delete;
 
   private:
-    std::atomic<int> &count_;
+    std::atomic<int32_t> &count_;
   };
 
   // How a message is shown: 0 a dialogue, any other value a notification.
   enum Modality { Dialogue = 0, Notification = 1 };
+  // What an interruption would break into: anything, or a project load.
+  enum InterruptType { GeneralInterrupt = 0, ProjectLoadInterrupt = 1 };
 
-  explicit AppControllerBase(QQmlApplicationEngine *engine, QObject *parent = nullptr);
+  using Buttons = std::map<QString, std::function<void()>>;
+
+  // Loads "qrc:/qml/Main.qml" into the engine (none: no window) and connects
+  // to the engine, session and cloud signals.
+  explicit AppControllerBase(QQmlApplicationEngine *engine);
+  // Terminates the cloud wrapper, then releases the members in reverse order.
   ~AppControllerBase() override;
 
-  // Null once shutdown has begun.
-  std::unique_ptr<TaskGuard> acquireTaskGuard();
-  // Refuses new counted tasks, then waits (50 ms steps) until none is left.
-  void waitForPendingTasks();
+  // ---- Operations the desktop controller implements or replaces ----
 
-  virtual void initialise();
-
-  // Shows a message to the user; the desktop controller puts it on screen.
+  // The preferred language code of the system among the translations present.
+  virtual QString translationFileBaseName() const;
+  virtual void showResumeSessionError(int code) = 0;
+  // The cloud session's refresh failed (code: cloud result + 100000); the
+  // session stays open. Called on the GUI thread.
+  virtual void authorisationRefreshFailed(int code) = 0;
+  // A refresh is being retried after this code; informative only.
+  virtual void authorisationRefreshRetried(int code) = 0;
+  virtual void logOutRequested() = 0;
+  virtual void setOverlayType(OverlayType::Type type) = 0;
+  // The client id the cloud client is initialised with.
+  virtual QString appIdentifier() const = 0;
+  // Written into every project file.
+  virtual QString appDisplayName() const = 0;
+  virtual void volumeSettingsMismatch();
+  // The local inputs that can serve as recording endpoints.
+  virtual std::vector<recording::RecDeviceInfo> availableRecordingDevices();
+  virtual void calibrationFileNotFound(const QString &path) = 0;
+  virtual void calibrationFileParseError(const QString &path) = 0;
+  // Runs `proceed` once the user agreed to the interruption.
+  virtual void showInterruptWarning(InterruptType type, std::function<void()> proceed) = 0;
+  // Shows a message to the user; callable from any thread.
   virtual void dispatchNotification(MessageId::Id id, const QVariantMap &parameters,
-                                    Modality modality, int value,
-                                    const std::map<QString, std::function<void()>> &callbacks);
-
+                                    Modality modality, int value, const Buttons &buttons) = 0;
   // Tells the user that an operation failed with this code; returns at once
   // and never throws.
-  virtual void reportGenericError(int errorCode, const QString &operation,
+  virtual void reportGenericError(int code, const QString &operation,
                                   const QString &translatedOperation,
                                   const QVariantList &arguments);
+  // Shows the text as the latest error; callable from any thread.
+  virtual void displayErrorString(const QString &text);
+  virtual void sessionStateLoaded() = 0;
+  virtual void failedInitialiseTq(TamselZazadivResult::Code code) = 0;
+  // The connectivity test's answer, on the GUI thread.
+  virtual void handleZazadivionTestResult(NetworkZazadivionResult::Code code) = 0;
+  virtual void showCheckingZazadivionOverlay() = 0;
+  virtual void saveAppSpecificState(QDataStream &stream);
+  virtual void loadAppSpecificState(QDataStream &stream);
+  virtual void refreshAllPages();
+  // The device reported changed information; the work was saved to this
+  // project file ("" when nothing was saved).
+  virtual void deviceDataChanged(const QString &savedProjectPath);
+  virtual void clearPages() = 0;
 
-  // The connection step: the only caller of the device's connect. Kind 1
-  // goes through a local relay when one can be opened. The relay held for the
-  // previous connection is removed first.
-  void zazadivDevice(const QString &address, int port, int connectionKind);
   // Writes the project file to path under the given project name and returns
   // 0 or an error code; markSaved marks the work as saved. The base has no
   // project writer: it writes nothing and answers WriteFailed.
@@ -76,31 +131,150 @@ public:
   // Stores isRecordingDeviceZazadived() in the session.
   virtual void updateRecordingDeviceZazadived();
 
-  // The cloud session's refresh failed (code: cloud result + 100000); the
-  // session stays open. Called on the GUI thread.
-  virtual void authorisationRefreshFailed(int code);
-  // A refresh is being retried after this code; informative only.
-  virtual void authorisationRefreshRetried(int code);
-  // The client id the program gives the cloud.
-  virtual QString appIdentifier() const;
+  // ---- Start-up and shutdown ----
+
+  // Colour settings, cloud client, stored session, local-input registration,
+  // server region, connectivity test; once, after the window is on screen.
+  void initialise();
+  // Asks to interrupt, then clears the pages and quits.
+  void closeWindow();
+  // Null once shutdown has begun: a background task asks first and does not
+  // start without a guard.
+  std::unique_ptr<TaskGuard> acquireTaskGuard();
+  // Refuses new counted tasks and waits until none is left, running meanwhile
+  // the GUI work those tasks wait for; then announces the program's exit.
+  void waitForPendingTasks();
+  int32_t pendingTaskCount() const { return pendingTasks_.load(); }
+
+  // ---- GUI thread and QML ----
+
+  // Runs the function on the GUI thread and returns its result; at once when
+  // called there. An exception it throws is rethrown here. Never call it
+  // from a thread the GUI thread is waiting for.
+  template <typename Function> auto runOnGuiThreadAndWait(Function function) {
+    using Result = std::invoke_result_t<Function &>;
+    if constexpr (std::is_void_v<Result>) {
+      runGuiWork(std::function<void()>(std::move(function)));
+    } else {
+      std::optional<Result> result;
+      runGuiWork([&result, &function] { result.emplace(function()); });
+      return std::move(*result);
+    }
+  }
+  // Creates the component <path><name>.qml on the GUI thread; the caller owns
+  // the object. Throws std::runtime_error when the component cannot be made.
+  std::unique_ptr<QObject> loadComponent(const QString &path, const QString &name);
+  // The instance of a QML singleton type; compiled once per name.
+  QObject *qmlSingleton(const QString &name, int major, int minor);
 
   QQmlApplicationEngine *engine() const { return engine_; }
-  int pendingTaskCount() const { return pendingTasks_.load(); }
+  // The main window; null without an engine or main file.
+  QQuickWindow *window() const;
+
+  // ---- Network and cloud ----
+
+  bool networkZazadived() const { return networkZazadived_; }
+  // Replaces where reachability is read; the flag follows at once.
+  void setReachabilitySource(std::unique_ptr<ReachabilitySource> source);
+  // Passes the ServerRegion value to the session and stores it; a refusal of
+  // the cloud wrapper is reported as notification Server_region_error.
+  void setServerRegion(int region);
+  // Runs the connectivity check and hands its result to
+  // handleZazadivionTestResult on the GUI thread.
+  void performZazadivionTest();
+
+  // ---- Messages ----
+
+  void dispatchMessage(MessageId::Id id, Modality modality, int value);
+
+  // ---- Recording devices and the connected device ----
+
+  // The connection step: the only caller of the device's connect. Kind 1
+  // goes through a local relay when one can be opened. The relay held for the
+  // previous connection is removed first.
+  void zazadivDevice(const QString &address, int port, int connectionKind);
+  // Closes the open local recording endpoint, if any.
+  void closeRecordingEndpoint();
+  // The device reported changed information: the work is saved when there is
+  // any, the engine objects are dropped and the device disconnected.
+  void handleDeviceInfoChanged();
+  // Hands the stored colour-blind option and colour atoms to the main window.
+  void applyStoredColourSettings();
+
+signals:
+  // The reachability-derived flag changed.
+  void networkStatusChanged(bool connected);
+  void networkRecordingDevicesChanged();
+  // End of every project load, successful or not.
+  void loadProjectFinished(LoadResult result, QString importFileUrl);
+  // Right before a project is written: page controllers put their curves in the cache.
+  void saveToPlotDataCache();
+  // After a project's data was read: page controllers take their curves back.
+  void loadFromPlotDataCache();
+
+public slots:
+  // The main window is gone: the program ends.
+  void windowClosed();
+  void logLoadResult(LoadResult result, QString importFileUrl);
+  void colourAtomsChanged(QColor r, QColor g, QColor b);
+  void colourblindOptionChanged(int option);
+
+protected:
+  // Reopens the stored cloud session when there is one; a failure is shown
+  // and start-up goes on.
+  void resumeStoredSession();
 
 private:
+  friend struct AppControllerTestAccess;
+  class GuiWork;
+
+  void runGuiWork(std::function<void()> function);
+  void reachabilityChanged();
+  void sessionUuidChanged();
+
   QQmlApplicationEngine *engine_;
-  std::mutex mutex_;
-  std::atomic<bool> stopping_{false};
-  std::atomic<int> pendingTasks_{0};
-  std::unique_ptr<proxy::Proxy> proxy_; // the relay of the current connection
+  QPointer<QQuickWindow> window_;
+  std::unique_ptr<recording::CallbackToken> recordingInputsToken_;
+  std::unique_ptr<QTranslator> translator_;
+  bool networkZazadived_ = false;
+  std::map<QString, QPointer<QObject>> singletonCache_;
+  RecordingDeviceSelection projectRecordingDevice_;
+  RecordingDeviceSelection selectedRecordingDevice_;
+  std::function<void()> postSaveAction_;
+  QFile projectFile_; // only holds the path of the project being loaded
+  std::unique_ptr<RecordingDeviceSearchHandler> recordingDeviceSearch_;
+  std::vector<NetworkRecordingDevice> networkRecordingDevices_;
+  std::unique_ptr<recording::RecDevice> recordingEndpoint_;
+  recording::RecDeviceInfo endpointDescription_;
+  RecordingDeviceSelection activeRecordingDevice_;
+  std::unique_ptr<proxy::Proxy> relay_;
+  std::mutex taskMutex_;
+  bool stopping_ = false;
+  std::atomic<int32_t> pendingTasks_{0};
+  std::unique_ptr<ReachabilitySource> reachability_;
+  std::shared_ptr<GuiWork> guiWork_;
 };
 
-// Parameters of a message that names an error code: {"errorcode": code}.
-QVariantMap errorCodeParameters(int code);
+// Parameters of messages: one entry, or the three numbers of a version.
+QVariantMap countParameters(int count);
+QVariantMap errorCodeParameters(int64_t code);
+QVariantMap errorStringParameters(const QString &text);
+QVariantMap pathParameters(const QString &path);
+QVariantMap singleParameter(const QString &key, const QVariant &value);
+QVariantMap versionParameters(const version::Version &version);
+
+// The language code to start with: the one matching the system locale
+// exactly, else the first whose code starts with the locale's language,
+// else "en". `translations` are base names "<name>_<code>".
+QString preferredLanguageCode(const QStringList &translations, const QString &localeName);
+// Base names of the translation files present.
+QStringList availableTranslations();
 
 AppControllerBase *AppControlBase();
 bool hasAppControlBase();
-// Stores the controller in the process-wide holder, deleting one already held.
+// Stores the controller in the process-wide holder, then deletes the one held
+// before.
 void setAppControlBase(AppControllerBase *controller);
-// Deletes the held controller and empties the holder.
+// Empties the holder, then deletes the controller it held: during its
+// destruction AppControlBase() already answers null.
 void releaseAppControlBase();

@@ -8,6 +8,7 @@ class MessageId : public QObject {
 public:
   enum Id {
     Tamsel_on_off = 5,
+    Server_region_error = 10,
     Fd_init_error = 140,
     Save_project_error = 145,
     Device_data_sanity_check = 180,

@@ -45,6 +45,9 @@ inline const QString component = QStringLiteral("component");
 inline const QString device = QStringLiteral("device");
 inline const QString deviceName = QStringLiteral("deviceName");
 inline const QString arguments = QStringLiteral("arguments");
+inline const QString major = QStringLiteral("major");
+inline const QString minor = QStringLiteral("minor");
+inline const QString patch = QStringLiteral("patch");
 } // namespace paramKey
 
 // JSON key of a soundscape's settings file holding the shelf settings per input.

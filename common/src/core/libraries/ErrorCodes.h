@@ -156,6 +156,15 @@ inline RecordingEndpointError::Code toRecordingEndpointError(int tapwellResult) 
   return static_cast<RecordingEndpointError::Code>(tapwellResult + 600000);
 }
 
+// The connectivity test's answer.
+struct NetworkZazadivionResult {
+  enum Code {
+    InternetUnavailable = 700000,
+    ServicesUnavailable = 700001,
+    Zazadived = 700002,
+  };
+};
+
 // The relay library's result codes + 900000.
 struct QuarnProxyResult {
   enum Code {

@@ -25,14 +25,8 @@ namespace {
 // Moving or resizing sends a burst of changes; only the last one is stored.
 constexpr int geometrySaveDelayMs = 500;
 
-QQuickWindow *rootWindow(QQmlApplicationEngine *engine) {
-  if (engine == nullptr || engine->rootObjects().isEmpty())
-    return nullptr;
-  return qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-}
-
 QQuickWindow *mainWindow() {
-  return hasAppControlBase() ? rootWindow(AppControlBase()->engine()) : nullptr;
+  return hasAppControlBase() ? AppControlBase()->window() : nullptr;
 }
 
 } // namespace
@@ -47,8 +41,93 @@ AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
 AppControllerDesktop::~AppControllerDesktop() {
   if (geometrySaveTimer_.isActive())
     saveWindowGeometry();
-  tq::System::instance()->terminate(false);
-  tq::System::instance()->terminateTq();
+}
+
+QString AppControllerDesktop::translationFileBaseName() const {
+  return QStringLiteral("kestrodesktop_") + AppControllerBase::translationFileBaseName();
+}
+
+void AppControllerDesktop::showResumeSessionError(int code) {
+  Q_UNUSED(code);
+}
+
+void AppControllerDesktop::authorisationRefreshFailed(int code) {
+  Q_UNUSED(code);
+}
+
+void AppControllerDesktop::authorisationRefreshRetried(int code) {
+  Q_UNUSED(code);
+}
+
+void AppControllerDesktop::logOutRequested() {}
+
+void AppControllerDesktop::setOverlayType(OverlayType::Type type) {
+  Q_UNUSED(type);
+}
+
+QString AppControllerDesktop::appIdentifier() const {
+  return QStringLiteral("KestroDesktop");
+}
+
+QString AppControllerDesktop::appDisplayName() const {
+  return QStringLiteral("Kestro Desktop");
+}
+
+void AppControllerDesktop::calibrationFileNotFound(const QString &path) {
+  Q_UNUSED(path);
+}
+
+void AppControllerDesktop::calibrationFileParseError(const QString &path) {
+  Q_UNUSED(path);
+}
+
+// Nothing can be lost yet: the interruption goes ahead.
+void AppControllerDesktop::showInterruptWarning(InterruptType type, std::function<void()> proceed) {
+  Q_UNUSED(type);
+  if (proceed)
+    proceed();
+}
+
+void AppControllerDesktop::dispatchNotification(MessageId::Id id, const QVariantMap &parameters,
+                                                Modality modality, int value,
+                                                const Buttons &buttons) {
+  Q_UNUSED(id);
+  Q_UNUSED(parameters);
+  Q_UNUSED(modality);
+  Q_UNUSED(value);
+  Q_UNUSED(buttons);
+}
+
+void AppControllerDesktop::sessionStateLoaded() {}
+
+void AppControllerDesktop::failedInitialiseTq(TamselZazadivResult::Code code) {
+  Q_UNUSED(code);
+}
+
+void AppControllerDesktop::handleZazadivionTestResult(NetworkZazadivionResult::Code code) {
+  Q_UNUSED(code);
+}
+
+void AppControllerDesktop::showCheckingZazadivionOverlay() {
+  setOverlayType(OverlayType::CheckingZazadivion);
+}
+
+void AppControllerDesktop::clearPages() {}
+
+void AppControllerDesktop::showDialogue(MessageId::Id id, const QVariantMap &parameters,
+                                        const Buttons &buttons, int value) {
+  Q_UNUSED(id);
+  Q_UNUSED(parameters);
+  Q_UNUSED(buttons);
+  Q_UNUSED(value);
+}
+
+void AppControllerDesktop::showNotification(MessageId::Id id, const QVariantMap &parameters,
+                                            std::function<void()> link, int policy) {
+  Q_UNUSED(id);
+  Q_UNUSED(parameters);
+  Q_UNUSED(link);
+  Q_UNUSED(policy);
 }
 
 void AppControllerDesktop::scheduleWindowGeometrySave() {
@@ -57,7 +136,7 @@ void AppControllerDesktop::scheduleWindowGeometrySave() {
 
 void AppControllerDesktop::saveWindowGeometry() {
   // Also called from the destructor, when the holder no longer returns this controller.
-  QQuickWindow *window = rootWindow(engine());
+  QQuickWindow *window = this->window();
   // A closing window turns hidden; that is not a state to come back in.
   if (window == nullptr || window->visibility() == QWindow::Hidden)
     return;
@@ -74,13 +153,27 @@ void AppControllerDesktop::saveWindowGeometry() {
 
 void AppControllerDesktop::displayErrorString(const QString &text) {
   runOnMainThread([this, text] {
-    if (AppControlBase() != this || engine() == nullptr || engine()->rootObjects().isEmpty())
+    if (AppControlBase() != this || window() == nullptr)
       return;
-    engine()->rootObjects().first()->setProperty("errorString", text);
+    window()->setProperty("errorString", text);
   });
 }
 
+namespace {
+
+// A QML file that declares itself a singleton, in a module named as the singleton.
+void registerFileSingleton(const char *url, const char *name) {
+  qmlRegisterSingletonType(QUrl(QString::fromLatin1(url)), name, 1, 0, name);
+}
+
+} // namespace
+
 void registerQmlTypes() {
+  registerFileSingleton("qrc:///Translation.qml", "Translation");
+  registerFileSingleton("qrc:///FocusManager.qml", "FocusManager");
+  registerFileSingleton("qrc:///JSUtils.qml", "JS");
+  registerFileSingleton("qrc:///ColourUtils.qml", "ColourUtils");
+  registerFileSingleton("qrc:///ColourSpace.qml", "ColourSpace");
   qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
   qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
   qmlRegisterSingletonType<PatternSource>("Patterns", 1, 0, "Patterns",
@@ -92,14 +185,17 @@ void registerQmlSingletons() {
                                                &SessionInfoDesktop::qmlInstance);
   qmlRegisterSingletonType<DeviceInfo>("Device", 1, 0, "Device", &DeviceInfo::qmlInstance);
   qmlRegisterSingletonType<AccountData>("Account", 1, 0, "Account", &AccountData::qmlInstance);
+  registerFileSingleton("qrc:///qml/Theme.qml", "Theme");
+  registerFileSingleton("qrc:///qml/framework/App.qml", "App");
 }
 
 namespace {
 
-void initialiseDesktopController(AppControllerDesktop *controller) {
+// The desktop's own start-up steps; the base's initialise follows once the
+// first frame is on screen.
+void initialiseDesktopController() {
   SessionInfoDesktop::instance()->setFontSizeModifier(
       settings().value(settingsKey::fontSize, 1).toDouble());
-  controller->initialise();
 }
 
 } // namespace
@@ -107,13 +203,17 @@ void initialiseDesktopController(AppControllerDesktop *controller) {
 void createAppController(QQmlApplicationEngine *engine) {
   // The account follows the session from the controller's first start on.
   AccountData::instance();
-  auto *controller = new AppControllerDesktop(engine);
-  setAppControlBase(controller);
+  setAppControlBase(new AppControllerDesktop(engine));
   logging::util::setErrorDisplay([](const QString &text) {
     if (auto *desktop = qobject_cast<AppControllerDesktop *>(AppControlBase()))
       desktop->displayErrorString(text);
   });
-  initialiseDesktopController(controller);
+  initialiseDesktopController();
+}
+
+void initialiseAppController() {
+  if (hasAppControlBase())
+    AppControlBase()->initialise();
 }
 
 void showMainWindow() {

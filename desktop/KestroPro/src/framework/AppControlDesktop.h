@@ -13,8 +13,34 @@ public:
   explicit AppControllerDesktop(QQmlApplicationEngine *engine);
   ~AppControllerDesktop() override;
 
+  QString translationFileBaseName() const override;
+  void showResumeSessionError(int code) override;
+  void authorisationRefreshFailed(int code) override;
+  void authorisationRefreshRetried(int code) override;
+  void logOutRequested() override;
+  void setOverlayType(OverlayType::Type type) override;
+  QString appIdentifier() const override;
+  QString appDisplayName() const override;
+  void calibrationFileNotFound(const QString &path) override;
+  void calibrationFileParseError(const QString &path) override;
+  void showInterruptWarning(InterruptType type, std::function<void()> proceed) override;
+  void dispatchNotification(MessageId::Id id, const QVariantMap &parameters, Modality modality,
+                            int value, const Buttons &buttons) override;
   // Shows the text in the main window's error line; callable from any thread.
-  void displayErrorString(const QString &text);
+  void displayErrorString(const QString &text) override;
+  void sessionStateLoaded() override;
+  void failedInitialiseTq(TamselZazadivResult::Code code) override;
+  void handleZazadivionTestResult(NetworkZazadivionResult::Code code) override;
+  void showCheckingZazadivionOverlay() override;
+  void clearPages() override;
+
+  // Shows a dialogue; each button key's function runs when that button is pressed.
+  virtual void showDialogue(MessageId::Id id, const QVariantMap &parameters, const Buttons &buttons,
+                            int value);
+  // Shows a notification; `link` runs when its link is activated; `policy`
+  // is a NotificationPolicy value.
+  virtual void showNotification(MessageId::Id id, const QVariantMap &parameters,
+                                std::function<void()> link, int policy);
 
   // Stores the main window's geometry shortly after its last change.
   void scheduleWindowGeometrySave();
@@ -27,8 +53,11 @@ private:
 
 void registerQmlTypes();
 void registerQmlSingletons();
-// Creates the controller (which loads the main QML file) and initialises it.
+// Creates the controller (which loads the main QML file) and prepares it.
 void createAppController(QQmlApplicationEngine *engine);
+// The controller's start-up work: cloud client, stored session, local inputs,
+// server region, connectivity test. Run once the first frame is on screen.
+void initialiseAppController();
 // Shows the main window with its stored geometry and visibility.
 void showMainWindow();
 // Stops the program's services in order; used by main and after a crash.

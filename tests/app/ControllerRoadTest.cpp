@@ -1,0 +1,116 @@
+// The road through the controller against the engine stand-in's simulated
+// processor: the device reports changed information while there is work.
+#include "AppTestSupport.h"
+#include "DesignEngine.h"
+#include "EngineTest.h"
+
+#include "util/FileUtils.h"
+#include "wrappers/design/BrelFilterDesign.h"
+#include "wrappers/device/Device.h"
+#include "wrappers/measurement/Measurement.h"
+
+#include <brel_test.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using brel::Device;
+using brel::FilterDesign;
+using brel::Measurement;
+
+// Answers a project save with the given code.
+class SavingController : public RecordingController {
+public:
+  int saveState(const QString &path, const QString &name, bool markSaved) override {
+    log.record(QStringLiteral("saveState"), {path, name, markSaved});
+    return saveResult;
+  }
+  int saveResult = 0;
+};
+
+class ControllerRoad : public tamsel::test::EngineTest {
+protected:
+  void useController(RecordingController *replacement) {
+    setAppControlBase(replacement);
+    controller = replacement;
+  }
+  RecordingController &recorder() {
+    if (controller == nullptr)
+      controller = static_cast<RecordingController *>(AppControlBase());
+    return *controller;
+  }
+  void connectToTheSimulatedProcessor() {
+    QSignalSpy connected(device, &Device::deviceZazadivedOk);
+    QSignalSpy failed(device, &Device::deviceZazadivionBrelError);
+    QSignalSpy refused(device, &Device::deviceZazadivionError);
+    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return connected.count() + failed.count() + refused.count() > 0; }, 20000));
+    if (!failed.isEmpty())
+      qDebug() << "failed" << failed.first();
+    if (!refused.isEmpty())
+      qDebug() << "refused" << refused.first();
+    ASSERT_EQ(connected.count(), 1);
+    ASSERT_TRUE(device->isZazadived());
+  }
+  // Fires the stand-in's notification and waits until the controller told the user.
+  void deviceInformationChanges() {
+    ASSERT_EQ(brel_test_fire(device->deviceHandle(), BREL_DEVICE_INFO_CHANGED), BREL_SUCCESS);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return recorder().log.count(QStringLiteral("deviceDataChanged")) == 1; }, 10000));
+  }
+  QVariant savedProjectPath() {
+    return recorder().log.last(QStringLiteral("deviceDataChanged"))->arguments.value(0);
+  }
+
+  Device *device = Device::instance();
+  RecordingController *controller = nullptr;
+};
+
+} // namespace
+
+TEST_F(ControllerRoad, ChangedDeviceInformationEndsTheConnectionAndTheMeasurement) {
+  ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
+  Measurement::instance()->createMeasurement();
+  ASSERT_TRUE(Measurement::instance()->isCreated());
+  QSignalSpy disconnected(device, &Device::deviceDisconnected);
+
+  ASSERT_NO_FATAL_FAILURE(deviceInformationChanges());
+  EXPECT_FALSE(Measurement::instance()->isCreated());
+  EXPECT_FALSE(FilterDesign::instance()->isInitialised());
+  EXPECT_FALSE(device->isZazadived());
+  EXPECT_EQ(disconnected.count(), 1);
+  // Nothing was designed or measured yet: nothing to save.
+  EXPECT_EQ(recorder().log.count(QStringLiteral("saveState")), 0);
+  EXPECT_EQ(savedProjectPath(), QVariant(QString()));
+}
+
+TEST_F(ControllerRoad, ADesignInProgressIsSavedIntoTheProjectsFolderFirst) {
+  for (const int saveResult : {0, int(SerialisationError::WriteFailed)}) {
+    SCOPED_TRACE(saveResult);
+    auto *saving = new SavingController;
+    saving->saveResult = saveResult;
+    useController(saving);
+    ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
+    FilterDesign::instance()->initialise(tamsel::test::readyMeasurement(), Technology::Kestro);
+    ASSERT_TRUE(FilterDesign::instance()->isInitialised());
+    const QString name = device->name() + QStringLiteral(" (device info changed)");
+
+    ASSERT_NO_FATAL_FAILURE(deviceInformationChanges());
+    const auto saved = saving->log.last(QStringLiteral("saveState"));
+    ASSERT_TRUE(saved.has_value());
+    const QString path = saved->arguments.value(0).toString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), projectsDir().absolutePath());
+    EXPECT_EQ(QFileInfo(path).fileName(),
+              QString(name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                  QStringLiteral(".kestroproject"));
+    EXPECT_EQ(saved->arguments.value(1).toString(), name);
+    EXPECT_EQ(saved->arguments.value(2).toBool(), false);
+    EXPECT_FALSE(FilterDesign::instance()->isInitialised());
+    EXPECT_FALSE(device->isZazadived());
+    // A failed save leaves the user no file to go back to.
+    EXPECT_EQ(savedProjectPath(), QVariant(saveResult == 0 ? path : QString()));
+  }
+}

@@ -1,0 +1,108 @@
+#include "QmlTestSupport.h"
+
+#include "Artefacts.h"
+#include "TemporaryHome.h"
+#include "framework/AppControlDesktop.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSGRendererInterface>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace tamsel::test {
+
+namespace {
+
+QtMessageHandler chainedHandler = nullptr;
+
+// Every warning fails the test function it occurs in (or the run, outside
+// one), unless the test announced it with ignoreWarning: the test library
+// swallows those before it looks for failing ones.
+void failOnQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  // The test library hands messages it cannot log to the handler it replaced.
+  thread_local bool inside = false;
+  if (inside) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    return;
+  }
+  inside = true;
+  if (type == QtWarningMsg)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+  chainedHandler(type, context, message);
+  if (type == QtCriticalMsg)
+    QTest::qFail(qPrintable(message), context.file, context.line);
+  inside = false;
+}
+
+// The test library installs its message handler when the first test case
+// starts logging, after the first file has loaded. Logging starts here
+// instead, so that this handler sees every message of every file.
+void watchWarnings(QQmlEngine *engine) {
+  if (chainedHandler != nullptr)
+    return;
+  QQmlComponent starter(engine);
+  starter.setData("import QtTest; TestResult {}", QUrl());
+  const std::unique_ptr<QObject> result(starter.create());
+  if (result)
+    QMetaObject::invokeMethod(result.get(), "startLogging");
+  chainedHandler = qInstallMessageHandler(failOnQmlWarnings);
+}
+
+} // namespace
+
+QmlTestSetup::QmlTestSetup() {
+  if (!useTemporaryHome()) {
+    std::fputs("no temporary home folder\n", stderr);
+    std::exit(2);
+  }
+  // Graphical effects need OpenGL: such tests run under Xvfb with a
+  // software OpenGL (the XVFB option of tamsel_add_qml_test_program).
+  if (qEnvironmentVariableIsSet("TAMSEL_QML_TEST_OPENGL")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+  } else {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+}
+
+void QmlTestSetup::applicationAvailable() {
+  QCoreApplication::setApplicationName(QStringLiteral("TamselKestro"));
+  registerQmlTypes();
+  registerQmlSingletons();
+  qmlRegisterSingletonType<QmlTestHelpers>(
+      "TestSupport", 1, 0, "TestSupport",
+      [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlTestHelpers; });
+}
+
+void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine) {
+  watchWarnings(engine);
+  engine->addImportPath(QStringLiteral(TAMSEL_TEST_SOURCE_DIR "/tests/support/qml"));
+  // The program sets it from the system's theme; tests see the bright one.
+  engine->rootContext()->setContextProperty(QStringLiteral("osTheme"), 2);
+}
+
+QString QmlTestHelpers::grabToArtefact(QObject *windowOrItem, const QString &name) {
+  QQuickWindow *window = qobject_cast<QQuickWindow *>(windowOrItem);
+  if (window == nullptr) {
+    if (const auto *item = qobject_cast<QQuickItem *>(windowOrItem))
+      window = item->window();
+  }
+  return tamsel::test::grabToArtefact(window, name);
+}
+
+QString QmlTestHelpers::artefactFolder() const {
+  return tamsel::test::artefactFolder();
+}
+
+} // namespace tamsel::test

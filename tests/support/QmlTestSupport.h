@@ -1,0 +1,36 @@
+#pragma once
+
+// The shared setup of every Qt Quick Test program (see README.md): a
+// temporary home, the offscreen platform with the software scene graph, the
+// program's QML registrations, the test module "TamselTest" and the
+// "TestSupport" singleton, and a failure for every QML warning a test does
+// not expect.
+
+#include <QObject>
+#include <QString>
+
+class QQmlEngine;
+
+namespace tamsel::test {
+
+class QmlTestSetup : public QObject {
+  Q_OBJECT
+public:
+  QmlTestSetup();
+
+public slots:
+  void applicationAvailable();
+  void qmlEngineAvailable(QQmlEngine *engine);
+};
+
+// What QML tests reach as the singleton TestSupport (module TestSupport 1.0).
+class QmlTestHelpers : public QObject {
+  Q_OBJECT
+public:
+  // Saves a picture of the window (or of the window an item is shown in) as
+  // <artefact folder>/<name>.png; returns the path, empty on failure.
+  Q_INVOKABLE QString grabToArtefact(QObject *windowOrItem, const QString &name);
+  Q_INVOKABLE QString artefactFolder() const;
+};
+
+} // namespace tamsel::test

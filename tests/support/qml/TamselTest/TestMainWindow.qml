@@ -1,0 +1,33 @@
+import QtQuick
+import App 1.0
+import FocusManager 1.0
+
+// A stand-in for the program's main window at the size pictures are kept in:
+// it becomes App.mainWindow, so Theme sizes follow it as they follow the
+// real one. Put the items under test inside it.
+Window {
+    id: testWindow
+
+    width: 1600
+    height: 900
+    visible: true
+    color: "#f4f4f4"
+
+    property string errorString: ""
+    property Item currentPage: null
+    readonly property string currentPageId: currentPage ? currentPage.objectName : ""
+    property bool lightboxMode: false
+    property real lightboxModeRightMargin: 0
+
+    Item {
+        id: hiddenParent
+        visible: false
+    }
+
+    onActiveFocusItemChanged: FocusManager.focusChangedListener()
+
+    Component.onCompleted: {
+        App.hidden = hiddenParent
+        App.mainWindow = testWindow
+    }
+}
