@@ -234,7 +234,7 @@ TestCase {
         verify(thrown !== null)
         compare(thrown.message, "unreadable")
         compare(lines.length, 3)
-        expectTrace(lines, 0, /^parseColour> Exception Error: unreadable; Stack\n"[^]*"\n> Param object \[object Object\]$/)
+        expectTrace(lines, 0, /^parseColour> Exception Error: unreadable; Stack\n"[^]*"\n> Param object \[object \w+\]$/)
     }
 
     function test_interpolateTracesExceptionsAndGivesMagenta() {

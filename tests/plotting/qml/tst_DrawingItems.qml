@@ -8,6 +8,8 @@ import TestSupport 1.0
 
 // The drawing items, a stripe tile and device icons as a page shows them.
 Item {
+    property bool iconsServed: false
+
     TestMainWindow {
         id: testWindow
         color: "#272f39"
@@ -83,6 +85,9 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 2
                         fillMode: Image.Tile
+                        // Tiles start at the top left, as the pixel checks expect.
+                        horizontalAlignment: Image.AlignLeft
+                        verticalAlignment: Image.AlignTop
                         source: Patterns.linePrefix(Patterns.Upslope) + Patterns.line(6, "#8a97a8")
                                 + Patterns.line(10, "transparent")
                     }
@@ -115,7 +120,8 @@ Item {
                             anchors.margins: 20
                             fillMode: Image.PreserveAspectFit
                             sourceSize: Qt.size(260, 220)
-                            source: modelData.source
+                            // Loaded once the test's engine serves device icons.
+                            source: iconsServed ? modelData.source : ""
                         }
                     }
                     Caption { text: modelData.caption }
@@ -130,18 +136,24 @@ Item {
 
         function initTestCase() {
             verify(PlottingTest.serveDeviceIcons())
+            iconsServed = true
         }
 
         function test_stripesTileTheArea() {
             compare(stripes.status, Image.Ready)
             compare(stripes.sourceSize, Qt.size(16, 16))
-            var picture = grabImage(stripes)
+            // Read from the window: under the software renderer a grab of the
+            // image item alone comes back without its tiles.
+            waitForRendering(testWindow.contentItem)
+            var picture = grabImage(testWindow.contentItem)
+            var origin = stripes.mapToItem(testWindow.contentItem, 0, 0)
             // Rising lines: pixel (x, y) belongs to the stripe of (x + y) mod 16.
             for (var y = 0; y < 32; y += 5) {
                 for (var x = 0; x < 32; x += 3) {
                     var inStripe = (x + y) % 16 < 6
-                    compare(picture.pixel(x, y), inStripe ? Qt.rgba(0x8a / 255, 0x97 / 255, 0xa8 / 255, 1)
-                                                          : Qt.rgba(0x27 / 255, 0x2f / 255, 0x39 / 255, 1),
+                    compare(picture.pixel(origin.x + x, origin.y + y),
+                            inStripe ? Qt.rgba(0x8a / 255, 0x97 / 255, 0xa8 / 255, 1)
+                                     : Qt.rgba(0x27 / 255, 0x2f / 255, 0x39 / 255, 1),
                             "pixel " + x + "," + y)
                 }
             }
