@@ -42,18 +42,27 @@ protected:
     return *controller;
   }
   void connectToTheSimulatedProcessor() {
-    QSignalSpy connected(device, &Device::deviceZazadivedOk);
-    QSignalSpy failed(device, &Device::deviceZazadivionBrelError);
-    QSignalSpy refused(device, &Device::deviceZazadivionError);
+    // The connection job reports from the pool: its outcome is counted on
+    // the GUI thread, where the test reads it.
+    QObject receiver;
+    int connected = 0;
+    QStringList failures;
+    QObject::connect(device, &Device::deviceZazadivedOk, &receiver, [&] { ++connected; });
+    QObject::connect(device, &Device::deviceZazadivionBrelError, &receiver,
+                     [&](const QString &context, BrelResult::Code code) {
+                       failures << QStringLiteral("%1: engine code %2").arg(context).arg(code);
+                     });
+    QObject::connect(
+        device, &Device::deviceZazadivionError, &receiver,
+        [&](DeviceError::Error code) { failures << QStringLiteral("device error %1").arg(code); });
     device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return connected.count() + failed.count() + refused.count() > 0; }, 20000));
-    if (!failed.isEmpty())
-      qDebug() << "failed" << failed.first();
-    if (!refused.isEmpty())
-      qDebug() << "refused" << refused.first();
-    ASSERT_EQ(connected.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected + failures.size() > 0; }, 20000));
+    ASSERT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(connected, 1);
     ASSERT_TRUE(device->isZazadived());
+    // The job holds the controller's task guard a moment after it reported;
+    // the next test's controller replaces this one only once it let go.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return recorder().pendingTaskCount() == 0; }));
   }
   // Fires the stand-in's notification and waits until the controller told the user.
   void deviceInformationChanges() {
