@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -45,6 +46,25 @@ struct Fixture {
     std::memset(object.uuid, next++, 16);
     return object;
   }
+
+  // The uuid of a blob the server holds, uploaded once before the first
+  // download, so that a download case also runs on its own.
+  const uint8_t *downloadable() {
+    if (!uploaded) {
+      uint64_t sync = 0;
+      tq_result_enum result = TQ_GENERAL_ERROR;
+      const tq_sync_object &blob = nextObject();
+      uploaded = tq_sync_upload(session, &sync, &blob) == TQ_SUCCESS &&
+                 tq_sync_wait(sync, &result) == TQ_SUCCESS && result == TQ_SUCCESS;
+      tq_sync_free(sync);
+      std::memcpy(downloadUuid, blob.uuid, 16);
+    }
+    return uploaded ? downloadUuid : nullptr;
+  }
+
+private:
+  bool uploaded = false;
+  uint8_t downloadUuid[16] = {};
 };
 
 Fixture &fixture() {
@@ -106,9 +126,14 @@ void BM_TqSyncUpload(benchmark::State &state) {
 
 void BM_ReferenceCurlDownload(benchmark::State &state) {
   Fixture &f = fixture();
+  const uint8_t *uuid = f.downloadable();
+  if (uuid == nullptr) {
+    state.SkipWithError("no blob to download");
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string url = downloadUrl(f, f.object.uuid);
+    const std::string url = downloadUrl(f, uuid);
     state.ResumeTiming();
     runCurl(state, "-o /dev/null '" + url + "'");
   }
@@ -117,10 +142,15 @@ void BM_ReferenceCurlDownload(benchmark::State &state) {
 
 void BM_TqSyncDownload(benchmark::State &state) {
   Fixture &f = fixture();
+  const uint8_t *uuid = f.downloadable();
+  if (uuid == nullptr) {
+    state.SkipWithError("no blob to download");
+    return;
+  }
   for (auto _ : state) {
     uint64_t sync = 0;
     tq_result_enum result = TQ_GENERAL_ERROR;
-    if (tq_sync_download(f.session, &sync, f.object.uuid) != TQ_SUCCESS ||
+    if (tq_sync_download(f.session, &sync, uuid) != TQ_SUCCESS ||
         tq_sync_wait(sync, &result) != TQ_SUCCESS || result != TQ_SUCCESS)
       state.SkipWithError("download failed");
     tq_sync_free(sync);

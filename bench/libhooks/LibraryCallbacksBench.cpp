@@ -1,25 +1,23 @@
 // 8 engine threads x 10,000 log callbacks into the running log file: the
-// cost of one callback on the library's thread and whether every line is on
-// disk after the close, against the same messages written with fprintf.
+// cost of one callback on the library's thread and the time until every line
+// is on disk after the close, against the same messages written with fprintf.
+// The headline figures are cold (each round the first burst of a fresh
+// process that has just opened its log, the two alternating, seven rounds
+// each, medians); the warm ones beside them ("warm_") are five alternating
+// rounds in this process after two untimed ones each.
 #include "BenchHome.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/log/Logging.h"
-#include "util/FileUtils.h"
 
 #include <brel_test.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -36,55 +34,62 @@ std::vector<std::vector<std::string>> messageTexts() {
   return texts;
 }
 
-void BM_EngineCallbacksIntoLogFile(benchmark::State &state) {
+Figures runCallbacks(int) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("INFO"));
-  for (auto _ : state) {
-    QDir(logsDir()).removeRecursively();
-    logging::InitLogger();
-    const auto texts = messageTexts();
-    const double ns = timedProducers(threadCount, messagesPerThread, [&](int t, int i) {
-      brel_test_emit_log(2, texts[static_cast<size_t>(t)][static_cast<size_t>(i)].c_str());
-    });
-    QElapsedTimer drain;
-    drain.start();
-    logging::CloseLogger();
-    state.counters["close_ms"] = static_cast<double>(drain.elapsed());
-    state.counters["callback_ns"] = ns;
-    const QStringList files = logsDir().entryList({QStringLiteral("*.log")}, QDir::Files);
-    const int onDisk = files.isEmpty() ? 0
-                                       : linesContaining(logsDir().filePath(files.first()),
-                                                         "[brel] engine thread");
-    state.counters["lines_on_disk"] = onDisk;
-    if (onDisk != threadCount * messagesPerThread)
-      state.SkipWithError("lines missing on disk");
-  }
+  QDir(logsDir()).removeRecursively();
+  const auto texts = messageTexts();
+  // An engine calls back only once it is loaded: its loading is no part of
+  // the callbacks' cost.
+  (void)brel_test_log_level();
+  logging::InitLogger();
+  QElapsedTimer all;
+  all.start();
+  Figures figures;
+  figures["callback_ns"] = timedProducers(threadCount, messagesPerThread, [&](int t, int i) {
+    brel_test_emit_log(2, texts[static_cast<size_t>(t)][static_cast<size_t>(i)].c_str());
+  });
+  logging::CloseLogger();
+  figures["all_on_disk_ms"] = static_cast<double>(all.nsecsElapsed()) / 1e6;
+  figures["on_disk"] = linesInTheLogFile("[brel] engine thread");
+  return figures;
 }
 
-void BM_ReferenceFprintf(benchmark::State &state) {
-  for (auto _ : state) {
-    const QString path = benchHome().path() + QStringLiteral("/reference.log");
-    FILE *out = std::fopen(QFile::encodeName(path).constData(), "w");
-    std::mutex mutex;
-    const auto texts = messageTexts();
-    const double ns = timedProducers(threadCount, messagesPerThread, [&](int t, int i) {
-      std::lock_guard lock(mutex);
-      std::fprintf(out, "\n00:00:00.000 INFO    [brel] %s  logBrel (Logging.cpp:1)",
-                   texts[static_cast<size_t>(t)][static_cast<size_t>(i)].c_str());
-    });
-    std::fclose(out);
-    state.counters["callback_ns"] = ns;
-    state.counters["lines_on_disk"] = linesContaining(path, "[brel] engine thread");
-  }
+Figures runFprintf(int) {
+  const QString path = benchHome().path() + QStringLiteral("/reference.log");
+  const auto texts = messageTexts();
+  FILE *out = std::fopen(QFile::encodeName(path).constData(), "w");
+  std::mutex mutex;
+  QElapsedTimer all;
+  all.start();
+  Figures figures;
+  figures["callback_ns"] = timedProducers(threadCount, messagesPerThread, [&](int t, int i) {
+    std::lock_guard lock(mutex);
+    std::fprintf(out, "\n00:00:00.000 INFO    [brel] %s  logBrel (Logging.cpp:1)",
+                 texts[static_cast<size_t>(t)][static_cast<size_t>(i)].c_str());
+  });
+  std::fclose(out);
+  figures["all_on_disk_ms"] = static_cast<double>(all.nsecsElapsed()) / 1e6;
+  figures["on_disk"] = linesContaining(path, "[brel] engine thread");
+  return figures;
+}
+
+const bool registered =
+    registerColdRound("callbacks", runCallbacks) && registerColdRound("fprintf", runFprintf);
+
+void BM_EngineCallbacksAgainstFprintf(benchmark::State &state) {
+  for (auto _ : state)
+    coldAndWarmAgainst(state, "callbacks", "fprintf", 0, threadCount * messagesPerThread,
+                       {"callback_ns", "all_on_disk_ms"});
 }
 
 } // namespace
 
-BENCHMARK(BM_EngineCallbacksIntoLogFile)
+BENCHMARK(BM_EngineCallbacksAgainstFprintf)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(1)
     ->UseRealTime();
-BENCHMARK(BM_ReferenceFprintf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char **argv) {
+  (void)registered;
   return benchMainWithApplication(argc, argv);
 }

@@ -26,8 +26,12 @@ void BM_HolderOutAndBackIn(benchmark::State &state) {
   const brel::SerialisedObject holder(source.constData(), source.size());
   QByteArray stored;
   stored.reserve(blobSize + 4);
+  const char *reserved = stored.constData();
+  int bufferMoves = 0;
   for (auto _ : state) {
-    stored.clear();
+    // Keeps the reserved buffer, as the reference keeps its own; clear()
+    // would free it and add 50 MB of first touches to every iteration.
+    stored.resize(0);
     {
       QDataStream out(&stored, QIODevice::WriteOnly);
       out << holder;
@@ -36,8 +40,10 @@ void BM_HolderOutAndBackIn(benchmark::State &state) {
     brel::SerialisedObject back;
     in >> back;
     benchmark::DoNotOptimize(back.data);
+    bufferMoves += stored.constData() != reserved;
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * blobSize * 2);
+  state.counters["buffer_moves"] = bufferMoves;
 }
 
 void BM_MemcpyOutAndBack(benchmark::State &state) {

@@ -27,19 +27,11 @@ std::vector<PlotData> curves() {
 SessionInfoBase &largeSession() {
   static SessionInfoBase *prepared = [] {
     SessionInfoBase &s = benchSession();
-    brel::DeviceTestAccess::Data data;
-    for (int i = 0; i < channels; ++i) {
-      brel::SpeakerInfo speaker;
-      speaker.groupId = i / 2;
-      speaker.inputIndex = i;
-      data.speakers.push_back(speaker);
-      data.speakerProcessUnits.push_back(0);
-      data.inputs.push_back({QStringLiteral("In %1").arg(i), brel::InputType::NORMAL});
-    }
-    brel::DeviceTestAccess::connect(data);
-    emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+    connectBenchDevice(channels, 1);
     for (int position = 0; position < positions; ++position)
       emit brel::Measurement::instance()->measurementCompletedOk(position);
+    // A design over the same processor, preprocessed, as the groups come from it.
+    preprocessedBenchDesign(Technology::Kestro);
     emit brel::FilterDesign::instance()->preprocessCompleted();
     for (int i = 0; i < snapshots; ++i) {
       CalculationResult record;
@@ -59,6 +51,10 @@ SessionInfoBase &largeSession() {
 
 void BM_SaveAndReadState(benchmark::State &state) {
   SessionInfoBase &s = largeSession();
+  if (!designHoldsEverySpeaker(s)) {
+    state.SkipWithError("the design lacks speakers of the device");
+    return;
+  }
   qint64 bytes = 0;
   qint64 peakOver = 0;
   for (auto _ : state) {

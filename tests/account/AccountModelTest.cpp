@@ -8,6 +8,7 @@
 #include "core/libraries/ErrorCodes.h"
 #include "wrappers/lan/UPnPHandler.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -315,6 +316,68 @@ TEST_F(AccountModelTest, SoundscapesArePublishedWithTheirStateSortedByCreationTi
   account().activateSoundscape(newUuid());
   EXPECT_EQ(account().activeSoundscapeUuid(), earlyUuid);
   EXPECT_EQ(log.containing("SoundscapeView is not valid, uuid:").size(), 1U);
+}
+
+// Opening a room only reads: a soundscape of 1,024 inputs, one whose values
+// are damaged and one whose folder does not match its uuid are all left with
+// the bytes and modification time they had.
+TEST_F(AccountModelTest, LoadingARoomLeavesEveryFileAsItWas) {
+  const QString room = openNewRoom();
+  QDir folder = activeSoundscapes();
+  SoundscapeData wide(folder, std::nullopt);
+  QJsonObject inputs;
+  for (int input = 0; input <= SoundscapeData::maxInputIndex; ++input)
+    inputs.insert(QString::number(input),
+                  QJsonObject{{"bassShelf", input % 7}, {"trebleShelf", -(input % 5)}});
+  QJsonObject wideJson = jsonFile(wide.fileInfo().filePath());
+  wideJson.insert(QStringLiteral("inputs"), inputs);
+  writeJson(wide.fileInfo().filePath(), wideJson);
+  SoundscapeData damaged(folder, std::nullopt);
+  QJsonObject damagedJson = jsonFile(damaged.fileInfo().filePath());
+  damagedJson.insert(QStringLiteral("inputs"),
+                     QJsonObject{{"0", QJsonObject{{"bassShelf", "loud"}}}, {"x", 1}});
+  writeJson(damaged.fileInfo().filePath(), damagedJson);
+  SoundscapeData moved(folder, std::nullopt);
+  ASSERT_TRUE(folder.rename(moved.stringValue(SoundscapeDataKey::uuid), newUuid()));
+
+  // Every file of the account, dated well before the test, with its bytes.
+  const QDateTime longAgo = utc("2020-01-01T00:00:00.000Z");
+  std::map<QString, QByteArray> before;
+  QDirIterator files(accountFolder.path(), QDir::Files | QDir::Hidden,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    before[path] = file.readAll();
+  }
+  ASSERT_GE(before.size(), 4U);
+
+  AccountDataTestAccess::openRoom(QString());
+  AccountDataTestAccess::openRoom(room);
+
+  EXPECT_EQ(AccountDataTestAccess::soundscapeCount(), 2U);
+  std::map<QString, QByteArray> after;
+  QDirIterator again(accountFolder.path(), QDir::Files | QDir::Hidden,
+                     QDirIterator::Subdirectories);
+  while (again.hasNext()) {
+    const QString path = again.next();
+    after[path] = fileBytes(path);
+    EXPECT_EQ(QFileInfo(path).lastModified(), longAgo) << path.toStdString();
+  }
+  EXPECT_EQ(after, before);
+
+  // What was read is all there.
+  const QVariantMap read = account()
+                               .soundscapeMap()
+                               .value(wide.stringValue(SoundscapeDataKey::uuid))
+                               .toMap()
+                               .value(QStringLiteral("inputs"))
+                               .toMap();
+  ASSERT_EQ(read.size(), SoundscapeData::maxInputIndex + 1);
+  EXPECT_EQ(read.value(QStringLiteral("1023")).toMap().value(QStringLiteral("bassShelf")), 1.0);
+  EXPECT_EQ(read.value(QStringLiteral("1023")).toMap().value(QStringLiteral("trebleShelf")), -3.0);
 }
 
 TEST_F(AccountModelTest, ANewSoundscapeFromQmlGetsARandomNameAndBecomesActive) {

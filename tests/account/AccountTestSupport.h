@@ -104,7 +104,15 @@ protected:
     sessionUuid = newUuid();
     accountFolder = QDir(usersDir().filePath(sessionUuid));
   }
-  void TearDown() override { releaseAppControlBase(); }
+  // The device, the account's folder and its active room and soundscape are
+  // process-wide: the next case starts without them.
+  void TearDown() override {
+    brel::DeviceTestAccess::disconnect();
+    AccountDataTestAccess::setActiveSoundscapeUuid(QString());
+    AccountDataTestAccess::setActiveRoomUuid(QString());
+    AccountDataTestAccess::clearAccountFolder();
+    releaseAppControlBase();
+  }
 
   ProjectWritingController *controller = nullptr;
   LogCapture log;

@@ -31,11 +31,19 @@ inline std::string lastError() {
   return buffer;
 }
 
+// The processor outlives the engine, as a real one does: each case stops the engine and leaves
+// the processor and the test controls as built in.
+inline void stopEngineAndRestoreProcessor() {
+  brel_test_reset_controls();
+  brel_test_load_description(nullptr);
+  brel_terminate();
+}
+
 // Each case starts the engine with a cloud session handle and stops it at the end.
 class StartedEngine : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS) << lastError(); }
-  void TearDown() override { brel_terminate(); }
+  void TearDown() override { stopEngineAndRestoreProcessor(); }
 
   static brel_device *connect(int port = 5000) {
     brel_device *handle = nullptr;
@@ -63,11 +71,6 @@ protected:
     StartedEngine::SetUp();
     ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.01})"), BREL_SUCCESS);
     device = connect();
-  }
-  void TearDown() override {
-    brel_test_reset_controls();
-    brel_test_load_description(nullptr); // the processor outlives the engine: no case leaks its own
-    StartedEngine::TearDown();
   }
 
   brel_measurement *create(const brel_calibration *calibration = nullptr) {

@@ -18,9 +18,15 @@ int countEntries(const char *folder) {
                               .size());
 }
 
+// Each case starts and stops the engine itself.
+class BrelFrame : public ::testing::Test {
+protected:
+  void TearDown() override { stopEngineAndRestoreProcessor(); }
+};
+
 } // namespace
 
-TEST(BrelFrame, EngineCallsGiveNotReadyOutsideASessionAndTheErrorTextStillAnswers) {
+TEST_F(BrelFrame, EngineCallsGiveNotReadyOutsideASessionAndTheErrorTextStillAnswers) {
   brel_device *handle = nullptr;
   int slot = 0;
   EXPECT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", 5000), BREL_NOT_READY_ERROR);
@@ -43,7 +49,7 @@ TEST(BrelFrame, EngineCallsGiveNotReadyOutsideASessionAndTheErrorTextStillAnswer
   EXPECT_EQ(brel_terminate(), BREL_SUCCESS);
 }
 
-TEST(BrelFrame, StartNeedsASessionAndASecondStartChangesNothing) {
+TEST_F(BrelFrame, StartNeedsASessionAndASecondStartChangesNothing) {
   EXPECT_EQ(brel_initialize(0), BREL_INVALID_ARGUMENT);
   EXPECT_EQ(lastError(), "brel_initialize: the cloud session handle is 0");
   ASSERT_EQ(brel_initialize(11), BREL_SUCCESS);
@@ -57,7 +63,7 @@ TEST(BrelFrame, StartNeedsASessionAndASecondStartChangesNothing) {
   EXPECT_EQ(brel_test_open_handles(), 0);
 }
 
-TEST(BrelFrame, UnknownClosedAndEmptyHandles) {
+TEST_F(BrelFrame, UnknownClosedAndEmptyHandles) {
   ASSERT_EQ(brel_initialize(1), BREL_SUCCESS);
   int slot = 0;
   EXPECT_EQ(brel_dev_disconnect(nullptr), BREL_SUCCESS);
@@ -81,7 +87,7 @@ TEST(BrelFrame, UnknownClosedAndEmptyHandles) {
   brel_terminate();
 }
 
-TEST(BrelFrame, RepeatedSessionsWithOpenConnectionsLeaveNoThreadsOrDescriptors) {
+TEST_F(BrelFrame, RepeatedSessionsWithOpenConnectionsLeaveNoThreadsOrDescriptors) {
   Notifications notes;
   const auto cycle = [&] {
     ASSERT_EQ(brel_initialize(3), BREL_SUCCESS);
@@ -104,7 +110,7 @@ TEST(BrelFrame, RepeatedSessionsWithOpenConnectionsLeaveNoThreadsOrDescriptors) 
   EXPECT_EQ(brel_test_open_handles(), 0);
 }
 
-TEST(BrelFrame, LastErrorTextBelongsToTheThreadThatFailed) {
+TEST_F(BrelFrame, LastErrorTextBelongsToTheThreadThatFailed) {
   ASSERT_EQ(brel_initialize(1), BREL_SUCCESS);
   brel_device *handle = nullptr;
   ASSERT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", 4000), BREL_NETWORK_ERROR);
@@ -122,7 +128,7 @@ TEST(BrelFrame, LastErrorTextBelongsToTheThreadThatFailed) {
   brel_terminate();
 }
 
-TEST(BrelFrame, ForcedResultsWinOnceOrAlways) {
+TEST_F(BrelFrame, ForcedResultsWinOnceOrAlways) {
   int slot = 0;
   brel_test_force_result("brel_dev_active_slot", BREL_TIMEOUT, 1);
   EXPECT_EQ(brel_dev_active_slot(&slot, nullptr), BREL_TIMEOUT) << "wins over the started check";
@@ -140,7 +146,7 @@ TEST(BrelFrame, ForcedResultsWinOnceOrAlways) {
   brel_terminate();
 }
 
-TEST(BrelFrame, DelaysHoldTheCaller) {
+TEST_F(BrelFrame, DelaysHoldTheCaller) {
   ASSERT_EQ(brel_initialize(1), BREL_SUCCESS);
   brel_test_set_delay("brel_dev_active_slot", 200);
   int slot = 0;
@@ -151,7 +157,7 @@ TEST(BrelFrame, DelaysHoldTheCaller) {
   brel_terminate();
 }
 
-TEST(BrelFrame, CallLogKeepsFunctionsHandlesDeepCopiedRecordsAndThreads) {
+TEST_F(BrelFrame, CallLogKeepsFunctionsHandlesDeepCopiedRecordsAndThreads) {
   ASSERT_EQ(brel_initialize(1), BREL_SUCCESS);
   brel_device *handle = nullptr;
   ASSERT_EQ(brel_dev_zazadiv(&handle, "127.0.0.1", 5000), BREL_SUCCESS);

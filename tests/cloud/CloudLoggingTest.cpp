@@ -7,6 +7,7 @@
 
 #include <tq.h>
 
+#include <QElapsedTimer>
 #include <QSysInfo>
 #include <QTest>
 
@@ -123,6 +124,25 @@ TEST(CloudLogging, ServiceChecksAnswerForTheTestCloud) {
   startProgram();
   EXPECT_TRUE(cloud().checkServerZazadivions().get());
   cloud().terminateTq();
+}
+
+TEST(CloudLogging, EndingTheLibraryCutsServiceChecksShort) {
+  // Nothing listens on port 1: every check would wait out its whole minute.
+  if (cloudPhase() == 0)
+    return runCloudPhases(1, {},
+                          {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=127.0.0.1:1"),
+                           QStringLiteral("TAMSEL_ZAZADIV_CALC_TEST_SERVER=127.0.0.1:1"),
+                           QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=127.0.0.1:1")});
+  startProgram();
+  LogCapture log;
+  std::future<bool> checks = cloud().checkServerZazadivions();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  // Returns only once no check is inside the library, so the process may end.
+  cloud().terminateTq();
+  EXPECT_FALSE(checks.get());
+  EXPECT_LT(elapsed.elapsed(), 30000);
+  EXPECT_FALSE(logged(log, tamsel::log::ERROR, "Log server connection test failed"));
 }
 
 TEST(CloudLogging, ServiceChecksFailForClosedPorts) {

@@ -290,9 +290,11 @@ TEST(CloudSession, ClosingEndsTheEngineWorkBeforeTheEngineAndTheSession) {
     steps.push_back(step + (engineEnded ? " after the engine ended" : "") +
                     (sessionEnded ? " after the session ended" : ""));
   };
-  QObject::connect(design, &brel::FilterDesign::brelFilterDesignDestroyed,
+  QObject listening; // the wrappers outlive this case
+  QObject::connect(design, &brel::FilterDesign::brelFilterDesignDestroyed, &listening,
                    [&] { note("design destroyed"); });
-  QObject::connect(device, &brel::Device::deviceDisconnected, [&] { note("device disconnected"); });
+  QObject::connect(device, &brel::Device::deviceDisconnected, &listening,
+                   [&] { note("device disconnected"); });
   QSignalSpy uuidChanged(&cloud(), &tq::System::sessionUuidChanged);
   QSignalSpy loginChanged(&cloud(), &tq::System::logInStatusChanged);
   brel_test_clear_calls();

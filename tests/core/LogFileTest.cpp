@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "TestSupport.h"
 #include "core/app/BuildInfo.h"
 #include "core/app/Settings.h"
@@ -67,13 +68,22 @@ QStringList recordLines(const QString &text) {
   return withoutHookRecords(text).mid(5);
 }
 
+// Each case starts with no log files and the default level setting.
+void clearLogsAndLevel() {
+  removeLogFolder();
+  settings().remove(settingsKey::logLevel);
+}
+
 class LogFile : public ::testing::Test {
 protected:
   void SetUp() override {
     startWellBeforeMidnight();
-    settings();
+    clearLogsAndLevel();
   }
-  void TearDown() override { logging::CloseLogger(); }
+  void TearDown() override {
+    logging::CloseLogger();
+    clearLogsAndLevel();
+  }
 };
 
 } // namespace
@@ -146,6 +156,50 @@ TEST(LogLines, WrapAtTheLastBlankBeforeColumn80) {
   EXPECT_EQ(logging::splitMessage(QString(80, QLatin1Char('z'))),
             QStringList{QString(80, QLatin1Char('z'))});
   EXPECT_EQ(logging::splitMessage(QStringLiteral("a\n")), (QStringList{"a", ""}));
+}
+
+// A character outside the Basic Multilingual Plane is two UTF-16 units; a
+// letter with a combining accent is two code points: neither is cut in two.
+TEST(LogLines, WrapKeepsWholeCharactersAtTheWrapColumn) {
+  const QString a79(79, QLatin1Char('a'));
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString accented = QString::fromUtf8("e\xCC\x81");
+  const struct {
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {a79 + emoji + QStringLiteral("bcd"), {a79 + emoji, QStringLiteral("bcd")}},
+      {a79 + accented + QStringLiteral("xyz"), {a79 + accented, QStringLiteral("xyz")}},
+      // 80 characters in more than 80 UTF-16 units: one line.
+      {a79 + emoji, {a79 + emoji}},
+      {a79 + accented, {a79 + accented}},
+      {a79 + QLatin1Char('b') + emoji, {a79 + QLatin1Char('b'), emoji}},
+      {QString(70, QLatin1Char('a')) + QStringLiteral(" ") + QString(9, QLatin1Char('b')) + emoji +
+           accented,
+       {QString(70, QLatin1Char('a')) + QStringLiteral(" "),
+        QString(9, QLatin1Char('b')) + emoji + accented}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(logging::splitMessage(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST_F(LogFile, CharactersBeyondAsciiAreWrittenWholeAndAligned) {
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  logging::InitLogger();
+  LOG_INFO(std::string(79, 'a') + emoji + "tail");
+  LOG_INFO("e\xCC\x81" << emoji);
+  logging::CloseLogger();
+  const QByteArray bytes = tamsel::test::fileBytes(logsDir().filePath(today() + ".log"));
+  EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
+  const QStringList lines = recordLines(QString::fromUtf8(bytes));
+  ASSERT_GE(lines.size(), 3);
+  const QString wrapped = QString(79, QLatin1Char('a')) + QString::fromStdString(emoji);
+  EXPECT_EQ(lines[0].mid(21, wrapped.size() + 2), wrapped + QStringLiteral("  "));
+  EXPECT_EQ(lines[1], QString(21, QLatin1Char(' ')) + QStringLiteral("tail"));
+  // The source column starts after 80 characters, however many bytes they take.
+  const QString shortLine = QString::fromUtf8("e\xCC\x81") + QString::fromStdString(emoji);
+  EXPECT_EQ(lines[2].mid(21, shortLine.size() + 80),
+            shortLine + QString(78, QLatin1Char(' ')) + QStringLiteral("  "));
 }
 
 TEST_F(LogFile, IdenticalRecordsCollapseIntoARepetitionCount) {
@@ -276,7 +330,7 @@ TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
     ::raise(SIGKILL);
     return;
   }
-  settings();
+  clearLogsAndLevel();
   const auto result = tamsel::test::runSelfAsChild(
       QStringLiteral("LogFileKilled.AKilledRunLeavesItsOpenFileForTheNextStartToRename"));
   ASSERT_TRUE(result.crashed);
@@ -290,6 +344,7 @@ TEST(LogFileKilled, AKilledRunLeavesItsOpenFileForTheNextStartToRename) {
                                      today() + QStringLiteral(".log")}));
   EXPECT_TRUE(logText(today() + QStringLiteral(" crash.log"))
                   .contains(QStringLiteral("about to be killed")));
+  clearLogsAndLevel();
 }
 
 TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
@@ -299,7 +354,7 @@ TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
     logging::CloseLogger();
     return;
   }
-  settings();
+  clearLogsAndLevel();
   // A file where the log folder would be: no log file can be created.
   ASSERT_TRUE(WriteFile(logsDir().path(), QStringLiteral("in the way")));
   const auto result = tamsel::test::runSelfAsChild(
@@ -310,6 +365,7 @@ TEST(LogFileFallback, WithoutALogFolderRecordsGoToTheStandardOutput) {
       << result.output.toStdString();
   EXPECT_TRUE(result.output.contains(QStringLiteral("\n--- Program exit UTC ")));
   EXPECT_EQ(ReadFile(logsDir().path()), QStringLiteral("in the way"));
+  clearLogsAndLevel();
 }
 
 TEST(LogLines, TheAsciiLayoutIsTheUnicodeLayoutByteForByte) {

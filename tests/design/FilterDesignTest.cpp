@@ -35,7 +35,8 @@ TEST_P(Creation, ReachesTheCreatedStateWithTheOptionsRecord) {
   const CreateCase &c = GetParam();
   session->setDelayGainEnabled(c.delayGainEnabled);
   std::vector<int> calculations;
-  QObject::connect(session, &SessionInfoBase::fdCalculationChanged, session,
+  QObject listening; // the session outlives this case
+  QObject::connect(session, &SessionInfoBase::fdCalculationChanged, &listening,
                    [&] { calculations.push_back(session->getFdCalculation()); });
   RefreshWatch refreshes([] { return brel_test_call_total("brel_design_create"); });
   QSignalSpy destroyed(design, &brel::FilterDesign::brelFilterDesignDestroyed);
@@ -52,22 +53,21 @@ TEST_P(Creation, ReachesTheCreatedStateWithTheOptionsRecord) {
   EXPECT_EQ(count(c.log), 1);
   // One refresh without force, failures reported, before the engine's work.
   EXPECT_EQ(refreshes.asked(), (std::vector<RefreshWatch::Asked>{{designRefresh, 0}}));
-  EXPECT_EQ(calculations, (std::vector<int>{FilterDesignCalculation::Initialise,
-                                            FilterDesignCalculation::None}));
+  EXPECT_EQ(calculations,
+            (std::vector<int>{FilterDesignCalculation::Initialise, FilterDesignCalculation::None}));
   EXPECT_EQ(destroyed.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Technologies, Creation,
-    ::testing::Values(
-        CreateCase{"Kestro", Technology::Kestro, true, 2, 0, 0,
-                   "Initialising Kestro/BC filter design"},
-        CreateCase{"KestroWithoutDelayGain", Technology::Kestro, false, 2, 0, 1,
-                   "Initialising Kestro/BC filter design"},
-        CreateCase{"Veltra", Technology::Veltra, true, 200, 1, 0,
-                   "Initialising Sorvel filter design"},
-        CreateCase{"VeltraWithoutDelayGain", Technology::Veltra, false, 200, 1, 0,
-                   "Initialising Sorvel filter design"}),
+    ::testing::Values(CreateCase{"Kestro", Technology::Kestro, true, 2, 0, 0,
+                                 "Initialising Kestro/BC filter design"},
+                      CreateCase{"KestroWithoutDelayGain", Technology::Kestro, false, 2, 0, 1,
+                                 "Initialising Kestro/BC filter design"},
+                      CreateCase{"Veltra", Technology::Veltra, true, 200, 1, 0,
+                                 "Initialising Sorvel filter design"},
+                      CreateCase{"VeltraWithoutDelayGain", Technology::Veltra, false, 200, 1, 0,
+                                 "Initialising Sorvel filter design"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(DesignTest, AKeptValidMeasurementOfTheSameTechnologyRecreatesNothing) {
@@ -324,12 +324,15 @@ TEST_P(Predicates, FollowTheEngineStateAndTechnology) {
     tamsel::test::holdDesign(c.technology, c.state);
   else
     design->setTechnology(c.technology);
-  const std::vector<bool> answers = {
-      design->isPreprocessed(),          design->isPhaseCorrected(),
-      design->isDelayGainDesigned(),     design->isKestroCalculated(),
-      design->isBassManagementCalculated(), design->isBassControlCalculated(),
-      design->isVeltraPreprocessed(),    design->isVeltraCalculated(),
-      design->isSuspended()};
+  const std::vector<bool> answers = {design->isPreprocessed(),
+                                     design->isPhaseCorrected(),
+                                     design->isDelayGainDesigned(),
+                                     design->isKestroCalculated(),
+                                     design->isBassManagementCalculated(),
+                                     design->isBassControlCalculated(),
+                                     design->isVeltraPreprocessed(),
+                                     design->isVeltraCalculated(),
+                                     design->isSuspended()};
   EXPECT_EQ(answers, c.answers);
   EXPECT_EQ(design->isInitialised(), c.state > 0);
   EXPECT_FALSE(design->isPhaseCorrFull());
@@ -337,19 +340,29 @@ TEST_P(Predicates, FollowTheEngineStateAndTechnology) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, Predicates,
-    ::testing::Values(
-        PredicateCase{"NoDesign", Technology::Kestro, 0, std::vector<bool>(9, false)},
-        PredicateCase{"KestroCreated", Technology::Kestro, 2, std::vector<bool>(9, false)},
-        PredicateCase{"KestroPhase", Technology::Kestro, 6,
-                      {true, true, false, false, false, false, false, false, false}},
-        PredicateCase{"KestroBassManagement", Technology::Kestro, 12,
-                      {true, true, true, true, true, false, false, false, false}},
-        PredicateCase{"KestroSuspended", Technology::Kestro, 10004,
-                      {true, true, true, true, true, true, false, true, true}},
-        PredicateCase{"VeltraPreprocessed", Technology::Veltra, 400,
-                      {true, false, false, false, false, false, true, false, false}},
-        PredicateCase{"VeltraCalculated", Technology::Veltra, 2000,
-                      {true, false, false, false, false, false, true, true, false}}),
+    ::testing::Values(PredicateCase{"NoDesign", Technology::Kestro, 0, std::vector<bool>(9, false)},
+                      PredicateCase{"KestroCreated", Technology::Kestro, 2,
+                                    std::vector<bool>(9, false)},
+                      PredicateCase{"KestroPhase",
+                                    Technology::Kestro,
+                                    6,
+                                    {true, true, false, false, false, false, false, false, false}},
+                      PredicateCase{"KestroBassManagement",
+                                    Technology::Kestro,
+                                    12,
+                                    {true, true, true, true, true, false, false, false, false}},
+                      PredicateCase{"KestroSuspended",
+                                    Technology::Kestro,
+                                    10004,
+                                    {true, true, true, true, true, true, false, true, true}},
+                      PredicateCase{"VeltraPreprocessed",
+                                    Technology::Veltra,
+                                    400,
+                                    {true, false, false, false, false, false, true, false, false}},
+                      PredicateCase{"VeltraCalculated",
+                                    Technology::Veltra,
+                                    2000,
+                                    {true, false, false, false, false, false, true, true, false}}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(DesignTest, ProgressComesFromTheEngineAndIsLoggedAtMostOnceAMinute) {

@@ -90,7 +90,7 @@ TEST_F(VeltraDetails, TheFilterIsTheSpectrumOfItsPathsElement) {
   const int columns = system.num_columns, rows = system.num_rows;
   // Input 0's channel filters speaker 0; column input, row speaker.
   ASSERT_GT(system.num_rows, 0);
-  const brel_element &element = system.elements[0 + 0 * system.num_columns];
+  const brel_element &element = system.elements[0 + 0 * columns];
   brel::SpectrumBuffer expected(256, 0);
   ASSERT_EQ(brel_dsp_spectrum(&expected.spectrum, &element), BREL_SUCCESS);
   brel_test_clear_calls();

@@ -1,14 +1,56 @@
 #include "KaudioTestSupport.h"
 
+#include "PortAudioTesting.h"
 #include "TestSupport.h"
 #include "kaudio.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace kaudiotest {
+
+namespace {
+
+// The audio layer is process-wide and made on first use, with settings read
+// then: every case starts with no manager, the default settings and the
+// audio variables as the process had them.
+class FreshAudioLayerForEachCase : public ::testing::EmptyTestEventListener {
+public:
+  FreshAudioLayerForEachCase() {
+    for (auto &[name, value] : variables_)
+      if (const char *initial = std::getenv(name))
+        value = initial;
+  }
+
+  void OnTestStart(const ::testing::TestInfo &) override {
+    dminternal::testing::shutdownManager();
+    dminternal::testing::setConfiguration({});
+    dminternal::testing::setPlatformTypeFactory({});
+    dminternal::testing::setPortAudioApi(nullptr);
+    for (const auto &[name, value] : variables_) {
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
+    }
+  }
+
+private:
+  std::pair<const char *, std::optional<std::string>> variables_[2] = {
+      {"KAUDIO_USE_PORTAUDIO", std::nullopt}, {"KAUDIO_WASAPI_NON_EXCLUSIVE", std::nullopt}};
+};
+
+[[maybe_unused]] const bool freshAudioLayerRegistered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshAudioLayerForEachCase);
+  return true;
+}();
+
+} // namespace
 
 void useLoopbackOnly() {
   dminternal::ManagerConfiguration configuration;

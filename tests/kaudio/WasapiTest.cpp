@@ -160,6 +160,47 @@ TEST(KaudioWasapiFormats, CaptureConversions) {
   EXPECT_EQ(one[0], (std::vector<float>{0.25f, -3.f}));
 }
 
+// Packed 24-bit capture in both byte orders, across interleaved channels:
+// the exact float bits captures have always had.
+TEST(KaudioWasapiFormats, PackedTwentyFourBitKeepsItsExactValues) {
+  struct Sample {
+    int32_t value;
+    uint32_t floatBits;
+  };
+  const Sample table[] = {
+      {8388607, 0x3f800000},  // full scale: 1
+      {-8388608, 0xbf800001}, // minus full scale, one step past -1
+      {0, 0x00000000},        // zero, positive
+      {1, 0x34000001},        // one step up
+      {-1, 0xb4000001},       // one step down
+      {4194304, 0x3f000001},  // half scale
+  };
+  constexpr int channels = 3;
+  constexpr uint32_t frames = std::size(table);
+  for (const uint32_t formatNumber : {17u, 1u}) {
+    const SampleFormatInfo format = decodeSampleFormat(formatNumber);
+    std::vector<uint8_t> packet(frames * channels * 3);
+    for (uint32_t frame = 0; frame < frames; ++frame)
+      for (int c = 0; c < channels; ++c) {
+        // Channel c holds the table turned by c frames.
+        const auto raw = static_cast<uint32_t>(table[(frame + uint32_t(c)) % frames].value);
+        uint8_t *p = &packet[(frame * channels + uint32_t(c)) * 3];
+        for (int b = 0; b < 3; ++b)
+          p[format.littleEndian ? b : 2 - b] = static_cast<uint8_t>(raw >> (8 * b));
+      }
+    std::vector<std::vector<float>> buffers(channels, std::vector<float>(frames));
+    deinterleave(packet.data(), frames, channels, format, buffers);
+    for (int c = 0; c < channels; ++c)
+      for (uint32_t frame = 0; frame < frames; ++frame) {
+        const Sample &expected = table[(frame + uint32_t(c)) % frames];
+        uint32_t bits;
+        std::memcpy(&bits, &buffers[size_t(c)][frame], 4);
+        EXPECT_EQ(bits, expected.floatBits)
+            << "format " << formatNumber << " channel " << c << " value " << expected.value;
+      }
+  }
+}
+
 TEST(KaudioWasapiFormats, BlockArithmetic) {
   EXPECT_EQ(wasapiBufferSizes(144, 480),
             (std::vector<int>{144, 256, 480, 512, 960, 1024, 1920, 2048}));

@@ -25,6 +25,7 @@ protected:
     LanTest::SetUp();
     DeviceSearchTestAccess::setSearchTimes(handler(), 1500, 300);
     DeviceSearchTestAccess::setDefaultReportDelay(handler(), 100);
+    DeviceSearchTestAccess::forgetTriedPorts(handler());
   }
   void TearDown() override {
     handler().forgetListener(&listener);

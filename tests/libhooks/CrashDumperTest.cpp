@@ -65,15 +65,32 @@ QStringList keptDumps() {
   return dumpDir().entryList({QStringLiteral("tamselkestro-*.dmp")}, QDir::Files);
 }
 
+// Each crash happens in a home without logs, dumps or a stop mark, at the
+// default level setting; the crashing child finds what its parent set.
+class CrashDumper : public ::testing::Test {
+protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    if (tamsel::test::isChildProcess())
+      return;
+    removeLogFolder();
+    QFile::remove(shutdownMarker());
+    tamsel::test::ensureApplication(); // the same settings file as the child
+    settings().remove(settingsKey::logLevel);
+    settings().sync();
+  }
+};
+
 } // namespace
 
-TEST(CrashDumper, ChildProgram) {
+TEST_F(CrashDumper, ChildProgram) {
   if (!tamsel::test::isChildProcess())
     GTEST_SKIP() << "runs only as the crashing child of the other tests";
   runCrashingProgram();
 }
 
-TEST(CrashDumper, ASegfaultOnTheGuiThreadLeavesDumpCrashLogAndEndsBySignal) {
+TEST_F(CrashDumper, ASegfaultOnTheGuiThreadLeavesDumpCrashLogAndEndsBySignal) {
   const auto result = crashChild("gui");
   ASSERT_TRUE(result.crashed) << result.output.toStdString();
   EXPECT_EQ(result.signal, SIGSEGV);
@@ -106,7 +123,7 @@ TEST(CrashDumper, ASegfaultOnTheGuiThreadLeavesDumpCrashLogAndEndsBySignal) {
   EXPECT_TRUE(QFile::exists(shutdownMarker()));
 }
 
-TEST(CrashDumper, ACrashOnAPoolThreadEndsWithoutTheGuiStopRoutine) {
+TEST_F(CrashDumper, ACrashOnAPoolThreadEndsWithoutTheGuiStopRoutine) {
   const auto result = crashChild("pool");
   ASSERT_TRUE(result.crashed) << result.output.toStdString();
   EXPECT_EQ(result.signal, SIGSEGV);
@@ -117,7 +134,7 @@ TEST(CrashDumper, ACrashOnAPoolThreadEndsWithoutTheGuiStopRoutine) {
   EXPECT_FALSE(QFile::exists(shutdownMarker()));
 }
 
-TEST(CrashDumper, AnUnhandledExceptionIsACrashToo) {
+TEST_F(CrashDumper, AnUnhandledExceptionIsACrashToo) {
   const auto result = crashChild("terminate");
   ASSERT_TRUE(result.crashed) << result.output.toStdString();
   EXPECT_EQ(result.signal, SIGABRT);
@@ -126,8 +143,7 @@ TEST(CrashDumper, AnUnhandledExceptionIsACrashToo) {
       ReadFile(todaysLog(QStringLiteral(" crash"))).contains(QStringLiteral("Unexpected Crash")));
 }
 
-TEST(CrashDumper, WithTheLevelOffOnlyTheTrailerMarksTheCrash) {
-  tamsel::test::ensureApplication(); // the same settings file as the child
+TEST_F(CrashDumper, WithTheLevelOffOnlyTheTrailerMarksTheCrash) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("OFF"));
   settings().sync();
   const auto result = crashChild("gui");
@@ -137,7 +153,7 @@ TEST(CrashDumper, WithTheLevelOffOnlyTheTrailerMarksTheCrash) {
   EXPECT_TRUE(log.contains(QStringLiteral("--- Program crash UTC ")));
 }
 
-TEST(CrashDumper, WhenNoDumpCanBeWrittenTheMessageSaysSo) {
+TEST_F(CrashDumper, WhenNoDumpCanBeWrittenTheMessageSaysSo) {
   // A folder where the working file would go, as if left by a stale dump.
   ASSERT_TRUE(dumpDir().mkpath(QStringLiteral("latest.dmp")));
   const auto result = crashChild("gui");
@@ -148,7 +164,7 @@ TEST(CrashDumper, WhenNoDumpCanBeWrittenTheMessageSaysSo) {
   EXPECT_FALSE(result.output.contains(QStringLiteral("has been saved")));
 }
 
-TEST(CrashDumper, StartKeepsTheTenNewestDumps) {
+TEST_F(CrashDumper, StartKeepsTheTenNewestDumps) {
   dumpDir().mkpath(QStringLiteral("."));
   const QDateTime now = QDateTime::currentDateTimeUtc();
   for (int i = 0; i < 12; ++i) {

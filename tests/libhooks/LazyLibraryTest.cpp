@@ -2,6 +2,7 @@
 // the library unchanged, an action waiting for the load runs before the call
 // that loads it goes on, and a missing library or function is reported.
 #include "core/libraries/LazyLibrary.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,19 @@ namespace {
   throw std::runtime_error(message);
 }
 
+// A library loads once per process: the cases about its first load run in
+// a process of their own. True in the test program's own process, whose
+// part is then done.
+bool runsInAFreshProcess() {
+  if (tamsel::test::isChildProcess())
+    return false;
+  tamsel::test::runCurrentTestInChild();
+  return true;
+}
+
 TEST(LazyLibrary, TheFirstCallLoadsTheLibraryAndEveryArgumentKindPassesThrough) {
+  if (runsInAFreshProcess())
+    return;
   EXPECT_FALSE(lazylib::isLoaded(tamsel_lazy_lazytest));
   EXPECT_EQ(lazytest_sum(1, 2, 3, 4, 5, 6, 7, 8), 204);
   EXPECT_TRUE(lazylib::isLoaded(tamsel_lazy_lazytest));
@@ -38,6 +51,8 @@ TEST(LazyLibrary, TheFirstCallLoadsTheLibraryAndEveryArgumentKindPassesThrough) 
 }
 
 TEST(LazyLibrary, ALoadingCallGoesOnOnlyAfterTheActionWaitingForTheLoad) {
+  if (runsInAFreshProcess())
+    return;
   int runs = 0;
   lazylib::whenLoaded(tamsel_lazy_lazytest, [&runs] {
     ++runs;
@@ -54,6 +69,8 @@ TEST(LazyLibrary, ALoadingCallGoesOnOnlyAfterTheActionWaitingForTheLoad) {
 }
 
 TEST(LazyLibrary, OtherThreadsWaitForTheActionOfALoadUnderWay) {
+  if (runsInAFreshProcess())
+    return;
   std::promise<void> actionStarted;
   lazylib::whenLoaded(tamsel_lazy_lazytest, [&actionStarted] {
     actionStarted.set_value();

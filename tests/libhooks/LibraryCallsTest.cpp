@@ -27,6 +27,7 @@ protected:
     brel_test_set_last_error("device did not answer");
     brel_test_override_errmsg_count(-1);
   }
+  void TearDown() override { brel_test_override_errmsg_count(-1); }
   LogCapture capture;
 };
 

@@ -35,6 +35,20 @@ bool tapwellPassesInfo() {
   return false;
 }
 
+// Each case starts as a first run, at the default level setting.
+class LibraryHooks : public ::testing::Test {
+protected:
+  void SetUp() override { reset(); }
+  void TearDown() override {
+    logging::CloseLogger();
+    reset();
+  }
+  static void reset() {
+    removeLogFolder();
+    settings().remove(settingsKey::logLevel);
+  }
+};
+
 } // namespace
 
 TEST(HookLevels, TranslateTheProgramLevelForEachLibrary) {
@@ -49,7 +63,7 @@ TEST(HookLevels, TranslateTheProgramLevelForEachLibrary) {
   }
 }
 
-TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
+TEST_F(LibraryHooks, InstalledWithTheTranslatedLevels) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("OFF"));
   logging::InitLogger();
   EXPECT_EQ(brel_test_log_level(), -1);
@@ -72,7 +86,7 @@ TEST(LibraryHooks, InstalledWithTheTranslatedLevels) {
   logging::CloseLogger();
 }
 
-TEST(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
+TEST_F(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("verbose"));
   logging::InitLogger();
   logging::Logger::logTq(3, "tq detail");
@@ -109,7 +123,7 @@ TEST(LibraryHooks, LibraryMessagesReachTheLogFileWithPrefixAndTranslatedLevel) {
   EXPECT_TRUE(text.contains(QStringLiteral("INFO    brel::brel_set_logger(3, ptr) ")));
 }
 
-TEST(LibraryHooks, MessagesBelowTheProgramLevelAreDropped) {
+TEST_F(LibraryHooks, MessagesBelowTheProgramLevelAreDropped) {
   LogCapture capture;
   setLevel(INFO);
   logging::Logger::logTq(3, "debug from tq");
@@ -121,7 +135,7 @@ TEST(LibraryHooks, MessagesBelowTheProgramLevelAreDropped) {
   EXPECT_NE(capture.events[0].function.find("logBrel"), std::string::npos);
 }
 
-TEST(LibraryHooks, AFailingHookInstallationIsLoggedAndTheProgramGoesOn) {
+TEST_F(LibraryHooks, AFailingHookInstallationIsLoggedAndTheProgramGoesOn) {
   brel_test_fail_set_logger(1);
   brel_test_set_last_error("logger refused");
   settings().setValue(settingsKey::logLevel, QStringLiteral("info"));
@@ -139,7 +153,7 @@ TEST(LibraryHooks, AFailingHookInstallationIsLoggedAndTheProgramGoesOn) {
   EXPECT_TRUE(text.contains(QStringLiteral("still logging")));
 }
 
-TEST(LibraryHooks, ManyLibraryThreadsLoseNoMessage) {
+TEST_F(LibraryHooks, ManyLibraryThreadsLoseNoMessage) {
   settings().setValue(settingsKey::logLevel, QStringLiteral("info"));
   logging::InitLogger();
   std::vector<std::thread> threads;

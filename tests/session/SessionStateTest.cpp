@@ -313,7 +313,8 @@ TEST(SessionState, ApplyFromAWorkerRunsOnTheGuiThread) {
   SessionInfoDesktop &s = session();
   connectDevice(plainDevice(2));
   QThread *handledOn = nullptr;
-  QObject::connect(&s, &SessionInfoBase::bassShelfChanged, &s,
+  QObject listening; // the session outlives this case
+  QObject::connect(&s, &SessionInfoBase::bassShelfChanged, &listening,
                    [&handledOn] { handledOn = QThread::currentThread(); });
   State state;
   state.arrangement = Arrangement::Chair;

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "SessionTestSupport.h"
 
 #include <QSignalSpy>
@@ -109,6 +110,36 @@ TEST(SessionTargets, PreprocessingRebuildsTheGroupsFromTheEngineDefaults) {
   ASSERT_EQ(s.getImpulseResponses().size(), 4U);
   EXPECT_EQ(s.getImpulsePeaks(), (std::vector<int>{1, 2, 0, 0}));
   EXPECT_DOUBLE_EQ(s.getPeakMs(1), 1.0);
+}
+
+// A device of four speakers and a design measured with two: the two it
+// lacks keep no response and no limits of their own, with one warning, and
+// the slot returns normally.
+TEST(SessionTargets, PreprocessingSkipsSpeakersTheDesignLacks) {
+  SessionInfoDesktop &s = session();
+  connectDevice(homeCinema());
+  tamsel::log::setLevel(tamsel::log::INFO);
+  LogCapture log;
+  holdDesign(Technology::Kestro, 4,
+             craftedMeasurement(2000, {{{0.1F, 0.9F, 0.2F, 0.0F}, {0.1F, 0.2F, 0.9F, 0.0F}}}));
+
+  EXPECT_NO_THROW(emit brel::FilterDesign::instance()->preprocessCompleted());
+
+  ASSERT_EQ(s.getImpulseResponses().size(), 4U);
+  EXPECT_EQ(s.getImpulseResponses()[1].xValues.size(), 4);
+  EXPECT_TRUE(s.getImpulseResponses()[2].xValues.isEmpty());
+  EXPECT_TRUE(s.getImpulseResponses()[3].xValues.isEmpty());
+  EXPECT_DOUBLE_EQ(s.getPeakMs(1), 1.0);
+  EXPECT_TRUE(std::isnan(s.getPeakMs(3)));
+  // Every channel has its group with a target; the front pair's limits are the engine's.
+  for (int channel = 0; channel < s.numChannels(); ++channel)
+    EXPECT_EQ(s.getGroupInfo(s.groupForChannel(channel)).targetDesignMode,
+              TargetDesignMode::Shelves)
+        << channel;
+  EXPECT_GT(s.getGroupInfo(s.groupForChannel(0)).target.highLimitHz, 0.0F);
+  const auto warnings = log.containing("The design holds no data for speakers 2, 3");
+  ASSERT_EQ(warnings.size(), 1U);
+  EXPECT_EQ(warnings.front().level, tamsel::log::WARNING);
 }
 
 TEST(SessionTargets, PreprocessingUnderBassControlRegroupsByDefaultGroups) {

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "SessionTestSupport.h"
 
 #include "fakes/RecordingController.h"
@@ -98,6 +99,32 @@ TEST(SessionVeltra, PreprocessingFillsEveryTableAndListsTheImpediments) {
   EXPECT_EQ(s.getVeltraCalcImpediments(),
             (QVariantList{impediment(VeltraCalculationImpediment::NoSupports, 3),
                           impediment(VeltraCalculationImpediment::TooManySupports)}));
+}
+
+// A device of four speakers and a multi-speaker design measured with two:
+// the slot returns normally and says once which speakers were left out.
+TEST(SessionVeltra, PreprocessingSkipsSpeakersTheDesignLacks) {
+  SessionInfoDesktop &s = session();
+  connectDevice(veltraDevice(-1));
+  tamsel::log::setLevel(tamsel::log::INFO);
+  LogCapture log;
+  holdDesign(Technology::Veltra, 400,
+             craftedMeasurement(2000, {{{0.1F, 0.9F, 0.2F, 0.0F}, {0.9F, 0.2F, 0.1F, 0.0F}}}));
+  scriptDetails(R"({"fsisoMax": 150, "channelInputs": [0, 1], "supportLow": [20, 30],
+                    "supportHigh": [18000, 20000], "shelves": [[1, 2], [3, 4]]})");
+  s.setSelectedCorrection(Correction::Veltra, false);
+
+  EXPECT_NO_THROW(emit brel::FilterDesign::instance()->veltraOperationCompleted(
+      FilterDesignCalculation::Veltra_Preprocess));
+
+  ASSERT_EQ(s.getImpulseResponses().size(), 4U);
+  EXPECT_FALSE(s.getImpulseResponses()[0].xValues.isEmpty());
+  EXPECT_TRUE(s.getImpulseResponses()[2].xValues.isEmpty());
+  EXPECT_TRUE(s.getImpulseResponses()[3].xValues.isEmpty());
+  EXPECT_EQ(s.getChannelToGroup(), (std::vector<int>{-1, -1, 2, 3}));
+  const auto warnings = log.containing("The design holds no data for speakers 2, 3");
+  ASSERT_EQ(warnings.size(), 1U);
+  EXPECT_EQ(warnings.front().level, tamsel::log::WARNING);
 }
 
 TEST(SessionVeltra, AnUnlimitedUnitNeverHasTooManySupports) {

@@ -46,7 +46,8 @@ TEST(SessionWiring, RecordingDeviceChangeReportsADeviceChange) {
 TEST(SessionWiring, SignalsFromWorkerThreadsAreHandledOnTheGuiThread) {
   SessionInfoDesktop &s = session();
   QThread *handledOn = nullptr;
-  QObject::connect(&s, &SessionInfoBase::deviceChanged, &s,
+  QObject listening; // the session outlives this case
+  QObject::connect(&s, &SessionInfoBase::deviceChanged, &listening,
                    [&handledOn] { handledOn = QThread::currentThread(); });
   QSignalSpy deviceChanged(&s, &SessionInfoBase::deviceChanged);
   std::thread worker([] { emit brel::Device::instance()->recordingDeviceChanged(); });

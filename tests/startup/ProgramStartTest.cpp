@@ -56,7 +56,25 @@ int runProgramAndExit(int exitCode) {
   return result;
 }
 
+// A first start: a fresh process (the settings store is made once per
+// process) in a home of its own. True in the test program's own process,
+// whose part is then done.
+bool runsAsAFirstStart() {
+  if (tamsel::test::isChildProcess())
+    return false;
+  const QString home =
+      tamsel::test::tempHome() + QStringLiteral("/first-start-") +
+      QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  tamsel::test::runCurrentTestInChild(
+      {QStringLiteral("HOME=") + home,
+       QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"),
+       QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+  return true;
+}
+
 TEST(ProgramStart, FirstStartWritesDefaultRendererAndReturnsLoopResult) {
+  if (runsAsAFirstStart())
+    return;
   qputenv("QML_DISABLE_DISK_CACHE", "false");
   qputenv("QSG_RENDER_LOOP", "threaded");
   qunsetenv("QSG_RHI_BACKEND");
@@ -70,6 +88,8 @@ TEST(ProgramStart, FirstStartWritesDefaultRendererAndReturnsLoopResult) {
 }
 
 TEST(ProgramStart, LegacySoftwareRendererAppliesOnFirstStart) {
+  if (runsAsAFirstStart())
+    return;
   {
     QSettings legacy(QSettings::NativeFormat, QSettings::UserScope,
                      QStringLiteral("Tamsel Research"), QStringLiteral("TamselKestro"));
@@ -84,6 +104,8 @@ TEST(ProgramStart, LegacySoftwareRendererAppliesOnFirstStart) {
 }
 
 TEST(ProgramStart, DamagedSettingsFileStillStarts) {
+  if (runsAsAFirstStart())
+    return;
   QDir().mkpath(QFileInfo(iniPath()).path());
   QFile file(iniPath());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

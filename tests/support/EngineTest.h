@@ -32,8 +32,12 @@ protected:
   }
   void TearDown() override {
     brel::Device::instance()->disconnect();
+    brel::Device::instance()->clearRecordingDevice(); // remembered across connections
     brel_test_record_calls(0);
     brel_terminate();
+    // The processor outlives the engine: the next case finds it as built in.
+    brel_test_reset_controls();
+    brel_test_load_description(nullptr);
   }
 
   uint64_t guiThread = 0;

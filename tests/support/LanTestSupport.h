@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QThreadPool>
 
 #include <string>
 #include <vector>
@@ -45,6 +47,9 @@ struct DeviceSearchTestAccess {
   static upnp::Device selected(const DeviceZazadivionHandler &handler) {
     return handler.selectedDevice_;
   }
+  // The ports that failed are kept for the handler's life, which for the
+  // process-wide one outlasts a case.
+  static void forgetTriedPorts(DeviceZazadivionHandler &handler) { handler.triedPorts_.clear(); }
 };
 
 namespace lan_testing {
@@ -199,10 +204,18 @@ protected:
     // A connection job still running would outlive the test's statics.
     if (hasAppControlBase())
       AppControlBase()->waitForPendingTasks();
+    // What the finished jobs posted (a connection's failure, a handler's
+    // closing session) lands in this case, not in the next one's listener.
+    QThreadPool::globalInstance()->waitForDone(10000);
+    QCoreApplication::sendPostedEvents();
     brel::Device::instance()->disconnect();
     brel_test_record_calls(0);
     brel_terminate();
+    // The processor outlives the engine: the next case finds it as built in.
+    brel_test_reset_controls();
+    brel_test_load_description(nullptr);
     upnp_test_reset();
+    quarnproxy_test_reset_controls();
   }
 
   std::vector<std::string> logged(int level, const std::string &start) {

@@ -4,6 +4,9 @@
 #include "util/FileUtils.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <mutex>
 #include <string>
@@ -41,4 +44,14 @@ struct LogCapture : tamsel::log::Logger {
 inline QString todaysLog(const QString &kind) {
   return logsDir().filePath(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd")) +
                             kind + QStringLiteral(".log"));
+}
+
+// No log files, crash dumps or memory log left: the next case starts as a
+// first run does (also when a case put a file where the folder belongs).
+inline void removeLogFolder() {
+  const QString folder = logsDir().path();
+  if (QFileInfo(folder).isDir())
+    QDir(folder).removeRecursively();
+  else
+    QFile::remove(folder);
 }

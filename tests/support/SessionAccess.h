@@ -7,6 +7,8 @@
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <vector>
 
@@ -25,6 +27,12 @@ struct SessionTestAccess {
   static void setShelves(SessionInfoBase &s, double bass, double treble) {
     s.bassShelf_ = bass;
     s.trebleShelf_ = treble;
+  }
+  // The next SessionInfoDesktop::instance() is a fresh session; work still
+  // posted to the old one runs first.
+  static void discardSession() {
+    QCoreApplication::sendPostedEvents();
+    SessionInfoDesktop::discardInstance();
   }
 };
 

@@ -3,6 +3,7 @@
 #include "ServerProcess.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 
@@ -80,10 +81,19 @@ void runCloudPhases(int phases, const QStringList &cloudArguments,
   const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
   const QString filter =
       QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name());
+  // The phases of one case share a home; no other case's session files are in it.
+  const QString home = tempHome() + QStringLiteral("/cloud-") + filter;
+  QDir(home).removeRecursively();
+  const QStringList ownHome = {
+      QStringLiteral("HOME=") + home,
+      QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+      QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"),
+      QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/.cache"),
+      QStringLiteral("XDG_STATE_HOME=") + home + QStringLiteral("/.local/state")};
   for (int phase = 1; phase <= phases; ++phase) {
     const ChildResult child =
         runSelfAsChild(filter,
-                       cloud.clientEnvironment() + extraEnvironment +
+                       cloud.clientEnvironment() + ownHome + extraEnvironment +
                            QStringList{QStringLiteral("TAMSEL_CLOUD_PHASE=%1").arg(phase)},
                        240000);
     ASSERT_FALSE(child.crashed) << "phase " << phase << "\n" << child.output.toStdString();

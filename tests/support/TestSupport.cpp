@@ -90,4 +90,15 @@ ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraE
   return result;
 }
 
+void runCurrentTestInChild(const QStringList &extraEnvironment, int timeoutMs) {
+  const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString filter =
+      QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name());
+  const ChildResult child = runSelfAsChild(filter, extraEnvironment, timeoutMs);
+  EXPECT_FALSE(child.crashed) << child.output.toStdString();
+  EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+  EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+      << child.output.toStdString();
+}
+
 } // namespace tamsel::test

@@ -28,6 +28,11 @@ ChildResult runSelfAsChild(const QString &gtestFilter, const QStringList &extraE
 // True inside a child started by runSelfAsChild.
 bool isChildProcess();
 
+// Runs the current test again in a child with the extra environment entries
+// and expects it to pass there: for what a process does once (a library's
+// first load, a setting read once).
+void runCurrentTestInChild(const QStringList &extraEnvironment = {}, int timeoutMs = 60000);
+
 // Caps the address space a little above what the process maps now, so that
 // a reader reserving room for a crafted count fails instead of overcommitting.
 // Call it in a child process only.

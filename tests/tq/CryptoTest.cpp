@@ -5,6 +5,15 @@
 
 #include <sodium.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <thread>
+#include <vector>
+
 using tamsel::test::lastError;
 using tamsel::test::makeAccountSession;
 
@@ -193,6 +202,77 @@ TEST(Primitives, BoxErrors) {
                datamodel::InvalidArgument);
   EXPECT_THROW(tq::nonce_secret_box_open(std::string(40, '\0'), tq::random_key()),
                datamodel::GeneralError);
+}
+
+// Event ids: a million drawn on four threads, none repeated, each a version-4
+// uuid of the RFC 4122 variant. Only 2^32 different ids would repeat within
+// a million with near certainty.
+TEST(EventIds, AMillionRandomVersionFourIdsNeverRepeat) {
+  constexpr int threads = 4;
+  constexpr int perThread = 250000;
+  std::vector<std::array<uint64_t, 2>> ids(threads * perThread);
+  std::vector<int> malformed(threads, 0);
+  std::vector<std::thread> drawing;
+  for (int t = 0; t < threads; ++t)
+    drawing.emplace_back([&, t] {
+      for (int i = 0; i < perThread; ++i) {
+        const std::string id = tq::random_uuid_v4();
+        if (id.size() != 16 || (id[6] & 0xf0) != 0x40 || (id[8] & 0xc0) != 0x80) {
+          ++malformed[size_t(t)];
+          continue;
+        }
+        std::memcpy(ids[size_t(t * perThread + i)].data(), id.data(), 16);
+      }
+    });
+  for (std::thread &thread : drawing)
+    thread.join();
+  for (int t = 0; t < threads; ++t)
+    EXPECT_EQ(malformed[size_t(t)], 0) << "thread " << t;
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  // Every one of the 122 random bits takes both values; the six fixed ones never change.
+  std::array<uint8_t, 16> seenOne{}, seenZero{};
+  for (const auto &id : ids) {
+    uint8_t bytes[16];
+    std::memcpy(bytes, id.data(), 16);
+    for (size_t i = 0; i < 16; ++i) {
+      seenOne[i] |= bytes[i];
+      seenZero[i] |= uint8_t(~bytes[i]);
+    }
+  }
+  std::array<uint8_t, 16> everyOne, everyZero;
+  everyOne.fill(0xff);
+  everyZero.fill(0xff);
+  everyOne[6] = 0x4f; // version 0100
+  everyZero[6] = 0xbf;
+  everyOne[8] = 0xbf; // variant 10
+  everyZero[8] = 0x7f;
+  EXPECT_EQ(seenOne, everyOne);
+  EXPECT_EQ(seenZero, everyZero);
+}
+
+// A forked child must not hand out the ids its parent's batch still holds.
+TEST(EventIds, AForkedChildDrawsOtherIdsThanItsParent) {
+  (void)tq::random_uuid_v4(); // the batch is filled before the fork
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string id = tq::random_uuid_v4();
+    const bool written = ::write(pipeEnds[1], id.data(), id.size()) == 16;
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  const std::string parentId = tq::random_uuid_v4();
+  std::string childId(16, '\0');
+  const ssize_t read = ::read(pipeEnds[0], childId.data(), childId.size());
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_EQ(read, 16);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(childId, parentId);
 }
 
 } // namespace

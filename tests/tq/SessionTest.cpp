@@ -261,6 +261,14 @@ TEST_F(Sessions, DestroyWaitsForARunningOperation) {
 }
 
 TEST_F(Sessions, ShortBlobIsRefusedBeforeTheKeyIsNeeded) {
+  // The key is read once per process: only a fresh one, in a home of its own, has none yet.
+  if (!tamsel::test::isChildProcess()) {
+    const QString home = tamsel::test::tempHome() + QStringLiteral("/no-key-yet");
+    tamsel::test::runCurrentTestInChild(
+        {QStringLiteral("HOME=") + home,
+         QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share")});
+    return;
+  }
   const std::string path =
       tamsel::test::tempHome().toStdString() + "/.local/share/Tamsel/tq/session.key";
   const std::string shortBlob(39, '\x01');

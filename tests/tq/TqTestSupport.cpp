@@ -107,17 +107,10 @@ tq::account_copy account(uint64_t session) {
 }
 
 void runTestInChild(const std::vector<std::string> &environment) {
-  const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const QString filter =
-      QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name());
   QStringList entries;
   for (const std::string &entry : environment)
     entries << QString::fromStdString(entry);
-  const ChildResult child = runSelfAsChild(filter, entries);
-  EXPECT_FALSE(child.crashed) << child.output.toStdString();
-  EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
-  EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
-      << child.output.toStdString();
+  runCurrentTestInChild(entries);
 }
 
 void runWithTestCloud(const std::vector<std::string> &cloudArguments,

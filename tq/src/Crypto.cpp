@@ -7,6 +7,10 @@
 
 #include <sodium.h>
 
+#include <pthread.h>
+
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -134,6 +138,39 @@ std::string random_key() {
   std::string key(key_bytes, '\0');
   randombytes_buf(key.data(), key.size());
   return key;
+}
+
+namespace {
+
+// Raised in a forked child, so that it never hands out the ids its parent's
+// threads still hold in their batches.
+std::atomic<unsigned> fork_generation{0};
+
+} // namespace
+
+std::string random_uuid_v4() {
+  struct batch {
+    std::array<unsigned char, 4096> bytes;
+    std::size_t used = sizeof bytes;
+    unsigned generation = 0;
+  };
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    ensure_sodium();
+    pthread_atfork(nullptr, nullptr, [] { fork_generation.fetch_add(1); });
+  });
+  thread_local batch pool;
+  const unsigned generation = fork_generation.load(std::memory_order_relaxed);
+  if (pool.used + 16 > pool.bytes.size() || pool.generation != generation) {
+    randombytes_buf(pool.bytes.data(), pool.bytes.size());
+    pool.used = 0;
+    pool.generation = generation;
+  }
+  std::string id(reinterpret_cast<const char *>(pool.bytes.data() + pool.used), 16);
+  pool.used += 16;
+  id[6] = static_cast<char>((id[6] & 0x0f) | 0x40);
+  id[8] = static_cast<char>((id[8] & 0x3f) | 0x80);
+  return id;
 }
 
 void wipe(std::string &secret) {

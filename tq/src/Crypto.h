@@ -34,6 +34,9 @@ struct key_pair {
 };
 key_pair make_key_pair();
 std::string random_key();
+// A random version-4 uuid (16 bytes, 122 random bits) from the crypto
+// library's generator, drawn in batches per thread.
+std::string random_uuid_v4();
 
 // Overwrites a secret's bytes in a way the compiler keeps, before the string
 // releases its memory.

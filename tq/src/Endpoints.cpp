@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -26,6 +27,15 @@ constexpr std::array<const char *, 4> kindHosts{"auth", "calc", "blob", "log"};
 
 std::mutex regionMutex;
 int32_t region = 0;
+
+// Checks still inside gRPC; the library's end waits for them, as a check left
+// running would touch gRPC while the process tears it down.
+std::mutex checksMutex;
+std::condition_variable checksEnded;
+int checksRunning = 0;
+
+// Short enough that the library's end is not held up noticeably.
+constexpr int64_t checkSliceMs = 50;
 
 std::string host_in(const char *domain, service_kind kind) {
   return std::string(kindHosts[kind]) + "." + domain;
@@ -176,15 +186,33 @@ bool channel_ready_within(service_kind kind, int64_t timeout_ms) {
   const gpr_timespec deadline =
       gpr_time_add(gpr_now(GPR_CLOCK_MONOTONIC), gpr_time_from_millis(ms, GPR_TIMESPAN));
   grpc_connectivity_state state = channel->GetState(true);
-  while (state != GRPC_CHANNEL_READY) {
-    if (!channel->WaitForStateChange(state, deadline))
+  // Waits in slices so that the library's end stops a long check promptly.
+  while (state != GRPC_CHANNEL_READY && is_initialized()) {
+    const gpr_timespec now = gpr_now(GPR_CLOCK_MONOTONIC);
+    if (gpr_time_cmp(now, deadline) >= 0)
       break;
-    state = channel->GetState(true);
+    const gpr_timespec sliceEnd =
+        gpr_time_min(deadline, gpr_time_add(now, gpr_time_from_millis(checkSliceMs, GPR_TIMESPAN)));
+    if (channel->WaitForStateChange(state, sliceEnd))
+      state = channel->GetState(true);
   }
   return channel->GetState(false) == GRPC_CHANNEL_READY;
 }
 
 bool connection_check(service_kind kind, int64_t timeout_ms) {
+  {
+    std::lock_guard lock(checksMutex);
+    ++checksRunning;
+  }
+  struct EndOfCheck {
+    ~EndOfCheck() {
+      std::lock_guard lock(checksMutex);
+      if (--checksRunning == 0)
+        checksEnded.notify_all();
+    }
+  } endOfCheck;
+  // Counted before this test, so the library's end either sees the check or
+  // the check sees the library ended.
   if (!is_initialized()) {
     log_error(uninitialized_text);
     return false;
@@ -200,6 +228,11 @@ bool connection_check(service_kind kind, int64_t timeout_ms) {
       log_warn("Zazadivion to '" + endpoint(kind) + "' timed out.");
   });
   return ready;
+}
+
+void wait_for_connection_checks() {
+  std::unique_lock lock(checksMutex);
+  checksEnded.wait(lock, [] { return checksRunning == 0; });
 }
 
 std::unique_ptr<grpc::ClientContext> make_client_context(int32_t milliseconds,

@@ -42,6 +42,9 @@ bool channel_ready_within(service_kind kind, int64_t timeout_ms);
 // The exported connection checks: false with a log line, never a last error.
 bool connection_check(service_kind kind, int64_t timeout_ms);
 
+// Returns once no connection check is running; the library's end calls it.
+void wait_for_connection_checks();
+
 std::unique_ptr<grpc::ClientContext> make_client_context(int32_t milliseconds,
                                                          const std::string &token);
 

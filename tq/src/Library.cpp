@@ -148,8 +148,10 @@ TQ_API void tq_terminate(void) {
       wasInitialised = true;
     }
   }
-  if (wasInitialised)
+  if (wasInitialised) {
+    tq::wait_for_connection_checks();
     tq::drop_all_channels();
+  }
 }
 
 TQ_API uint64_t tq_last_errmsg(char *buffer, uint64_t size) {

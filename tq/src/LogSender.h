@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Active.h"
+#include "RecordFifo.h"
 #include "tq.h"
 
 #include "zazadiv/commondata/log.pb.h"
@@ -10,17 +11,13 @@
 #include <grpcpp/channel.h>
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace tq {
 
-using key_value = std::variant<int32_t, float, std::string>;
-std::map<std::string, key_value> to_key_value_map(const tq_key_variant_value *pairs, int32_t count);
 commondata::StatEntry make_stat_entry(const char *name, const tq_key_variant_value *pairs,
                                       int32_t count);
 
@@ -37,6 +34,8 @@ public:
 
   void set_auth_token(std::string_view payload);
   void log_bin(commondata::LogEntry entry);
+  // A small entry the caller made: queued as its bytes, not kept.
+  void log_text_entry(const commondata::LogEntry &entry);
   void log_event(const char *name, const tq_key_variant_value *pairs, int32_t count);
   void log_bin_with_event(commondata::LogEntry entry, const char *name,
                           const tq_key_variant_value *pairs, int32_t count);
@@ -46,6 +45,16 @@ public:
   void abort();
 
 private:
+  enum record_kind : uint32_t {
+    serialised_entry,
+    held_entry,
+    serialised_event,
+    held_entry_with_event
+  };
+  template <class Write> void queue(record_kind kind, std::size_t size, Write write);
+  void drain();
+  void deliver_record(record_kind kind, std::string_view bytes);
+  void deliver_logged(const commondata::LogEntry &entry);
   std::string deliver(const commondata::LogEntry &entry);
   std::string send_log(const commondata::LogEntry &entry);
   std::string stream_log(const commondata::LogEntry &entry);
@@ -57,9 +66,13 @@ private:
   tq_result_enum pending_ = TQ_SUCCESS;
   std::atomic<bool> aborted_{false};
   std::string token_;
+  std::string token_payload_; // what token_ encodes
   std::mutex token_mutex_;
   std::shared_ptr<grpc::Channel> channel_;
-  active worker_; // last: starts when everything else exists, ends first
+  std::mutex queued_mutex_;
+  record_fifo queued_;        // under queued_mutex_
+  bool drain_posted_ = false; // under queued_mutex_: a drain task will see what is queued
+  active worker_;             // last: starts when everything else exists, ends first
 };
 
 } // namespace tq

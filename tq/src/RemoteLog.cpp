@@ -80,7 +80,7 @@ TQ_API tq_result_enum tq_log_text(uint64_t session, TQ_LOG_LEVEL level, int32_t 
     entry.set_epoch_sec(now.seconds);
     entry.set_epoch_nano(now.nanos);
     entry.set_origin(commondata::LIB_TQ);
-    sender.log_bin(std::move(entry));
+    sender.log_text_entry(entry);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "core/session/SessionInfoDesktop.h"
 #include "framework/AppControlDesktop.h"
 #include "util/CrashDumper.h"
+#include "util/QuitSignals.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -99,17 +100,22 @@ void finishStartAfterFirstFrame(QQuickWindow *window) {
       Qt::QueuedConnection);
 }
 
-// For start-up measurements: "first frame" on the standard output once the
-// first page is on screen, then the program ends.
+// For start-up measurements and tests: "first frame" on the standard output
+// once the first page is on screen, then the program ends, unless the value
+// is "keep-running".
 void reportFirstFrameWhenAsked(QQuickWindow *window) {
   if (window == nullptr || !qEnvironmentVariableIsSet("TAMSEL_REPORT_FIRST_FRAME"))
     return;
+  const bool keepRunning = qgetenv("TAMSEL_REPORT_FIRST_FRAME") == "keep-running";
+  auto *once = new QObject(window);
   QObject::connect(
-      window, &QQuickWindow::frameSwapped, window,
-      [] {
+      window, &QQuickWindow::frameSwapped, once,
+      [once, keepRunning] {
+        once->deleteLater();
         std::fputs("first frame\n", stdout);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        if (!keepRunning)
+          QCoreApplication::exit(0);
       },
       Qt::QueuedConnection);
 }
@@ -142,6 +148,7 @@ int runTamselKestro(int argc, char *argv[]) {
   QCoreApplication::setOrganizationDomain(QString::fromUtf8(buildInfo::organisationDomain));
 
   logging::InitLogger();
+  installQuitSignalHandlers();
 
   if (renderer != QLatin1String("default") && tamsel::log::getLevel() <= tamsel::log::INFO) {
     try {

@@ -73,6 +73,14 @@ struct DeviceTestAccess {
 
 struct MeasurementTestAccess {
   static Measurement::Impl &impl() { return *Measurement::instance()->impl_; }
+  // The process-wide measurement as the program starts it: no engine
+  // measurement, no cached blob, no estimates.
+  static void startAfresh() {
+    Measurement *measurement = Measurement::instance();
+    measurement->destroy();
+    measurement->impl_ = std::make_unique<Measurement::Impl>(measurement);
+    measurement->serialised_.reset();
+  }
   static brel_measurement *handle() { return impl().measurement_; }
   // The cached blob as it stands, without the refresh serialisedData() makes.
   static std::shared_ptr<SerialisedMeasurement> cached() {
@@ -111,6 +119,13 @@ struct MeasurementTestAccess {
 
 struct FilterDesignTestAccess {
   static FilterDesign::Impl &impl() { return *FilterDesign::instance()->impl; }
+  // The process-wide design as the program starts it: no design, no kept
+  // blob or measurement, the default technology and settings.
+  static void startAfresh() {
+    FilterDesign *design = FilterDesign::instance();
+    design->destroy();
+    design->impl = std::make_unique<FilterDesign::Impl>(design);
+  }
   static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }
   // Makes the start check wait for this job instead of the last one.
   static void setLastJob(std::shared_future<void> job) {

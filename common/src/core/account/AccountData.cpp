@@ -427,11 +427,9 @@ void AccountData::loadSoundscapesFromActiveRoom() {
     return;
   }
   for (const QString &name : recordFolders(*folder)) {
+    // Loading reads: nothing is written back.
     SoundscapeData soundscape(
         QFileInfo(QDir(folder->filePath(name)).filePath(accountDataName::settingsFile)));
-    const QJsonValue inputs = soundscape.json().value(inputsJsonKey);
-    if (inputs.isObject())
-      soundscape.setInputData(inputs.toObject());
     if (!soundscape.isValid())
       continue;
     updateSoundscapeSlot(soundscape);

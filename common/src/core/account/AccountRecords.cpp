@@ -135,7 +135,12 @@ void RoomData::changed() {
   AccountData::instance()->refreshRooms();
 }
 
-SoundscapeData::SoundscapeData(const QFileInfo &file) : SerialisableAccountData(file) {}
+SoundscapeData::SoundscapeData(const QFileInfo &file) : SerialisableAccountData(file) {
+  // Reading writes nothing back.
+  const QJsonValue inputs = json().value(inputsJsonKey);
+  if (inputs.isObject())
+    readInputData(inputs.toObject());
+}
 
 SoundscapeData::SoundscapeData(const QDir &parentFolder, std::optional<QDateTime> creationTime)
     : SerialisableAccountData(parentFolder, std::move(creationTime), accountDataName::settingsFile,
@@ -164,17 +169,26 @@ void SoundscapeData::setInputValue(int input, SoundscapeInputDataKey key, float 
   AccountData::instance()->soundscapeInputsChanged(*this);
 }
 
-void SoundscapeData::setInputData(const QJsonObject &inputs) {
+void SoundscapeData::readInputData(const QJsonObject &inputs) {
   for (auto member = inputs.begin(); member != inputs.end(); ++member) {
     bool isNumber = false;
     const int input = member.key().toInt(&isNumber, 10);
-    if (!isNumber)
+    if (!isNumber || input < 0 || input > maxInputIndex)
       continue;
+    if (input >= static_cast<int>(inputs_.size()))
+      inputs_.resize(static_cast<size_t>(input) + 1);
     const QJsonObject values = member.value().toObject();
     for (const SoundscapeInputDataKey key :
          {SoundscapeInputDataKey::bassShelf, SoundscapeInputDataKey::trebleShelf})
-      setInputValue(input, key, static_cast<float>(values.value(keyName(key)).toDouble(0.0)));
+      inputs_[static_cast<size_t>(input)][key] =
+          static_cast<float>(values.value(keyName(key)).toDouble(0.0));
   }
+}
+
+void SoundscapeData::setInputData(const QJsonObject &inputs) {
+  readInputData(inputs);
+  save();
+  AccountData::instance()->soundscapeInputsChanged(*this);
 }
 
 QJsonObject SoundscapeData::inputDataJson() const {

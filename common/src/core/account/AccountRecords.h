@@ -91,6 +91,7 @@ class SoundscapeData : public SerialisableAccountData<accountDataEnums::Soundsca
 public:
   using InputValues = std::map<accountDataEnums::SoundscapeInputDataKey, QVariant>;
 
+  // Reads the record and its "inputs"; writes nothing.
   explicit SoundscapeData(const QFileInfo &file);
   SoundscapeData(const QDir &parentFolder, std::optional<QDateTime> creationTime);
 
@@ -99,8 +100,8 @@ public:
   // Grows the list to reach the input and saves. Inputs outside
   // 0..maxInputIndex are ignored.
   void setInputValue(int input, accountDataEnums::SoundscapeInputDataKey key, float value);
-  // Applies an "inputs" object: every member named by an input number sets
-  // both shelves (0 for a missing, null or non-numeric value).
+  // Applies an "inputs" object, then saves once: every member named by an
+  // input number sets both shelves (0 for a missing, null or non-numeric value).
   void setInputData(const QJsonObject &inputs);
   QJsonObject inputDataJson() const;
   const std::vector<InputValues> &inputs() const { return inputs_; }
@@ -113,5 +114,7 @@ protected:
   void appendJson(QJsonObject &object) const override;
 
 private:
+  void readInputData(const QJsonObject &inputs);
+
   std::vector<InputValues> inputs_;
 };

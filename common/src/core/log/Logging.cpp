@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QSysInfo>
+#include <QTextBoundaryFinder>
 
 #include <array>
 #include <atomic>
@@ -89,17 +90,52 @@ QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void wrapInto(QStringList &lines, QString text) {
-  bool made = false;
-  while (text.size() > wrapWidth) {
-    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), wrapWidth - 1);
-    const qsizetype length = blank >= 0 ? blank + 1 : wrapWidth;
-    lines << text.left(length);
-    text.remove(0, length);
-    made = true;
-  }
-  if (!text.isEmpty() || !made)
+// Widths count characters as a reader sees them: a cut never falls inside one
+// (the two halves of a surrogate pair, a letter and its combining marks).
+qsizetype characterCount(const QString &text) {
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype count = 0;
+  while (characters.toNextBoundary() >= 0)
+    ++count;
+  return count;
+}
+
+void wrapInto(QStringList &lines, const QString &text) {
+  if (text.size() <= wrapWidth) { // never more characters than UTF-16 units
     lines << text;
+    return;
+  }
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  for (;;) {
+    // Up to wrapWidth characters from start; the end of the last blank among them.
+    qsizetype end = start;
+    qsizetype afterBlank = -1;
+    int taken = 0;
+    characters.setPosition(start);
+    while (taken < wrapWidth) {
+      const qsizetype next = characters.toNextBoundary();
+      if (next < 0)
+        break;
+      if (next == end + 1 && text[end] == QLatin1Char(' '))
+        afterBlank = next;
+      end = next;
+      ++taken;
+    }
+    if (end >= text.size()) {
+      if (end > start)
+        lines << text.mid(start);
+      return;
+    }
+    const qsizetype cut = afterBlank >= 0 ? afterBlank : end;
+    lines << text.mid(start, cut - start);
+    start = cut;
+  }
+}
+
+QString paddedToWrapWidth(const QString &line) {
+  const qsizetype width = characterCount(line);
+  return width >= wrapWidth ? line : line + QString(wrapWidth - width, QLatin1Char(' '));
 }
 
 // An advisory lock marks a log file as written by a live program: a second
@@ -175,7 +211,7 @@ namespace detail {
 // The record's text in the file: a line feed, then time, level, the first
 // line of the message in its column, the source position, and the further
 // lines of the message under the message column. Any text outside ASCII takes
-// the Unicode road, which wraps by UTF-16 units.
+// the Unicode road, which wraps and pads by whole characters.
 QString recordText(const Record &record) {
   const QStringList lines = splitMessage(fromUtf8(record.message));
   QString text;
@@ -184,7 +220,7 @@ QString recordText(const Record &record) {
   text += timeOfDay(record.time);
   text += QLatin1Char(' ');
   text += QString::fromStdString(tamsel::log::levelName(record.level)).leftJustified(levelWidth);
-  text += lines.first().leftJustified(wrapWidth);
+  text += paddedToWrapWidth(lines.first());
   text += QStringLiteral("  ");
   text += fromUtf8(record.function);
   text += QStringLiteral(" (");
@@ -406,16 +442,22 @@ void Logger::log(const LogEvent &event) {
 }
 
 void Logger::runWriter() {
+  // The ring's pages are mapped here, off the start-up path, a step per turn
+  // so that records written meanwhile do not wait for all of it: the first
+  // burst then finds them mapped.
+  bool prefaulting = true;
   // Short pauses first: only a writer that has been idle for a while asks
   // the producers to wake it.
   int idlePauses = 0;
   for (;;) {
+    if (prefaulting)
+      prefaulting = queue.prefaultNext();
     size_t written = 0;
     {
       std::lock_guard lock(mutex);
       written = writeQueued(recordsPerTurn);
     }
-    if (written > 0) {
+    if (written > 0 || prefaulting) {
       idlePauses = 0;
       continue;
     }

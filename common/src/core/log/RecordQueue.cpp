@@ -1,11 +1,15 @@
 #include "RecordQueue.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tamsel::log {
 
@@ -20,18 +24,49 @@ uint64_t freeState(uint64_t position, uint64_t mask) {
 
 } // namespace
 
+namespace {
+
+constexpr size_t hugePage = size_t{2} << 20;
+
+} // namespace
+
 RecordQueue::RecordQueue(size_t requested)
-    : ring(nullptr), capacity(std::bit_ceil(requested < 2 ? size_t{2} : requested)),
+    : capacity(std::bit_ceil(requested < 2 ? size_t{2} : requested)), ring(nullptr),
       mask(capacity - 1) {
-  // Zeroed memory is a ring of free slots.
-  ring = static_cast<Slot *>(std::calloc(capacity, sizeof(Slot)));
-  if (ring == nullptr)
+  // Fresh anonymous pages are zeroed, and zeroed memory is a ring of free
+  // slots. The ring starts on a huge-page boundary: where the system has huge
+  // pages it is mapped, and touched, in a few steps instead of one per page.
+  mappedBytes = capacity * sizeof(Slot) + hugePage;
+  mapped = ::mmap(nullptr, mappedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED)
     throw std::bad_alloc();
+  const auto start = (reinterpret_cast<uintptr_t>(mapped) + hugePage - 1) & ~(hugePage - 1);
+  ring = reinterpret_cast<Slot *>(start);
+  ::madvise(ring, capacity * sizeof(Slot), MADV_HUGEPAGE);
 }
 
 RecordQueue::~RecordQueue() {
   drain([](const Record &) {});
-  std::free(ring);
+  ::munmap(mapped, mappedBytes);
+}
+
+bool RecordQueue::prefaultNext() {
+  // The kernel maps the pages, a huge page at a time so that other threads'
+  // changes of the address space wait little; the first touch of each page
+  // from this process still costs on some virtual machines, so it is made
+  // here too. An atomic add of zero to each page's first state word is a
+  // write that changes nothing, whoever else uses the slot meanwhile.
+  if (prefaulted >= capacity)
+    return false;
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t slotsPerPage = std::max<size_t>(1, page / sizeof(Slot));
+  const size_t first = prefaulted;
+  const size_t end = std::min(capacity, first + std::max<size_t>(1, hugePage / sizeof(Slot)));
+  ::madvise(&ring[first], (end - first) * sizeof(Slot), MADV_POPULATE_WRITE);
+  for (size_t i = first; i < end; i += slotsPerPage)
+    std::atomic_ref<uint64_t>(ring[i].state).fetch_add(0, std::memory_order_relaxed);
+  prefaulted = end;
+  return prefaulted < capacity;
 }
 
 void RecordQueue::push(const Record &record) {

@@ -26,6 +26,14 @@ public:
 
   void push(const Record &record);
 
+  // Maps the next part of the ring for writing without changing its
+  // contents, so that a burst of records does not take the first touch of
+  // each page (a zero-page map, then a copy) inside its producers. Safe while
+  // producers and the consumer work; meant for the consumer's thread, a step
+  // between its turns of draining, off the path that made the queue. False
+  // once the whole ring is mapped.
+  bool prefaultNext();
+
   // Consumer side, one caller at a time: hands the published records to
   // take(record) in order, at most `most`, until the first one not yet
   // published; the views are valid during the call. Returns the count.
@@ -63,8 +71,11 @@ private:
   Record view(const Slot &slot) const;
   void release(Slot &slot, uint64_t position);
 
-  Slot *ring;
   const size_t capacity;
+  void *mapped; // the whole mapping, of mappedBytes
+  size_t mappedBytes;
+  Slot *ring;            // inside it, aligned
+  size_t prefaulted = 0; // slots, from the start; changed by the consumer only
   const uint64_t mask;
   alignas(64) std::atomic<uint64_t> tail{0};
   alignas(64) std::atomic<uint64_t> head{0};             // changed by the consumer only

@@ -336,7 +336,8 @@ public:
   // Limits every group's correction range to what the sample rate allows.
   static void clampTargets(std::map<int, GroupInfo> &groups, float maxFrequency);
   void adaptToDevice(bool dropSnapshotDesigns);
-  void refreshImpulseResponses(bool resetPeaks);
+  // Answers the speakers the design holds no response for; theirs stay empty.
+  std::set<int> refreshImpulseResponses(bool resetPeaks);
   const std::vector<PlotData> &getImpulseResponses() const { return impulseResponses_; }
   const std::vector<int> &getImpulsePeaks() const { return impulsePeaks_; }
   // Peak queries answer NaN and store nothing for a speaker without a response.
@@ -572,7 +573,7 @@ private:
   void pruneAutomaticSnapshots();
   void applySnapshot(bool restored, const QDateTime &time, const CalculationResult &record);
   void extendChannelToGroup(std::vector<int> &channelToGroup) const;
-  void applyDesignDefaultsToGroups();
+  void applyDesignDefaultsToGroups(std::set<int> &lacking);
   int defaultIndexFor(int channelOrGroup) const;
   const GroupInfo *findGroup(int groupId) const;
   int bassShelfGroup(int groupId) const;

@@ -12,11 +12,24 @@
 
 #include <memory>
 
-SessionInfoDesktop *SessionInfoDesktop::instance() {
+namespace {
+
+std::unique_ptr<SessionInfoDesktop> &heldInstance() {
   static std::unique_ptr<SessionInfoDesktop> holder;
+  return holder;
+}
+
+} // namespace
+
+SessionInfoDesktop *SessionInfoDesktop::instance() {
+  std::unique_ptr<SessionInfoDesktop> &holder = heldInstance();
   if (!holder)
     holder.reset(new SessionInfoDesktop);
   return holder.get();
+}
+
+void SessionInfoDesktop::discardInstance() {
+  heldInstance().reset();
 }
 
 SessionInfoBase &SessionInfo() {

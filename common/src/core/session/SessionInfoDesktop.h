@@ -56,7 +56,11 @@ signals:
   void homeviewAvailableChanged();
 
 private:
+  friend struct SessionTestAccess;
+
   SessionInfoDesktop() = default;
+  // Tests only: the next instance() is a fresh session.
+  static void discardInstance();
 
   bool maySelectDevice_ = true;
   bool homeviewAvailable_ = false;

@@ -4,12 +4,14 @@
 
 #include "SessionInfoBase.h"
 
+#include "core/log/Log.h"
 #include "wrappers/design/BrelFilterDesign.h"
 #include "wrappers/device/Device.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -33,23 +35,68 @@ void SessionInfoBase::applyPreprocessedDesign() {
     applyDefaultGrouping(getSelectedCorrection());
 }
 
+// A device may hold more speakers than the design was measured with: those
+// are left out of the defaults, with one warning, instead of ending the slot
+// that asked.
 void SessionInfoBase::refreshAfterPreprocess() {
-  refreshImpulseResponses(true);
-  applyDesignDefaultsToGroups();
-  const int firstGroup = channelToGroup_.empty() ? 0 : channelToGroup_.front();
-  const auto [bass, treble] = getDefaultShelves(firstGroup);
-  if (changeValue(bassShelf_, std::clamp(double(bass), bassShelfMinValue, bassShelfMaxValue))) {
-    emit bassShelfChanged();
-    updateShelvesAtDefault();
+  std::set<int> lacking;
+  try {
+    lacking = refreshImpulseResponses(true);
+    applyDesignDefaultsToGroups(lacking);
+    const int firstGroup = channelToGroup_.empty() ? 0 : channelToGroup_.front();
+    const auto [bass, treble] = getDefaultShelves(firstGroup);
+    if (changeValue(bassShelf_, std::clamp(double(bass), bassShelfMinValue, bassShelfMaxValue))) {
+      emit bassShelfChanged();
+      updateShelvesAtDefault();
+    }
+    if (changeValue(trebleShelf_,
+                    std::clamp(double(treble), trebleShelfMinValue, trebleShelfMaxValue))) {
+      emit trebleShelfChanged();
+      updateShelvesAtDefault();
+    }
+  } catch (FilterDesignError::Code code) {
+    LOG_ERROR("Design defaults not applied: " << filterDesignErrorText(code));
+  } catch (BrelResult::Code code) {
+    LOG_ERROR("Design defaults not applied: engine error " << int(code));
   }
-  if (changeValue(trebleShelf_,
-                  std::clamp(double(treble), trebleShelfMinValue, trebleShelfMaxValue))) {
-    emit trebleShelfChanged();
-    updateShelvesAtDefault();
+  if (!lacking.empty()) {
+    std::string list;
+    for (int speaker : lacking)
+      list += (list.empty() ? "" : ", ") + std::to_string(speaker);
+    LOG_WARNING("The design holds no data for speakers " << list << ": left out of its defaults");
   }
 }
 
-void SessionInfoBase::applyDesignDefaultsToGroups() {
+namespace {
+
+// The correction limits of a group from the speakers the design holds; the
+// ones it lacks go into `lacking`.
+std::pair<float, float> curtainsOfHeldSpeakers(const brel::FilterDesign &design,
+                                               const std::set<int> &speakers,
+                                               std::set<int> &lacking) {
+  try {
+    return design.defaultCurtainsForGroup(speakers);
+  } catch (FilterDesignError::Code code) {
+    if (code != FilterDesignError::ChannelIndexOutOfBounds)
+      throw;
+  }
+  std::set<int> held;
+  for (int speaker : speakers) {
+    try {
+      design.defaultCurtains(speaker);
+      held.insert(speaker);
+    } catch (FilterDesignError::Code code) {
+      if (code != FilterDesignError::ChannelIndexOutOfBounds)
+        throw;
+      lacking.insert(speaker);
+    }
+  }
+  return design.defaultCurtainsForGroup(held);
+}
+
+} // namespace
+
+void SessionInfoBase::applyDesignDefaultsToGroups(std::set<int> &lacking) {
   GroupUpdateBatch batch(*this, false);
   groups_.clear();
   const brel::Device *device = brel::Device::instance();
@@ -73,7 +120,7 @@ void SessionInfoBase::applyDesignDefaultsToGroups() {
     const std::set<int> members = getChannelSetInGroup(id);
     const std::set<int> groupSpeakers = speakersForChannels(members);
     std::set<int> inputs = inputsForChannels(members);
-    const auto [low, high] = design->defaultCurtainsForGroup(groupSpeakers);
+    const auto [low, high] = curtainsOfHeldSpeakers(*design, groupSpeakers, lacking);
     std::pair<float, float> shelves;
     if (veltra) {
       if (inputs.empty())
@@ -341,11 +388,11 @@ void SessionInfoBase::updateShelvesAtDefault() {
 
 // --- Impulse-response peaks ------------------------------------------------
 
-void SessionInfoBase::refreshImpulseResponses(bool resetPeaks) {
+std::set<int> SessionInfoBase::refreshImpulseResponses(bool resetPeaks) {
   const auto *design = brel::FilterDesign::instance();
   if (!design->isPreprocessed()) {
     impulseResponses_.clear();
-    return;
+    return {};
   }
   const auto speakers = static_cast<size_t>(std::max(0, brel::Device::instance()->numSpeakers()));
   impulseResponses_.resize(speakers);
@@ -353,12 +400,21 @@ void SessionInfoBase::refreshImpulseResponses(bool resetPeaks) {
     impulsePeaks_.assign(speakers, 0);
     resetPeaks = true;
   }
+  std::set<int> lacking;
   for (size_t i = 0; i < speakers; ++i) {
-    auto [response, peak] = design->getMeasuredImpulseResponse(int(i), impulseResponseLength);
-    impulseResponses_[i] = std::move(response);
+    try {
+      auto [response, peak] = design->getMeasuredImpulseResponse(int(i), impulseResponseLength);
+      impulseResponses_[i] = std::move(response);
+    } catch (FilterDesignError::Code code) {
+      if (code != FilterDesignError::ChannelIndexOutOfBounds)
+        throw;
+      impulseResponses_[i] = PlotData();
+      lacking.insert(int(i));
+    }
     if (resetPeaks)
       impulsePeaks_[i] = impulseResponses_[i].getPeakIndex();
   }
+  return lacking;
 }
 
 double SessionInfoBase::getPeakMs(int speaker) const {

@@ -26,7 +26,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <string>
 #include <thread>
@@ -106,6 +108,9 @@ public:
   bool sessionActive = false;
   QTimer *refreshTimer;
   QObject *connectionContext;
+  // Log-service checks nobody waits for; the library's end waits for them.
+  std::vector<std::future<void>> logServiceChecks;
+  std::atomic<bool> tqEnding{false};
 
 private:
   void createNewSession();
@@ -471,8 +476,15 @@ void System::initializeTq() {
 
 void System::terminateTq() {
   // A library never loaded has nothing to end.
-  if (lazylib::isLoaded(tamsel_lazy_tq))
-    tq_terminate();
+  if (!lazylib::isLoaded(tamsel_lazy_tq))
+    return;
+  impl_->tqEnding = true;
+  tq_terminate();
+  // The library's end cuts their waits short.
+  for (std::future<void> &check : impl_->logServiceChecks)
+    check.wait();
+  impl_->logServiceChecks.clear();
+  impl_->tqEnding = false;
 }
 
 bool System::sessionFileExists() const {
@@ -579,10 +591,13 @@ bool System::isChinaRegion() const {
 }
 
 std::future<bool> System::checkServerZazadivions() {
-  runAsync([] {
-    if (!tq_log_check_connection(connectionCheckTimeoutMs))
-      LOG_ERROR("Log server connection test failed");
+  std::erase_if(impl_->logServiceChecks, [](const std::future<void> &check) {
+    return check.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
+  impl_->logServiceChecks.push_back(std::async(std::launch::async, [ending = &impl_->tqEnding] {
+    if (!tq_log_check_connection(connectionCheckTimeoutMs) && !*ending)
+      LOG_ERROR("Log server connection test failed");
+  }));
   return std::async(std::launch::async, [] {
     auto auth = std::async(std::launch::async, [] {
       const bool reachable = tq_auth_check_connection(connectionCheckTimeoutMs);

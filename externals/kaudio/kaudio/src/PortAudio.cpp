@@ -40,7 +40,12 @@ PortAudioDevice::PortAudioDevice(kaudio::AudioDevice info, PaDeviceIndex deviceI
     supportedBufferSizes_ = {defaultBufferSize_};
   }
   supportedSampleRates_ = {defaultSampleRate_};
-  callbackInput_.channels.reserve(1);
+}
+
+bool PortAudioDevice::captureOnly() const {
+  const PaDeviceInfo *deviceInfo = api_.getDeviceInfo(deviceIndex_);
+  const PaHostApiInfo *hostApi = deviceInfo ? api_.getHostApiInfo(deviceInfo->hostApi) : nullptr;
+  return hostApi == nullptr || hostApi->type != paWASAPI;
 }
 
 PortAudioDevice::~PortAudioDevice() {
@@ -56,6 +61,8 @@ std::vector<std::string> PortAudioDevice::inputChannelNames() {
 }
 
 std::vector<std::string> PortAudioDevice::outputChannelNames() {
+  if (captureOnly())
+    return {};
   const PaDeviceInfo *deviceInfo = api_.getDeviceInfo(deviceIndex_);
   return numberedNames("Output", 1, deviceInfo ? deviceInfo->maxOutputChannels : 0);
 }
@@ -70,12 +77,23 @@ const std::vector<bool> &PortAudioDevice::outputChannels() {
   return none;
 }
 
-void PortAudioDevice::start(float sampleRate, int bufferSize, std::vector<bool>,
+void PortAudioDevice::start(float sampleRate, int bufferSize, std::vector<bool> inputMask,
                             std::vector<bool>) {
   sampleRate_ = sampleRate;
   bufferSize_ = bufferSize;
   const PaDeviceInfo *deviceInfo = api_.getDeviceInfo(deviceIndex_);
   stop();
+
+  // The stream opens every input; blocks carry the selected ones, or all of
+  // them when nothing is selected.
+  const auto inputs = static_cast<size_t>(std::max(info_.inputs, 0));
+  const bool anySelected = std::find(inputMask.begin(), inputMask.end(), true) != inputMask.end();
+  deliveredChannels_.clear();
+  for (size_t c = 0; c < inputs; ++c) {
+    if (!anySelected || (c < inputMask.size() && inputMask[c]))
+      deliveredChannels_.push_back(c);
+  }
+  callbackInput_.channels.reserve(deliveredChannels_.size());
 
   PaStreamParameters input{};
   input.device = deviceIndex_;
@@ -128,9 +146,14 @@ int PortAudioDevice::deliver(const void *input, unsigned long frameCount,
     callbackInput_.silent = true;
     callbackInput_.discontinuous = statusFlags != 0;
     callbackInput_.channels.clear();
+    // Non-interleaved: one pointer per opened input channel.
     const auto *channels = static_cast<const float *const *>(input);
-    if (channels != nullptr && channels[0] != nullptr)
-      callbackInput_.channels.push_back({channels[0], channels[0] + frameCount});
+    if (channels != nullptr) {
+      for (const size_t c : deliveredChannels_) {
+        if (channels[c] != nullptr)
+          callbackInput_.channels.push_back({channels[c], channels[c] + frameCount});
+      }
+    }
     callbackOutput_.silent = true;
     processBlock(callbackInput_, callbackOutput_);
     return paContinue;
@@ -172,11 +195,14 @@ void PortAudioDeviceType::scanDevices() {
   std::lock_guard guard(listLock_);
   devices_.clear();
   // Windows' WASAPI host API does not exist here: every device of the
-  // default host API is listed.
+  // default host API is listed. WASAPI has one device per capture or render
+  // endpoint; other host APIs have duplex devices, which streams that open
+  // inputs only make capture devices.
   const PaHostApiIndex hostApiIndex = api_.getDefaultHostApi();
   const PaHostApiInfo *hostApi = hostApiIndex >= 0 ? api_.getHostApiInfo(hostApiIndex) : nullptr;
   if (hostApi == nullptr)
     return;
+  const bool captureOnly = hostApi->type != paWASAPI;
   const PaDeviceIndex count = api_.getDeviceCount();
   for (PaDeviceIndex index = 0; index < count; ++index) {
     const PaDeviceInfo *deviceInfo = api_.getDeviceInfo(index);
@@ -186,7 +212,7 @@ void PortAudioDeviceType::scanDevices() {
                              (hostApi->name ? hostApi->name : "") + "]";
     auto record = kaudio::AudioDevice::make(
         name, kaudio::DeviceTypeId::PortAudio, deviceInfo->maxInputChannels,
-        deviceInfo->maxOutputChannels, index == hostApi->defaultInputDevice);
+        captureOnly ? 0 : deviceInfo->maxOutputChannels, index == hostApi->defaultInputDevice);
     devices_.push_back(
         std::make_shared<PortAudioDevice>(std::move(record), index, exclusive_, api_));
   }

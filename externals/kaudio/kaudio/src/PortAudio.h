@@ -1,7 +1,7 @@
 #pragma once
 
-// Capture devices of PortAudio's default host API. A stream delivers the
-// first input channel of its device.
+// Capture devices of PortAudio's default host API. A stream opens every
+// input of its device and delivers the selected ones.
 
 #include "Device.h"
 #include "PortAudioApi.h"
@@ -38,6 +38,8 @@ private:
                             const PaStreamCallbackTimeInfo *timeInfo,
                             PaStreamCallbackFlags statusFlags, void *userData);
   int deliver(const void *input, unsigned long frameCount, PaStreamCallbackFlags statusFlags);
+  // Outside WASAPI a device records its inputs and no outputs.
+  bool captureOnly() const;
 
   const PortAudioApi &api_;
   const PaDeviceIndex deviceIndex_;
@@ -52,6 +54,7 @@ private:
   std::vector<int> supportedBufferSizes_;
   WasapiStreamInfo wasapiInfo_;
   // Built before a stream starts, so that its callback allocates nothing.
+  std::vector<size_t> deliveredChannels_;
   InputView callbackInput_;
   OutputView callbackOutput_;
 };

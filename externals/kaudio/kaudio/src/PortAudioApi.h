@@ -5,6 +5,8 @@
 
 #include <portaudio.h>
 
+#include <cstdint>
+
 namespace dminternal {
 
 struct PortAudioApi {

@@ -25,16 +25,6 @@ int64_t roundHalfAway(double value) {
   return static_cast<int64_t>(std::round(value));
 }
 
-// A sample's bytes as a little-endian unsigned value.
-uint64_t readSample(const uint8_t *p, int bytes, bool littleEndian) {
-  uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) {
-    const uint8_t byte = littleEndian ? p[i] : p[bytes - 1 - i];
-    value |= static_cast<uint64_t>(byte) << (8 * i);
-  }
-  return value;
-}
-
 void writeSample(uint8_t *p, int bytes, bool littleEndian, uint64_t value) {
   for (int i = 0; i < bytes; ++i) {
     const auto byte = static_cast<uint8_t>(value >> (8 * i));
@@ -97,35 +87,70 @@ SampleFormatInfo decodeSampleFormat(uint32_t sampleFormat) {
   }
 }
 
-void deinterleave(const uint8_t *data, uint32_t frames, int channelCount,
-                  const SampleFormatInfo &format, std::vector<std::vector<float>> &buffers) {
-  const size_t stride = static_cast<size_t>(channelCount) * format.bytesPerSample;
+namespace {
+
+// A sample's first Bytes bytes as an unsigned value, in the given byte order;
+// fixed at compile time so that the loops below carry no per-byte steps.
+template <int Bytes, bool LittleEndian> uint32_t load(const uint8_t *p) {
+  uint32_t value = 0;
+  for (int i = 0; i < Bytes; ++i)
+    value |= static_cast<uint32_t>(p[LittleEndian ? i : Bytes - 1 - i]) << (8 * i);
+  return value;
+}
+
+// Every channel the buffers hold, each sample through convert(p).
+template <typename Convert>
+void deinterleaveWith(const uint8_t *data, uint32_t frames, int channelCount, size_t bytesPerSample,
+                      std::vector<std::vector<float>> &buffers, Convert convert) {
+  const size_t stride = static_cast<size_t>(channelCount) * bytesPerSample;
   const int channels = std::min(channelCount, static_cast<int>(buffers.size()));
   for (int c = 0; c < channels; ++c) {
-    const uint8_t *p = data + static_cast<size_t>(c) * format.bytesPerSample;
+    const uint8_t *p = data + static_cast<size_t>(c) * bytesPerSample;
     float *out = buffers[static_cast<size_t>(c)].data();
     const uint32_t count = std::min<uint32_t>(frames, buffers[static_cast<size_t>(c)].size());
-    if (format.isFloat) {
-      for (uint32_t i = 0; i < count; ++i, p += stride) {
-        const auto bits = static_cast<uint32_t>(readSample(p, 4, format.littleEndian));
-        std::memcpy(&out[i], &bits, sizeof(float));
-      }
-    } else if (format.validBits == 16) {
-      for (uint32_t i = 0; i < count; ++i, p += stride)
-        out[i] = static_cast<float>(static_cast<int16_t>(readSample(p, 2, format.littleEndian)) *
-                                    (1.0 / 32768.0));
-    } else if (format.validBits == 24) {
-      for (uint32_t i = 0; i < count; ++i, p += stride) {
-        // Sign-extend the three bytes.
-        const auto raw = static_cast<uint32_t>(readSample(p, 3, format.littleEndian)) << 8;
-        out[i] = static_cast<float>((static_cast<int32_t>(raw) >> 8) * (1.0 / 8388607.0));
-      }
-    } else if (format.validBits == 32) {
-      for (uint32_t i = 0; i < count; ++i, p += stride)
-        out[i] = static_cast<float>(static_cast<int32_t>(readSample(p, 4, format.littleEndian)) *
-                                    (1.0 / 2147483647.0));
-    }
+    for (uint32_t i = 0; i < count; ++i, p += stride)
+      out[i] = convert(p);
   }
+}
+
+template <bool LittleEndian>
+void deinterleaveIn(const uint8_t *data, uint32_t frames, int channelCount,
+                    const SampleFormatInfo &format, std::vector<std::vector<float>> &buffers) {
+  const auto bytes = static_cast<size_t>(format.bytesPerSample);
+  if (format.isFloat) {
+    deinterleaveWith(data, frames, channelCount, bytes, buffers, [](const uint8_t *p) {
+      const uint32_t bits = load<4, LittleEndian>(p);
+      float value;
+      std::memcpy(&value, &bits, sizeof value);
+      return value;
+    });
+  } else if (format.validBits == 16) {
+    deinterleaveWith(data, frames, channelCount, bytes, buffers, [](const uint8_t *p) {
+      return static_cast<float>(static_cast<int16_t>(load<2, LittleEndian>(p)) * (1.0 / 32768.0));
+    });
+  } else if (format.validBits == 24) {
+    deinterleaveWith(data, frames, channelCount, bytes, buffers, [](const uint8_t *p) {
+      // Sign-extend the three bytes; the scaling stays in double, rounded
+      // once to float, so the values are those captures have always had.
+      const int32_t value = static_cast<int32_t>(load<3, LittleEndian>(p) << 8) >> 8;
+      return static_cast<float>(value * (1.0 / 8388607.0));
+    });
+  } else if (format.validBits == 32) {
+    deinterleaveWith(data, frames, channelCount, bytes, buffers, [](const uint8_t *p) {
+      return static_cast<float>(static_cast<int32_t>(load<4, LittleEndian>(p)) *
+                                (1.0 / 2147483647.0));
+    });
+  }
+}
+
+} // namespace
+
+void deinterleave(const uint8_t *data, uint32_t frames, int channelCount,
+                  const SampleFormatInfo &format, std::vector<std::vector<float>> &buffers) {
+  if (format.littleEndian)
+    deinterleaveIn<true>(data, frames, channelCount, format, buffers);
+  else
+    deinterleaveIn<false>(data, frames, channelCount, format, buffers);
 }
 
 void interleave(const std::vector<std::vector<float>> &buffers, size_t offset, uint32_t frames,
