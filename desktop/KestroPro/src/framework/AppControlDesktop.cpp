@@ -7,6 +7,9 @@
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "plotting/CustomPlotItem.h"
+#include "plotting/DashedCircle.h"
+#include "plotting/DottedPath.h"
+#include "plotting/PatternSource.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -174,6 +177,12 @@ void registerQmlTypes() {
   // Known to QML without a name, so that handles can be assigned as sources.
   qmlRegisterAnonymousType<GraphHandle>("CustomPlot", 1);
   qmlRegisterAnonymousType<RangeHandle>("CustomPlot", 1);
+  registerFileSingleton("qrc:///ColourUtils.qml", "ColourUtils");
+  registerFileSingleton("qrc:///ColourSpace.qml", "ColourSpace");
+  qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
+  qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
+  qmlRegisterSingletonType<PatternSource>("Patterns", 1, 0, "Patterns",
+                                          &PatternSource::qmlInstance);
 }
 
 void registerQmlSingletons() {
