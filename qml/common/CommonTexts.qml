@@ -161,6 +161,7 @@ QtObject {
             ["libcurl", qsTr("Used under the curl license, a permissive license in the style of the MIT license.")],
             ["libsodium", qsTr("Used under the ISC License.")],
             ["PortAudio", qsTr("Used under the PortAudio license, a permissive license in the style of the MIT license.")],
+            ["QCustomPlot", qsTr("Used under the GNU General Public License, version 3.")],
             ["Asio", qsTr("Used under the Boost Software License, version 1.0.")],
             ["JSON for Modern C++", qsTr("Used under the MIT License.")],
             ["FFTW", qsTr("Used under the GNU General Public License, version 2 or later.")],

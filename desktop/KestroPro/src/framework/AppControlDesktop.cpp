@@ -13,6 +13,9 @@
 #include "core/session/SessionInfoDesktop.h"
 #include "core/session/SessionTypes.h"
 #include "plotting/CustomPlotItem.h"
+#include "plotting/DashedCircle.h"
+#include "plotting/DottedPath.h"
+#include "plotting/PatternSource.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -260,6 +263,12 @@ void registerQmlTypes() {
   registerFileSingleton("qrc:///Translation.qml", "Translation");
   registerFileSingleton("qrc:///FocusManager.qml", "FocusManager");
   registerFileSingleton("qrc:///JSUtils.qml", "JS");
+  registerFileSingleton("qrc:///ColourUtils.qml", "ColourUtils");
+  registerFileSingleton("qrc:///ColourSpace.qml", "ColourSpace");
+  qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
+  qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
+  qmlRegisterSingletonType<PatternSource>("Patterns", 1, 0, "Patterns",
+                                          &PatternSource::qmlInstance);
 }
 
 void registerQmlSingletons() {
