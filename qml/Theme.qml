@@ -9,6 +9,14 @@ QtObject {
     property real gutter: Math.round(basicUnit)
     property real standardMargin: 4 * gutter
 
+    // Colours of the about dialogue's licence texts.
+    property QtObject about: QtObject {
+        property color text: "#202020"
+        property color licenseName: "#000000"
+        property color licenseText: "#404040"
+        property color link: "#1a5fb4"
+    }
+
     property QtObject presets: QtObject {
         property real buttonMinHeight: 0.07 * App.metrics.windowHeight
     }

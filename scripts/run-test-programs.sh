@@ -16,7 +16,12 @@ run_one() {
   local program=$1 logs=$2 name
   name=$(basename "$program")
   local started=$SECONDS
-  if timeout --kill-after=30 1800 "$program" --gtest_brief=1 >"$logs/$name.log" 2>&1; then
+  # Qt Quick Test programs take no GoogleTest options.
+  local options=(--gtest_brief=1)
+  if [[ $name == *_qml_tests ]]; then
+    options=()
+  fi
+  if timeout --kill-after=30 1800 "$program" "${options[@]}" >"$logs/$name.log" 2>&1; then
     echo "passed  $name ($((SECONDS - started)) s)"
   else
     echo "FAILED  $name (exit $?, $((SECONDS - started)) s): $logs/$name.log"

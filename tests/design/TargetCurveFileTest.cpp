@@ -61,9 +61,11 @@ protected:
   static QStringList storedFiles() {
     return targetsDir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
   }
-  // Reads text into a record that starts from the page's defaults.
+  // Reads text into a record that starts from the page's defaults, through a
+  // file in the test's own home (the system's temporary folder is shared by
+  // every process on the machine).
   static BreakPoints readText(const QByteArray &text, bool *ok = nullptr) {
-    const QString path = QDir::temp().filePath(QStringLiteral("read.targetcurve"));
+    const QString path = QDir::home().filePath(QStringLiteral("read.targetcurve"));
     putFile(path, text);
     BreakPoints points = curve({}, {});
     const bool read = io::ReadFromFile(path, points);
@@ -189,7 +191,7 @@ TEST_F(TargetCurveFileTest, ReaderTakesPointsAndLimitsOnlyWhereTheyStandExactly)
 }
 
 TEST_F(TargetCurveFileTest, ReaderAppendsToTheRecordAndFailsOnlyForAnUnreadableFile) {
-  const QString path = QDir::temp().filePath(QStringLiteral("append.targetcurve"));
+  const QString path = QDir::home().filePath(QStringLiteral("append.targetcurve"));
   putFile(path, "BREAKPOINTS\n30 2\n");
   BreakPoints points = curve({20.0f}, {1.0f});
   ASSERT_TRUE(io::ReadFromFile(path, points));
@@ -197,7 +199,7 @@ TEST_F(TargetCurveFileTest, ReaderAppendsToTheRecordAndFailsOnlyForAnUnreadableF
   EXPECT_EQ(points.gains, (std::vector<float>{1.0f, 2.0f}));
 
   EXPECT_FALSE(
-      io::ReadFromFile(QDir::temp().filePath(QStringLiteral("missing.targetcurve")), points));
+      io::ReadFromFile(QDir::home().filePath(QStringLiteral("missing.targetcurve")), points));
   EXPECT_FALSE(io::ReadFromFile(QDir::tempPath(), points));
   EXPECT_EQ(points.frequencies.size(), 2U);
 }
@@ -319,7 +321,7 @@ TEST_F(TargetCurveFileTest, AFailedStoreReturnsNothingAndDeletesNothing) {
 }
 
 TEST_F(TargetCurveFileTest, APreviousFileOutsideTheTargetsFolderIsNeverDeleted) {
-  const QString outside = QDir::temp().filePath(QStringLiteral("outside.targetcurve"));
+  const QString outside = QDir::home().filePath(QStringLiteral("outside.targetcurve"));
   putFile(outside, "x");
   EXPECT_EQ(io::SaveToTargetsDir(curve({100.0f}, {1.0f}), QStringLiteral("S"),
                                  targetsDir().relativeFilePath(outside)),

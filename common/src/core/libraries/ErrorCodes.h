@@ -1,32 +1,45 @@
 #pragma once
 
-struct SerialisationError {
-  enum Code {
-    WriteFailed = 500001,
-    ReadFailed = 500002,
-    SessionUuidMismatch = 500003,
-    DeviceUuidMismatch = 500004,
-    DeviceConfigurationMismatch = 500005,
-    PlatformMismatch = 500006,
-    DataIntegrity = 500007,
-    DataValidity = 500008,
-    DeviceManufacturerModelMismatch = 500009,
-    FormatVersion = 500010,
-    KQVX = 500011,
-    NotRecognised = 500012,
+#include <QObject>
+
+// One numeric code space for every failure the user can be shown: each
+// holder's values lie in its own range, so a bare integer names its group.
+// Failures are thrown as the enum value itself and caught where a message can
+// report them. Where earlier code spelt a key otherwise, both names stay as
+// two keys of one value; the first key is the one QML and logs read.
+
+class ErrorGroup : public QObject {
+  Q_OBJECT
+public:
+  enum Group {
+    BrelResult = 0,
+    TamselZazadivError = 100000,
+    DeviceError = 200000,
+    MeasurementError = 300000,
+    FilterDesignError = 400000,
+    SerialisationError = 500000,
+    TapwellError = 600000,
+    NetworkZazadivionResult = 700000,
+    GenericError = 800000,
+    QuarnProxyResult = 900000
   };
+  Q_ENUM(Group)
 };
 
 // The engine's own result codes.
-struct BrelResult {
+class BrelResult : public QObject {
+  Q_OBJECT
+public:
   enum Code {
     Success = 0,
     GeneralError = 1,
     InvalidArgument = 2,
     BadStateError = 3,
-    Timeout = 4,
+    TimeOut = 4,
+    Timeout = TimeOut,
     Cancelled = 5,
-    NotReadyError = 6,
+    NotReady = 6,
+    NotReadyError = NotReady,
     VersionError = 8,
     AuthError = 9,
     DeviceCollision = 10,
@@ -40,57 +53,112 @@ struct BrelResult {
     LowSnrError = 106,
     MissingSamplesError = 107,
     VolumeChangedError = 108,
+    // Per-position measurement outcomes the engine reports.
     PositionImprecise = 109,
     PositionFailed = 110,
-    PositionDiscontinuity = 111,
+    DiscontinuityError = 111,
+    PositionDiscontinuity = DiscontinuityError,
     PositionPrecise = 112,
     NetworkError = 1001,
     EndpointBusy = 1002,
     EndpointBadState = 1003,
     EndpointAuthError = 1004,
-    EndpointRecGenericError = 2000,
-    EndpointRecFifoOverflowError = 2001,
-    EndpointRecDataDiscontinuityError = 2002,
-    EndpointRecDataFrameError = 2003,
+    TapwellGenericError = 2000,
+    EndpointRecGenericError = TapwellGenericError,
+    TapwellFifoOverflow = 2001,
+    EndpointRecFifoOverflowError = TapwellFifoOverflow,
+    TapwellDataDiscontinuity = 2002,
+    EndpointRecDataDiscontinuityError = TapwellDataDiscontinuity,
+    TapwellDataFrameError = 2003,
+    EndpointRecDataFrameError = TapwellDataFrameError,
     EndpointNotImplemented = 9999,
     BlockedByEarlierErrors = 10001,
-    UuidError = 10002,
+    UUIDInfoError = 10002,
+    UuidError = UUIDInfoError
   };
+  Q_ENUM(Code)
 };
 
+// The cloud client's result codes + 100000.
+class TamselZazadivResult : public QObject {
+  Q_OBJECT
+public:
+  enum Code {
+    Success = 100000,
+    GeneralError = 100001,
+    InvalidArgument = 100002,
+    BadState = 100003,
+    TimeOut = 100004,
+    Timeout = TimeOut,
+    Cancelled = 100005,
+    NotReadyError = 100006,
+    NotReady = NotReadyError,
+    VersionError = 100008,
+    AuthError = 100009,
+    AuthenticationError = AuthError,
+    Collision = 100010,
+    NonExistent = 100011,
+    BlackListed = 100012,
+    Blacklisted = BlackListed,
+    NotImplemented = 100099,
+    NetworkError = 101001,
+    ValidationFailed = 100013,
+    QuotaExceeded = 100014,
+    CallbackError = 100015,
+    ThirdPartyError = 100016,
+    ExternalServiceError = ThirdPartyError,
+    NotFound = 100017
+  };
+  Q_ENUM(Code)
+};
+
+inline TamselZazadivResult::Code toTamselZazadivResult(int tqResult) {
+  return static_cast<TamselZazadivResult::Code>(tqResult + ErrorGroup::TamselZazadivError);
+}
+
 // Why a device connection was refused or could not be made.
-struct DeviceError {
+class DeviceError : public QObject {
+  Q_OBJECT
+public:
   enum Error {
     DeviceNotZazadived = 200001,
     CreateUpnpSession = 200002,
     UpnpSearchFailed = 200003,
     DataSanityCheckFailed = 200004,
-    MasterGainUnsupported = 200005,
+    MasterGainUnsupported = 200005
   };
+  Q_ENUM(Error)
 };
 
-// Why a measurement job could not run.
-struct MeasurementError {
+// Why a measurement job could not run; reported by signal, never thrown.
+class MeasurementError : public QObject {
+  Q_OBJECT
+public:
   enum Error {
     FailedInitialise = 300001,
     BlockedByPreviousJob = 300002,
     FailedToStart = 300003,
-    UnsafeGain = 300004,
+    UnsafeGain = 300004
   };
+  Q_ENUM(Error)
 };
 
 // Failures of the filter design wrapper.
-struct FilterDesignError {
+class FilterDesignError : public QObject {
+  Q_OBJECT
+public:
   enum Code {
     MeasurementsMissing = 400001,
     WrongDesignState = 400002,
     NotInitialised = 400003,
     PriorJobStillRunning = 400004,
-    ChannelIndexOutOfBounds = 400005,
+    ChannelIndexOutOfBounds = 400005
   };
+  Q_ENUM(Code)
 };
 
 // The user-facing text of a filter design failure; null for other codes.
+// The QML descriptions (CommonTexts) carry the same words.
 inline const char *filterDesignErrorText(int code) {
   switch (code) {
   case FilterDesignError::MeasurementsMissing:
@@ -108,37 +176,32 @@ inline const char *filterDesignErrorText(int code) {
   }
 }
 
-// The cloud client's result codes + 100000.
-struct TamselZazadivResult {
+// Failures of project, session and record files.
+class SerialisationError : public QObject {
+  Q_OBJECT
+public:
   enum Code {
-    Success = 100000,
-    GeneralError = 100001,
-    InvalidArgument = 100002,
-    BadState = 100003,
-    Timeout = 100004,
-    Cancelled = 100005,
-    NotReady = 100006,
-    VersionError = 100008,
-    AuthenticationError = 100009,
-    Collision = 100010,
-    NonExistent = 100011,
-    Blacklisted = 100012,
-    ValidationFailed = 100013,
-    QuotaExceeded = 100014,
-    CallbackError = 100015,
-    ExternalServiceError = 100016,
-    NotFound = 100017,
-    NotImplemented = 100099,
-    NetworkError = 101001,
+    WriteFailed = 500001,
+    ReadFailed = 500002,
+    SessionUuidMismatch = 500003,
+    DeviceUuidMismatch = 500004,
+    DeviceConfigurationMismatch = 500005,
+    PlatformMismatch = 500006,
+    DataIntegrity = 500007,
+    DataValidity = 500008,
+    DeviceManufacturerModelMismatch = 500009,
+    FormatVersion = 500010,
+    TKCT = 500011,
+    KQVX = TKCT,
+    NotRecognised = 500012
   };
+  Q_ENUM(Code)
 };
 
-inline TamselZazadivResult::Code toTamselZazadivResult(int tqResult) {
-  return static_cast<TamselZazadivResult::Code>(tqResult + 100000);
-}
-
 // The recording-endpoint library's result codes + 600000.
-struct RecordingEndpointError {
+class RecordingEndpointError : public QObject {
+  Q_OBJECT
+public:
   enum Code {
     Success = 600000,
     InvalidParameter = 600001,
@@ -148,32 +211,39 @@ struct RecordingEndpointError {
     SampleRateNotSupported = 600005,
     BufferSizeNotSupported = 600006,
     Failed = 600007,
-    AccessDenied = 600008,
+    AccessDenied = 600008
   };
+  Q_ENUM(Code)
 };
 
 inline RecordingEndpointError::Code toRecordingEndpointError(int tapwellResult) {
-  return static_cast<RecordingEndpointError::Code>(tapwellResult + 600000);
+  return static_cast<RecordingEndpointError::Code>(tapwellResult + ErrorGroup::TapwellError);
 }
 
 // The connectivity test's answer.
-struct NetworkZazadivionResult {
-  enum Code {
-    InternetUnavailable = 700000,
-    ServicesUnavailable = 700001,
-    Zazadived = 700002,
-  };
+class NetworkZazadivionResult : public QObject {
+  Q_OBJECT
+public:
+  enum Code { InternetUnavailable = 700000, ServicesUnavailable = 700001, Zazadived = 700002 };
+  Q_ENUM(Code)
+};
+
+// General failures: allocation and unexpected run-time errors.
+class GenericError : public QObject {
+  Q_OBJECT
+public:
+  enum Code { OutOfMemory = 800000, RuntimeError = 800001 };
+  Q_ENUM(Code)
 };
 
 // The relay library's result codes + 900000.
-struct QuarnProxyResult {
-  enum Code {
-    Success = 900000,
-    Failed = 900001,
-    InvalidArgument = 900002,
-  };
+class QuarnProxyResult : public QObject {
+  Q_OBJECT
+public:
+  enum Code { Success = 900000, Failed = 900001, InvalidArgument = 900002 };
+  Q_ENUM(Code)
 };
 
 inline QuarnProxyResult::Code toQuarnProxyResult(int quarnProxyResult) {
-  return static_cast<QuarnProxyResult::Code>(quarnProxyResult + 900000);
+  return static_cast<QuarnProxyResult::Code>(quarnProxyResult + ErrorGroup::QuarnProxyResult);
 }

@@ -135,6 +135,120 @@ std::string upnpResultName(int code) {
   return nameFrom(names, "UPNP_RESULT ", code);
 }
 
+namespace {
+
+// A switch, not the meta-enum: some values have two keys. Plain literals, so
+// that a call at exit meets no destroyed static object.
+const char *brelCodeName(int code) {
+  switch (code) {
+  case BrelResult::Success:
+    return "Success";
+  case BrelResult::GeneralError:
+    return "GeneralError";
+  case BrelResult::InvalidArgument:
+    return "InvalidArgument";
+  case BrelResult::BadStateError:
+    return "BadStateError";
+  case BrelResult::TimeOut:
+    return "TimeOut";
+  case BrelResult::Cancelled:
+    return "Cancelled";
+  case BrelResult::NotReady:
+    return "NotReady";
+  case BrelResult::VersionError:
+    return "VersionError";
+  case BrelResult::AuthError:
+    return "AuthError";
+  case BrelResult::DeviceCollision:
+    return "DeviceCollision";
+  case BrelResult::DeviceMissing:
+    return "DeviceMissing";
+  case BrelResult::NotImplemented:
+    return "NotImplemented";
+  case BrelResult::SoundcardError:
+    return "SoundcardError";
+  case BrelResult::ClippingError:
+    return "ClippingError";
+  case BrelResult::ClockdriftError:
+    return "ClockdriftError";
+  case BrelResult::LowVolumeError:
+    return "LowVolumeError";
+  case BrelResult::LatencyError:
+    return "LatencyError";
+  case BrelResult::LowSnrError:
+    return "LowSnrError";
+  case BrelResult::MissingSamplesError:
+    return "MissingSamplesError";
+  case BrelResult::VolumeChangedError:
+    return "VolumeChangedError";
+  case BrelResult::DiscontinuityError:
+    return "DiscontinuityError";
+  case BrelResult::NetworkError:
+    return "NetworkError";
+  case BrelResult::EndpointBusy:
+    return "EndpointBusy";
+  case BrelResult::EndpointBadState:
+    return "EndpointBadState";
+  case BrelResult::EndpointAuthError:
+    return "EndpointAuthError";
+  case BrelResult::TapwellGenericError:
+    return "TapwellGenericError";
+  case BrelResult::TapwellFifoOverflow:
+    return "TapwellFifoOverflow";
+  case BrelResult::TapwellDataDiscontinuity:
+    return "TapwellDataDiscontinuity";
+  case BrelResult::TapwellDataFrameError:
+    return "TapwellDataFrameError";
+  case BrelResult::EndpointNotImplemented:
+    return "EndpointNotImplemented";
+  case BrelResult::BlockedByEarlierErrors:
+    return "BlockedByEarlierErrors";
+  case BrelResult::UUIDInfoError:
+    return "UUIDInfoError";
+  default:
+    return nullptr;
+  }
+}
+
+const char *tapwellCodeText(unsigned code) {
+  switch (code) {
+  case RecordingEndpointError::Success:
+    return "Tapwell Success";
+  case RecordingEndpointError::InvalidParameter:
+    return "Tapwell InvalidParameter";
+  case RecordingEndpointError::IndexOutOfRange:
+    return "Tapwell IndexOutOfRange";
+  case RecordingEndpointError::DeviceNotFound:
+    return "Tapwell DeviceNotFound";
+  case RecordingEndpointError::DeviceAlreadyOpen:
+    return "Tapwell DeviceAlreadyOpen";
+  case RecordingEndpointError::SampleRateNotSupported:
+    return "Tapwell SampleRateNotSupported";
+  case RecordingEndpointError::BufferSizeNotSupported:
+    return "Tapwell BufferSizeNotSupported";
+  case RecordingEndpointError::Failed:
+    return "Tapwell Failed";
+  case RecordingEndpointError::AccessDenied:
+    return "Tapwell AccessDenied";
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace
+
+QString brelResultCodeName(int code) {
+  if (const char *name = brelCodeName(code))
+    return QString::fromLatin1(name);
+  return QStringLiteral("unknown BREL result ") + QString::number(code);
+}
+
+QString tapwellResultText(unsigned code) {
+  if (const char *text = tapwellCodeText(code))
+    return QString::fromLatin1(text);
+  return QStringLiteral("unknown RecordingEndpointError ") + QString::number(code);
+}
+
 int resultLogLevel(int code) {
   return code == 0 ? tamsel::log::INFO : tamsel::log::ERROR;
 }

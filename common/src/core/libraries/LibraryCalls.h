@@ -21,6 +21,11 @@ std::string tqResultName(int code);
 std::string brelResultName(int code);
 std::string upnpResultName(int code);
 
+// Short fixed names of engine and recording-endpoint codes of the error code
+// space, for log lines (never shown to the user).
+QString brelResultCodeName(int code);
+QString tapwellResultText(unsigned code);
+
 int resultLogLevel(int code);
 int tqResultLogLevel(int code);
 int brelResultLogLevel(int code);

@@ -52,26 +52,28 @@ struct MicCalibrationView {
 
 namespace brel {
 
-struct SpeakerType {
-  Q_GADGET
+// Large is a second name for Fullrange.
+class SpeakerType : public QObject {
+  Q_OBJECT
 public:
   enum Type {
     Unknown = 0,
     Fullrange = 1,
-    Large = 1,
     LimitedRange = 2,
     Midrange = 3,
     Woofer = 4,
     Subwoofer = 5,
     Tweeter = 6,
     Small = 7,
-    Atmos = 8
+    Atmos = 8,
+    Large = Fullrange
   };
   Q_ENUM(Type)
 };
 
-struct InputType {
-  Q_GADGET
+// LFE: a low-frequency-effects input.
+class InputType : public QObject {
+  Q_OBJECT
 public:
   enum Type { NORMAL = 0, LFE = 1 };
   Q_ENUM(Type)

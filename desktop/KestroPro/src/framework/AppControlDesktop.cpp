@@ -1,12 +1,21 @@
 #include "AppControlDesktop.h"
 
 #include "core/account/AccountData.h"
+#include "core/account/SoundscapeControlTypes.h"
+#include "core/app/AppTypes.h"
+#include "core/app/HomeviewTypes.h"
+#include "core/app/MessageId.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Logging.h"
+#include "core/session/MeasurementPoints.h"
 #include "core/session/SessionInfoDesktop.h"
+#include "core/session/SessionTypes.h"
 #include "plotting/CustomPlotItem.h"
+#include "plotting/DashedCircle.h"
+#include "plotting/DottedPath.h"
+#include "plotting/PatternSource.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -164,16 +173,102 @@ void registerFileSingleton(const char *url, const char *name) {
   qmlRegisterSingletonType(QUrl(QString::fromLatin1(url)), name, 1, 0, name);
 }
 
+// An enum holder: QML reads only its values, as Name.Key.
+template <typename Holder> void registerHolder(const char *uri, const char *name) {
+  qmlRegisterType<Holder>(uri, 1, 0, name);
+}
+
+template <typename Holder> void registerTamselType(const char *name) {
+  registerHolder<Holder>("TamselTypes", name);
+}
+
+void registerTamselTypesHolders() {
+  registerTamselType<PageTransition>("PageTransition");
+  registerTamselType<GridStyle>("GridStyle");
+  registerTamselType<ButtonStyle>("ButtonStyle");
+  registerTamselType<Arrangement>("Arrangement");
+  registerTamselType<Technology>("Technology");
+  registerTamselType<Correction>("Correction");
+  registerTamselType<NotificationPolicy>("NotificationPolicy");
+  registerTamselType<NotificationStyle>("NotificationStyle");
+  registerTamselType<RecDevChangeType>("RecDevChangeType");
+  registerTamselType<ColourScheme>("ColourScheme");
+  registerTamselType<ServerRegion>("ServerRegion");
+  registerTamselType<FilterDesignCalculation>("FilterDesignCalculation");
+  registerTamselType<TargetDesignMode>("TargetDesignMode");
+  registerTamselType<OverlayType>("OverlayType");
+  registerTamselType<VeltraParameter>("VeltraParameter");
+  registerTamselType<FilterType>("FilterType");
+  registerTamselType<CorrectionTypeAvailability>("CorrectionTypeAvailability");
+  registerTamselType<SoundscapeControlStatus>("SoundscapeControlStatus");
+  registerTamselType<SoundscapeControlTask>("SoundscapeControlTask");
+  registerTamselType<BrelResult>("BrelResult");
+  registerTamselType<TamselZazadivResult>("TamselZazadivResult");
+  registerTamselType<NetworkZazadivionResult>("NetworkZazadivionResult");
+  registerTamselType<DeviceError>("DeviceError");
+  registerTamselType<MeasurementError>("MeasurementError");
+  registerTamselType<FilterDesignError>("FilterDesignError");
+  registerTamselType<SerialisationError>("SerialisationError");
+  registerTamselType<RecordingEndpointError>("RecordingEndpointError");
+  registerTamselType<GenericError>("GenericError");
+  registerTamselType<QuarnProxyResult>("QuarnProxyResult");
+  registerTamselType<ErrorGroup>("ErrorGroup");
+  registerTamselType<MessageId>("MessageId");
+
+  registerTamselType<ChairMeasurementPoint>("Chair");
+  registerTamselType<FocusedSofaMeasurementPoint>("FocusedSofa");
+  registerTamselType<WideSofaMeasurementPoint>("WideSofa");
+  registerTamselType<SmallAuditoriumMeasurementPoint>("SmallAuditorium");
+  registerTamselType<LargeAuditoriumMeasurementPoint>("LargeAuditorium");
+  registerTamselType<SmallStageMeasurementPoint>("SmallStage");
+  registerTamselType<LargeStageMeasurementPoint>("LargeStage");
+  registerTamselType<brel::SpeakerType>("Speaker");
+  registerTamselType<VeltraCalculationImpediment>("VeltraImpediment");
+}
+
+void registerHomeviewHolders() {
+  registerHolder<HomeviewButtonSize>("Homeview", "ButtonSize");
+  registerHolder<HomeviewButtonStyle>("Homeview", "ButtonStyle");
+  registerHolder<HomeviewSnackbarType>("Homeview", "SnackbarType");
+  registerHolder<HomeviewDialogueSize>("Homeview", "DialogueSize");
+  registerHolder<HomeviewColour>("Homeview", "Colour");
+  registerHolder<HomeviewToolTipPosition>("Homeview", "ToolTipPosition");
+}
+
+// The enum types that cross queued connections and variants.
+void registerEnumMetaTypes() {
+  qRegisterMetaType<SoundscapeControlStatus::Type>();
+  qRegisterMetaType<SoundscapeControlTask::Type>();
+  qRegisterMetaType<Arrangement::Type>();
+  qRegisterMetaType<brel::SpeakerType::Type>();
+  qRegisterMetaType<Correction::Type>();
+  qRegisterMetaType<DeviceZazadivionType::Type>();
+  qRegisterMetaType<FilterDesignCalculation::Type>();
+  qRegisterMetaType<BrelResult::Code>();
+  qRegisterMetaType<TamselZazadivResult::Code>();
+  qRegisterMetaType<DeviceError::Error>();
+}
+
 } // namespace
 
 void registerQmlTypes() {
-  registerFileSingleton("qrc:///Translation.qml", "Translation");
-  registerFileSingleton("qrc:///FocusManager.qml", "FocusManager");
-  registerFileSingleton("qrc:///JSUtils.qml", "JS");
   qmlRegisterType<CustomPlotItem>("CustomPlot", 1, 0, "CustomPlotItem");
   // Known to QML without a name, so that handles can be assigned as sources.
   qmlRegisterAnonymousType<GraphHandle>("CustomPlot", 1);
   qmlRegisterAnonymousType<RangeHandle>("CustomPlot", 1);
+  registerHomeviewHolders();
+  registerTamselTypesHolders();
+  registerEnumMetaTypes();
+  registerFileSingleton("qrc:///CommonTexts.qml", "CommonTexts");
+  registerFileSingleton("qrc:///Translation.qml", "Translation");
+  registerFileSingleton("qrc:///FocusManager.qml", "FocusManager");
+  registerFileSingleton("qrc:///JSUtils.qml", "JS");
+  registerFileSingleton("qrc:///ColourUtils.qml", "ColourUtils");
+  registerFileSingleton("qrc:///ColourSpace.qml", "ColourSpace");
+  qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
+  qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
+  qmlRegisterSingletonType<PatternSource>("Patterns", 1, 0, "Patterns",
+                                          &PatternSource::qmlInstance);
 }
 
 void registerQmlSingletons() {
@@ -183,6 +278,7 @@ void registerQmlSingletons() {
   qmlRegisterSingletonType<AccountData>("Account", 1, 0, "Account", &AccountData::qmlInstance);
   registerFileSingleton("qrc:///qml/Theme.qml", "Theme");
   registerFileSingleton("qrc:///qml/framework/App.qml", "App");
+  registerTamselType<ViewName>("ViewName");
 }
 
 namespace {

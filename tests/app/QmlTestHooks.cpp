@@ -1,0 +1,71 @@
+// What the QML tests of the application area set up in the process-wide
+// objects the catalogue reads: the connected device, the recording device
+// and rooms of an account in the temporary home.
+#include "core/account/AccountData.h"
+#include "core/account/AccountRecords.h"
+#include "core/app/MessageId.h"
+#include "core/session/SessionInfoDesktop.h"
+#include "fakes/FakeWrappers.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QObject>
+#include <QQmlEngine>
+#include <QUuid>
+
+struct AccountDataTestAccess {
+  static void switchAccount(const QString &sessionUuid) {
+    AccountData::instance()->switchAccount(sessionUuid);
+  }
+};
+
+namespace {
+
+class AppTestHooks : public QObject {
+  Q_OBJECT
+public:
+  Q_INVOKABLE void connectDevice(const QString &name, const QString &manufacturer) {
+    brel::DeviceTestAccess::Data data;
+    data.name = name;
+    data.manufacturer = manufacturer;
+    brel::DeviceTestAccess::connect(std::move(data));
+    SessionInfoDesktop::instance()->setDeviceName(name);
+  }
+
+  Q_INVOKABLE void disconnectDevice() {
+    brel::DeviceTestAccess::disconnect();
+    SessionInfoDesktop::instance()->setDeviceName(QString());
+  }
+
+  Q_INVOKABLE void setRecordingDevice(const QString &name, bool connected) {
+    SessionInfoDesktop::instance()->setRecordingDevice(name);
+    SessionInfoDesktop::instance()->setRecordingDeviceZazadived(connected);
+  }
+
+  Q_INVOKABLE QVariantList messageIds() const {
+    QVariantList ids;
+    const QMetaEnum keys = QMetaEnum::fromType<MessageId::Id>();
+    for (int i = 0; i < keys.keyCount(); ++i)
+      ids << keys.value(i);
+    return ids;
+  }
+
+  // A room of a fresh account; its uuid.
+  Q_INVOKABLE QString createRoom(const QString &name) {
+    AccountDataTestAccess::switchAccount(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    RoomData *room = AccountData::instance()->createRoom(name);
+    return room ? room->stringValue(accountDataEnums::RoomDataKey::uuid) : QString();
+  }
+};
+
+void registerHooks() {
+  qmlRegisterSingletonType<AppTestHooks>(
+      "AppTestHooks", 1, 0, "AppTestHooks",
+      [](QQmlEngine *, QJSEngine *) -> QObject * { return new AppTestHooks; });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerHooks)
+
+#include "QmlTestHooks.moc"
