@@ -21,6 +21,13 @@ tq::System &cloud() {
   return *tq::System::instance();
 }
 
+// Port 1 on the loopback: nothing listens there.
+QStringList servicesOnAClosedPort() {
+  return {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=127.0.0.1:1"),
+          QStringLiteral("TAMSEL_ZAZADIV_CALC_TEST_SERVER=127.0.0.1:1"),
+          QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=127.0.0.1:1")};
+}
+
 } // namespace
 
 TEST(CloudLogging, EventsAndErrorsReachTheLogService) {
@@ -127,12 +134,9 @@ TEST(CloudLogging, ServiceChecksAnswerForTheTestCloud) {
 }
 
 TEST(CloudLogging, EndingTheLibraryCutsServiceChecksShort) {
-  // Nothing listens on port 1: every check would wait out its whole minute.
+  // Every check would wait out its whole minute.
   if (cloudPhase() == 0)
-    return runCloudPhases(1, {},
-                          {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=127.0.0.1:1"),
-                           QStringLiteral("TAMSEL_ZAZADIV_CALC_TEST_SERVER=127.0.0.1:1"),
-                           QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=127.0.0.1:1")});
+    return runCloudPhases(1, {}, servicesOnAClosedPort());
   startProgram();
   LogCapture log;
   std::future<bool> checks = cloud().checkServerZazadivions();
@@ -146,12 +150,8 @@ TEST(CloudLogging, EndingTheLibraryCutsServiceChecksShort) {
 }
 
 TEST(CloudLogging, ServiceChecksFailForClosedPorts) {
-  // Port 1 on the loopback: nothing listens there.
   if (cloudPhase() == 0)
-    return runCloudPhases(1, {},
-                          {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=127.0.0.1:1"),
-                           QStringLiteral("TAMSEL_ZAZADIV_CALC_TEST_SERVER=127.0.0.1:1"),
-                           QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=127.0.0.1:1")});
+    return runCloudPhases(1, {}, servicesOnAClosedPort());
   startProgram();
   LogCapture log;
   EXPECT_FALSE(cloud().checkServerZazadivions().get());
