@@ -41,16 +41,22 @@ TEST(SessionDesktop, FlagsSignalOnlyChanges) {
   QSignalSpy maySelect(&s, &SessionInfoDesktop::maySelectDeviceChanged);
   QSignalSpy autosave(&s, &SessionInfoDesktop::autosavedProjectAvailableChanged);
   QSignalSpy homeview(&s, &SessionInfoDesktop::homeviewAvailableChanged);
+  QSignalSpy developer(&s, &SessionInfoDesktop::hasDebugDeveloperAccessChanged);
 
   s.setMaySelectDevice(true);
   s.setAutosavedProjectAvailable(false);
   s.setHomeviewAvailable(false);
-  EXPECT_EQ(maySelect.count() + autosave.count() + homeview.count(), 0);
+  s.setHasDebugDeveloperAccess(false);
+  EXPECT_EQ(maySelect.count() + autosave.count() + homeview.count() + developer.count(), 0);
 
   s.setMaySelectDevice(false);
   s.setAutosavedProjectAvailable(true);
   s.setHomeviewAvailable(true);
   s.setHomeviewAvailable(true);
+  s.setHasDebugDeveloperAccess(true);
+  s.setHasDebugDeveloperAccess(true);
+  EXPECT_TRUE(s.property("hasDebugDeveloperAccess").toBool());
+  EXPECT_EQ(developer.count(), 1);
   ASSERT_EQ(maySelect.count(), 1);
   EXPECT_FALSE(maySelect.at(0).at(0).toBool());
   EXPECT_EQ(autosave.count(), 1);

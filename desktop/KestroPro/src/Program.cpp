@@ -79,7 +79,14 @@ void reportLibraryLoadFailure(const char *message) {
 void finishStart() {
   registerFontsNow();
   loadLibraries();
-  initialiseAppController();
+  try {
+    initialiseAppController();
+  } catch (const std::runtime_error &error) {
+    // A page that cannot be loaded leaves a program without its pages.
+    LOG_FATAL(error.what());
+    std::fprintf(stderr, "TamselKestro: %s\n", error.what());
+    QCoreApplication::exit(1);
+  }
 }
 
 // The first page shows no text and calls no library: the fonts, the libraries
@@ -113,6 +120,30 @@ void reportFirstFrameWhenAsked(QQuickWindow *window) {
       [once, keepRunning] {
         once->deleteLater();
         std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
+        if (!keepRunning)
+          QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
+}
+
+// For start-up measurements: "first page" on the standard output once the
+// first page is on screen, then the program ends, unless the value is
+// "keep-running".
+void reportFirstPageWhenAsked(QQuickWindow *window) {
+  if (window == nullptr || !qEnvironmentVariableIsSet("TAMSEL_REPORT_FIRST_PAGE"))
+    return;
+  const bool keepRunning = qgetenv("TAMSEL_REPORT_FIRST_PAGE") == "keep-running";
+  auto *once = new QObject(window);
+  // A page made current is drawn in the next frame.
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, once,
+      [window, once, keepRunning] {
+        if (window->property("currentPage").value<QObject *>() == nullptr)
+          return;
+        once->deleteLater();
+        QObject::disconnect(window, &QQuickWindow::frameSwapped, once, nullptr);
+        std::fputs("first page\n", stdout);
         std::fflush(stdout);
         if (!keepRunning)
           QCoreApplication::exit(0);
@@ -181,11 +212,30 @@ int runTamselKestro(int argc, char *argv[]) {
 
   engine->rootContext()->setContextProperty(QStringLiteral("osTheme"), osTheme);
 
-  createAppController(engine);
+  int startError = -1;
+  try {
+    createAppController(engine, QCoreApplication::arguments());
+  } catch (const StartupEnd &end) {
+    startError = end.exitCode;
+  } catch (const std::runtime_error &error) {
+    LOG_FATAL(error.what());
+    std::fprintf(stderr, "TamselKestro: %s\n", error.what());
+    startError = 1;
+  }
+  if (startError >= 0) {
+    splash->close();
+    releaseAppControlBase();
+    logging::CloseLogger();
+    delete splash;
+    delete engine;
+    delete app;
+    return startError;
+  }
 
   splash->close();
   showMainWindow();
   reportFirstFrameWhenAsked(firstWindow(engine));
+  reportFirstPageWhenAsked(firstWindow(engine));
   finishStartAfterFirstFrame(firstWindow(engine));
 
   const int result = QApplication::exec();

@@ -254,6 +254,10 @@ void AppControllerBase::closeWindow() {
   });
 }
 
+void AppControllerBase::loadLanguageFile(const QString &baseName) {
+  Q_UNUSED(baseName);
+}
+
 std::unique_ptr<AppControllerBase::TaskGuard> AppControllerBase::acquireTaskGuard() {
   std::lock_guard lock(taskMutex_);
   if (stopping_)
@@ -422,6 +426,33 @@ void AppControllerBase::zazadivDevice(const QString &address, int port, int conn
 }
 
 void AppControllerBase::closeRecordingEndpoint() {}
+
+QString AppControllerBase::preselectedRecordingDevice() const {
+  return {};
+}
+
+bool AppControllerBase::setRecordingDevice(const QString &deviceName, bool rememberChoice,
+                                           bool quiet) {
+  Q_UNUSED(deviceName);
+  Q_UNUSED(rememberChoice);
+  Q_UNUSED(quiet);
+  return false;
+}
+
+bool AppControllerBase::applyMicCalibration(const QString &deviceName,
+                                            RecordingDeviceSelection *selection) {
+  Q_UNUSED(deviceName);
+  Q_UNUSED(selection);
+  return false;
+}
+
+int AppControllerBase::storedCalibrationType(const QString &deviceName) const {
+  const QString file =
+      settings().value(settingsKey::caliFiles + QLatin1Char('/') + deviceName).toString();
+  if (file.isEmpty())
+    return 2;
+  return file == QLatin1String("****") ? 0 : 1;
+}
 
 void AppControllerBase::handleDeviceInfoChanged() {
   brel::FilterDesign *design = brel::FilterDesign::instance();

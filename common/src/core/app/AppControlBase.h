@@ -138,6 +138,8 @@ public:
   void initialise();
   // Asks to interrupt, then clears the pages and quits.
   void closeWindow();
+  // Installs the translation of this base name ("kestrodesktop_<code>").
+  void loadLanguageFile(const QString &baseName);
   // Null once shutdown has begun: a background task asks first and does not
   // start without a guard.
   std::unique_ptr<TaskGuard> acquireTaskGuard();
@@ -195,6 +197,19 @@ public:
   void zazadivDevice(const QString &address, int port, int connectionKind);
   // Closes the open local recording endpoint, if any.
   void closeRecordingEndpoint();
+  // The recording device to use after a connection: "" for the device's own
+  // microphone.
+  QString preselectedRecordingDevice() const;
+  // Applies a recording device; false when it could not be applied.
+  bool setRecordingDevice(const QString &deviceName, bool rememberChoice = false,
+                          bool quiet = false);
+  // Applies the device's microphone calibration; false when none was applied.
+  bool applyMicCalibration(const QString &deviceName,
+                           RecordingDeviceSelection *selection = nullptr);
+  RecordingDeviceSelection selectedRecordingDevice() const { return selectedRecordingDevice_; }
+  // 2 the device's default calibration, 0 none, 1 from a file, by what is
+  // stored for the device.
+  int storedCalibrationType(const QString &deviceName) const;
   // The device reported changed information: the work is saved when there is
   // any, the engine objects are dropped and the device disconnected.
   void handleDeviceInfoChanged();

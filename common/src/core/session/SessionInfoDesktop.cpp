@@ -73,6 +73,11 @@ void SessionInfoDesktop::setHomeviewAvailable(bool available) {
     emit homeviewAvailableChanged();
 }
 
+void SessionInfoDesktop::setHasDebugDeveloperAccess(bool access) {
+  if (changeValue(hasDebugDeveloperAccess_, access))
+    emit hasDebugDeveloperAccessChanged();
+}
+
 void SessionInfoDesktop::setCurrentProject(QFileInfo file) {
   setCurrentProjectInfo(file.completeBaseName(),
                         file.filePath().isEmpty() ? QString() : file.absoluteFilePath());

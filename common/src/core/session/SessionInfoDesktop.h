@@ -17,6 +17,8 @@ class SessionInfoDesktop : public SessionInfoBase {
   Q_PROPERTY(bool autosavedProjectAvailable READ getAutosavedProjectAvailable NOTIFY
                  autosavedProjectAvailableChanged)
   Q_PROPERTY(bool homeviewAvailable READ getHomeviewAvailable NOTIFY homeviewAvailableChanged)
+  Q_PROPERTY(bool hasDebugDeveloperAccess READ getHasDebugDeveloperAccess NOTIFY
+                 hasDebugDeveloperAccessChanged)
 
 public:
   static SessionInfoDesktop *instance();
@@ -38,6 +40,8 @@ public:
   void setAutosavedProjectAvailable(bool available);
   bool getHomeviewAvailable() const { return homeviewAvailable_; }
   void setHomeviewAvailable(bool available);
+  bool getHasDebugDeveloperAccess() const { return hasDebugDeveloperAccess_; }
+  void setHasDebugDeveloperAccess(bool access);
 
   // Takes over a saved or loaded project file; an empty one forgets the project.
   void setCurrentProject(QFileInfo file);
@@ -54,6 +58,7 @@ signals:
   void fontSizeModifierChanged();
   void autosavedProjectAvailableChanged();
   void homeviewAvailableChanged();
+  void hasDebugDeveloperAccessChanged();
 
 private:
   friend struct SessionTestAccess;
@@ -64,6 +69,7 @@ private:
 
   bool maySelectDevice_ = true;
   bool homeviewAvailable_ = false;
+  bool hasDebugDeveloperAccess_ = false;
   bool autosavedProjectAvailable_ = false;
   double fontSizeModifier_ = 1.0;
 };

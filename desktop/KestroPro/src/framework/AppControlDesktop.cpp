@@ -17,15 +17,35 @@
 #include "plotting/DottedPath.h"
 #include "plotting/PatternSource.h"
 #include "util/AsyncTasks.h"
+#include "util/FileUtils.h"
+#include "views/FilterDesignDesktop.h"
+#include "views/FilterExportDesktop.h"
+#include "views/InfoBarDesktop.h"
+#include "views/MeasurementDesktop.h"
+#include "views/NavigationDesktop.h"
+#include "views/RecordingDeviceDesktop.h"
+#include "views/SelectArrangementDesktop.h"
+#include "views/SelectDeviceDesktop.h"
+#include "views/UserLoginDesktop.h"
+#include "views/VolumeCalibrationDesktop.h"
+#include "views/homeview/AddNewRoomDesktop.h"
+#include "views/homeview/DesignsystemDebugDesktop.h"
+#include "views/homeview/EnvironmentDesktop.h"
+#include "views/homeview/HomeviewDesktop.h"
+#include "views/homeview/SoundscapeEditorDesktop.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
 #include "wrappers/device/DeviceZazadivionHandler.h"
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+
+#include <cstdio>
 
 namespace {
 
@@ -36,6 +56,23 @@ QQuickWindow *mainWindow() {
   return hasAppControlBase() ? AppControlBase()->window() : nullptr;
 }
 
+QObject *findByObjectName(QObject *root, const QString &name) {
+  if (root == nullptr)
+    return nullptr;
+  if (root->objectName() == name)
+    return root;
+  return root->findChild<QObject *>(name, Qt::FindChildrenRecursively);
+}
+
+// A QQuickWindow's items hang below its content item, not below the window.
+QObject *findInWindow(QQuickWindow *window, const QString &name) {
+  if (window == nullptr)
+    return nullptr;
+  if (QObject *found = findByObjectName(window->contentItem(), name))
+    return found;
+  return window->findChild<QObject *>(name, Qt::FindChildrenRecursively);
+}
+
 } // namespace
 
 AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
@@ -43,30 +80,430 @@ AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
   geometrySaveTimer_.setSingleShot(true);
   geometrySaveTimer_.setInterval(geometrySaveDelayMs);
   connect(&geometrySaveTimer_, &QTimer::timeout, this, &AppControllerDesktop::saveWindowGeometry);
+
+  connect(this, &AppControllerBase::loadProjectFinished, this,
+          &AppControllerDesktop::handleLoadResult);
+  if (engine != nullptr) {
+    if (QObject *app = qmlSingleton(QStringLiteral("App"), 1, 0))
+      connect(app, SIGNAL(navigateTo(QString)), this, SLOT(navigateTo(QString)));
+  }
+  brel::Device *device = brel::Device::instance();
+  connect(device, &brel::Device::deviceZazadivedOk, this, &AppControllerDesktop::deviceZazadived);
+  connect(&SessionInfo(), &SessionInfoBase::recordingDeviceZazadivedChanged, this, [this] {
+    if (brel::Device::instance()->isZazadived() && !SessionInfo().isRecordingDeviceZazadived())
+      showNotification(MessageId::Selected_mic_disconnect, {}, {},
+                       NotificationPolicy::UpdateElseAdd);
+  });
+  connect(tq::System::instance(), &tq::System::newSessionIsExpired, this,
+          [this] { showDialogue(MessageId::New_session_expired, {}, {}, -1); });
+  connectWindowSignals();
+  showProjectsFolder();
 }
 
 AppControllerDesktop::~AppControllerDesktop() {
   if (geometrySaveTimer_.isActive())
     saveWindowGeometry();
+  for (auto &[id, page] : pages_) {
+    page.controller->attachPage(nullptr);
+    page.item.reset();
+    page.controller.reset();
+  }
+  pages_.clear();
 }
+
+void AppControllerDesktop::connectWindowSignals() {
+  QQuickWindow *window = this->window();
+  if (window == nullptr)
+    return;
+  static const std::pair<const char *, const char *> links[] = {
+      {SIGNAL(closeRequested()), SLOT(closeRequested())},
+      {SIGNAL(saveProjectAs(QString)), SLOT(saveProject(QString))},
+      {SIGNAL(saveProject()), SLOT(saveProject())},
+      {SIGNAL(saveAborted()), SLOT(saveAborted())},
+      {SIGNAL(loadProjectRequested()), SLOT(loadProjectRequested())},
+      {SIGNAL(loadProject(QString)), SLOT(loadProject(QString))},
+      {SIGNAL(resumePreviousSession()), SLOT(resumePreviousSession())},
+      {SIGNAL(logIn()), SLOT(logInPageRequested())},
+      {SIGNAL(logOut()), SLOT(logOutRequested())},
+      {SIGNAL(switchLanguage(QString)), SLOT(switchLanguage(QString))},
+      {SIGNAL(switchRegion(int)), SLOT(switchRegion(int))},
+      {SIGNAL(setActiveFilterSlot(int)), SLOT(setActiveFilterSlot(int))},
+      {SIGNAL(goToStartPage(bool)), SLOT(goToStartPage(bool))},
+      {SIGNAL(closeLightboxMode()), SLOT(closeLightboxMode())},
+  };
+  for (const auto &[signal, slot] : links)
+    connect(window, signal, this, slot);
+}
+
+void AppControllerDesktop::showProjectsFolder() {
+  QString folder = settings().value(settingsKey::projectDir).toString();
+  if (folder.isEmpty() && !settings().contains(settingsKey::projectDir)) {
+    const QDir projects = projectsDir();
+    QDir().mkpath(projects.absolutePath());
+    folder = projects.absolutePath();
+  }
+  callWindow("setProjectsFolder", folder);
+}
+
+// ---- Start-up ----
+
+void AppControllerDesktop::initialiseDesktopController(const QStringList &arguments) {
+  startDesktopController(arguments);
+  finishDesktopController();
+}
+
+void AppControllerDesktop::startDesktopController(const QStringList &arguments) {
+  loadLanguageFile(settings().value(settingsKey::language, translationFileBaseName()).toString());
+  SessionInfoDesktop::instance()->setFontSizeModifier(
+      settings().value(settingsKey::fontSize, 1).toDouble());
+  parseCommandLine(arguments);
+}
+
+void AppControllerDesktop::finishDesktopController() {
+  createPages();
+  if (const QString sessionPath = commandLineValue(1); !sessionPath.isEmpty())
+    tq::System::instance()->setSessionFilePath(sessionPath);
+}
+
+void AppControllerDesktop::parseCommandLine(const QStringList &arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Tamsel Kestro"));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption address(
+      {QStringLiteral("a"), QStringLiteral("device-address")},
+      QStringLiteral("Device address, format ip:port.\nExample: -a 127.0.0.1:1234"),
+      QStringLiteral("address"));
+  const QCommandLineOption forceDeviceMic({QStringLiteral("f"), QStringLiteral("force-device-mic")},
+                                          QStringLiteral("Hide other recording devices"));
+  const QCommandLineOption sessionPath({QStringLiteral("s"), QStringLiteral("session-path")},
+                                       QStringLiteral("Full path to TQ session to use."),
+                                       QStringLiteral("path"));
+  const QCommandLineOption project({QStringLiteral("p"), QStringLiteral("project")},
+                                   QStringLiteral("Full path to project file to load."),
+                                   QStringLiteral("path"));
+  parser.addOptions({address, forceDeviceMic, sessionPath, project});
+
+  // No arguments at all reads as the program's name alone.
+  const QStringList line =
+      arguments.isEmpty() ? QStringList{QStringLiteral("TamselKestro")} : arguments;
+  if (!parser.parse(line)) {
+    const QString text = parser.errorText();
+    LOG_ERROR("Command line: " << text.toStdString());
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    throw StartupEnd{1};
+  }
+  if (parser.isSet(help)) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    std::fflush(stdout);
+    throw StartupEnd{0};
+  }
+  commandLineValues_[0] = parser.value(address);
+  commandLineValues_[1] = parser.value(sessionPath);
+  commandLineValues_[2] = parser.value(project);
+  commandLineFlags_[0] = parser.isSet(forceDeviceMic);
+}
+
+void AppControllerDesktop::createPages() {
+  auto navigation = std::make_unique<NavigationDesktop>();
+  NavigationDesktop *bar = navigation.get();
+
+  addPage(std::make_unique<AddNewRoomDesktop>(), false);
+  addPage(std::make_unique<HomeviewDesktop>(), false);
+  addPage(std::make_unique<EnvironmentDesktop>(), false);
+  addPage(std::make_unique<SoundscapeEditorDesktop>(), false);
+  addPage(std::make_unique<DesignsystemDebugDesktop>(), false);
+  addPage(std::move(navigation), false);
+  navigation_ = bar;
+  addPage(std::make_unique<InfoBarDesktop>(), false);
+  addPage(std::make_unique<UserLoginDesktop>(), false);
+
+  std::vector<std::unique_ptr<PresenterDesktop>> workflow;
+  workflow.push_back(std::make_unique<SelectDeviceDesktop>());
+  workflow.push_back(std::make_unique<RecordingDeviceDesktop>());
+  workflow.push_back(std::make_unique<VolumeCalibrationDesktop>());
+  workflow.push_back(std::make_unique<SelectArrangementDesktop>());
+  workflow.push_back(std::make_unique<MeasurementDesktop>());
+  workflow.push_back(std::make_unique<FilterDesignDesktop>());
+  workflow.push_back(std::make_unique<FilterExportDesktop>());
+  for (auto &step : workflow) {
+    PresenterDesktop *presenter = step.get();
+    addPage(std::move(step), true);
+    navigation_->addNavigationPoint(*presenter);
+  }
+}
+
+// ---- Pages ----
+
+void AppControllerDesktop::addPage(std::unique_ptr<PresenterDesktop> controller,
+                                   bool inNavigationBar) {
+  const QString id = controller->pageId();
+  Page page;
+  if (QObject *declared = findInWindow(window(), id)) {
+    controller->attachPage(declared);
+  } else {
+    page.item = loadComponent(QStringLiteral("qrc:/qml/views/"), id);
+    page.item->setObjectName(id);
+    controller->attachPage(page.item.get());
+    QQuickWindow *window = this->window();
+    if (window != nullptr) {
+      QMetaObject::invokeMethod(window, "addPage",
+                                Q_ARG(QVariant, QVariant::fromValue(page.item.get())),
+                                Q_ARG(QVariant, inNavigationBar));
+    }
+  }
+  page.controller = std::move(controller);
+  auto existing = pages_.find(id);
+  if (existing != pages_.end()) {
+    if (currentPage_ == existing->second.controller.get())
+      currentPage_ = nullptr;
+    if (navigation_ == existing->second.controller.get())
+      navigation_ = nullptr;
+    existing->second = std::move(page);
+  } else {
+    pages_.emplace(id, std::move(page));
+  }
+}
+
+PresenterDesktop *AppControllerDesktop::pageController(const QString &pageId) const {
+  const auto entry = pages_.find(pageId);
+  return entry != pages_.end() ? entry->second.controller.get() : nullptr;
+}
+
+void AppControllerDesktop::activatePage(const QString &pageId, bool force) {
+  PresenterDesktop *next = pageController(pageId);
+  if (next == nullptr) {
+    LOG_WARNING("No page is registered as " << pageId.toStdString() << ": page not changed");
+    return;
+  }
+  if (next == currentPage_)
+    return;
+  if (!force && pageId == QLatin1String("SelectDevice")) {
+    const QPointer<AppControllerDesktop> self(this);
+    showInterruptWarning(GeneralInterrupt, [self] {
+      if (self)
+        self->activatePage(QStringLiteral("SelectDevice"), true);
+    });
+    return;
+  }
+  const QString transition =
+      QStringLiteral("Page transition: %1 -> %2")
+          .arg(currentPage_ != nullptr ? currentPage_->pageId() : QStringLiteral("(none)"), pageId);
+  LOG_INFO(transition.toStdString());
+  logMemoryUsage(transition);
+
+  if (currentPage_ != nullptr)
+    currentPage_->setCurrentPage(false);
+  currentPage_ = next;
+  applyMeasurementModeRequirement();
+  next->setCurrentPage(true);
+  if (navigation_ != nullptr)
+    navigation_->markCurrentPage(pageId);
+  callWindow("showPage", pageId);
+  showHelpOnFirstVisit(pageId);
+}
+
+void AppControllerDesktop::showHelpOnFirstVisit(const QString &pageId) {
+  QSettings &store = settings();
+  store.beginGroup(settingsKey::helpTextFlag);
+  const bool seen = store.contains(pageId);
+  if (!seen)
+    store.setValue(pageId, QString());
+  store.endGroup();
+  if (QQuickWindow *window = this->window())
+    window->setProperty("helpVisible", !seen);
+}
+
+void AppControllerDesktop::applyMeasurementModeRequirement() {
+  brel::Device *device = brel::Device::instance();
+  if (currentPage_ == nullptr || !device->isZazadived())
+    return;
+  const int requirement = currentPage_->measurementModeRequirement();
+  if (requirement == 2)
+    return;
+  try {
+    if (device->isInMeasurementMode() != (requirement == 0))
+      device->setMeasurementMode(requirement == 0);
+  } catch (BrelResult::Code) {
+    // The page changes all the same; the engine call logged the failure.
+  }
+}
+
+void AppControllerDesktop::navigateTo(QString pageId) {
+  activatePage(pageId, false);
+}
+
+void AppControllerDesktop::goToStartPage(bool homeview) {
+  const QPointer<AppControllerDesktop> self(this);
+  showInterruptWarning(GeneralInterrupt, [self, homeview] {
+    if (!self)
+      return;
+    if (homeview)
+      self->activatePage(QStringLiteral("homeview/Homeview"), false);
+    else
+      self->activatePage(QStringLiteral("SelectDevice"), true);
+    SessionInfo().setHomeviewModeActive(homeview);
+    settings().setValue(settingsKey::startFromHomeview, homeview);
+  });
+}
+
+void AppControllerDesktop::logInPageRequested(bool forceLogout) {
+  const QPointer<AppControllerDesktop> self(this);
+  showInterruptWarning(GeneralInterrupt, [self, forceLogout] {
+    if (!self)
+      return;
+    if (forceLogout) {
+      if (auto *login =
+              dynamic_cast<UserLoginDesktop *>(self->pageController(QStringLiteral("UserLogin"))))
+        login->requestLogout();
+    }
+    SessionInfo().setHomeviewModeActive(false);
+    self->activatePage(QStringLiteral("UserLogin"), false);
+  });
+}
+
+void AppControllerDesktop::logOutRequested() {
+  logInPageRequested(true);
+}
+
+void AppControllerDesktop::openLightboxMode(const QString &pageId) {
+  QQuickWindow *window = this->window();
+  if (window != nullptr && !window->property("lightboxMode").toBool()) {
+    returnPage_ = currentPage_ != nullptr ? currentPage_->pageId() : QString();
+    AccountData::instance()->setSaveFilterProjectOnTransmission(true);
+    callWindow("setLightboxMode", true);
+  }
+  activatePage(pageId, false);
+}
+
+void AppControllerDesktop::closeLightboxMode(std::optional<QString> destination) {
+  callWindow("setLightboxMode", false);
+  removeNotification(MessageId::Sorvel_requires_precise_sweetspot);
+  activatePage(destination.value_or(returnPage_), false);
+}
+
+void AppControllerDesktop::refreshAllPages() {
+  for (auto &[id, page] : pages_)
+    page.controller->refreshPage();
+}
+
+void AppControllerDesktop::clearPages() {
+  disconnect(brel::Device::instance(), nullptr, this, nullptr);
+  callWindow("clear");
+  currentPage_ = nullptr;
+  navigation_ = nullptr;
+  for (auto &[id, page] : pages_) {
+    if (page.item)
+      page.item.release()->deleteLater();
+    page.controller.reset();
+  }
+  pages_.clear();
+}
+
+bool AppControllerDesktop::callWindow(const char *function, const QVariant &argument) {
+  QQuickWindow *window = this->window();
+  if (window == nullptr)
+    return false;
+  if (!argument.isValid())
+    return QMetaObject::invokeMethod(window, function);
+  return QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, argument));
+}
+
+// ---- The connectivity test and the device ----
+
+std::function<void()> AppControllerDesktop::quitAction() {
+  const QPointer<AppControllerDesktop> self(this);
+  return [self] {
+    if (self)
+      self->closeWindow();
+  };
+}
+
+void AppControllerDesktop::handleZazadivionTestResult(NetworkZazadivionResult::Code code) {
+  setOverlayType(OverlayType::None);
+  switch (code) {
+  case NetworkZazadivionResult::InternetUnavailable:
+    showDialogue(MessageId::Internet_not_available, {}, {{QStringLiteral("quit"), quitAction()}},
+                 NetworkZazadivionResult::InternetUnavailable);
+    return;
+  case NetworkZazadivionResult::ServicesUnavailable: {
+    tq::System *cloud = tq::System::instance();
+    const QPointer<AppControllerDesktop> self(this);
+    const Buttons buttons = {
+        {QStringLiteral("quit"), quitAction()},
+        {QStringLiteral("globalServer"),
+         [self] {
+           try {
+             tq::System::instance()->setServerRegion(false);
+           } catch (TamselZazadivResult::Code code) {
+             LOG_WARNING("Switching to the global servers failed with " << code);
+           }
+           if (self)
+             self->performZazadivionTest();
+         }},
+    };
+    showDialogue(MessageId::Tamsel_not_available,
+                 {{QStringLiteral("using_global_server"), !cloud->isChinaRegion()}}, buttons,
+                 NetworkZazadivionResult::ServicesUnavailable);
+    return;
+  }
+  case NetworkZazadivionResult::Zazadived:
+    break;
+  default:
+    return;
+  }
+
+  resumeStoredSession();
+  SessionInfoDesktop *session = SessionInfoDesktop::instance();
+  session->setHomeviewAvailable(true);
+  session->setHasDebugDeveloperAccess(true);
+  const bool homeview = settings().contains(settingsKey::startFromHomeview) &&
+                        settings().value(settingsKey::startFromHomeview).toBool();
+  session->setHomeviewModeActive(homeview);
+  startPage_ = homeview ? QStringLiteral("homeview/Homeview") : QStringLiteral("SelectDevice");
+  if (tq::System::instance()->isRegistered()) {
+    if (homeview)
+      AccountData::instance()->activateStoredRoom();
+    activatePage(startPage_, false);
+  } else {
+    logInPageRequested(false);
+  }
+  checkForUpdates();
+}
+
+void AppControllerDesktop::checkForUpdates() {}
+
+void AppControllerDesktop::deviceZazadived(DeviceZazadivionType::Type type) {
+  if (type == DeviceZazadivionType::RefreshData)
+    return;
+  const QString name = preselectedRecordingDevice();
+  if (name.isEmpty() && brel::Device::instance()->numMics() == 0) {
+    dispatchMessage(MessageId::No_recdev, Dialogue, -1);
+    closeRecordingEndpoint();
+    return;
+  }
+  if (setRecordingDevice(name))
+    applyMicCalibration(name);
+}
+
+// ---- The base's operations ----
 
 QString AppControllerDesktop::translationFileBaseName() const {
   return QStringLiteral("kestrodesktop_") + AppControllerBase::translationFileBaseName();
 }
 
 void AppControllerDesktop::showResumeSessionError(int code) {
-  Q_UNUSED(code);
+  showDialogue(MessageId::Resume_session, errorCodeParameters(code), {}, -1);
+  logInPageRequested(false);
 }
 
 void AppControllerDesktop::authorisationRefreshFailed(int code) {
-  Q_UNUSED(code);
+  showDialogue(MessageId::Session_refresh_error, errorCodeParameters(code), {}, -1);
 }
 
 void AppControllerDesktop::authorisationRefreshRetried(int code) {
   Q_UNUSED(code);
 }
-
-void AppControllerDesktop::logOutRequested() {}
 
 void AppControllerDesktop::setOverlayType(OverlayType::Type type) {
   Q_UNUSED(type);
@@ -80,12 +517,25 @@ QString AppControllerDesktop::appDisplayName() const {
   return QStringLiteral("Kestro Desktop");
 }
 
+void AppControllerDesktop::volumeSettingsMismatch() {
+  showNotification(MessageId::Volume_calibration_system_mismatch, {}, {},
+                   NotificationPolicy::UpdateElseAdd);
+}
+
+std::vector<recording::RecDeviceInfo> AppControllerDesktop::availableRecordingDevices() {
+  if (commandLineFlag(0))
+    return {};
+  return AppControllerBase::availableRecordingDevices();
+}
+
 void AppControllerDesktop::calibrationFileNotFound(const QString &path) {
-  Q_UNUSED(path);
+  showNotification(MessageId::Calibration_fnf, pathParameters(path), {},
+                   NotificationPolicy::UpdateElseAdd);
 }
 
 void AppControllerDesktop::calibrationFileParseError(const QString &path) {
-  Q_UNUSED(path);
+  showNotification(MessageId::Calibration_parse_error, pathParameters(path), {},
+                   NotificationPolicy::UpdateElseAdd);
 }
 
 // Nothing can be lost yet: the interruption goes ahead.
@@ -108,18 +558,24 @@ void AppControllerDesktop::dispatchNotification(MessageId::Id id, const QVariant
 void AppControllerDesktop::sessionStateLoaded() {}
 
 void AppControllerDesktop::failedInitialiseTq(TamselZazadivResult::Code code) {
-  Q_UNUSED(code);
-}
-
-void AppControllerDesktop::handleZazadivionTestResult(NetworkZazadivionResult::Code code) {
-  Q_UNUSED(code);
+  showDialogue(MessageId::Fail_init_tq, errorCodeParameters(code),
+               {{QStringLiteral("quit"), quitAction()}}, -1);
 }
 
 void AppControllerDesktop::showCheckingZazadivionOverlay() {
   setOverlayType(OverlayType::CheckingZazadivion);
 }
 
-void AppControllerDesktop::clearPages() {}
+void AppControllerDesktop::deviceDataChanged(const QString &savedProjectPath) {
+  const QPointer<AppControllerDesktop> self(this);
+  showDialogue(MessageId::Device_changed, pathParameters(savedProjectPath),
+               {{QStringLiteral("goToEntryPage"),
+                 [self] {
+                   if (self)
+                     self->activatePage(self->startPage_, false);
+                 }}},
+               -1);
+}
 
 void AppControllerDesktop::showDialogue(MessageId::Id id, const QVariantMap &parameters,
                                         const Buttons &buttons, int value) {
@@ -136,6 +592,87 @@ void AppControllerDesktop::showNotification(MessageId::Id id, const QVariantMap 
   Q_UNUSED(link);
   Q_UNUSED(policy);
 }
+
+void AppControllerDesktop::removeNotification(MessageId::Id id) {
+  callWindow("removeNotification", int(id));
+}
+
+// ---- Command line and settings ----
+
+QString AppControllerDesktop::commandLineValue(int key) const {
+  const auto value = commandLineValues_.find(key);
+  return value != commandLineValues_.end() ? value->second : QString();
+}
+
+bool AppControllerDesktop::commandLineFlag(int key) const {
+  const auto flag = commandLineFlags_.find(key);
+  return flag != commandLineFlags_.end() && flag->second;
+}
+
+QString AppControllerDesktop::calibrationFileFolderPath() const {
+  return settings().value(settingsKey::calibrationFileFolderPath, QString()).toString();
+}
+
+int AppControllerDesktop::calibrationType(const QString &deviceName) const {
+  const RecordingDeviceSelection selected = selectedRecordingDevice();
+  if (selected.deviceName == deviceName)
+    return selected.calibrationType;
+  return storedCalibrationType(deviceName);
+}
+
+// ---- Slots other parts of the program fill ----
+
+void AppControllerDesktop::loadProject(QString fileUrl, bool updateDefaultFolder,
+                                       bool ignoreConfigurationMismatch, int context) {
+  Q_UNUSED(fileUrl);
+  Q_UNUSED(updateDefaultFolder);
+  Q_UNUSED(ignoreConfigurationMismatch);
+  Q_UNUSED(context);
+}
+
+void AppControllerDesktop::closeRequested() {
+  closeWindow();
+}
+
+void AppControllerDesktop::saveProject(QString fileUrl) {
+  Q_UNUSED(fileUrl);
+}
+
+void AppControllerDesktop::saveAborted() {}
+
+void AppControllerDesktop::loadProjectRequested() {}
+
+void AppControllerDesktop::switchLanguage(QString languageCode) {
+  Q_UNUSED(languageCode);
+}
+
+void AppControllerDesktop::switchRegion(int region) {
+  setServerRegion(region);
+}
+
+void AppControllerDesktop::setActiveFilterSlot(int idx) {
+  Q_UNUSED(idx);
+}
+
+void AppControllerDesktop::resumePreviousSession() {}
+
+void AppControllerDesktop::updateWindowSettings() {}
+
+void AppControllerDesktop::updateWindowDecorations(bool enableDecorations) {
+  Q_UNUSED(enableDecorations);
+}
+
+void AppControllerDesktop::handleClassicViewLoadResult(LoadResult result, QString importFileUrl) {
+  Q_UNUSED(result);
+  Q_UNUSED(importFileUrl);
+}
+
+void AppControllerDesktop::handleLoadResult(LoadResult result, QString importFileUrl) {
+  Q_UNUSED(result);
+  Q_UNUSED(importFileUrl);
+}
+
+// ---- Window geometry ----
 
 void AppControllerDesktop::scheduleWindowGeometrySave() {
   geometrySaveTimer_.start();
@@ -281,31 +818,25 @@ void registerQmlSingletons() {
   registerTamselType<ViewName>("ViewName");
 }
 
-namespace {
-
-// The desktop's own start-up steps; the base's initialise follows once the
-// first frame is on screen.
-void initialiseDesktopController() {
-  SessionInfoDesktop::instance()->setFontSizeModifier(
-      settings().value(settingsKey::fontSize, 1).toDouble());
-}
-
-} // namespace
-
-void createAppController(QQmlApplicationEngine *engine) {
+void createAppController(QQmlApplicationEngine *engine, const QStringList &arguments) {
   // The account follows the session from the controller's first start on.
   AccountData::instance();
-  setAppControlBase(new AppControllerDesktop(engine));
+  auto *controller = new AppControllerDesktop(engine);
+  setAppControlBase(controller);
   logging::util::setErrorDisplay([](const QString &text) {
     if (auto *desktop = qobject_cast<AppControllerDesktop *>(AppControlBase()))
       desktop->displayErrorString(text);
   });
-  initialiseDesktopController();
+  // The pages follow once the first frame is on screen (initialiseAppController).
+  controller->startDesktopController(arguments);
 }
 
 void initialiseAppController() {
-  if (hasAppControlBase())
-    AppControlBase()->initialise();
+  if (!hasAppControlBase())
+    return;
+  if (auto *desktop = qobject_cast<AppControllerDesktop *>(AppControlBase()))
+    desktop->finishDesktopController();
+  AppControlBase()->initialise();
 }
 
 void showMainWindow() {

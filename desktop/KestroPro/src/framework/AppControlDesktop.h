@@ -1,26 +1,38 @@
 #pragma once
 
 #include "core/app/AppControlBase.h"
+#include "framework/PresenterDesktop.h"
+#include "wrappers/device/Device.h"
 
+#include <QStringList>
 #include <QTimer>
 
+#include <map>
+#include <memory>
+#include <optional>
+
+class NavigationDesktop;
 class QQmlApplicationEngine;
 
-// The desktop program's application controller.
+// The desktop program's application controller: start-up, the command line,
+// the pages and moving between them, and what the base leaves to a desktop.
 class AppControllerDesktop : public AppControllerBase {
   Q_OBJECT
 public:
   explicit AppControllerDesktop(QQmlApplicationEngine *engine);
+  // Releases every page and its controller before the base goes.
   ~AppControllerDesktop() override;
 
   QString translationFileBaseName() const override;
   void showResumeSessionError(int code) override;
   void authorisationRefreshFailed(int code) override;
   void authorisationRefreshRetried(int code) override;
-  void logOutRequested() override;
   void setOverlayType(OverlayType::Type type) override;
   QString appIdentifier() const override;
   QString appDisplayName() const override;
+  void volumeSettingsMismatch() override;
+  // None while the command line hides the other recording devices.
+  std::vector<recording::RecDeviceInfo> availableRecordingDevices() override;
   void calibrationFileNotFound(const QString &path) override;
   void calibrationFileParseError(const QString &path) override;
   void showInterruptWarning(InterruptType type, std::function<void()> proceed) override;
@@ -30,9 +42,37 @@ public:
   void displayErrorString(const QString &text) override;
   void sessionStateLoaded() override;
   void failedInitialiseTq(TamselZazadivResult::Code code) override;
+  // Shows the first page, or a dialogue that offers only to quit or retry.
   void handleZazadivionTestResult(NetworkZazadivionResult::Code code) override;
   void showCheckingZazadivionOverlay() override;
+  void refreshAllPages() override;
+  void deviceDataChanged(const QString &savedProjectPath) override;
   void clearPages() override;
+
+  // Language, text size, command line, page controllers with their pages and
+  // the cloud session file: startDesktopController, then
+  // finishDesktopController.
+  void initialiseDesktopController(const QStringList &arguments);
+  // Language, text size and command line; throws StartupEnd when the program
+  // is to end.
+  void startDesktopController(const QStringList &arguments);
+  // The page controllers with their pages, then the cloud session file of
+  // the command line. Throws std::runtime_error when a page cannot be loaded.
+  void finishDesktopController();
+
+  // Registers the controller's page: the item of its id declared in the main
+  // window, else the page file loaded and handed to the window's page stack.
+  // Throws std::runtime_error when the page file cannot be loaded.
+  void addPage(std::unique_ptr<PresenterDesktop> controller, bool inNavigationBar);
+  // Makes the page current; force skips the unsaved-work question before
+  // device selection.
+  void activatePage(const QString &pageId, bool force);
+  // Shows a classic page framed over the home view.
+  void openLightboxMode(const QString &pageId);
+  // The controller registered for the page id; null when there is none.
+  PresenterDesktop *pageController(const QString &pageId) const;
+  PresenterDesktop *currentPage() const { return currentPage_; }
+  QString startPage() const { return startPage_; }
 
   // Shows a dialogue; each button key's function runs when that button is pressed.
   virtual void showDialogue(MessageId::Id id, const QVariantMap &parameters, const Buttons &buttons,
@@ -42,21 +82,87 @@ public:
   virtual void showNotification(MessageId::Id id, const QVariantMap &parameters,
                                 std::function<void()> link, int policy);
 
+  // 0 device address, 1 cloud session file, 2 project file; "" when not given.
+  QString commandLineValue(int key) const;
+  // 0: the local recording inputs are hidden.
+  bool commandLineFlag(int key) const;
+  QString calibrationFileFolderPath() const;
+  int calibrationType(const QString &deviceName) const;
+
   // Stores the main window's geometry shortly after its last change.
   void scheduleWindowGeometrySave();
 
+public slots:
+  void loadProject(QString fileUrl, bool updateDefaultFolder = true,
+                   bool ignoreConfigurationMismatch = false, int context = 0);
+  void navigateTo(QString pageId);
+  // Back to the destination, else to the page shown before the lightbox.
+  void closeLightboxMode(std::optional<QString> destination = std::nullopt);
+
+private slots:
+  void closeRequested();
+  void saveProject(QString fileUrl = QString());
+  void saveAborted();
+  void loadProjectRequested();
+  void logInPageRequested(bool forceLogout = false);
+  void logOutRequested() override;
+  void switchLanguage(QString languageCode);
+  void switchRegion(int region);
+  void setActiveFilterSlot(int idx);
+  void resumePreviousSession();
+  void deviceZazadived(DeviceZazadivionType::Type type);
+  void updateWindowSettings();
+  void updateWindowDecorations(bool enableDecorations);
+  void goToStartPage(bool homeview);
+  void handleClassicViewLoadResult(LoadResult result, QString importFileUrl);
+
 private:
+  struct Page {
+    std::unique_ptr<PresenterDesktop> controller;
+    std::unique_ptr<QObject> item; // null when the main window declares it
+  };
+
+  void parseCommandLine(const QStringList &arguments);
+  void createPages();
+  void applyMeasurementModeRequirement();
+  void showHelpOnFirstVisit(const QString &pageId);
+  void handleLoadResult(LoadResult result, QString importFileUrl);
+  void connectWindowSignals();
+  void showProjectsFolder();
+  void checkForUpdates();
+  void removeNotification(MessageId::Id id);
+  // Calls a function of the main window by name; false without a window.
+  bool callWindow(const char *function, const QVariant &argument = {});
+  std::function<void()> quitAction();
   void saveWindowGeometry();
 
+  std::map<QString, Page> pages_;
+  PresenterDesktop *currentPage_ = nullptr;
+  NavigationDesktop *navigation_ = nullptr;
+  std::map<int, QString> commandLineValues_;
+  std::map<int, bool> commandLineFlags_;
+  QString startPage_ = QStringLiteral("SelectDevice");
+  QString returnPage_;
+  bool loading_ = false;
+  int loadContext_ = 0;
   QTimer geometrySaveTimer_;
+};
+
+// Thrown by start-up when the program is to end before its event loop runs
+// (help shown, an unknown option): the exit code to end with.
+struct StartupEnd {
+  int exitCode = 0;
 };
 
 void registerQmlTypes();
 void registerQmlSingletons();
-// Creates the controller (which loads the main QML file) and prepares it.
-void createAppController(QQmlApplicationEngine *engine);
-// The controller's start-up work: cloud client, stored session, local inputs,
-// server region, connectivity test. Run once the first frame is on screen.
+// Creates the controller (which loads the main QML file) and prepares it;
+// `arguments` is the command line, the program's name first. Throws
+// StartupEnd, or std::runtime_error when a page cannot be loaded.
+void createAppController(QQmlApplicationEngine *engine, const QStringList &arguments = {});
+// The rest of start-up, once the first frame is on screen: the pages, then
+// cloud client, stored session, local inputs, server region and the
+// connectivity test. Throws std::runtime_error when a page cannot be loaded.
 void initialiseAppController();
 // Shows the main window with its stored geometry and visibility.
 void showMainWindow();

@@ -1,0 +1,66 @@
+// The program's command line as a user meets it: the help text, and an
+// option it does not know.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  QString output;
+  QString errors;
+};
+
+ProgramRun runProgram(const QStringList &arguments) {
+  const QString home = tamsel::test::tempHome() + QStringLiteral("/command-line");
+  QDir().mkpath(home);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.remove(QStringLiteral("TAMSEL_TEST_CHILD"));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(TAMSEL_PROGRAM_PATH), arguments);
+  ProgramRun run;
+  if (!program.waitForFinished(60000)) {
+    program.kill();
+    program.waitForFinished();
+    return run;
+  }
+  run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+  run.output = QString::fromUtf8(program.readAllStandardOutput());
+  run.errors = QString::fromUtf8(program.readAllStandardError());
+  return run;
+}
+
+} // namespace
+
+TEST(CommandLine, HelpListsTheOptionsWithTheirTexts) {
+  for (const char *option : {"-h", "--help"}) {
+    SCOPED_TRACE(option);
+    const ProgramRun run = runProgram({QString::fromLatin1(option)});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    for (const char *text :
+         {"Tamsel Kestro", "-a, --device-address <address>", "Device address, format ip:port.",
+          "Example: -a 127.0.0.1:1234", "-f, --force-device-mic", "Hide other recording devices",
+          "-s, --session-path <path>", "Full path to TQ session to use.", "-p, --project <path>",
+          "Full path to project file to load.", "-h, --help"})
+      EXPECT_TRUE(run.output.contains(QString::fromLatin1(text))) << text << "\n"
+                                                                  << run.output.toStdString();
+  }
+}
+
+TEST(CommandLine, AnUnknownOptionEndsTheProgramWithTheParsersMessage) {
+  const ProgramRun run = runProgram({QStringLiteral("--no-such-option")});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.exitCode, -1) << "crashed or hung";
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("Unknown option 'no-such-option'")))
+      << run.errors.toStdString();
+}
