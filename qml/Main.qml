@@ -4,8 +4,6 @@ import App 1.0
 import FocusManager 1.0
 import Session 1.0
 import Theme 1.0
-import "views"
-import "views/homeview/support"
 
 Window {
     id: mainWindow
@@ -16,18 +14,29 @@ Window {
     // The page shown in the page stack; null before the first page.
     property Item currentPage: null
     readonly property string currentPageId: currentPage ? currentPage.objectName : ""
-    property alias helpVisible: helpPanel.visible
+    // The help panel's visibility.
+    property bool helpVisible: false
     property bool lightboxMode: false
-    readonly property real lightboxModeRightMargin: lightboxCloseButton.width
+    readonly property real lightboxModeRightMargin: frame ? frame.lightboxCloseButton.width : 0
     // Where pages are placed: the lightbox frame in lightbox mode.
-    readonly property Item surface: lightboxMode ? lightboxContainer : pageContainer
-    readonly property real surfaceWidth: surface.width
-    readonly property real surfaceHeight: surface.height
-    readonly property real surfaceX: surface.x + x
-    readonly property real surfaceY: surface.y + y
-    readonly property real contentWidth: surfaceWidth - infoBarSlot.width - infoBarSlot.x
-    readonly property real contentHeight: surfaceHeight - navigationBar.height - navigationBar.y
+    readonly property Item surface: frame ? (lightboxMode ? frame.lightboxContainer
+                                                          : frame.pageContainer)
+                                          : null
+    readonly property real surfaceWidth: surface ? surface.width : width
+    readonly property real surfaceHeight: surface ? surface.height : height
+    readonly property real surfaceX: (surface ? surface.x : 0) + x
+    readonly property real surfaceY: (surface ? surface.y : 0) + y
+    readonly property real contentWidth: frame ? surfaceWidth - frame.infoBarSlot.width
+                                                 - frame.infoBarSlot.x
+                                               : surfaceWidth
+    readonly property real contentHeight: frame ? surfaceHeight - frame.navigationBar.height
+                                                  - frame.navigationBar.y
+                                                : surfaceHeight
     readonly property bool devAccess: Session.hasDebugDeveloperAccess
+    // The bars, the help panel and the lightbox frame around the pages; made
+    // when the program registers its pages, after the first frame.
+    property bool framed: false
+    readonly property Item frame: frameLoader.item
     color: osTheme === 1 ? "#1e1f22" : "#f4f4f4"
 
     signal closeRequested
@@ -60,15 +69,19 @@ Window {
     // ---- Page stack ----
 
     function addPage(page, inNavigationBar) {
+        framed = true
         pageStack.addPage(page, inNavigationBar)
     }
     function showPage(name) {
+        framed = true
         pageStack.showPage(name)
     }
     function clear() {
+        framed = true
         pageStack.clear()
     }
     function setLightboxMode(mode) {
+        framed = true
         pageStack.setLightboxMode(mode)
     }
 
@@ -78,6 +91,13 @@ Window {
         property var pages: []
         property var navigationBarPages: []
         property int currentPageIndex: -1
+
+        readonly property Item pageContainer: frame ? frame.pageContainer : null
+        readonly property Item infoBarSlot: frame ? frame.infoBarSlot : null
+        readonly property Item navigationBar: frame ? frame.navigationBar : null
+        readonly property Item menuRow: frame ? frame.menuRow : null
+        readonly property Item lightboxContainer: frame ? frame.lightboxContainer : null
+        readonly property Item lightboxFrame: frame ? frame.lightboxFrame : null
 
         function addPage(page, inNavigationBar) {
             if (!page || page.window === undefined)
@@ -221,179 +241,13 @@ Window {
         visible: false
     }
 
-    Item {
-        id: pageContainer
+    Loader {
+        id: frameLoader
         anchors.fill: parent
-
-        Item {
-            id: infoBarSlot
-            z: 100
-            x: -width
-            width: 0.17 * pageContainer.width
-            height: pageContainer.height
-
-            InfoBar {
-                objectName: "InfoBar"
-                window: mainWindow
-                anchors.fill: parent
-                enabled: infoBarSlot.x >= 0
-            }
-        }
-
-        Navigation {
-            id: navigationBar
-            objectName: "Navigation"
-            window: mainWindow
-            z: 10
-            x: infoBarSlot.x + infoBarSlot.width
-            y: -height
-            width: pageContainer.width - x - menuRow.width - 2 * Theme.gutter
-            height: 8 * Theme.gutter
-        }
-
-        Row {
-            id: menuRow
-            z: 101
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.gutter
-            y: 0.02 * pageContainer.height
-            visible: false
-
-            Rectangle {
-                id: helpButton
-                width: 3 * Theme.gutter
-                height: width
-                radius: width / 2
-                color: "transparent"
-                border.width: 1
-                border.color: osTheme === 1 ? "#e8e8e8" : "#202020"
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Help")
-
-                Text {
-                    anchors.centerIn: parent
-                    text: "?"
-                    font.pixelSize: 1.8 * Theme.gutter
-                    color: parent.border.color
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: helpPanel.visible = !helpPanel.visible
-                }
-            }
-        }
-
-        // The current page's help.
-        Rectangle {
-            id: helpPanel
-            z: 101
-            visible: false
-            width: 0.6 * pageContainer.width
-            height: 0.65 * pageContainer.height
-            x: infoBarSlot.x + infoBarSlot.width + (mainWindow.contentWidth - width) / 2
-            y: navigationBar.y + navigationBar.height + (mainWindow.contentHeight - height) / 2
-            radius: Theme.gutter
-            color: osTheme === 1 ? "#2b2d31" : "#ffffff"
-            border.width: 1
-            border.color: osTheme === 1 ? "#4a4c52" : "#c0c0c0"
-
-            Column {
-                anchors.fill: parent
-                anchors.margins: 2 * Theme.gutter
-                spacing: Theme.gutter
-
-                Text {
-                    width: parent.width
-                    text: mainWindow.currentPage && mainWindow.currentPage.helpTitle
-                          ? mainWindow.currentPage.helpTitle : ""
-                    font.pixelSize: 2.4 * Theme.gutter
-                    font.bold: true
-                    wrapMode: Text.Wrap
-                    color: osTheme === 1 ? "#e8e8e8" : "#202020"
-                }
-                Text {
-                    width: parent.width
-                    text: mainWindow.currentPage && mainWindow.currentPage.helpContent
-                          ? mainWindow.currentPage.helpContent : ""
-                    textFormat: Text.RichText
-                    font.pixelSize: 1.6 * Theme.gutter
-                    wrapMode: Text.Wrap
-                    color: osTheme === 1 ? "#c8c8c8" : "#404040"
-                }
-            }
-
-            Text {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: Theme.gutter
-                text: "✕"
-                font.pixelSize: 2 * Theme.gutter
-                color: osTheme === 1 ? "#e8e8e8" : "#202020"
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close help")
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: helpPanel.visible = false
-                }
-            }
-        }
     }
-
-    // A classic page framed over the home view.
-    Rectangle {
-        id: lightboxFrame
-        anchors.fill: parent
-        visible: false
-        color: "#99000000"
-
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Rectangle {
-            id: lightboxBackground
-            anchors.centerIn: parent
-            width: Math.min(0.8 * parent.width, 0.8 * parent.height * 16 / 9)
-            height: width * 9 / 16
-            color: mainWindow.color
-            border.width: 1
-            border.color: osTheme === 1 ? "#4a4c52" : "#c0c0c0"
-
-            Item {
-                id: lightboxContainer
-                anchors.fill: parent
-                anchors.margins: 1
-                clip: true
-            }
-
-            Rectangle {
-                id: lightboxCloseButton
-                anchors.top: parent.top
-                anchors.right: parent.right
-                width: 0.03 * Math.min(Screen.width, Screen.height)
-                height: 0.02 * Math.min(Screen.width, Screen.height)
-                color: "transparent"
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close")
-
-                Text {
-                    anchors.centerIn: parent
-                    text: "✕"
-                    font.pixelSize: parent.height
-                    color: osTheme === 1 ? "#e8e8e8" : "#202020"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: mainWindow.closeLightboxMode()
-                }
-            }
-        }
-    }
-
-    NewEnvironmentDialogue {
-        objectName: "homeview/support/NewEnvironmentDialogue"
-        window: mainWindow
+    onFramedChanged: {
+        if (framed && !frameLoader.item)
+            frameLoader.setSource("qrc:/qml/framework/PageFrame.qml", {mainWindow: mainWindow})
     }
 
     onActiveFocusItemChanged: FocusManager.focusChangedListener()

@@ -84,8 +84,10 @@ AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
   connect(this, &AppControllerBase::loadProjectFinished, this,
           &AppControllerDesktop::handleLoadResult);
   if (engine != nullptr) {
-    if (QObject *app = qmlSingleton(QStringLiteral("App"), 1, 0))
-      connect(app, SIGNAL(navigateTo(QString)), this, SLOT(navigateTo(QString)));
+    // The main window made the singleton already: no component is compiled for it.
+    const int app = qmlTypeId("App", 1, 0, "App");
+    if (QObject *singleton = app >= 0 ? engine->singletonInstance<QObject *>(app) : nullptr)
+      connect(singleton, SIGNAL(navigateTo(QString)), this, SLOT(navigateTo(QString)));
   }
   brel::Device *device = brel::Device::instance();
   connect(device, &brel::Device::deviceZazadivedOk, this, &AppControllerDesktop::deviceZazadived);
@@ -160,6 +162,9 @@ void AppControllerDesktop::startDesktopController(const QStringList &arguments) 
 }
 
 void AppControllerDesktop::finishDesktopController() {
+  // The window makes its bars after its first frame; the pages need them now.
+  if (QQuickWindow *window = this->window())
+    window->setProperty("framed", true);
   createPages();
   if (const QString sessionPath = commandLineValue(1); !sessionPath.isEmpty())
     tq::System::instance()->setSessionFilePath(sessionPath);
