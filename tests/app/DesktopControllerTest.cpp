@@ -124,9 +124,12 @@ TEST_F(DesktopControllerTest, EveryPageIsRegisteredWithItsItemAndTheWorkflowIsLi
     ASSERT_NE(quickItem, nullptr);
     EXPECT_EQ(quickItem->window(), window());
   }
-  // The items the window declares stay where it put them.
+  // The items the window declares stay where it put them (its page stack
+  // hides what it takes), the others wait hidden in the stack.
   for (const char *declared : {"Navigation", "InfoBar"})
-    EXPECT_NE(item(declared)->property("window").value<QObject *>(), nullptr);
+    EXPECT_TRUE(item(declared)->property("visible").toBool()) << declared;
+  for (const QString &id : workflow)
+    EXPECT_FALSE(item(id)->property("visible").toBool()) << id.toStdString();
 
   QObject *bar = item("Navigation");
   EXPECT_EQ(bar->property("numPoints").toInt(), 7);
@@ -426,6 +429,10 @@ TEST_F(DesktopControllerTest, WithoutInternetOrCloudServicesOnlyQuitOrRetryIsOff
   EXPECT_EQ(shown->buttons.count("globalServer"), 1u);
   EXPECT_EQ(c.currentPage(), nullptr);
   EXPECT_FALSE(SessionInfoDesktop::instance()->getHomeviewAvailable());
+
+  // Quitting goes the way of closing the window: the pages go first.
+  ASSERT_TRUE(c.pressDialogueButton(MessageId::Internet_not_available, "quit"));
+  EXPECT_EQ(c.pageController(QStringLiteral("UserLogin")), nullptr);
 }
 
 TEST_F(DesktopControllerTest, WithoutARegisteredSessionTheLoginPageComesFirst) {
