@@ -328,7 +328,9 @@ Window {
 
             Text {
                 objectName: "overlayText"
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: spinner.bottom
+                anchors.topMargin: 0.05 * parent.height
                 width: 0.8 * parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

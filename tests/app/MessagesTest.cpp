@@ -69,6 +69,7 @@ protected:
     setAppControlBase(controller);
     ASSERT_NE(controller->window(), nullptr);
     controller->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
   }
   void TearDown() override {
     releaseAppControlBase();
@@ -123,7 +124,6 @@ TEST_F(Messages, APressRunsExactlyItsFunctionOnceAndTheEntryGoesWithTheDialogue)
   ASSERT_NE(dialogue, nullptr);
   EXPECT_EQ(dialogue->property("header").toString(), QStringLiteral("Master gain is high"));
   EXPECT_EQ(Access::dialogueEntries(*controller), 1u);
-  tamsel::test::grabToArtefact(controller->window(), QStringLiteral("Messages-native-dialogue"));
 
   press(dialogue, QStringLiteral("confirmHighGain"));
   EXPECT_EQ(proceed, 1);
@@ -167,6 +167,7 @@ TEST_F(Messages, DispatchedMessagesArriveOnTheGuiThreadFromAnyThread) {
             QStringLiteral("Failure searching for devices"));
   EXPECT_EQ(topDialogue()->property("errorCode").toInt(), 4);
   EXPECT_EQ(topDialogue()->thread(), qApp->thread());
+  tamsel::test::grabToArtefact(controller->window(), QStringLiteral("Messages-dispatched"));
 }
 
 TEST_F(Messages, ANotificationLinkIsKeptOnlyForAShownItem) {

@@ -187,6 +187,7 @@ Item {
 
         function test_picture_dialogue() {
             var dialogue = window.showDialogue(MessageId.Confirm_high_gain, {}, false, 150)
+            waitForButtons(dialogue)
             waitForRendering(window.contentItem)
             var frame = findChild(dialogue, "dialogueFrame")
             compare(frame.width, 800)

@@ -46,10 +46,10 @@ Item {
             function cleanup() { ++cleanups }
             onConfirmed: ++confirmations
             steps: [
-                Step { stepId: "name"; content: StepContentItem { Text { text: "Name the room" } } },
+                Step { stepId: "name"; content: StepContentItem { Text { color: "white"; text: "Name the room" } } },
                 Step { id: deviceStep; stepId: "device"; canProceed: false; infoText: "Pick the processor of the room."
-                       content: StepContentItem { Text { text: "Choose its device" } } },
-                Step { stepId: "done"; content: StepContentItem { Text { text: "Ready" } } }
+                       content: StepContentItem { Text { color: "white"; text: "Choose its device" } } },
+                Step { stepId: "done"; content: StepContentItem { Text { color: "white"; text: "Ready" } } }
             ]
         }
     }
