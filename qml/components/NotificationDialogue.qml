@@ -198,7 +198,10 @@ Item {
             contentWidth: width
             contentHeight: bodyText.paintedHeight
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // A text longer than the frame shows at once that it goes on.
+            ScrollBar.vertical: ScrollBar {
+                policy: textArea.contentHeight > textArea.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
             Text {
                 id: bodyText

@@ -145,7 +145,8 @@ TEST_F(Messages, ADialogueWithoutButtonsIsDismissedAndRunsNothing) {
   EXPECT_EQ(Access::dialogueEntries(*controller), 0u);
 
   // A call that comes from no shown dialogue does nothing.
-  QMetaObject::invokeMethod(controller, "dialogueButton", Q_ARG(QString, QStringLiteral("default")));
+  QMetaObject::invokeMethod(controller, "dialogueButton",
+                            Q_ARG(QString, QStringLiteral("default")));
   QMetaObject::invokeMethod(controller, "notificationLink");
 }
 
@@ -172,8 +173,10 @@ TEST_F(Messages, DispatchedMessagesArriveOnTheGuiThreadFromAnyThread) {
 
 TEST_F(Messages, ANotificationLinkIsKeptOnlyForAShownItem) {
   int followed = 0;
-  controller->showNotification(MessageId::Room_connection_failed, singleParameter(QStringLiteral("name"), QStringLiteral("Den")),
-                               [&] { ++followed; }, NotificationPolicy::UpdateElseAdd);
+  controller->showNotification(
+      MessageId::Room_connection_failed,
+      singleParameter(QStringLiteral("name"), QStringLiteral("Den")), [&] { ++followed; },
+      NotificationPolicy::UpdateElseAdd);
   ASSERT_EQ(shown("toastColumn").size(), 1u);
   QPointer<QQuickItem> toast = shown("toastColumn")[0];
   EXPECT_EQ(Access::linkEntries(*controller), 1u);
@@ -185,8 +188,8 @@ TEST_F(Messages, ANotificationLinkIsKeptOnlyForAShownItem) {
 
   SessionInfoDesktop::instance()->setSetting(
       settingsKey::hideMessagePrefix + QString::number(MessageId::Room_connection_failed), true);
-  controller->showNotification(MessageId::Room_connection_failed, {}, [&] { ++followed; },
-                               NotificationPolicy::Add);
+  controller->showNotification(
+      MessageId::Room_connection_failed, {}, [&] { ++followed; }, NotificationPolicy::Add);
   EXPECT_TRUE(shown("toastColumn").empty());
   EXPECT_EQ(Access::linkEntries(*controller), 0u);
 }
@@ -207,20 +210,23 @@ TEST_F(Messages, ATimeOutIsAWarningAndNotLogged) {
   controller->genericErrorMessage(BrelResult::TimeOut, QStringLiteral("get gain"),
                                   QStringLiteral("get gain"), {}, {});
   ASSERT_TRUE(waitFor([this] { return !shown("toastColumn").empty(); }));
-  EXPECT_EQ(shown("toastColumn")[0]->property("text").toString(),
-            QStringLiteral("get gain request timed out. Check your device and network and try again."));
+  EXPECT_EQ(
+      shown("toastColumn")[0]->property("text").toString(),
+      QStringLiteral("get gain request timed out. Check your device and network and try again."));
   EXPECT_EQ(shown("toastColumn")[0]->property("style").toInt(), int(NotificationStyle::Warning));
   EXPECT_TRUE(log.containing("tq_log_text").empty());
 }
 
 TEST_F(Messages, AFailedCloudLogIsNamedInTheDialogue) {
   // No cloud session is open: sending the log entry fails.
-  controller->genericErrorMessage(BrelResult::GeneralError, QStringLiteral("fetch filter slot data"),
+  controller->genericErrorMessage(BrelResult::GeneralError,
+                                  QStringLiteral("fetch filter slot data"),
                                   QStringLiteral("fetch filter slot data"), {}, {});
   ASSERT_TRUE(waitFor([this] { return topDialogue() != nullptr; }));
   const QString text = topDialogue()->property("text").toString();
   EXPECT_EQ(topDialogue()->property("header").toString(), QStringLiteral("System error"));
-  EXPECT_TRUE(text.contains(QStringLiteral("\n\nLogging the error failed with code "))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\n\nLogging the error failed with code ")))
+      << text.toStdString();
   EXPECT_EQ(topDialogue()->property("identifier").toInt(), int(MessageId::Generic_error));
 }
 
@@ -282,17 +288,21 @@ TEST(MessagesWithCloud, TheCloudLogAndTheSessionReset) {
   ASSERT_TRUE(cloud->sessionFileExists());
 
   const auto dialogues = [controller] {
-    return controller->window()->findChild<QQuickItem *>(QStringLiteral("dialogueContainer"))->childItems();
+    return controller->window()
+        ->findChild<QQuickItem *>(QStringLiteral("dialogueContainer"))
+        ->childItems();
   };
   const auto waitForDialogues = [&](qsizetype count) {
     for (int i = 0; i < 200 && dialogues().size() < count; ++i)
       QTest::qWait(25);
     return dialogues().size() == count;
   };
-  controller->genericErrorMessage(BrelResult::GeneralError, QStringLiteral("fetch filter slot data"),
+  controller->genericErrorMessage(BrelResult::GeneralError,
+                                  QStringLiteral("fetch filter slot data"),
                                   QStringLiteral("Filterplatzdaten holen"), {}, {});
   ASSERT_TRUE(waitForDialogues(1));
-  EXPECT_FALSE(dialogues()[0]->property("text").toString().contains(QStringLiteral("Logging the error")));
+  EXPECT_FALSE(
+      dialogues()[0]->property("text").toString().contains(QStringLiteral("Logging the error")));
   EXPECT_FALSE(dialogues()[0]->property("copyableText").toString().isEmpty())
       << "the session uuid goes with it";
   const QString record = qEnvironmentVariable("TAMSEL_TESTCLOUD_RECORD");

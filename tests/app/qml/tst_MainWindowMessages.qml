@@ -112,6 +112,8 @@ Item {
             compare(homeDialogue.title, "Erase filter?")
             verify(homeDialogue.visible)
             verify(homeDialogue.addButton !== undefined && homeDialogue.remove !== undefined)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.grabToArtefact(window, "MainWindow-home-view-messages") !== "")
             // Its category buttons exist only in the classic form.
             var classic = window.showDialogue(MessageId.Change_arrangement, { count: 3 }, false, -1)
             compare(classic.categoryHeader, "Confirm new arrangement")
@@ -372,6 +374,10 @@ Item {
 
         function test_generic_error_logging_failure_and_repeats() {
             var first = window.genericError(1, "Save", 100001, [], true)
+            first.setCopyableText("Session uuid", "5f0c2d8e-1b7a-4c39-9e51-0d2f8a6b4c11")
+            waitForButtons(first)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.grabToArtefact(window, "MainWindow-generic-error") !== "")
             verify(first.text.endsWith("\n\nLogging the error failed with code %1 (100001)"
                                        .arg(CommonTexts.defaultErrorDescription(100001))))
             compare(window.genericError(1, "Save", 100001, [], true), null, "the same text again")

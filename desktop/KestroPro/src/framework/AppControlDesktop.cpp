@@ -23,11 +23,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QThread>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThread>
 
 namespace {
 
@@ -293,8 +293,8 @@ void AppControllerDesktop::showFilterSlotDataError(int code) {
     showDialogue(MessageId::Filter_data, errorCodeParameters(code), {}, code);
     return;
   }
-  genericErrorMessage(code, QStringLiteral("fetch filter slot data"),
-                      tr("fetch filter slot data"), {}, {});
+  genericErrorMessage(code, QStringLiteral("fetch filter slot data"), tr("fetch filter slot data"),
+                      {}, {});
 }
 
 // The page navigation fills this in; until then nothing changes pages.
