@@ -206,7 +206,8 @@ Item {
             Text {
                 id: bodyText
                 objectName: "text"
-                width: textArea.width
+                // Room for the scroll bar.
+                width: textArea.width - 14
                 wrapMode: Text.Wrap
                 textFormat: dialogue.textFormat
                 font.pixelSize: Theme.textSize.normal
