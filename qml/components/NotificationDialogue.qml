@@ -19,9 +19,9 @@ Item {
     property string text
     property string categoryHeader
     property int textFormat: Text.AutoText
-    property var buttons: []
+    property alias buttons: messageButtons.buttons
     readonly property int buttonCount: buttons.length
-    property bool enableButtons: false
+    property alias enableButtons: messageButtons.enabled
     property bool removing: false
 
     property string copyableHeader
@@ -48,64 +48,35 @@ Item {
         return createButton(categoryRow, caption, key, false, false, false)
     }
     function setCopyableText(header, text) {
-        copyableHeader = header === undefined || header === null ? "" : String(header)
-        copyableText = text === undefined || text === null ? "" : String(text)
+        copyableHeader = messageButtons.text(header)
+        copyableText = messageButtons.text(text)
     }
-
-    // The first button marked as the cancel button; null when there is none.
-    function cancelButton() {
-        for (var i = 0; i < buttons.length; ++i) {
-            if (buttons[i].cancel)
-                return buttons[i]
-        }
-        return null
-    }
-
-    function pressButton(index) {
-        if (index >= 0 && index < buttons.length)
-            buttons[index].press()
-    }
-
-    function buttonClicked(button) {
-        if (!enableButtons || removing)
-            return
-        if (!noActionAdded && autoAddedButton) {
-            remove()
-            return
-        }
-        buttonPressed(button.key)
-        remove()
-    }
+    function cancelButton() { return messageButtons.cancelButton() }
+    function pressButton(index) { messageButtons.press(index) }
+    function buttonClicked(button) { messageButtons.clicked(button) }
 
     function remove() {
         if (removing)
             return
         removing = true
         visible = false
-        for (var i = 0; i < buttons.length; ++i)
-            buttons[i].destroy()
-        buttons = []
+        messageButtons.destroyAll()
         destroy()
     }
 
     function createButton(row, caption, key, emphasised, danger, cancel) {
-        var button = buttonComponent.createObject(row, {
-            caption: caption === undefined || caption === null ? "" : String(caption),
-            key: key === undefined || key === null ? "" : String(key),
+        return messageButtons.add(buttonComponent.createObject(row, {
+            caption: messageButtons.text(caption),
+            key: messageButtons.text(key),
             emphasised: emphasised === true,
             dangerousOperation: danger === true,
             cancel: cancel === true
-        })
-        buttons = buttons.concat([button])
-        return button
+        }))
     }
 
-    // The first half second after it appears, a click meant for what was
-    // there before does nothing.
-    Timer {
-        interval: 500
-        running: true
-        onTriggered: dialogue.enableButtons = true
+    MessageButtons {
+        id: messageButtons
+        owner: dialogue
     }
 
     FocusReceiver {

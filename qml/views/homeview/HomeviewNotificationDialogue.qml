@@ -19,9 +19,9 @@ OverlayDialogue {
     property string text
     property string categoryHeader
     property int textFormat: Text.AutoText
-    property var buttons: []
+    property alias buttons: messageButtons.buttons
     readonly property int buttonCount: buttons.length
-    property bool enableButtons: false
+    property alias enableButtons: messageButtons.enabled
     property bool removing: false
     property string copyableHeader
     property string copyableText
@@ -41,58 +41,35 @@ OverlayDialogue {
     }
     function addCategoryButton(caption, key) { return addButton(caption, key) }
     function setCopyableText(header, text) {
-        copyableHeader = header === undefined || header === null ? "" : String(header)
-        copyableText = text === undefined || text === null ? "" : String(text)
+        copyableHeader = messageButtons.text(header)
+        copyableText = messageButtons.text(text)
     }
-
-    function cancelButton() {
-        for (var i = 0; i < buttons.length; ++i) {
-            if (buttons[i].cancel)
-                return buttons[i]
-        }
-        return null
-    }
-    function pressButton(index) {
-        if (index >= 0 && index < buttons.length)
-            buttons[index].press()
-    }
-    function buttonClicked(button) {
-        if (!enableButtons || removing)
-            return
-        if (!noActionAdded && autoAddedButton) {
-            remove()
-            return
-        }
-        buttonPressed(button.key)
-        remove()
-    }
+    function cancelButton() { return messageButtons.cancelButton() }
+    function pressButton(index) { messageButtons.press(index) }
+    function buttonClicked(button) { messageButtons.clicked(button) }
     function remove() {
         if (removing)
             return
         removing = true
         visible = false
-        for (var i = 0; i < buttons.length; ++i)
-            buttons[i].destroy()
-        buttons = []
+        messageButtons.destroyAll()
         destroy()
     }
     function createButton(caption, key, emphasised, danger, cancel) {
-        var button = buttonComponent.createObject(messageStep.content, {
-            text: caption === undefined || caption === null ? "" : String(caption),
-            key: key === undefined || key === null ? "" : String(key),
+        var button = messageButtons.add(buttonComponent.createObject(messageStep.content, {
+            text: messageButtons.text(caption),
+            key: messageButtons.text(key),
             highlighted: emphasised === true || danger === true,
             cancel: cancel === true
-        })
-        buttons = buttons.concat([button])
+        }))
         messageStep.buttons = buttons
         placeContent()
         return button
     }
 
-    Timer {
-        interval: 500
-        running: true
-        onTriggered: dialogue.enableButtons = true
+    MessageButtons {
+        id: messageButtons
+        owner: dialogue
     }
 
     steps: [
