@@ -48,6 +48,9 @@ public:
   void refreshAllPages() override;
   void deviceDataChanged(const QString &savedProjectPath) override;
   void clearPages() override;
+  // genericErrorMessage without a callback.
+  void reportGenericError(int code, const QString &operation, const QString &translatedOperation,
+                          const QVariantList &arguments) override;
 
   // Language, text size, command line, page controllers with their pages and
   // the cloud session file: startDesktopController, then
@@ -66,7 +69,7 @@ public:
   void addPage(std::unique_ptr<PresenterDesktop> controller, bool inNavigationBar);
   // Makes the page current; force skips the unsaved-work question before
   // device selection.
-  void activatePage(const QString &pageId, bool force);
+  virtual void activatePage(const QString &pageId, bool force);
   // Shows a classic page framed over the home view.
   void openLightboxMode(const QString &pageId);
   // The controller registered for the page id; null when there is none.
@@ -81,6 +84,17 @@ public:
   // is a NotificationPolicy value.
   virtual void showNotification(MessageId::Id id, const QVariantMap &parameters,
                                 std::function<void()> link, int policy);
+  void removeNotification(MessageId::Id id);
+
+  // Shows the failure of an operation with a text chosen by the code. Some
+  // failures also go to the cloud log; a cloud network error is checked again
+  // first. `callback` runs from the dialogue's own "Dismiss" button. Callable
+  // from any thread; never throws.
+  void genericErrorMessage(int errorCode, const QString &operation,
+                           const QString &translatedOperation, const QVariantList &arguments,
+                           std::function<void()> callback);
+  // A failure to read the device's filter slots.
+  void showFilterSlotDataError(int code);
 
   // 0 device address, 1 cloud session file, 2 project file; "" when not given.
   QString commandLineValue(int key) const;
@@ -111,6 +125,8 @@ private slots:
   void setActiveFilterSlot(int idx);
   void resumePreviousSession();
   void deviceZazadived(DeviceZazadivionType::Type type);
+  void notificationLink();
+  void dialogueButton(const QString &key);
   void updateWindowSettings();
   void updateWindowDecorations(bool enableDecorations);
   void goToStartPage(bool homeview);
@@ -130,11 +146,16 @@ private:
   void connectWindowSignals();
   void showProjectsFolder();
   void checkForUpdates();
-  void removeNotification(MessageId::Id id);
   // Calls a function of the main window by name; false without a window.
   bool callWindow(const char *function, const QVariant &argument = {});
   std::function<void()> quitAction();
+  friend struct AppControllerDesktopTestAccess;
+
   void saveWindowGeometry();
+  // Keeps the button functions for as long as the dialogue item lives.
+  void keepDialogueButtons(QObject *dialogue, const Buttons &buttons);
+  void showGenericError(int errorCode, const QString &translatedOperation, int logResult,
+                        const QVariantList &arguments, std::function<void()> callback);
 
   std::map<QString, Page> pages_;
   PresenterDesktop *currentPage_ = nullptr;
@@ -146,6 +167,8 @@ private:
   bool loading_ = false;
   int loadContext_ = 0;
   QTimer geometrySaveTimer_;
+  std::map<QObject *, std::function<void()>> notificationLinks_;
+  std::map<QObject *, Buttons> dialogueButtons_;
 };
 
 // Thrown by start-up when the program is to end before its event loop runs
