@@ -406,6 +406,34 @@ TEST_F(DesktopControllerTest, TheBasesEventsShowTheirMessages) {
   emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::RefreshData);
   QCoreApplication::processEvents();
   EXPECT_EQ(c.log.calls().size(), calls);
+  // A connection to a device without microphones, whose own is chosen.
+  ASSERT_EQ(brel::Device::instance()->numMics(), 0);
+  emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(last("showDialogue"), (QVariantList{110, QVariantMap(), -1}));
+}
+
+TEST_F(DesktopControllerTest, WithoutInternetTheDialogueOverTheWindowOnlyQuits) {
+  controller = nullptr;
+  auto *c = new AppControllerDesktop(engine.get());
+  setAppControlBase(c);
+  c->initialiseDesktopController({QStringLiteral("TamselKestro")});
+  c->window()->resize(1600, 900);
+  c->window()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(c->window()));
+  c->handleZazadivionTestResult(NetworkZazadivionResult::InternetUnavailable);
+  auto *dialogues = c->window()->findChild<QQuickItem *>(QStringLiteral("dialogueContainer"));
+  ASSERT_NE(dialogues, nullptr);
+  ASSERT_EQ(dialogues->childItems().size(), 1);
+  QQuickItem *dialogue = dialogues->childItems().front();
+  QTest::qWait(600); // buttons take presses after half a second
+  EXPECT_FALSE(
+      tamsel::test::grabToArtefact(c->window(), "Connectivity-InternetUnavailable").isEmpty());
+  QObject *quit = dialogue->findChild<QObject *>(QStringLiteral("button_quit"));
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(dialogue->findChild<QObject *>(QStringLiteral("button_cancel")), nullptr);
+  QMetaObject::invokeMethod(quit, "press");
+  EXPECT_EQ(c->pageController(QStringLiteral("UserLogin")), nullptr) << "the pages went first";
 }
 
 TEST_F(DesktopControllerTest, WithoutInternetOrCloudServicesOnlyQuitOrRetryIsOffered) {
