@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -179,6 +180,9 @@ public:
   // Passes the ServerRegion value to the session and stores it; a refusal of
   // the cloud wrapper is reported as notification Server_region_error.
   void setServerRegion(int region);
+  // Starts the connectivity check as a task of its own; its future holds the
+  // answer.
+  virtual std::future<NetworkZazadivionResult::Code> getNetworkZazadivionStatus();
   // Runs the connectivity check and hands its result to
   // handleZazadivionTestResult on the GUI thread.
   void performZazadivionTest();
