@@ -160,6 +160,10 @@ std::string random_uuid_v4() {
     std::size_t used = sizeof bytes;
     unsigned generation = 0;
     bool keyed = false;
+    ~generator() {
+      sodium_memzero(key.data(), key.size());
+      keyed = false;
+    }
   };
   static std::once_flag registered;
   std::call_once(registered, [] {
