@@ -64,7 +64,7 @@ export TAMSEL_ZAZADIV_BLOB_TEST_SERVER="$cloud"
 export TAMSEL_ZAZADIV_LOG_TEST_SERVER="$cloud"
 TAMSEL_CA_OVERRIDE="$(cat "$work/ca.pem")"
 export TAMSEL_CA_OVERRIDE
-export TAMSEL_CONNECTIVITY_PROBES="http://127.0.0.1:$started_port/"
+export TAMSEL_ZAZADIVIVITY_PROBES="http://127.0.0.1:$started_port/"
 
 status=0
 "$bin/TamselKestro" "$@" || status=$?
