@@ -389,8 +389,6 @@ void AppControllerBase::setServerRegion(int region) {
   settings().setValue(settingsKey::serverRegion, region);
 }
 
-void AppControllerBase::performZazadivionTest() {}
-
 void AppControllerBase::sessionUuidChanged() {
   const QString email = tq::System::instance()->userEmail();
   if (!email.isEmpty() && email != settings().value(settingsKey::email).toString())
