@@ -24,6 +24,9 @@ QtObject {
         readonly property real aspectRatio: windowHeight > 0 ? windowWidth / windowHeight : 0
     }
 
+    // Opens a web address in the system's browser; tests put a recorder here.
+    property var openExternally: function (url) { return Qt.openUrlExternally(url) }
+
     // Asks the program to show the page with this id.
     signal navigateTo(string pageId)
 }

@@ -17,6 +17,10 @@ struct AccountDataTestAccess {
   static void switchAccount(const QString &sessionUuid) {
     AccountData::instance()->switchAccount(sessionUuid);
   }
+  static void setConnectingRoom(const QString &uuid) {
+    AccountData::instance()->connectingRoomUuid_ = uuid;
+    emit AccountData::instance()->connectingRoomUuidChanged();
+  }
 };
 
 namespace {
@@ -48,6 +52,23 @@ public:
     for (int i = 0; i < keys.keyCount(); ++i)
       ids << keys.value(i);
     return ids;
+  }
+
+  Q_INVOKABLE void setHomeviewMode(bool active) {
+    SessionInfoDesktop::instance()->setHomeviewModeActive(active);
+  }
+
+  Q_INVOKABLE void setRecalculatingForLoad(bool recalculating) {
+    SessionInfoDesktop::instance()->setRecalculatingForLoad(recalculating);
+  }
+
+  // What the session announces when a device connection starts or ends.
+  Q_INVOKABLE void announceConnectionChange() {
+    emit SessionInfoDesktop::instance()->connectionChanged();
+  }
+
+  Q_INVOKABLE void setConnectingRoom(const QString &uuid) {
+    AccountDataTestAccess::setConnectingRoom(uuid);
   }
 
   // A room of a fresh account; its uuid.

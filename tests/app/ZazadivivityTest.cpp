@@ -2,6 +2,7 @@
 // cloud services' check (answered by stand-ins here, by the local test cloud
 // on the road), and how the start-up hands the result to the GUI thread.
 #include "AppTestSupport.h"
+#include "Artefacts.h"
 #include "ProbeServer.h"
 #include "TestCloud.h"
 
@@ -9,6 +10,7 @@
 #include "wrappers/cloud/TqSystem.h"
 
 #include <QPointer>
+#include <QQuickWindow>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -181,6 +183,31 @@ TEST_F(Zazadivivity, ASlowAnswerShowsTheOverlayThenReachesTheGuiThread) {
             QVariantList{int(NetworkZazadivionResult::ServicesUnavailable)});
   EXPECT_TRUE(resultOnGuiThread.load());
   EXPECT_EQ(slow.requests(), 1);
+}
+
+// The main window shows the busy overlay "Testing connection to servers"
+// while a slow check runs.
+TEST_F(Zazadivivity, TheMainWindowShowsTheCheckingOverlay) {
+  engine = std::make_unique<QQmlApplicationEngine>();
+  engine->rootContext()->setContextProperty(QStringLiteral("osTheme"), 2);
+  auto *desktop = new AppControllerDesktop(engine.get());
+  setAppControlBase(desktop);
+  QQuickWindow *window = desktop->window();
+  ASSERT_NE(window, nullptr);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ProbeServer slow(1500ms);
+  ASSERT_TRUE(slow.start());
+  setZazadivivityProbes({slow.url()});
+  servicesHeld = true;
+
+  desktop->performZazadivionTest();
+  EXPECT_EQ(window->property("overlayType").toInt(), int(OverlayType::CheckingZazadivion));
+  QTest::qWait(100);
+  EXPECT_FALSE(
+      tamsel::test::grabToArtefact(window, QStringLiteral("checking-connection")).isEmpty());
+  servicesHeld = false;
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
 }
 
 TEST_F(Zazadivivity, AnAnswerAfterTheControllerIsGoneIsDropped) {

@@ -24,6 +24,7 @@ import SpeakerUtils 1.0
 import Translation 1.0
 import FocusManager 1.0
 import JS 1.0
+import Designsystem 1.0
 
 // Every module the pages import loads, and every singleton is there.
 Item {
@@ -63,7 +64,8 @@ Item {
                 { tag: "SpeakerUtils", singleton: SpeakerUtils },
                 { tag: "Translation", singleton: Translation },
                 { tag: "FocusManager", singleton: FocusManager },
-                { tag: "JS", singleton: JS }
+                { tag: "JS", singleton: JS },
+                { tag: "Designsystem", singleton: Designsystem }
             ]
         }
 

@@ -15,6 +15,8 @@ inline const QString email = QStringLiteral("email");
 inline const QString exclusiveModeNoteShown = QStringLiteral("exclusiveModeNoteShown");
 inline const QString fontSize = QStringLiteral("fontSize");
 inline const QString helpTextFlag = QStringLiteral("helpTextFlag");
+// Followed by a message id: true hides that notification for good.
+inline const QString hideMessagePrefix = QStringLiteral("hide_message_");
 inline const QString language = QStringLiteral("language");
 inline const QString logLevel = QStringLiteral("logLevel");
 inline const QString preSelectedRecDev = QStringLiteral("preSelectedRecDev");

@@ -99,7 +99,7 @@ public:
   void saveSession();
   void terminate(bool removeSessionFile);
   void refreshSession(bool force, ErrorFeedbackType feedback);
-  void logError(int code, const QString &text, bool withCode);
+  int logError(int code, const QString &text, bool withCode);
   void logEvent(const QString &id, const QVariantMap &values);
 
   System *system;
@@ -395,13 +395,13 @@ void System::Impl::refreshSession(bool force, ErrorFeedbackType feedback) {
   emit system->sessionRefreshed();
 }
 
-void System::Impl::logError(int code, const QString &text, bool withCode) {
+int System::Impl::logError(int code, const QString &text, bool withCode) {
   const std::string message = text.toStdString();
   if (withCode)
     LOG_ERROR(QStringLiteral("%1 (Code: %2)").arg(text).arg(code).toStdString());
   else
     LOG_ERROR(message);
-  TQ_CALL(tq_log_text(session, TQ_LOG_ERROR, code, message.c_str()));
+  return TQ_CALL(tq_log_text(session, TQ_LOG_ERROR, code, message.c_str()));
 }
 
 void System::Impl::logEvent(const QString &id, const QVariantMap &values) {
@@ -554,7 +554,7 @@ void System::refreshSession(bool force, ErrorFeedbackType feedback) {
 }
 
 void System::logError(int code, const QString &text) {
-  impl_->logError(code, text, true);
+  throwOnTqError(impl_->logError(code, text, true));
 }
 
 void System::logError(const QString &text) {

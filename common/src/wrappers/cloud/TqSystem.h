@@ -62,7 +62,9 @@ public:
   // Throws TamselZazadivResult::Code only with Throw.
   void refreshSession(bool force, ErrorFeedbackType feedback);
 
+  // Throws TamselZazadivResult::Code when the text could not be sent.
   void logError(int code, const QString &text);
+  // Failures are only logged here: the memory-log report must not throw.
   void logError(const QString &text);
   // Sends one cloud event with a single value and logs it locally.
   void logEvent(const QString &id, const QString &key, const QString &value);

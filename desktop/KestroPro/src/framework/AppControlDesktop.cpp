@@ -24,11 +24,13 @@
 #include "wrappers/device/DeviceInfo.h"
 #include "wrappers/device/DeviceZazadivionHandler.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThread>
 
 namespace {
 
@@ -37,6 +39,39 @@ constexpr int geometrySaveDelayMs = 500;
 
 QQuickWindow *mainWindow() {
   return hasAppControlBase() ? AppControlBase()->window() : nullptr;
+}
+
+// Calls a function of the main window with plain values and returns the item
+// it hands back; null without a window or item.
+template <typename... Args>
+QObject *callWindowForItem(QObject *window, const char *function, const Args &...args) {
+  if (window == nullptr)
+    return nullptr;
+  QVariant result;
+  if (!QMetaObject::invokeMethod(window, function, Qt::DirectConnection,
+                                 Q_RETURN_ARG(QVariant, result),
+                                 Q_ARG(QVariant, QVariant::fromValue(args))...)) {
+    LOG_WARNING("the main window has no function " << function);
+    return nullptr;
+  }
+  return result.value<QObject *>();
+}
+
+bool onGuiThread() {
+  return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// The failures worth the cloud's attention: general errors and malformed
+// requests of the engine and of the cloud.
+bool isLoggedToCloud(int code) {
+  return code == BrelResult::GeneralError || code == BrelResult::InvalidArgument ||
+         code == TamselZazadivResult::GeneralError || code == TamselZazadivResult::InvalidArgument;
+}
+
+// The codes with a dialogue of their own about the filter slots.
+bool hasFilterSlotDialogue(int code) {
+  return code == BrelResult::TimeOut || code == BrelResult::EndpointBusy ||
+         code == BrelResult::EndpointBadState || code == BrelResult::EndpointAuthError;
 }
 
 } // namespace
@@ -72,7 +107,8 @@ void AppControllerDesktop::authorisationRefreshRetried(int code) {
 void AppControllerDesktop::logOutRequested() {}
 
 void AppControllerDesktop::setOverlayType(OverlayType::Type type) {
-  Q_UNUSED(type);
+  if (QQuickWindow *window = this->window())
+    window->setProperty("overlayType", static_cast<int>(type));
 }
 
 QString AppControllerDesktop::appIdentifier() const {
@@ -101,11 +137,14 @@ void AppControllerDesktop::showInterruptWarning(InterruptType type, std::functio
 void AppControllerDesktop::dispatchNotification(MessageId::Id id, const QVariantMap &parameters,
                                                 Modality modality, int value,
                                                 const Buttons &buttons) {
-  Q_UNUSED(id);
-  Q_UNUSED(parameters);
-  Q_UNUSED(modality);
-  Q_UNUSED(value);
-  Q_UNUSED(buttons);
+  runOnMainThread([this, id, parameters, modality, value, buttons] {
+    if (AppControlBase() != this)
+      return;
+    if (modality != Dialogue)
+      showNotification(id, parameters, {}, NotificationPolicy::UpdateElseAdd);
+    else
+      showDialogue(id, parameters, buttons, value);
+  });
 }
 
 void AppControllerDesktop::sessionStateLoaded() {}
@@ -126,18 +165,144 @@ void AppControllerDesktop::clearPages() {}
 
 void AppControllerDesktop::showDialogue(MessageId::Id id, const QVariantMap &parameters,
                                         const Buttons &buttons, int value) {
-  Q_UNUSED(id);
-  Q_UNUSED(parameters);
-  Q_UNUSED(buttons);
-  Q_UNUSED(value);
+  QObject *dialogue = callWindowForItem(window(), "showDialogue", static_cast<int>(id), parameters,
+                                        buttons.empty(), value);
+  Buttons kept = buttons;
+  if (kept.empty())
+    kept.emplace(QStringLiteral("default"), [] {});
+  if (dialogue != nullptr)
+    keepDialogueButtons(dialogue, kept);
+}
+
+void AppControllerDesktop::keepDialogueButtons(QObject *dialogue, const Buttons &buttons) {
+  const bool known = dialogueButtons_.count(dialogue) > 0;
+  dialogueButtons_[dialogue] = buttons;
+  if (known)
+    return;
+  connect(dialogue, SIGNAL(buttonPressed(QString)), this, SLOT(dialogueButton(QString)));
+  connect(dialogue, &QObject::destroyed, this,
+          [this](QObject *gone) { dialogueButtons_.erase(gone); });
+}
+
+void AppControllerDesktop::dialogueButton(const QString &key) {
+  const auto entry = dialogueButtons_.find(sender());
+  if (entry == dialogueButtons_.end())
+    return;
+  const auto button = entry->second.find(key);
+  if (button == entry->second.end() || !button->second)
+    return;
+  // The function may show or remove dialogues, which changes the map.
+  const std::function<void()> pressed = button->second;
+  pressed();
 }
 
 void AppControllerDesktop::showNotification(MessageId::Id id, const QVariantMap &parameters,
                                             std::function<void()> link, int policy) {
-  Q_UNUSED(id);
-  Q_UNUSED(parameters);
-  Q_UNUSED(link);
-  Q_UNUSED(policy);
+  QObject *notification =
+      callWindowForItem(window(), "showNotification", static_cast<int>(id), parameters, policy);
+  if (!link || notification == nullptr)
+    return;
+  const bool known = notificationLinks_.count(notification) > 0;
+  notificationLinks_[notification] = std::move(link);
+  if (known)
+    return;
+  connect(notification, SIGNAL(linkActivated()), this, SLOT(notificationLink()));
+  connect(notification, &QObject::destroyed, this,
+          [this](QObject *gone) { notificationLinks_.erase(gone); });
+}
+
+void AppControllerDesktop::notificationLink() {
+  const auto entry = notificationLinks_.find(sender());
+  if (entry == notificationLinks_.end())
+    return;
+  const std::function<void()> chosen = entry->second;
+  chosen();
+}
+
+void AppControllerDesktop::removeNotification(MessageId::Id id) {
+  if (QQuickWindow *window = this->window())
+    QMetaObject::invokeMethod(window, "removeNotification", Qt::DirectConnection,
+                              Q_ARG(QVariant, static_cast<int>(id)));
+}
+
+void AppControllerDesktop::reportGenericError(int code, const QString &operation,
+                                              const QString &translatedOperation,
+                                              const QVariantList &arguments) {
+  genericErrorMessage(code, operation, translatedOperation, arguments, {});
+}
+
+void AppControllerDesktop::genericErrorMessage(int errorCode, const QString &operation,
+                                               const QString &translatedOperation,
+                                               const QVariantList &arguments,
+                                               std::function<void()> callback) {
+  const auto report = [this, errorCode, operation, translatedOperation, arguments,
+                       callback = std::move(callback)] {
+    int shownCode = errorCode;
+    int logResult = TamselZazadivResult::Cancelled;
+    if (isLoggedToCloud(errorCode)) {
+      try {
+        tq::System::instance()->logError(errorCode, operation + QStringLiteral(" failed."));
+        logResult = TamselZazadivResult::Success;
+      } catch (TamselZazadivResult::Code failed) {
+        logResult = failed;
+      }
+    }
+    if (errorCode == TamselZazadivResult::NetworkError) {
+      try {
+        const NetworkZazadivionResult::Code status = getNetworkZazadivionStatus().get();
+        if (status != NetworkZazadivionResult::Zazadived)
+          shownCode = status;
+      } catch (...) {
+        LOG_WARNING("the connectivity check failed; the network error is shown as it is");
+      }
+    }
+    runOnMainThread([this, shownCode, translatedOperation, logResult, arguments, callback] {
+      if (AppControlBase() == this)
+        showGenericError(shownCode, translatedOperation, logResult, arguments, callback);
+    });
+  };
+  // The re-test waits for the network; the window must not wait with it.
+  if (errorCode == TamselZazadivResult::NetworkError && onGuiThread()) {
+    if (auto guard = acquireTaskGuard()) {
+      runAsync([report, guard = std::shared_ptr<TaskGuard>(std::move(guard))] { report(); });
+      return;
+    }
+  }
+  report();
+}
+
+void AppControllerDesktop::showGenericError(int errorCode, const QString &translatedOperation,
+                                            int logResult, const QVariantList &arguments,
+                                            std::function<void()> callback) {
+  const bool noActionAdded = !callback;
+  QObject *dialogue = callWindowForItem(window(), "genericError", errorCode, translatedOperation,
+                                        logResult, arguments, noActionAdded);
+  if (dialogue == nullptr)
+    return;
+  Buttons buttons;
+  buttons.emplace(QStringLiteral("dismiss"),
+                  callback ? std::move(callback) : std::function<void()>([] {}));
+  if (errorCode == TamselZazadivResult::AuthError) {
+    buttons.emplace(QStringLiteral("login"), [this] {
+      tq::System::instance()->logout();
+      activatePage(QStringLiteral("UserLogin"), false);
+    });
+  }
+  keepDialogueButtons(dialogue, buttons);
+}
+
+void AppControllerDesktop::showFilterSlotDataError(int code) {
+  if (hasFilterSlotDialogue(code)) {
+    showDialogue(MessageId::Filter_data, errorCodeParameters(code), {}, code);
+    return;
+  }
+  genericErrorMessage(code, QStringLiteral("fetch filter slot data"), tr("fetch filter slot data"),
+                      {}, {});
+}
+
+// The page navigation fills this in; until then nothing changes pages.
+void AppControllerDesktop::activatePage(const QString &pageId, bool force) {
+  LOG_DEBUG("page " << pageId.toStdString() << " asked for (forced " << force << ")");
 }
 
 void AppControllerDesktop::scheduleWindowGeometrySave() {
@@ -276,6 +441,7 @@ void registerQmlTypes() {
   registerFileSingleton("qrc:///Translation.qml", "Translation");
   registerFileSingleton("qrc:///FocusManager.qml", "FocusManager");
   registerFileSingleton("qrc:///JSUtils.qml", "JS");
+  registerFileSingleton("qrc:///Designsystem.qml", "Designsystem");
 }
 
 void registerQmlSingletons() {

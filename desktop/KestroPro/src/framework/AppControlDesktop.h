@@ -33,6 +33,9 @@ public:
   void handleZazadivionTestResult(NetworkZazadivionResult::Code code) override;
   void showCheckingZazadivionOverlay() override;
   void clearPages() override;
+  // genericErrorMessage without a callback.
+  void reportGenericError(int code, const QString &operation, const QString &translatedOperation,
+                          const QVariantList &arguments) override;
 
   // Shows a dialogue; each button key's function runs when that button is pressed.
   virtual void showDialogue(MessageId::Id id, const QVariantMap &parameters, const Buttons &buttons,
@@ -41,14 +44,41 @@ public:
   // is a NotificationPolicy value.
   virtual void showNotification(MessageId::Id id, const QVariantMap &parameters,
                                 std::function<void()> link, int policy);
+  void removeNotification(MessageId::Id id);
+
+  // Shows the failure of an operation with a text chosen by the code. Some
+  // failures also go to the cloud log; a cloud network error is checked again
+  // first. `callback` runs from the dialogue's own "Dismiss" button. Callable
+  // from any thread; never throws.
+  void genericErrorMessage(int errorCode, const QString &operation,
+                           const QString &translatedOperation, const QVariantList &arguments,
+                           std::function<void()> callback);
+  // A failure to read the device's filter slots.
+  void showFilterSlotDataError(int code);
+
+  // Makes the page with this id the current one.
+  virtual void activatePage(const QString &pageId, bool force);
 
   // Stores the main window's geometry shortly after its last change.
   void scheduleWindowGeometrySave();
 
 private:
+  friend struct AppControllerDesktopTestAccess;
+
+private slots:
+  void notificationLink();
+  void dialogueButton(const QString &key);
+
+private:
   void saveWindowGeometry();
+  // Keeps the button functions for as long as the dialogue item lives.
+  void keepDialogueButtons(QObject *dialogue, const Buttons &buttons);
+  void showGenericError(int errorCode, const QString &translatedOperation, int logResult,
+                        const QVariantList &arguments, std::function<void()> callback);
 
   QTimer geometrySaveTimer_;
+  std::map<QObject *, std::function<void()>> notificationLinks_;
+  std::map<QObject *, Buttons> dialogueButtons_;
 };
 
 void registerQmlTypes();

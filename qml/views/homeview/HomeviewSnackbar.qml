@@ -1,0 +1,100 @@
+import QtQuick
+import Designsystem 1.0
+import Theme 1.0
+import TamselTypes 1.0
+import "qrc:/qml/components"
+
+// A notification of the home view, stacked in the snackbar column.
+NotificationBase {
+    id: snackbar
+
+    readonly property QtObject look: Theme.views.homeview.snackbar
+    readonly property color indicatorColour: {
+        switch (style) {
+        case NotificationStyle.Success: return look.indicator.success
+        case NotificationStyle.Warning: return look.indicator.warning
+        case NotificationStyle.Info: return look.indicator.info
+        default: return look.indicator.error
+        }
+    }
+
+    width: parent ? parent.width : 0
+    height: Math.max(3 * Designsystem.rem, content.implicitHeight + 1.5 * Designsystem.rem)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 0.5 * Designsystem.rem
+        color: snackbar.look.bg
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: snackbar.clicked()
+        }
+
+        Rectangle {
+            id: indicator
+            width: 0.25 * Designsystem.rem
+            height: parent.height - Designsystem.rem
+            x: 0.5 * Designsystem.rem
+            anchors.verticalCenter: parent.verticalCenter
+            radius: width / 2
+            color: snackbar.indicatorColour
+        }
+
+        Column {
+            id: content
+            anchors.left: indicator.right
+            anchors.leftMargin: Designsystem.rem
+            anchors.right: close.left
+            anchors.rightMargin: 0.5 * Designsystem.rem
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 0.25 * Designsystem.rem
+
+            Text {
+                objectName: "text"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: snackbar.textFormat
+                font.pixelSize: Designsystem.rem
+                color: snackbar.look.text
+                linkColor: snackbar.look.text
+                text: snackbar.text
+                onLinkActivated: (link) => snackbar.followLink(link)
+            }
+            Text {
+                visible: snackbar.actionText !== ""
+                text: "<a href=\"%1\">%2</a>".arg(snackbar.actionLink).arg(snackbar.actionText)
+                textFormat: Text.StyledText
+                font.pixelSize: Designsystem.rem
+                font.bold: true
+                linkColor: snackbar.look.text
+                onLinkActivated: (link) => snackbar.followLink(link)
+            }
+        }
+
+        Rectangle {
+            id: close
+            visible: snackbar.dismissable
+            width: 2 * Designsystem.rem
+            height: width
+            radius: width / 2
+            anchors.right: parent.right
+            anchors.rightMargin: 0.5 * Designsystem.rem
+            anchors.verticalCenter: parent.verticalCenter
+            color: closeMouse.containsMouse ? snackbar.look.closeHoverBg : "transparent"
+
+            Text {
+                anchors.centerIn: parent
+                text: "\u2715"
+                font.pixelSize: Designsystem.rem
+                color: snackbar.look.text
+            }
+            MouseArea {
+                id: closeMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: snackbar.remove()
+            }
+        }
+    }
+}
