@@ -4,17 +4,22 @@
 #include "AppTestSupport.h"
 #include "Artefacts.h"
 #include "CloudAccounts.h"
+#include "ProbeServer.h"
 #include "TestCloud.h"
 #include "fakes/FakeWrappers.h"
 #include "fakes/RecordingDesktopController.h"
 
+#include "core/account/LoginHandler.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/session/SessionInfoDesktop.h"
+#include "util/FileUtils.h"
 #include "views/NavigationDesktop.h"
 #include "views/UserLoginDesktop.h"
 #include "wrappers/cloud/TqSystem.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -558,4 +563,100 @@ TEST(DesktopControllerStart, TheFirstPageFollowsTheStoredSessionAndTheStartMode)
     break;
   }
   releaseAppControlBase();
+}
+
+namespace {
+
+// The program as a user starts it, in this test's home, against the test
+// cloud of the phase and a local probe; done once its first page is drawn.
+// Returns the log lines of page changes it wrote.
+QString runProgramToFirstPage(const QUrl &probe) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("TAMSEL_REPORT_FIRST_PAGE"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES"), probe.toString());
+  environment.remove(QStringLiteral("TAMSEL_TEST_CHILD"));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(TAMSEL_PROGRAM_PATH), {});
+  EXPECT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_TRUE(program.readAllStandardOutput().contains("first page"));
+  QString transitions;
+  const QDir logs(logsDir());
+  for (const QString &name : logs.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Time)) {
+    const QString text = QString::fromUtf8(tamsel::test::fileBytes(logs.filePath(name)));
+    for (const QString &line : text.split(QLatin1Char('\n')))
+      if (line.contains(QStringLiteral("Page transition: ")))
+        transitions += line.mid(line.indexOf(QStringLiteral("Page transition: "))) + '\n';
+  }
+  return transitions;
+}
+
+// Ends a login handler's work, with its outcome.
+class AnonymousLogin : public LoginHandler {
+public:
+  bool done = false;
+  int failure = 0;
+
+protected:
+  void loginCompleted(bool) override { done = true; }
+  void loginRetrying(bool, int) override {}
+  void loginFailed(bool, int errorCode) override {
+    failure = errorCode;
+    done = true;
+  }
+};
+
+} // namespace
+
+// Phase 1: a new user meets the login page; phase 2 goes on anonymously
+// through the login handler; phase 3: the stored session leads to device
+// selection, whose help is then remembered.
+TEST(DesktopRoad, TheProgramAgainstTheLocalCloudShowsTheLoginPageThenDeviceSelection) {
+  using tamsel::test::cloudPhase;
+  if (cloudPhase() == 0)
+    return tamsel::test::runCloudPhases(3, {},
+                                        {QStringLiteral("KAUDIO_WASAPI_NON_EXCLUSIVE=ON"),
+                                         QStringLiteral("KAUDIO_USE_PORTAUDIO=OFF")});
+  tamsel::test::ensureApplication();
+  tamsel::test::ProbeServer probe;
+  ASSERT_TRUE(probe.start());
+  switch (cloudPhase()) {
+  case 1: {
+    const QString transitions = runProgramToFirstPage(probe.url());
+    EXPECT_TRUE(transitions.startsWith("Page transition: (none) -> UserLogin"))
+        << transitions.toStdString();
+    EXPECT_EQ(transitions.count('\n'), 1) << transitions.toStdString();
+    EXPECT_GE(probe.requests(), 1);
+    break;
+  }
+  case 2: {
+    // The session goes where the program looks for it.
+    QCoreApplication::setApplicationName(QStringLiteral("TamselKestro"));
+    cloud().initializeTq();
+    AnonymousLogin login;
+    login.logout();
+    ASSERT_TRUE(QTest::qWaitFor([&login] { return login.done; }, 30000));
+    EXPECT_EQ(login.failure, 0);
+    cloud().terminate(false);
+    EXPECT_TRUE(cloud().sessionFileExists());
+    break;
+  }
+  case 3: {
+    const QString transitions = runProgramToFirstPage(probe.url());
+    EXPECT_TRUE(transitions.contains("Page transition: (none) -> SelectDevice"))
+        << transitions.toStdString();
+    QString ini;
+    QDirIterator files(QDir::homePath(), {QStringLiteral("settings.ini")},
+                       QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString text = QString::fromUtf8(tamsel::test::fileBytes(files.next()));
+      if (text.contains(QStringLiteral("[helpTextFlag]")))
+        ini = text;
+    }
+    EXPECT_TRUE(ini.contains("[helpTextFlag]\nSelectDevice=\n")) << ini.toStdString();
+    break;
+  }
+  }
 }

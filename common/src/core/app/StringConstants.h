@@ -35,6 +35,8 @@ inline const QString windowY = QStringLiteral("windowY");
 inline const QString windowWidth = QStringLiteral("windowWidth");
 inline const QString windowHeight = QStringLiteral("windowHeight");
 inline const QString windowVisibility = QStringLiteral("windowVisibility");
+// The addresses the connectivity test fetches (a list of URLs).
+inline const QString zazadivivityProbes = QStringLiteral("zazadivivityProbes");
 } // namespace settingsKey
 
 namespace paramKey {
