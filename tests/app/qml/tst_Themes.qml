@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import App 1.0
+import AppTestHooks 1.0
 import BrightTheme 1.0
 import ColourDefinitions 1.0
 import DarkTheme 1.0
@@ -179,6 +180,11 @@ Item {
         readonly property string highlightBlue: "#0083c2"
         readonly property string complementGreen: "#60c3ac"
         readonly property string sand: "#c9c4ac"
+
+        function initTestCase() {
+            AppTestHooks.registerShippedFonts()
+            verify(Qt.fontFamilies().indexOf("Open Sans") >= 0)
+        }
 
         function cleanupTestCase() {
             DarkTheme.setTheme()
