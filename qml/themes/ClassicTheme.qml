@@ -173,7 +173,9 @@ QtObject {
         d.copyarea.selectedText = alpha(a.indication, 0.4)
 
         var toast = Theme.components.toast
-        var styles = { info: a.indication, success: a.ok, warning: a.error, important: a.alert }
+        // The error colour of the bright theme is too pale to mark a warning.
+        var warning = mix(c.orange, panelText, 0.8)
+        var styles = { info: a.indication, success: a.ok, warning: warning, important: a.alert }
         toast.close = panelText
         for (var style in styles) {
             var s = toast[style]
