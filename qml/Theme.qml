@@ -211,6 +211,17 @@ QtObject {
             property color link: "#1a5fb4"
             property color scrollbar
         }
+        property UiObject titlebar: UiObject {
+            property Setting minimise: Setting {
+                property Setting hovered: Setting {}
+            }
+            property Setting maximise: Setting {
+                property Setting hovered: Setting {}
+            }
+            property Setting close: Setting {
+                property Setting hovered: Setting {}
+            }
+        }
         property TextArea plot: TextArea {
             property color grid
             property var minorGrid

@@ -134,6 +134,16 @@ QtObject {
         k.scrollbar.pressed.path = alpha(a.text, 0.15)
         k.scrollbar.pressed.handle = a.indication
 
+        var buttons = [k.titlebar.minimise, k.titlebar.maximise, k.titlebar.close]
+        for (var i = 0; i < buttons.length; ++i) {
+            buttons[i].bg = "transparent"
+            buttons[i].icon = a.text
+            buttons[i].hovered.bg = alpha(a.text, 0.15)
+            buttons[i].hovered.icon = a.contrast
+        }
+        k.titlebar.close.hovered.bg = Qt.rgba(1, 0, 0, 0xBB / 256)
+        k.titlebar.close.hovered.icon = c.white
+
         k.plot.bg = "transparent"
         k.plot.text = a.text
         k.plot.grid = alpha(a.text, 0.25)

@@ -211,6 +211,8 @@ Item {
                 { tag: "dark button companion", theme: DarkTheme, key: "components.button.companion.bg", value: blend(blend(highlightBlue, darkNavy, 0.42), navyGray, 0.5) },
                 { tag: "dark placeholder", theme: DarkTheme, key: "placeholders.bg", value: "#000000" },
                 { tag: "dark placeholder border", theme: DarkTheme, key: "placeholders.border.colour", value: "#ff00ff" },
+                { tag: "dark close hovered", theme: DarkTheme, key: "components.titlebar.close.hovered.bg", value: [1, 0, 0, 0xBB / 256] },
+                { tag: "bright close hovered", theme: BrightTheme, key: "components.titlebar.close.hovered.bg", value: [1, 0, 0, 0xBB / 256] },
                 { tag: "bright bg", theme: BrightTheme, key: "application.bg", value: blend(navyGray, "#ffffff", 0.35) },
                 { tag: "bright drag handle", theme: BrightTheme, key: "application.windowDragHandle", value: blend(highlightBlue, "#ffffff", 0.75) },
                 { tag: "bright text", theme: BrightTheme, key: "application.text", value: darkNavy },
