@@ -44,7 +44,7 @@ Window {
         var notification = addNotification(identifier, notificationPolicy)
         if (!notification)
             return null
-        notificationData.styleNotification(notification, plainObject(parameters))
+        messageCatalogue("notificationData").styleNotification(notification, plainObject(parameters))
         notification.startTimer()
         if (notification.text === "") {
             notification.text = "<pre>&lt;No text associated with message %1&gt;</pre>".arg(identifier)
@@ -67,8 +67,8 @@ Window {
         if (typeof identifier === "number" && isFinite(identifier))
             properties.identifier = identifier
         if (Session.homeviewModeActive)
-            return snackbarComponent.createObject(snackbarColumn, properties)
-        return toastComponent.createObject(toastColumn, properties)
+            return messageComponent("snackbar").createObject(snackbarColumn, properties)
+        return messageComponent("toast").createObject(toastColumn, properties)
     }
 
     function findIn(column, identifier) {
@@ -120,7 +120,7 @@ Window {
         var code = typeof errorCode === "number" && isFinite(errorCode) ? errorCode : -1
         var dialogue = addDialogue(identifier === MessageId.Change_arrangement, identifier, code)
         p.id = identifier
-        notificationData.styleDialogue(dialogue, p)
+        messageCatalogue("notificationData").styleDialogue(dialogue, p)
         if (dialogue.text === "") {
             dialogue.text = "<pre>No text associated with message %1.</pre>".arg(identifier)
             if (dialogue.header === "")
@@ -148,16 +148,16 @@ Window {
             errorCode: typeof errorCode === "number" && isFinite(errorCode) ? errorCode : -1
         }
         if (Session.homeviewModeActive && forceClassic !== true) {
-            var homeviewDialogue = homeviewDialogueComponent.createObject(dialogueContainer, properties)
+            var homeviewDialogue = messageComponent("homeviewDialogue").createObject(dialogueContainer, properties)
             homeviewDialogue.start()
             return homeviewDialogue
         }
-        return dialogueComponent.createObject(dialogueContainer, properties)
+        return messageComponent("dialogue").createObject(dialogueContainer, properties)
     }
 
     // The failure of an operation, shown by its code (see GenericErrors).
     function genericError(errorCode, operation, logResult, parameters, noActionAdded) {
-        var row = genericErrors.row(errorCode, operation)
+        var row = messageCatalogue("genericErrors").row(errorCode, operation)
         if (row.notification) {
             var notification = addNotification(undefined, NotificationPolicy.Add)
             notification.style = row.style
@@ -178,7 +178,7 @@ Window {
         dialogue.noActionAdded = noActionAdded === true
         if (logResult !== TamselZazadivResult.Success && logResult !== TamselZazadivResult.Cancelled)
             dialogue.text += "\n\n" + qsTr("Logging the error failed with code %1 (%2)")
-                    .arg(genericErrors.description(logResult)).arg(logResult)
+                    .arg(messageCatalogue("genericErrors").description(logResult)).arg(logResult)
         addDismissIfBare(dialogue)
         for (var i = 0; i < dialogueContainer.children.length; ++i) {
             var other = dialogueContainer.children[i]
@@ -210,32 +210,35 @@ Window {
         }
     }
 
-    NotificationData {
-        id: notificationData
+    // The message catalogues and items are compiled in the background from
+    // the start, so that the first frame does not wait for them; a first use
+    // before that is done waits for it.
+    readonly property var messageComponentUrls: ({
+        notificationData: "framework/NotificationData.qml",
+        genericErrors: "framework/GenericErrors.qml",
+        toast: "components/Toast.qml",
+        snackbar: "views/homeview/HomeviewSnackbar.qml",
+        dialogue: "components/NotificationDialogue.qml",
+        homeviewDialogue: "views/homeview/HomeviewNotificationDialogue.qml"
+    })
+    property var messageComponents: ({})
+
+    function messageComponent(kind) {
+        var component = messageComponents[kind]
+        if (!component || component.status !== Component.Ready) {
+            component = Qt.createComponent(messageComponentUrls[kind])
+            messageComponents[kind] = component
+        }
+        return component
     }
 
-    GenericErrors {
-        id: genericErrors
-    }
+    // The one catalogue of a kind, made on first use.
+    property var messageCatalogues: ({})
 
-    Component {
-        id: toastComponent
-        Toast {}
-    }
-
-    Component {
-        id: snackbarComponent
-        HomeviewSnackbar {}
-    }
-
-    Component {
-        id: dialogueComponent
-        NotificationDialogue {}
-    }
-
-    Component {
-        id: homeviewDialogueComponent
-        HomeviewNotificationDialogue {}
+    function messageCatalogue(kind) {
+        if (!messageCatalogues[kind])
+            messageCatalogues[kind] = messageComponent(kind).createObject(mainWindow)
+        return messageCatalogues[kind]
     }
 
     // Where components park items they do not want to show.
@@ -284,61 +287,69 @@ Window {
             width: mainWindow.lightboxMode ? lightboxPageContainer.width : pageContainer.width
             height: mainWindow.lightboxMode ? lightboxPageContainer.height : pageContainer.height
 
-            Rectangle {
+            // Made in the background unless the overlay is shown before
+            // that is done: it is not part of the first frame.
+            Loader {
                 anchors.fill: parent
-                color: Theme.components.overlay.bg
-                opacity: Theme.components.overlay.opacity
-            }
+                asynchronous: !busyOverlay.visible
+                sourceComponent: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        color: Theme.components.overlay.bg
+                        opacity: Theme.components.overlay.opacity
+                    }
 
-            // Blocks the mouse for the pages below and still moves the window.
-            WindowMover {
-                anchors.fill: parent
-                hoverEnabled: true
-                onWheel: (wheel) => wheel.accepted = true
-            }
+                    // Blocks the mouse for the pages below and still moves the window.
+                    WindowMover {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onWheel: (wheel) => wheel.accepted = true
+                    }
 
-            Canvas {
-                id: spinner
-                objectName: "spinner"
-                width: busyOverlay.height / 3
-                height: width
-                anchors.centerIn: parent
-                onPaint: {
-                    var c = getContext("2d")
-                    var line = Theme.components.spinner.width
-                    var r = width / 2 - line
-                    c.reset()
-                    c.lineWidth = line
-                    c.lineCap = "round"
-                    c.strokeStyle = Theme.components.spinner.tail
-                    c.beginPath()
-                    c.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
-                    c.stroke()
-                    c.strokeStyle = Theme.components.spinner.head
-                    c.beginPath()
-                    c.arc(width / 2, height / 2, r, -Math.PI / 2, Math.PI / 3)
-                    c.stroke()
+                    Canvas {
+                        id: spinner
+                        objectName: "spinner"
+                        width: busyOverlay.height / 3
+                        height: width
+                        anchors.centerIn: parent
+                        onPaint: {
+                            var c = getContext("2d")
+                            var line = Theme.components.spinner.width
+                            var r = width / 2 - line
+                            c.reset()
+                            c.lineWidth = line
+                            c.lineCap = "round"
+                            c.strokeStyle = Theme.components.spinner.tail
+                            c.beginPath()
+                            c.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
+                            c.stroke()
+                            c.strokeStyle = Theme.components.spinner.head
+                            c.beginPath()
+                            c.arc(width / 2, height / 2, r, -Math.PI / 2, Math.PI / 3)
+                            c.stroke()
+                        }
+                        RotationAnimator on rotation {
+                            from: 0
+                            to: 360
+                            duration: 1000
+                            loops: Animation.Infinite
+                            running: busyOverlay.visible
+                        }
+                    }
+
+                    Text {
+                        objectName: "overlayText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: spinner.bottom
+                        anchors.topMargin: 0.05 * parent.height
+                        width: 0.8 * parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.textSize.header
+                        color: Theme.components.overlay.text
+                        text: busyOverlay.text
+                    }
                 }
-                RotationAnimator on rotation {
-                    from: 0
-                    to: 360
-                    duration: 1000
-                    loops: Animation.Infinite
-                    running: busyOverlay.visible
-                }
-            }
-
-            Text {
-                objectName: "overlayText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: spinner.bottom
-                anchors.topMargin: 0.05 * parent.height
-                width: 0.8 * parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.textSize.header
-                color: Theme.components.overlay.text
-                text: busyOverlay.text
             }
         }
 
@@ -429,5 +440,7 @@ Window {
         App.hidden = hiddenParent
         App.mainWindow = mainWindow
         applySessionTheme()
+        for (var kind in messageComponentUrls)
+            messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind], Component.Asynchronous)
     }
 }

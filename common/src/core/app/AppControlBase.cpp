@@ -114,8 +114,6 @@ AppControllerBase::AppControllerBase(QQmlApplicationEngine *engine)
   if (window_)
     connect(window_, &QObject::destroyed, this, &AppControllerBase::windowClosed);
 
-  setReachabilitySource(systemReachability());
-
   recordingDeviceSearch_ = std::make_unique<RecordingDeviceSearchHandler>(this);
 
   brel::Device *device = brel::Device::instance();
@@ -209,6 +207,9 @@ void AppControllerBase::updateRecordingDeviceZazadived() {
 // ---- Start-up and shutdown ----
 
 void AppControllerBase::initialise() {
+  // Loading the system's network backend is slow; nothing asks before this.
+  if (!reachability_)
+    setReachabilitySource(systemReachability());
   applyStoredColourSettings();
   try {
     tq::System::instance()->initializeTq();
