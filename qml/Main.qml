@@ -6,6 +6,8 @@ import FocusManager 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Theme 1.0
+import BrightTheme 1.0
+import DarkTheme 1.0
 import "components"
 import "framework"
 import "views/homeview"
@@ -627,9 +629,35 @@ Window {
 
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
+    // The home-view choices fall back to their classic counterparts until
+    // the home-view themes exist; the default follows the system.
+    function applySessionTheme() {
+        switch (Session.theme) {
+        case ColourScheme.Dark:
+        case ColourScheme.HvDark:
+            DarkTheme.setTheme()
+            break
+        case ColourScheme.Bright:
+        case ColourScheme.HvLight:
+            BrightTheme.setTheme()
+            break
+        default:
+            if (osTheme === 1)
+                DarkTheme.setTheme()
+            else
+                BrightTheme.setTheme()
+        }
+    }
+
+    Connections {
+        target: Session
+        function onThemeChanged() { mainWindow.applySessionTheme() }
+    }
+
     Component.onCompleted: {
         App.hidden = hiddenParent
         App.mainWindow = mainWindow
+        applySessionTheme()
         for (var kind in messageComponentUrls)
             messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind], Component.Asynchronous)
     }

@@ -171,7 +171,7 @@ QtObject {
     }
 
     readonly property var licenseTexts: {
-        var about = Theme.about
+        var about = Theme.components.about
         var blocks = ["<style>"
                       + "p { color: " + about.text + "; }"
                       + " .techName { color: " + about.licenseName + "; font-weight: bold; }"

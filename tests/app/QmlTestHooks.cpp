@@ -1,6 +1,7 @@
 // What the QML tests of the application area set up in the process-wide
 // objects the catalogue reads: the connected device, the recording device
 // and rooms of an account in the temporary home.
+#include "Program.h"
 #include "core/account/AccountData.h"
 #include "core/account/AccountRecords.h"
 #include "core/app/MessageId.h"
@@ -53,6 +54,9 @@ public:
       ids << keys.value(i);
     return ids;
   }
+
+  // The program registers its fonts after the first frame; tests do it here.
+  Q_INVOKABLE void registerShippedFonts() { registerFonts(QStringLiteral("Sans")); }
 
   Q_INVOKABLE void setHomeviewMode(bool active) {
     SessionInfoDesktop::instance()->setHomeviewModeActive(active);

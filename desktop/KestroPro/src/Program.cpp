@@ -27,14 +27,14 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
 void registerFonts(const QString &folder) {
   QDirIterator fonts(QStringLiteral(":/assets/fonts/") + folder, {QStringLiteral("*.?tf")},
                      QDir::Files, QDirIterator::Subdirectories);
   while (fonts.hasNext())
     QFontDatabase::addApplicationFont(fonts.next());
 }
+
+namespace {
 
 bool largeTextChosen() {
   return SessionInfoDesktop::instance()->getFontSizeModifier() > 1.0;

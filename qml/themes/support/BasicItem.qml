@@ -1,0 +1,5 @@
+import QtQuick
+
+Figure {
+    property color bg
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+UiObject {
+    property color fg
+    property color bg
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+UiObject {
+    property color bg
+    property Border border: Border {}
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Setting {
+    property real bgBlend
+    property color dragTarget
+    property Setting hovered: Setting {}
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+QtObject {
+    property bool override: false
+    property var value
+}

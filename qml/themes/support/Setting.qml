@@ -1,0 +1,7 @@
+import QtQuick
+
+IconArea {
+    property color text
+    property color link
+    property Border border: Border {}
+}

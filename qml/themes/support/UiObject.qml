@@ -1,0 +1,5 @@
+import QtQuick
+
+QtObject {
+    property real opacity: 1.0
+}
