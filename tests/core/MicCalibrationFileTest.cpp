@@ -42,6 +42,21 @@ TEST_F(MicCalibrationFile, TakesTheNumericRowsAndSkipsEverythingElse) {
   EXPECT_EQ(gains, (std::vector<float>{-1.5F, -0.5F, 0.25F, 2.0F}));
 }
 
+// "nan" and "inf" convert as numbers; a NaN frequency would even pass the
+// rising check. Such rows are skipped like any other non-number.
+TEST_F(MicCalibrationFile, SkipsRowsWhoseFieldsAreNotFiniteNumbers) {
+  const auto [frequencies, gains] = parseMicCalibrationFile(write("nan 1\n"
+                                                                  "20 0\n"
+                                                                  "inf 2\n"
+                                                                  "30 -inf\n"
+                                                                  "40 nan\n"
+                                                                  "50 inf\n"
+                                                                  "1e39 0\n"
+                                                                  "60 1\n"));
+  EXPECT_EQ(frequencies, (std::vector<float>{20.0F, 60.0F}));
+  EXPECT_EQ(gains, (std::vector<float>{0.0F, 1.0F}));
+}
+
 TEST_F(MicCalibrationFile, AcceptsAFirstRowAtZeroHertz) {
   const auto [frequencies, gains] = parseMicCalibrationFile(write("0 1\n10 2\n"));
   EXPECT_EQ(frequencies, (std::vector<float>{0.0F, 10.0F}));
@@ -55,6 +70,7 @@ TEST_F(MicCalibrationFile, RejectsFilesWithoutRisingNonNegativePoints) {
       "-1 0\n20 1\n",           // negative first frequency
       "20 0\n100 1\n100 2\n",   // repeated frequency
       "20 0\n1000 1\n500 2\n",  // falling frequency
+      "nan 0\ninf 1\n-inf 2\n",  // nothing finite
   };
   for (const char *text : files) {
     try {
