@@ -41,3 +41,11 @@ struct AppControllerTestAccess {
     controller.relay_ = std::move(relay);
   }
 };
+
+struct RecordingDeviceSearchTestAccess {
+  // As a search reports an accepted device.
+  static void found(RecordingDeviceSearchHandler &search, const upnp::Device &device) {
+    if (search.acceptDevice(device))
+      search.handleDeviceFound(device, false);
+  }
+};

@@ -23,5 +23,6 @@ protected:
   void handleSearchError(int code) override;
 
 private:
+  friend struct RecordingDeviceSearchTestAccess;
   AppControllerBase *owner_;
 };
