@@ -15,6 +15,7 @@
 #include "wrappers/measurement/Measurement.h"
 
 #include <tapwell.h>
+#include <upnp_test.h>
 
 #include <QDir>
 #include <QFile>
@@ -442,36 +443,60 @@ TEST_F(RecordingDevices, CalibrationFilesAreCheckedStoredAndInstalled) {
   EXPECT_EQ(shown[0].parameters.value(QStringLiteral("path")).toString(),
             folder.filePath(QStringLiteral("moved.txt")));
   EXPECT_EQ(shown[1].id, MessageId::Calibration_parse_error);
+
+  // The measurement refuses the new calibration.
+  controller.notifications.clear();
+  controller.clearStoredCalibrationFile(name);
+  brel_test_force_result("brel_measure_details", BREL_GENERAL_ERROR, 1);
+  EXPECT_FALSE(controller.applyMicCalibration(QString()));
+  const auto refused = controller.notificationsShown();
+  ASSERT_EQ(refused.size(), 1U);
+  EXPECT_EQ(refused[0].id, MessageId::Update_calibration);
+  EXPECT_EQ(refused[0].value, BREL_GENERAL_ERROR);
 }
 
-TEST_F(RecordingDevices, AnEndpointFoundOnTheLanIsListedAfterItsInformation) {
+TEST_F(RecordingDevices, ARescanListsTheEndpointsOnTheLanAfterTheirInformation) {
   connectToTheSimulatedProcessor();
   RecordingController &controller = recorder();
-  tamsel::test::TestEndpoint endpoint;
-  ASSERT_TRUE(endpoint.start()) << endpoint.error().toStdString();
-  upnp::Device found;
-  found.name = QStringLiteral("Desk endpoint");
-  found.ipAddress = QStringLiteral("127.0.0.1");
-  found.port = endpoint.port();
-  found.serviceFlags = 1;
-  upnp::Device processor = found;
-  processor.name = QStringLiteral("The processor itself");
-  processor.port = 5000;
-  RecordingDeviceSearchHandler *search = AppControllerTestAccess::recordingDeviceSearch(controller);
-  RecordingDeviceSearchTestAccess::found(*search, processor);
-  RecordingDeviceSearchTestAccess::found(*search, found);
-  EXPECT_EQ(search->pendingLookups.load(), 1);
-  controller.stopRecordingDeviceSearch();
-  EXPECT_EQ(search->pendingLookups.load(), 0);
-  ASSERT_EQ(controller.networkRecordingDevices().size(), 1U);
-  EXPECT_EQ(controller.networkRecordingDevices()[0].device.name, QStringLiteral("Desk endpoint"));
+  tamsel::test::TestEndpoint host;
+  ASSERT_TRUE(host.start({"--input-tone", "0.1"})) << host.error().toStdString();
+  const std::string port = std::to_string(host.port());
+  upnp_device endpoint{};
+  endpoint.manufacturer = "Tamsel";
+  endpoint.friendly_name = "Desk endpoint";
+  endpoint.model_name = "Endpoint";
+  endpoint.ip_address = "127.0.0.1";
+  endpoint.unique_id = "uuid:desk-endpoint";
+  endpoint.port = static_cast<uint16_t>(host.port());
+  endpoint.service_flags = 1;
+  upnp_device player = endpoint;
+  player.friendly_name = "Player without microphone input";
+  player.unique_id = "uuid:player";
+  player.service_flags = 8;
+  ASSERT_EQ(upnp_test_add_device(&endpoint, 10, 1), UPNP_SUCCESS);
+  ASSERT_EQ(upnp_test_add_device(&player, 10, 1), UPNP_SUCCESS);
+  brel_test_clear_calls();
 
-  // A rescan starts from an empty list.
   int changes = 0;
   QObject::connect(&controller, &AppControllerBase::networkRecordingDevicesChanged,
                    [&changes] { ++changes; });
   controller.rescanNetworkRecordingDevices();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.networkRecordingDevices().empty(); },
+                              10000));
+  controller.stopRecordingDeviceSearch();
+  RecordingDeviceSearchHandler *search = AppControllerTestAccess::recordingDeviceSearch(controller);
+  EXPECT_EQ(search->pendingLookups.load(), 0);
+  ASSERT_EQ(controller.networkRecordingDevices().size(), 1U);
+  EXPECT_EQ(controller.networkRecordingDevices()[0].device.name, QStringLiteral("Desk endpoint"));
   EXPECT_EQ(changes, 1);
+  // The processor in use answers the search too, but is never asked as an endpoint.
+  for (const auto &call : tamsel::test::engineCalls("brel_dev_zazadiv"))
+    EXPECT_NE(call.arguments["port"], 5000);
+
+  // A rescan starts from an empty list.
+  controller.rescanNetworkRecordingDevices();
+  EXPECT_EQ(changes, 2);
   EXPECT_TRUE(controller.networkRecordingDevices().empty());
   controller.stopRecordingDeviceSearch();
+  upnp_test_reset();
 }

@@ -42,10 +42,3 @@ struct AppControllerTestAccess {
   }
 };
 
-struct RecordingDeviceSearchTestAccess {
-  // As a search reports an accepted device.
-  static void found(RecordingDeviceSearchHandler &search, const upnp::Device &device) {
-    if (search.acceptDevice(device))
-      search.handleDeviceFound(device, false);
-  }
-};

@@ -23,6 +23,5 @@ protected:
   void handleSearchError(int code) override;
 
 private:
-  friend struct RecordingDeviceSearchTestAccess;
   AppControllerBase *owner_;
 };
