@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using recording::parseMicCalibrationFile;
@@ -92,4 +93,24 @@ TEST_F(MicCalibrationFile, AMissingFileOrAFolderIsNotFound) {
       EXPECT_EQ(error.what(), path);
     }
   }
+}
+
+// Outside input of any shape is parsed or refused, never a crash.
+TEST_F(MicCalibrationFile, HugeOrBinaryFilesAreParsedOrRefused) {
+  QByteArray longLine = "20 1 " + QByteArray(4 * 1024 * 1024, 'x') + "\n30 2\n";
+  QByteArray withNul("20 1\n\0\0\0 5\n30\0 2\n40 3\n", 24);
+  QByteArray manyRows;
+  constexpr int rows = 1000000;
+  manyRows.reserve(rows * 12);
+  for (int i = 1; i <= rows; ++i)
+    manyRows += QByteArray::number(i) + " 0.5\n";
+
+  auto [frequencies, gains] = parseMicCalibrationFile(write(longLine));
+  EXPECT_EQ(frequencies, (std::vector<float>{20.0F, 30.0F}));
+  std::tie(frequencies, gains) = parseMicCalibrationFile(write(withNul));
+  EXPECT_EQ(frequencies.front(), 20.0F);
+  EXPECT_EQ(frequencies.back(), 40.0F);
+  std::tie(frequencies, gains) = parseMicCalibrationFile(write(manyRows));
+  EXPECT_EQ(frequencies.size(), size_t(rows));
+  EXPECT_EQ(gains.back(), 0.5F);
 }
