@@ -131,7 +131,9 @@ TEST_F(TapwellCopy, RefusedOpeningsThrowTheirCodeAndLeaveNothingOpen) {
     return 0;
   };
   // More channels than the input has, a channel beyond it, an unknown input.
-  EXPECT_EQ(codeOf([] { recording::RecDeviceImpl("Loopback-1", "Loopback", {0, 1, 0}, 48000.F, 512); }),
+  EXPECT_EQ(codeOf([] {
+              recording::RecDeviceImpl("Loopback-1", "Loopback", {0, 1, 0}, 48000.F, 512);
+            }),
             RecordingEndpointError::InvalidParameter);
   EXPECT_EQ(codeOf([] { recording::RecDeviceImpl("Loopback-1", "Loopback", {2}, 48000.F, 512); }),
             RecordingEndpointError::InvalidParameter);
@@ -481,8 +483,8 @@ TEST_F(RecordingDevices, ARescanListsTheEndpointsOnTheLanAfterTheirInformation) 
   QObject::connect(&controller, &AppControllerBase::networkRecordingDevicesChanged,
                    [&changes] { ++changes; });
   controller.rescanNetworkRecordingDevices();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.networkRecordingDevices().empty(); },
-                              10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !controller.networkRecordingDevices().empty(); }, 10000));
   controller.stopRecordingDeviceSearch();
   RecordingDeviceSearchHandler *search = AppControllerTestAccess::recordingDeviceSearch(controller);
   EXPECT_EQ(search->pendingLookups.load(), 0);

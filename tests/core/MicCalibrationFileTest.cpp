@@ -71,7 +71,7 @@ TEST_F(MicCalibrationFile, RejectsFilesWithoutRisingNonNegativePoints) {
       "-1 0\n20 1\n",           // negative first frequency
       "20 0\n100 1\n100 2\n",   // repeated frequency
       "20 0\n1000 1\n500 2\n",  // falling frequency
-      "nan 0\ninf 1\n-inf 2\n",  // nothing finite
+      "nan 0\ninf 1\n-inf 2\n", // nothing finite
   };
   for (const char *text : files) {
     try {

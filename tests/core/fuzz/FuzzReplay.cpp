@@ -46,8 +46,8 @@ int main(int argc, char **argv) {
     QByteArray input = seeds[next() % seeds.size()];
     const int edits = 1 + int(next() % 8);
     for (int e = 0; e < edits; ++e) {
-      const char byte = (next() % 4 == 0) ? char(next() & 0xff)
-                                          : alphabet[next() % (sizeof alphabet - 1)];
+      const char byte =
+          (next() % 4 == 0) ? char(next() & 0xff) : alphabet[next() % (sizeof alphabet - 1)];
       const qsizetype at = input.isEmpty() ? 0 : qsizetype(next() % uint64_t(input.size()));
       switch (next() % 3) {
       case 0:

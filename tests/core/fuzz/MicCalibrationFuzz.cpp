@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   file->write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
   file->flush();
   try {
-    const auto [frequencies, gains] = recording::parseMicCalibrationFile(file->fileName().toStdString());
+    const auto [frequencies, gains] =
+        recording::parseMicCalibrationFile(file->fileName().toStdString());
     if (frequencies.empty() || frequencies.size() != gains.size() || frequencies.front() < 0.F)
       std::abort();
     for (size_t i = 0; i < frequencies.size(); ++i) {

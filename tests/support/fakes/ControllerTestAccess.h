@@ -41,4 +41,3 @@ struct AppControllerTestAccess {
     controller.relay_ = std::move(relay);
   }
 };
-

@@ -1,11 +1,11 @@
 #include "AppControlBase.h"
 
+#include "MicCalibrationFile.h"
 #include "NetworkReachability.h"
 #include "RecordingDeviceSearchHandler.h"
 #include "Settings.h"
 #include "StringConstants.h"
 #include "Version.h"
-#include "MicCalibrationFile.h"
 #include "core/libraries/LibraryCalls.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
@@ -560,14 +560,13 @@ bool AppControllerBase::connectRecordingDevice(const QString &name, bool quiet) 
       activeRecordingDevice_.channel = channel;
       return true;
     } catch (RecordingEndpointError::Code code) {
-      LOG_ERROR("Failed to connect to recording endpoint: "
-                << tapwellResultText(code).toStdString());
+      LOG_ERROR(
+          "Failed to connect to recording endpoint: " << tapwellResultText(code).toStdString());
       if (code == RecordingEndpointError::AccessDenied)
         dispatchNotification(MessageId::Recdev_access_denied, errorCodeParameters(code), Dialogue,
                              code, {});
       else
-        dispatchNotification(MessageId::Zazadiv_recdev, deviceParameters(code), Dialogue, code,
-                             {});
+        dispatchNotification(MessageId::Zazadiv_recdev, deviceParameters(code), Dialogue, code, {});
     } catch (BrelResult::Code code) {
       dispatchNotification(MessageId::Zazadiv_recdev, deviceParameters(code), Dialogue, code, {});
     }
@@ -675,8 +674,8 @@ bool AppControllerBase::applyMicCalibration(const QString &deviceName,
                            {});
       return false;
     } catch (const recording::FileParseError &) {
-      dispatchNotification(MessageId::Calibration_parse_error, pathParameters(wanted),
-                           Notification, -1, {});
+      dispatchNotification(MessageId::Calibration_parse_error, pathParameters(wanted), Notification,
+                           -1, {});
       return false;
     }
     active.calibrationFile = wanted;
@@ -687,9 +686,9 @@ bool AppControllerBase::applyMicCalibration(const QString &deviceName,
   if (selection == nullptr) {
     brel::Measurement *measurement = brel::Measurement::instance();
     bool cleared = false;
-    const QMetaObject::Connection watch =
-        connect(measurement, &brel::Measurement::measurementCleared, this,
-                [&cleared](int) { cleared = true; }, Qt::DirectConnection);
+    const QMetaObject::Connection watch = connect(
+        measurement, &brel::Measurement::measurementCleared, this,
+        [&cleared](int) { cleared = true; }, Qt::DirectConnection);
     try {
       measurement->updateMicCalibration();
     } catch (BrelResult::Code code) {
@@ -727,8 +726,7 @@ bool AppControllerBase::storeCalibrationFile(const QString &deviceName, const QS
     }
   }
   if (!file.isEmpty())
-    settings().setValue(settingsKey::calibrationFileFolderPath,
-                        QFileInfo(file).absolutePath());
+    settings().setValue(settingsKey::calibrationFileFolderPath, QFileInfo(file).absolutePath());
   settings().setValue(perDeviceKey(settingsKey::caliFiles, deviceName), file);
   return true;
 }

@@ -11,9 +11,9 @@ namespace recording {
 
 RecDeviceImpl::RecDeviceImpl(const std::string &name, const std::string &type,
                              const std::vector<int> &channels, float sampleRate, int bufferSize) {
-  throwOnTapwellError(TAPWELL_CALL(tapwell_open_endpoint(&handle_, name.c_str(), type.c_str(),
-                                                         channels.data(), channels.size(),
-                                                         sampleRate, bufferSize)));
+  throwOnTapwellError(
+      TAPWELL_CALL(tapwell_open_endpoint(&handle_, name.c_str(), type.c_str(), channels.data(),
+                                         channels.size(), sampleRate, bufferSize)));
 }
 
 RecDeviceImpl::~RecDeviceImpl() {
