@@ -303,18 +303,49 @@ TEST_F(RecordingDevices, FailedSelectionsAreShownAndAskForANewChoice) {
     expectFailedSelection();
   }
 
+  // The engine refuses the opened endpoint: it is closed again.
+  controller.notifications.clear();
+  brel_test_force_result("brel_dev_zazadiv", BREL_NETWORK_ERROR, 1);
+  EXPECT_FALSE(controller.setRecordingDevice(QStringLiteral("Loopback-1"), false, true));
+  auto shown = controller.dialogues();
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0].id, MessageId::Zazadiv_recdev);
+  EXPECT_EQ(shown[0].value, BREL_NETWORK_ERROR);
+  expectFailedSelection();
+  recording::RecDeviceImpl reopened("Loopback-1", "Loopback", {0}, 48000.F, 512);
+
+  // Applied, but no measurement can be made on it.
+  controller.notifications.clear();
+  brel_test_force_result("brel_measure_create", BREL_GENERAL_ERROR, 1);
+  EXPECT_FALSE(controller.setRecordingDevice(device->name(), false, true));
+  const auto initialisation = controller.notificationsShown();
+  ASSERT_EQ(initialisation.size(), 1U);
+  EXPECT_EQ(initialisation[0].id, MessageId::Initialisation_error);
+  expectFailedSelection();
+
   // Neither a local input nor a listed endpoint: 600003, unless quiet.
   controller.notifications.clear();
   EXPECT_FALSE(controller.setRecordingDevice(QStringLiteral("Elsewhere"), false, true));
   EXPECT_TRUE(controller.dialogues().empty());
   EXPECT_FALSE(controller.setRecordingDevice(QStringLiteral("Elsewhere"), false, false));
-  const auto shown = controller.dialogues();
+  shown = controller.dialogues();
   ASSERT_EQ(shown.size(), 1U);
   EXPECT_EQ(shown[0].id, MessageId::Zazadiv_recdev);
   EXPECT_EQ(shown[0].value, 600003);
   EXPECT_EQ(shown[0].parameters.value(QStringLiteral("device")).toString(),
             QStringLiteral("Elsewhere"));
   expectFailedSelection();
+
+  // A selection from the page: its channel is kept, it is applied quietly and
+  // the page is not asked again.
+  controller.notifications.clear();
+  RecordingDeviceSelection selection;
+  selection.deviceName = QStringLiteral("Elsewhere");
+  selection.channel = 3;
+  EXPECT_FALSE(controller.selectRecordingDevice(selection));
+  EXPECT_TRUE(controller.dialogues().empty());
+  EXPECT_EQ(controller.storedRecordingChannel(QStringLiteral("Elsewhere")), 3);
+  EXPECT_FALSE(SessionInfo().getNeedRecDevRefresh());
 }
 
 TEST_F(RecordingDevices, AListedNetworkEndpointIsAppliedByItsName) {
