@@ -138,11 +138,13 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Nine rounds of 10,000 calls of each, alternating, so that the load of the
-// machine weighs on both alike.
+// Many short rounds of each, alternating, so that the load of the machine
+// weighs on both alike: a round is over well within a time slice, so a
+// thread preempted by other work spoils single rounds, which the medians
+// leave out, rather than most of them.
 void against(benchmark::State &state, bool (*call)(uint64_t), std::string (*reference)()) {
-  constexpr int rounds = 9;
-  constexpr int callsPerRound = 10000;
+  constexpr int rounds = 41;
+  constexpr int callsPerRound = 2000;
   const uint64_t s = session();
   const auto nsPerCall = [](auto &&work) {
     const auto start = std::chrono::steady_clock::now();

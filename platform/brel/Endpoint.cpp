@@ -302,6 +302,11 @@ void EndpointStream::addInto(float *samples, size_t from, size_t to) const {
     samples[i] += kept[i];
 }
 
+size_t EndpointStream::received() const {
+  std::lock_guard lock(mutex);
+  return kept.size();
+}
+
 std::vector<float> EndpointStream::latest(size_t count) const {
   std::lock_guard lock(mutex);
   count = std::min({count, arrived, ring.size()});

@@ -33,6 +33,8 @@ public:
 
   // Adds the samples [from, to) that have arrived to `samples`, indexed from the stream's start.
   void addInto(float *samples, size_t from, size_t to) const;
+  // Samples kept for the recording so far.
+  size_t received() const;
   // The last `count` samples that arrived (fewer at the start).
   std::vector<float> latest(size_t count) const;
   // Discontinuous blocks and gaps in the block index so far.

@@ -28,6 +28,7 @@ int measureCall(const char *function, brel_measurement *handle,
       fail(BREL_NOT_READY_ERROR, "the engine is not initialised");
     const auto measurement = engine.require<Measurement>(handle, "measurement");
     std::unique_lock lock(measurement->mutex);
+    measurement->lookedAt = true;
     body(engine, engineLock, *measurement, lock);
   });
 }

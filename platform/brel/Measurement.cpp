@@ -18,6 +18,8 @@ using std::chrono::milliseconds;
 
 // A running state the program polls for lasts at least this long, whatever the time scale.
 constexpr milliseconds minimumRunning{50};
+// An endpoint that sends nothing for this long is recorded without.
+constexpr milliseconds firstInputWait{5000};
 // The broadband correction a calibration makes: the inverse of its gain at 1 kHz.
 float calibrationScale(const Calibration &c) {
   if (c.frequencies.empty())
@@ -262,6 +264,23 @@ bool Measurement::lastMinimum() {
          wait(std::chrono::duration_cast<milliseconds>(minimumRunning - elapsed) + milliseconds(1));
 }
 
+bool Measurement::untilLookedAt() {
+  while (!lookedAt)
+    if (!wait(milliseconds(2)))
+      return false;
+  return true;
+}
+
+bool Measurement::awaitFirstInput(const std::shared_ptr<EndpointStream> &input) {
+  if (!input)
+    return true;
+  const auto deadline = Clock::now() + firstInputWait;
+  while (input->received() == 0 && !input->failure() && Clock::now() < deadline)
+    if (!wait(milliseconds(2)))
+      return false;
+  return true;
+}
+
 std::optional<int> Measurement::streamFailure(const std::shared_ptr<EndpointStream> &input) {
   const auto failure = input ? input->failure() : std::nullopt;
   if (!failure)
@@ -303,6 +322,7 @@ void Measurement::startRecording(std::shared_ptr<const Description> device, int 
   next->rate = static_cast<float>(content.rate);
   next->samples.assign(static_cast<size_t>(segmentLength(content.rate)) * channels, 0.0f);
   recording = next;
+  lookedAt = false;
   recordedPosition = position;
   unprocessed = false;
   stream.reset();
@@ -349,11 +369,14 @@ int Measurement::record(const Description &device, int position, std::vector<flo
               rec->samples.data() + ch * static_cast<size_t>(segment));
   for (float &v : rec->samples)
     v = std::clamp(v, -1.0f, 1.0f);
-  const auto origin = Clock::now(); // making it took time the recording must not skip
 
   auto &controls = MeasureControls::get();
   const auto total = static_cast<int32_t>(rec->samples.size());
   std::lock_guard lock(mutex);
+  // The recording is made of what the endpoint sends: its time starts with the first samples.
+  if (!awaitFirstInput(input))
+    return BREL_CANCELLED;
+  const auto origin = Clock::now(); // making it took time the recording must not skip
   while (rec->count.load() < total) {
     bool manual;
     {
@@ -386,7 +409,7 @@ int Measurement::record(const Description &device, int position, std::vector<flo
     if (count < total && !wait(milliseconds(manual ? 2 : 10)))
       return BREL_CANCELLED;
   }
-  if (!lastMinimum() || !hold())
+  if (!lastMinimum() || !untilLookedAt() || !hold())
     return BREL_CANCELLED;
   if (const auto failed = streamFailure(input))
     return *failed; // the stream broke as the recording ended: it is incomplete

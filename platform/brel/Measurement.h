@@ -124,6 +124,9 @@ public:
   int recordedPosition = -1;
   bool unprocessed = false;
   float progress = 0;
+  // Whether a call has reached the measurement since its recording started: in scaled time a
+  // recording could otherwise end before its caller's first look, which a real one never does.
+  bool lookedAt = true;
 
 private:
   struct Recording {
@@ -136,7 +139,10 @@ private:
   void run(std::function<int()> work);
   bool wait(std::chrono::milliseconds duration); // false when cancelled
   bool hold();                                   // the Hold gate; false when cancelled
-  bool lastMinimum(); // the running state's least time; false when cancelled
+  bool lastMinimum();   // the running state's least time; false when cancelled
+  bool untilLookedAt(); // false when cancelled
+  // With an endpoint, waits for its first samples (or its failure); false when cancelled.
+  bool awaitFirstInput(const std::shared_ptr<EndpointStream> &input);
   // The code a failed stream ends the operation with, after the running state's least time.
   std::optional<int> streamFailure(const std::shared_ptr<EndpointStream> &input);
   int record(const Description &device, int position, std::vector<float> levels, double noise,

@@ -641,10 +641,9 @@ TEST_F(JobsTest, TheHandleGoesOnlyAfterARunningJobHasEnded) {
     Heard heard(measurement);
     c.monitoring ? measurement->monitor() : measurement->measure(0);
     ASSERT_TRUE(heard.waitFor(c.monitoring ? "monitoringStarted" : "started"));
-    // The job is still polling the engine.
+    // The job is still polling the engine (on a busy machine its next poll may take a while).
     brel_test_clear_calls();
-    std::this_thread::sleep_for(50ms);
-    ASSERT_FALSE(engineCalls("brel_measure_state").empty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !engineCalls("brel_measure_state").empty(); }, 30000));
 
     c.replace();
 

@@ -149,24 +149,43 @@ std::atomic<unsigned> fork_generation{0};
 } // namespace
 
 std::string random_uuid_v4() {
-  struct batch {
+  // One generator per thread, keyed from the system's random bytes: each
+  // batch is made by the crypto library's stream cipher, and its first bytes
+  // key the next batch and are erased, so an id handed out cannot be found
+  // again from what the thread keeps. The system is asked only for the key,
+  // never on a caller's way through a batch.
+  struct generator {
+    std::array<unsigned char, randombytes_SEEDBYTES> key;
     std::array<unsigned char, 4096> bytes;
     std::size_t used = sizeof bytes;
     unsigned generation = 0;
+    bool keyed = false;
+    ~generator() {
+      sodium_memzero(key.data(), key.size());
+      keyed = false;
+    }
   };
   static std::once_flag registered;
   std::call_once(registered, [] {
     ensure_sodium();
     pthread_atfork(nullptr, nullptr, [] { fork_generation.fetch_add(1); });
   });
-  thread_local batch pool;
+  thread_local generator pool;
   const unsigned generation = fork_generation.load(std::memory_order_relaxed);
-  if (pool.used + 16 > pool.bytes.size() || pool.generation != generation) {
-    randombytes_buf(pool.bytes.data(), pool.bytes.size());
-    pool.used = 0;
+  if (!pool.keyed || pool.generation != generation) {
+    randombytes_buf(pool.key.data(), pool.key.size());
+    pool.used = pool.bytes.size();
     pool.generation = generation;
+    pool.keyed = true;
+  }
+  if (pool.used + 16 > pool.bytes.size()) {
+    randombytes_buf_deterministic(pool.bytes.data(), pool.bytes.size(), pool.key.data());
+    std::memcpy(pool.key.data(), pool.bytes.data(), pool.key.size());
+    sodium_memzero(pool.bytes.data(), pool.key.size());
+    pool.used = pool.key.size();
   }
   std::string id(reinterpret_cast<const char *>(pool.bytes.data() + pool.used), 16);
+  sodium_memzero(pool.bytes.data() + pool.used, 16);
   pool.used += 16;
   id[6] = static_cast<char>((id[6] & 0x0f) | 0x40);
   id[8] = static_cast<char>((id[8] & 0x3f) | 0x80);

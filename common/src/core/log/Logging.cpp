@@ -80,10 +80,12 @@ QString timeOfDay(int64_t ticks) {
 }
 
 std::string_view fileNameOnly(std::string_view path) {
-  size_t start = path.size();
-  while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\')
-    --start;
-  return path.substr(start);
+  if (path.empty())
+    return path;
+  for (const int separator : {'/', '\\'})
+    if (const void *found = ::memrchr(path.data(), separator, path.size()))
+      path.remove_prefix(static_cast<size_t>(static_cast<const char *>(found) - path.data()) + 1);
+  return path;
 }
 
 QString fromUtf8(std::string_view text) {
@@ -253,11 +255,141 @@ bool isAscii(std::string_view text) {
   return (high & 0x8080808080808080ULL) == 0;
 }
 
-void appendDigits(std::string &out, int value, int width) {
-  char digits[3];
-  for (int i = width - 1; i >= 0; --i, value /= 10)
-    digits[i] = static_cast<char>('0' + value % 10);
-  out.append(digits, static_cast<size_t>(width));
+// Splits a message into the lines of its record: at line feeds, each part
+// wrapped at the last blank before column 80. Hands each line to add(line),
+// which answers false to stop; answers whether all were taken.
+template <typename Add> bool splitLines(std::string_view rest, Add &&add) {
+  if (rest.size() <= static_cast<size_t>(wrapWidth) &&
+      std::memchr(rest.data(), '\n', rest.size()) == nullptr)
+    return add(rest);
+  for (;;) {
+    const size_t feed = rest.find('\n');
+    std::string_view part = rest.substr(0, feed);
+    bool made = false;
+    while (part.size() > static_cast<size_t>(wrapWidth)) {
+      const size_t blank = part.substr(0, wrapWidth).rfind(' ');
+      const size_t length = blank != std::string_view::npos ? blank + 1 : wrapWidth;
+      if (!add(part.substr(0, length)))
+        return false;
+      part.remove_prefix(length);
+      made = true;
+    }
+    if ((!part.empty() || !made) && !add(part))
+      return false;
+    if (feed == std::string_view::npos)
+      return true;
+    rest.remove_prefix(feed + 1);
+  }
+}
+
+// The layout of an ASCII record, measured before any byte is laid out so
+// that the record is written into place in one step: the one writer thread
+// lays out every record of the program, and this is most of its work.
+class AsciiLayout {
+public:
+  // False when the record has more lines than this holds.
+  bool measure(const Record &record) {
+    count_ = 0;
+    const bool whole = splitLines(record.message, [this](std::string_view line) {
+      if (count_ == std::size(lines_))
+        return false;
+      lines_[count_++] = {line.data(), line.size()};
+      return true;
+    });
+    if (!whole)
+      return false;
+    prepare(record);
+    return true;
+  }
+  // For any number of lines.
+  void measureAll(const Record &record, std::vector<std::string_view> &lines) {
+    lines.clear();
+    splitLines(record.message, [&lines](std::string_view line) {
+      lines.push_back(line);
+      return true;
+    });
+    extra_ = &lines;
+    prepare(record);
+  }
+  size_t size() const { return size_; }
+  void write(const Record &record, char *to) const;
+
+private:
+  static constexpr size_t timeSize = 12; // "hh:mm:ss.zzz"
+
+  std::string_view line(size_t i) const {
+    return extra_ != nullptr ? (*extra_)[i] : std::string_view(lines_[i].data, lines_[i].size);
+  }
+  size_t lineCount() const { return extra_ != nullptr ? extra_->size() : count_; }
+  void prepare(const Record &record) {
+    name_ = fileNameOnly(record.file);
+    numberSize_ = static_cast<size_t>(
+        std::to_chars(number_, number_ + sizeof number_, record.line).ptr - number_);
+    firstWidth_ = std::max(line(0).size(), static_cast<size_t>(wrapWidth));
+    size_ = 1 + timeSize + 1 + levelWidth + firstWidth_ + 2 + record.function.size() + 2 +
+            name_.size() + 1 + numberSize_ + 1;
+    for (size_t i = 1; i < lineCount(); ++i)
+      size_ += 1 + indentWidth + line(i).size();
+  }
+
+  // Left uninitialised: measuring fills what is used.
+  struct Line {
+    const char *data;
+    size_t size;
+  };
+  Line lines_[32];
+  size_t count_ = 0;
+  const std::vector<std::string_view> *extra_ = nullptr;
+  std::string_view name_;
+  char number_[16];
+  size_t numberSize_ = 0;
+  size_t firstWidth_ = 0;
+  size_t size_ = 0;
+};
+
+void AsciiLayout::write(const Record &record, char *to) const {
+  static const std::array<std::string_view, 7> paddedLevels = {
+      "TRACE   ", "DEBUG   ", "INFO    ", "WARNING ", "ERROR   ", "FATAL   ", "OFF     "};
+  const auto put = [&to](std::string_view text) {
+    std::memcpy(to, text.data(), text.size());
+    to += text.size();
+  };
+  const auto putDigits = [&to](int value, int width) {
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+      to[i] = static_cast<char>('0' + value % 10);
+    to += width;
+  };
+  constexpr int64_t msPerDay = 86400000;
+  int64_t ms = (record.time / 10000) % msPerDay;
+  if (ms < 0)
+    ms += msPerDay;
+  *to++ = '\n';
+  putDigits(static_cast<int>(ms / 3600000), 2);
+  *to++ = ':';
+  putDigits(static_cast<int>(ms / 60000 % 60), 2);
+  *to++ = ':';
+  putDigits(static_cast<int>(ms / 1000 % 60), 2);
+  *to++ = '.';
+  putDigits(static_cast<int>(ms % 1000), 3);
+  *to++ = ' ';
+  put(paddedLevels[record.level >= 0 && record.level <= 6 ? static_cast<size_t>(record.level)
+                                                          : size_t{6}]);
+  const std::string_view first = line(0);
+  put(first);
+  std::memset(to, ' ', firstWidth_ - first.size() + 2);
+  to += firstWidth_ - first.size() + 2;
+  put(record.function);
+  put(" (");
+  put(name_);
+  *to++ = ':';
+  put(std::string_view(number_, numberSize_));
+  *to++ = ')';
+  for (size_t i = 1; i < lineCount(); ++i) {
+    *to++ = '\n';
+    std::memset(to, ' ', indentWidth);
+    to += indentWidth;
+    put(line(i));
+  }
 }
 
 } // namespace
@@ -266,62 +398,13 @@ namespace detail {
 
 // The same layout as recordText, for ASCII texts, without Unicode strings.
 void appendAsciiRecord(std::string &out, const Record &record) {
-  static const std::array<std::string_view, 7> paddedLevels = {
-      "TRACE   ", "DEBUG   ", "INFO    ", "WARNING ", "ERROR   ", "FATAL   ", "OFF     "};
-  thread_local std::vector<std::string_view> lines;
-  lines.clear();
-  // Split at line feeds, each part wrapped at the last blank before column 80.
-  std::string_view rest = record.message;
-  for (;;) {
-    const size_t feed = rest.find('\n');
-    std::string_view part = rest.substr(0, feed);
-    bool made = false;
-    while (part.size() > static_cast<size_t>(wrapWidth)) {
-      const size_t blank = part.substr(0, wrapWidth).rfind(' ');
-      const size_t length = blank != std::string_view::npos ? blank + 1 : wrapWidth;
-      lines.push_back(part.substr(0, length));
-      part.remove_prefix(length);
-      made = true;
-    }
-    if (!part.empty() || !made)
-      lines.push_back(part);
-    if (feed == std::string_view::npos)
-      break;
-    rest.remove_prefix(feed + 1);
-  }
-
-  constexpr int64_t msPerDay = 86400000;
-  int64_t ms = (record.time / 10000) % msPerDay;
-  if (ms < 0)
-    ms += msPerDay;
-  out += '\n';
-  appendDigits(out, static_cast<int>(ms / 3600000), 2);
-  out += ':';
-  appendDigits(out, static_cast<int>(ms / 60000 % 60), 2);
-  out += ':';
-  appendDigits(out, static_cast<int>(ms / 1000 % 60), 2);
-  out += '.';
-  appendDigits(out, static_cast<int>(ms % 1000), 3);
-  out += ' ';
-  out += paddedLevels[record.level >= 0 && record.level <= 6 ? static_cast<size_t>(record.level)
-                                                             : size_t{6}];
-  out += lines.front();
-  if (lines.front().size() < static_cast<size_t>(wrapWidth))
-    out.append(static_cast<size_t>(wrapWidth) - lines.front().size(), ' ');
-  out += "  ";
-  out += record.function;
-  out += " (";
-  out += fileNameOnly(record.file);
-  out += ':';
-  char number[16];
-  const auto end = std::to_chars(number, number + sizeof number, record.line).ptr;
-  out.append(number, static_cast<size_t>(end - number));
-  out += ')';
-  for (size_t i = 1; i < lines.size(); ++i) {
-    out += '\n';
-    out.append(static_cast<size_t>(indentWidth), ' ');
-    out += lines[i];
-  }
+  AsciiLayout layout;
+  std::vector<std::string_view> lines;
+  if (!layout.measure(record))
+    layout.measureAll(record, lines);
+  const size_t at = out.size();
+  out.resize(at + layout.size());
+  layout.write(record, out.data() + at);
 }
 
 } // namespace detail
