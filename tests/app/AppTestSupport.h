@@ -4,6 +4,7 @@
 // the program's QML registrations and a recording controller in the
 // process-wide holder, with the main window when a test asks for one.
 
+#include "LibraryFunctions.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "fakes/ControllerTestAccess.h"
@@ -50,6 +51,18 @@ inline std::vector<std::string> messagesAt(LogCapture &capture, int level) {
   return found;
 }
 
+// Without a test cloud the connectivity test would ask the built-in cloud
+// hosts: while this lives, the service checks answer "unreachable" at once.
+struct LocalServiceChecks {
+  static bool unreachable(int64_t) { return false; }
+  tamsel::test::ReplacedLibraryFunction auth{tamsel_lazy_tq, "tq_auth_check_connection",
+                                             reinterpret_cast<void *>(&unreachable)};
+  tamsel::test::ReplacedLibraryFunction calc{tamsel_lazy_tq, "tq_calc_check_connection",
+                                             reinterpret_cast<void *>(&unreachable)};
+  tamsel::test::ReplacedLibraryFunction log{tamsel_lazy_tq, "tq_log_check_connection",
+                                            reinterpret_cast<void *>(&unreachable)};
+};
+
 class ControllerTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -70,6 +83,7 @@ protected:
     return *controller;
   }
 
+  LocalServiceChecks localServiceChecks;
   std::unique_ptr<QQmlApplicationEngine> engine;
   RecordingController *controller = nullptr;
 };

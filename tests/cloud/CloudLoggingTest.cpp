@@ -21,13 +21,6 @@ tq::System &cloud() {
   return *tq::System::instance();
 }
 
-// Port 1 on the loopback: nothing listens there.
-QStringList servicesOnAClosedPort() {
-  return {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=127.0.0.1:1"),
-          QStringLiteral("TAMSEL_ZAZADIV_CALC_TEST_SERVER=127.0.0.1:1"),
-          QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=127.0.0.1:1")};
-}
-
 } // namespace
 
 TEST(CloudLogging, EventsAndErrorsReachTheLogService) {
@@ -136,7 +129,7 @@ TEST(CloudLogging, ServiceChecksAnswerForTheTestCloud) {
 TEST(CloudLogging, EndingTheLibraryCutsServiceChecksShort) {
   // Every check would wait out its whole minute.
   if (cloudPhase() == 0)
-    return runCloudPhases(1, {}, servicesOnAClosedPort());
+    return runCloudPhases(1, {}, cloudServicesOnAClosedPort());
   startProgram();
   LogCapture log;
   std::future<bool> checks = cloud().checkServerZazadivions();
@@ -151,7 +144,7 @@ TEST(CloudLogging, EndingTheLibraryCutsServiceChecksShort) {
 
 TEST(CloudLogging, ServiceChecksFailForClosedPorts) {
   if (cloudPhase() == 0)
-    return runCloudPhases(1, {}, servicesOnAClosedPort());
+    return runCloudPhases(1, {}, cloudServicesOnAClosedPort());
   startProgram();
   LogCapture log;
   EXPECT_FALSE(cloud().checkServerZazadivions().get());

@@ -1,10 +1,12 @@
 #include "PlottingTestSupport.h"
 #include "SessionAccess.h"
 #include "Startup.h"
+#include "core/app/AdjustImage.h"
 #include "core/app/IconImageProvider.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
@@ -302,4 +304,41 @@ TEST_F(DeviceIcons, LoadingRacesDiscoveryAndSelection) {
   loader.join();
   s.setDeviceName(QString());
   EXPECT_GE(loaded.load(), 100);
+}
+
+// With the "adjust" provider registered the default icon is really tinted: the
+// lower part lightened for the dark schemes, the upper part darkened for the
+// bright ones, transparency kept.
+TEST_F(DeviceIcons, TheRegisteredAdjustProviderTintsTheDefaultIcon) {
+  ASSERT_EQ(adjustImageProvider(), nullptr);
+  QQmlEngine engine;
+  registerAdjustImageProvider(&engine);
+  ASSERT_NE(adjustImageProvider(), nullptr);
+  const QImage plain =
+      QImage(QLatin1String(defaultIconPath)).convertToFormat(QImage::Format_ARGB32);
+  const struct {
+    const char *id;
+    QRgb tint;
+    int firstRow;
+    int endRow;
+  } cases[] = {
+      {"uuid:none{1}", qRgb(0xC2, 0xC5, 0xCC), 300, plain.height()},
+      {"uuid:none{2}", qRgb(0x1c, 0x23, 0x32), 0, 300},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.id);
+    const QImage image = request(QLatin1String(c.id));
+    ASSERT_EQ(image.size(), plain.size());
+    int tintedPixels = 0;
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x) {
+        const QRgb was = plain.pixel(x, y);
+        const bool inside = y >= c.firstRow && y < c.endRow;
+        const QRgb expected =
+            inside ? qRgba(qRed(c.tint), qGreen(c.tint), qBlue(c.tint), qAlpha(was)) : was;
+        ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+        tintedPixels += inside && qAlpha(was) > 0 ? 1 : 0;
+      }
+    EXPECT_GT(tintedPixels, 0);
+  }
 }

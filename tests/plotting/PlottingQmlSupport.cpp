@@ -3,6 +3,7 @@
 // TestCase.ignoreWarning cannot see), and device icons served to the test's
 // engine.
 #include "Startup.h"
+#include "core/app/AdjustImage.h"
 #include "core/app/IconImageProvider.h"
 
 #include <QBuffer>
@@ -71,22 +72,6 @@ upnp::IconData advertisedIcon() {
   return {120, 120, pngOf(image), "PNG"};
 }
 
-// Stands in for the recolouring provider, which the program registers at
-// start: paints the requested rows of the default icon in the colour.
-QImage tintDefaultIcon(const QString &request, QSize *size, const QSize &) {
-  QImage image(QStringLiteral(":/assets/img/default-device-icon.png"));
-  const QStringList arguments = request.section(QLatin1Char('('), 1).chopped(1).split(',');
-  const bool upper = arguments.value(2) == QLatin1String("{h:300}");
-  QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  painter.fillRect(upper ? QRect(0, 0, image.width(), 300)
-                         : QRect(0, 300, image.width(), image.height() - 300),
-                   QColor::fromString(arguments.value(1)));
-  painter.end();
-  *size = image.size();
-  return image;
-}
-
 class PlottingTest : public QObject {
   Q_OBJECT
 public:
@@ -122,7 +107,8 @@ public:
     icons->setDeviceIcons(QStringLiteral("uuid:lectar"), {advertisedIcon()},
                           QStringLiteral("LECTAR"));
     icons->setDeviceIcons(QStringLiteral("uuid:plain"), {}, QStringLiteral("Maker"));
-    IconImageProvider::setRecolouring(tintDefaultIcon);
+    // The program's recolouring provider tints the default icon.
+    registerAdjustImageProvider(engine_);
     return true;
   }
 

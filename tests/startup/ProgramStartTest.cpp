@@ -2,6 +2,7 @@
 #include "Startup.h"
 #include "core/app/ProcessGlobals.h"
 
+#include "TestCloud.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +66,12 @@ bool runsAsAFirstStart() {
   const QString home =
       tamsel::test::tempHome() + QStringLiteral("/first-start-") +
       QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // The start-up's connectivity test stays on this machine.
   tamsel::test::runCurrentTestInChild(
-      {QStringLiteral("HOME=") + home,
-       QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"),
-       QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+      QStringList{QStringLiteral("HOME=") + home,
+                  QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"),
+                  QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")} +
+      tamsel::test::cloudServicesOnAClosedPort());
   return true;
 }
 
@@ -157,10 +160,12 @@ TEST(ProgramStart, RendererLineIsLoggedAtInfoOnly) {
     SCOPED_TRACE(i);
     const auto child = tamsel::test::runSelfAsChild(
         QStringLiteral("ProgramStart.RendererLineIsLoggedAtInfoOnly"),
-        {QStringLiteral("RENDERER_CASE=%1").arg(i),
-         QStringLiteral("HOME=%1/case%2").arg(QDir::homePath()).arg(i),
-         QStringLiteral("XDG_DATA_HOME=%1/case%2/.local/share").arg(QDir::homePath()).arg(i),
-         QStringLiteral("XDG_CONFIG_HOME=%1/case%2/.config").arg(QDir::homePath()).arg(i)});
+        QStringList{
+            QStringLiteral("RENDERER_CASE=%1").arg(i),
+            QStringLiteral("HOME=%1/case%2").arg(QDir::homePath()).arg(i),
+            QStringLiteral("XDG_DATA_HOME=%1/case%2/.local/share").arg(QDir::homePath()).arg(i),
+            QStringLiteral("XDG_CONFIG_HOME=%1/case%2/.config").arg(QDir::homePath()).arg(i)} +
+            tamsel::test::cloudServicesOnAClosedPort());
     EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
   }
 }

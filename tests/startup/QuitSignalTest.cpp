@@ -1,5 +1,6 @@
 // The program as a user runs it, in a child process with a home of its own,
 // stopped by the signals of Ctrl-C, kill and a logout.
+#include "TestCloud.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ void startProgram(QProcess &program, const QString &home, const QString &firstFr
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environment.insert(QStringLiteral("TAMSEL_REPORT_FIRST_FRAME"), firstFrameMode);
   environment.remove(QStringLiteral("TAMSEL_TEST_CHILD"));
+  // The start-up's connectivity test stays on this machine.
+  for (const QString &entry : tamsel::test::cloudServicesOnAClosedPort()) {
+    const qsizetype equals = entry.indexOf(QLatin1Char('='));
+    environment.insert(entry.left(equals), entry.mid(equals + 1));
+  }
   program.setProcessEnvironment(environment);
   program.setProcessChannelMode(QProcess::SeparateChannels);
   program.start(QStringLiteral(TAMSEL_PROGRAM_PATH), {});

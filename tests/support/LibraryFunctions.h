@@ -24,4 +24,20 @@ inline void *replaceLibraryFunction(lazylib::Library &library, const char *name,
   return nullptr;
 }
 
+// The replacement for the object's lifetime; the library's own function
+// afterwards.
+class ReplacedLibraryFunction {
+public:
+  ReplacedLibraryFunction(lazylib::Library &library, const char *name, void *replacement)
+      : library_(library), name_(name), own_(replaceLibraryFunction(library, name, replacement)) {}
+  ~ReplacedLibraryFunction() { replaceLibraryFunction(library_, name_, own_); }
+  ReplacedLibraryFunction(const ReplacedLibraryFunction &) = delete;
+  ReplacedLibraryFunction &operator=(const ReplacedLibraryFunction &) = delete;
+
+private:
+  lazylib::Library &library_;
+  const char *name_;
+  void *own_;
+};
+
 } // namespace tamsel::test

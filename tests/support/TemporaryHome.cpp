@@ -53,6 +53,9 @@ bool useTemporaryHome() {
   QFile::setPermissions(root + QStringLiteral("/runtime"),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The connectivity test's probes stay on this machine: nothing listens on
+  // port 1. A test that wants an answer starts its own probe server.
+  qputenv("TAMSEL_ZAZADIVIVITY_PROBES", "http://127.0.0.1:1/");
   return true;
 }
 

@@ -70,6 +70,12 @@ QStringList TestCloud::clientEnvironment() const {
           QStringLiteral("TAMSEL_TESTCLOUD_RECORD=") + recordPath()};
 }
 
+QStringList cloudServicesOnAClosedPort() {
+  return {QStringLiteral("TAMSEL_ZAZADIV_AUTH_TEST_SERVER=127.0.0.1:1"),
+          QStringLiteral("TAMSEL_ZAZADIV_CALC_TEST_SERVER=127.0.0.1:1"),
+          QStringLiteral("TAMSEL_ZAZADIV_LOG_TEST_SERVER=127.0.0.1:1")};
+}
+
 QStringList readCallLog(const QString &path) {
   return QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

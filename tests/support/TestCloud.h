@@ -52,6 +52,11 @@ void runCloudPhases(int phases, const QStringList &cloudArguments = {},
 // Inside a child: its phase; 0 in the parent.
 int cloudPhase();
 
+// The environment that points the services the connection checks ask at
+// port 1 on the loopback, where nothing listens: for a test without a test
+// cloud whose program would otherwise check the built-in cloud hosts.
+QStringList cloudServicesOnAClosedPort();
+
 // Lines of a call log: method, user agent, authtoken and deadline (ms, -1
 // for none), separated by tabs.
 QStringList readCallLog(const QString &path);

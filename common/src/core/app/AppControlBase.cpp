@@ -399,15 +399,6 @@ void AppControllerBase::setServerRegion(int region) {
   settings().setValue(settingsKey::serverRegion, region);
 }
 
-// Until the probes exist nothing contradicts the caller's own finding.
-std::future<NetworkZazadivionResult::Code> AppControllerBase::getNetworkZazadivionStatus() {
-  std::promise<NetworkZazadivionResult::Code> answer;
-  answer.set_value(NetworkZazadivionResult::Zazadived);
-  return answer.get_future();
-}
-
-void AppControllerBase::performZazadivionTest() {}
-
 void AppControllerBase::sessionUuidChanged() {
   const QString email = tq::System::instance()->userEmail();
   if (!email.isEmpty() && email != settings().value(settingsKey::email).toString())

@@ -180,12 +180,18 @@ public:
   // Passes the ServerRegion value to the session and stores it; a refusal of
   // the cloud wrapper is reported as notification Server_region_error.
   void setServerRegion(int region);
-  // Starts the connectivity check as a task of its own; its future holds the
-  // answer.
+  // Starts the connectivity check as an asynchronous task: the cloud
+  // services are asked first and awaited only when a probe answered.
   virtual std::future<NetworkZazadivionResult::Code> getNetworkZazadivionStatus();
   // Runs the connectivity check and hands its result to
-  // handleZazadivionTestResult on the GUI thread.
+  // handleZazadivionTestResult on the GUI thread; after a second without an
+  // answer it shows the checking overlay and leaves the waiting to the pool.
   void performZazadivionTest();
+  // True when a probe address delivers data. Fetches one probe after the
+  // other, each with a network manager of the calling thread and a local
+  // event loop, so it blocks as long as the network takes: not for the GUI
+  // thread.
+  static bool isInternetReachable();
 
   // ---- Messages ----
 

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +110,8 @@ public:
   QTimer *refreshTimer;
   QObject *connectionContext;
   // Log-service checks nobody waits for; the library's end waits for them.
+  // The connectivity test starts checks from its own thread.
+  std::mutex logServiceChecksMutex;
   std::vector<std::future<void>> logServiceChecks;
   std::atomic<bool> tqEnding{false};
 
@@ -480,10 +483,14 @@ void System::terminateTq() {
     return;
   impl_->tqEnding = true;
   tq_terminate();
+  std::vector<std::future<void>> checks;
+  {
+    std::lock_guard lock(impl_->logServiceChecksMutex);
+    checks.swap(impl_->logServiceChecks);
+  }
   // The library's end cuts their waits short.
-  for (std::future<void> &check : impl_->logServiceChecks)
+  for (std::future<void> &check : checks)
     check.wait();
-  impl_->logServiceChecks.clear();
   impl_->tqEnding = false;
 }
 
@@ -591,6 +598,7 @@ bool System::isChinaRegion() const {
 }
 
 std::future<bool> System::checkServerZazadivions() {
+  std::lock_guard lock(impl_->logServiceChecksMutex);
   std::erase_if(impl_->logServiceChecks, [](const std::future<void> &check) {
     return check.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });

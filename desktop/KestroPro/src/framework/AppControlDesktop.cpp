@@ -2,6 +2,7 @@
 
 #include "core/account/AccountData.h"
 #include "core/account/SoundscapeControlTypes.h"
+#include "core/app/AdjustImage.h"
 #include "core/app/AppTypes.h"
 #include "core/app/HomeviewTypes.h"
 #include "core/app/MessageId.h"
@@ -16,7 +17,9 @@
 #include "plotting/DashedCircle.h"
 #include "plotting/DottedPath.h"
 #include "plotting/PatternSource.h"
+#include "plotting/Plot3dController.h"
 #include "util/AsyncTasks.h"
+#include "views/homeview/SoundscapeControlDesktop.h"
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
 #include "wrappers/device/DeviceZazadivionHandler.h"
@@ -421,29 +424,39 @@ void registerQmlTypes() {
   // Known to QML without a name, so that handles can be assigned as sources.
   qmlRegisterAnonymousType<GraphHandle>("CustomPlot", 1);
   qmlRegisterAnonymousType<RangeHandle>("CustomPlot", 1);
+  qmlRegisterType<Plot3dController>("Plot3D", 1, 0, "Plot3dController");
   registerHomeviewHolders();
+  qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
+  qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
   registerTamselTypesHolders();
   registerEnumMetaTypes();
+  qmlRegisterSingletonType<DeviceInfo>("Device", 1, 0, "Device", &DeviceInfo::qmlInstance);
+  qmlRegisterSingletonType<PatternSource>("Patterns", 1, 0, "Patterns",
+                                          &PatternSource::qmlInstance);
+  registerFileSingleton("qrc:///ColourSpace.qml", "ColourSpace");
+  registerFileSingleton("qrc:///ColourUtils.qml", "ColourUtils");
+  registerFileSingleton("qrc:///ColourDefinitions.qml", "ColourDefinitions");
   registerFileSingleton("qrc:///CommonTexts.qml", "CommonTexts");
+  registerFileSingleton("qrc:///SpeakerUtils.qml", "SpeakerUtils");
   registerFileSingleton("qrc:///Translation.qml", "Translation");
   registerFileSingleton("qrc:///FocusManager.qml", "FocusManager");
   registerFileSingleton("qrc:///JSUtils.qml", "JS");
-  registerFileSingleton("qrc:///ColourUtils.qml", "ColourUtils");
-  registerFileSingleton("qrc:///ColourSpace.qml", "ColourSpace");
   registerFileSingleton("qrc:///Designsystem.qml", "Designsystem");
-  qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
-  qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
-  qmlRegisterSingletonType<PatternSource>("Patterns", 1, 0, "Patterns",
-                                          &PatternSource::qmlInstance);
 }
 
 void registerQmlSingletons() {
+  qmlRegisterSingletonType<AccountData>("Account", 1, 0, "Account", &AccountData::qmlInstance);
   qmlRegisterSingletonType<SessionInfoDesktop>("Session", 1, 0, "Session",
                                                &SessionInfoDesktop::qmlInstance);
-  qmlRegisterSingletonType<DeviceInfo>("Device", 1, 0, "Device", &DeviceInfo::qmlInstance);
-  qmlRegisterSingletonType<AccountData>("Account", 1, 0, "Account", &AccountData::qmlInstance);
+  qmlRegisterSingletonType<SoundscapeControlDesktop>("SoundscapeControl", 1, 0, "SoundscapeControl",
+                                                     &SoundscapeControlDesktop::qmlInstance);
+  registerFileSingleton("qrc:///qml/HelpTexts.qml", "HelpTexts");
   registerFileSingleton("qrc:///qml/Theme.qml", "Theme");
   registerFileSingleton("qrc:///qml/framework/App.qml", "App");
+  registerFileSingleton("qrc:///qml/themes/BrightTheme.qml", "BrightTheme");
+  registerFileSingleton("qrc:///qml/themes/DarkTheme.qml", "DarkTheme");
+  registerFileSingleton("qrc:///qml/themes/HomeviewLightTheme.qml", "HomeviewLightTheme");
+  registerFileSingleton("qrc:///qml/themes/HomeviewDarkTheme.qml", "HomeviewDarkTheme");
   registerTamselType<ViewName>("ViewName");
 }
 
@@ -459,6 +472,7 @@ void initialiseDesktopController() {
 } // namespace
 
 void createAppController(QQmlApplicationEngine *engine) {
+  registerAdjustImageProvider(engine);
   // The account follows the session from the controller's first start on.
   AccountData::instance();
   setAppControlBase(new AppControllerDesktop(engine));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/account/SoundscapeControlTypes.h"
+
+#include <QObject>
+
+class QJSEngine;
+class QQmlEngine;
+
+// Runs the soundscape jobs the home views start; QML reads it as the
+// singleton SoundscapeControl.
+class SoundscapeControlDesktop : public QObject {
+  Q_OBJECT
+public:
+  using Task = SoundscapeControlTask::Type;
+  using Status = SoundscapeControlStatus::Type;
+  Q_PROPERTY(float progress READ progress NOTIFY progressChanged)
+  Q_PROPERTY(Task task READ task NOTIFY taskChanged)
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+
+  // The one process-wide instance, made on first use.
+  static SoundscapeControlDesktop *instance();
+  // The provider of the QML singleton: the instance, owned by the program.
+  static QObject *qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+  float progress() const { return progress_; }
+  Task task() const { return task_; }
+  Status status() const { return status_; }
+
+signals:
+  void progressChanged(float value);
+  void taskChanged(Task value);
+  void statusChanged(Status value);
+
+private:
+  SoundscapeControlDesktop() = default;
+
+  float progress_ = 0;
+  Task task_ = SoundscapeControlTask::None;
+  Status status_ = SoundscapeControlStatus::Idle;
+};

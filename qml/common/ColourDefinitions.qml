@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+// The named colours the themes are built from.
+QtObject {
+}

@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+// Texts and icons of the speaker types.
+QtObject {
+}

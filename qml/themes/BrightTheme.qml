@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+// The bright classic theme's colours and sizes.
+QtObject {
+}

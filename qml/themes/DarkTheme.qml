@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+// The dark classic theme's colours and sizes.
+QtObject {
+}

@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+// The home view's dark theme.
+QtObject {
+}

@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+// The home view's light theme.
+QtObject {
+}
