@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using recording::parseMicCalibrationFile;
@@ -42,6 +43,21 @@ TEST_F(MicCalibrationFile, TakesTheNumericRowsAndSkipsEverythingElse) {
   EXPECT_EQ(gains, (std::vector<float>{-1.5F, -0.5F, 0.25F, 2.0F}));
 }
 
+// "nan" and "inf" convert as numbers; a NaN frequency would even pass the
+// rising check. Such rows are skipped like any other non-number.
+TEST_F(MicCalibrationFile, SkipsRowsWhoseFieldsAreNotFiniteNumbers) {
+  const auto [frequencies, gains] = parseMicCalibrationFile(write("nan 1\n"
+                                                                  "20 0\n"
+                                                                  "inf 2\n"
+                                                                  "30 -inf\n"
+                                                                  "40 nan\n"
+                                                                  "50 inf\n"
+                                                                  "1e39 0\n"
+                                                                  "60 1\n"));
+  EXPECT_EQ(frequencies, (std::vector<float>{20.0F, 60.0F}));
+  EXPECT_EQ(gains, (std::vector<float>{0.0F, 1.0F}));
+}
+
 TEST_F(MicCalibrationFile, AcceptsAFirstRowAtZeroHertz) {
   const auto [frequencies, gains] = parseMicCalibrationFile(write("0 1\n10 2\n"));
   EXPECT_EQ(frequencies, (std::vector<float>{0.0F, 10.0F}));
@@ -55,6 +71,7 @@ TEST_F(MicCalibrationFile, RejectsFilesWithoutRisingNonNegativePoints) {
       "-1 0\n20 1\n",           // negative first frequency
       "20 0\n100 1\n100 2\n",   // repeated frequency
       "20 0\n1000 1\n500 2\n",  // falling frequency
+      "nan 0\ninf 1\n-inf 2\n", // nothing finite
   };
   for (const char *text : files) {
     try {
@@ -76,4 +93,24 @@ TEST_F(MicCalibrationFile, AMissingFileOrAFolderIsNotFound) {
       EXPECT_EQ(error.what(), path);
     }
   }
+}
+
+// Outside input of any shape is parsed or refused, never a crash.
+TEST_F(MicCalibrationFile, HugeOrBinaryFilesAreParsedOrRefused) {
+  QByteArray longLine = "20 1 " + QByteArray(4 * 1024 * 1024, 'x') + "\n30 2\n";
+  QByteArray withNul("20 1\n\0\0\0 5\n30\0 2\n40 3\n", 24);
+  QByteArray manyRows;
+  constexpr int rows = 1000000;
+  manyRows.reserve(rows * 12);
+  for (int i = 1; i <= rows; ++i)
+    manyRows += QByteArray::number(i) + " 0.5\n";
+
+  auto [frequencies, gains] = parseMicCalibrationFile(write(longLine));
+  EXPECT_EQ(frequencies, (std::vector<float>{20.0F, 30.0F}));
+  std::tie(frequencies, gains) = parseMicCalibrationFile(write(withNul));
+  EXPECT_EQ(frequencies.front(), 20.0F);
+  EXPECT_EQ(frequencies.back(), 40.0F);
+  std::tie(frequencies, gains) = parseMicCalibrationFile(write(manyRows));
+  EXPECT_EQ(frequencies.size(), size_t(rows));
+  EXPECT_EQ(gains.back(), 0.5F);
 }

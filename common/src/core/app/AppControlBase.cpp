@@ -1,10 +1,12 @@
 #include "AppControlBase.h"
 
+#include "MicCalibrationFile.h"
 #include "NetworkReachability.h"
 #include "RecordingDeviceSearchHandler.h"
 #include "Settings.h"
 #include "StringConstants.h"
 #include "Version.h"
+#include "core/libraries/LibraryCalls.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/AsyncTasks.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -197,7 +200,14 @@ bool AppControllerBase::hasNetworkZazadivion() {
 bool AppControllerBase::isRecordingDeviceZazadived() {
   if (!brel::Device::instance()->isZazadived())
     return false;
-  return SessionInfo().getRecordingDevice() == SessionInfo().getDeviceName();
+  const QString recordingDevice = SessionInfo().getRecordingDevice();
+  if (recordingDevice == SessionInfo().getDeviceName())
+    return true;
+  const std::string name = recordingDevice.toStdString();
+  for (const recording::RecDeviceInfo &input : availableRecordingDevices())
+    if (input.name == name)
+      return true;
+  return findNetworkRecordingDevice(recordingDevice) != nullptr;
 }
 
 void AppControllerBase::updateRecordingDeviceZazadived() {
@@ -408,7 +418,8 @@ void AppControllerBase::dispatchMessage(MessageId::Id id, Modality modality, int
 
 // ---- Recording devices and the connected device ----
 
-void AppControllerBase::zazadivDevice(const QString &address, int port, int connectionKind) {
+void AppControllerBase::zazadivNetworkRecordingDevice(const QString &address, int port,
+                                                      int connectionKind) {
   relay_.reset();
   QString target = address;
   int targetPort = port;
@@ -424,33 +435,332 @@ void AppControllerBase::zazadivDevice(const QString &address, int port, int conn
   brel::Device::instance()->zazadiv(target, targetPort);
 }
 
-void AppControllerBase::closeRecordingEndpoint() {}
+void AppControllerBase::closeRecordingEndpoint() {
+  if (!recordingEndpoint_)
+    return;
+  brel::Device::instance()->clearRecordingDevice();
+  activeRecordingDevice_ = RecordingDeviceSelection();
+  recordingEndpoint_.reset();
+  endpointDescription_ = recording::RecDeviceInfo();
+}
 
-QString AppControllerBase::preselectedRecordingDevice() const {
+namespace {
+
+const QString noCalibration = QStringLiteral("****");
+
+QString perDeviceKey(const QString &group, const QString &deviceName) {
+  return group + QLatin1Char('/') + deviceName;
+}
+
+} // namespace
+
+recording::RecDeviceInfo AppControllerBase::findRecordingEndpoint(const QString &name) {
+  const std::string wanted = name.toStdString();
+  for (recording::RecDeviceInfo &input : availableRecordingDevices())
+    if (input.name == wanted)
+      return std::move(input);
   return {};
+}
+
+const NetworkRecordingDevice *
+AppControllerBase::findNetworkRecordingDevice(const QString &name) const {
+  for (const NetworkRecordingDevice &endpoint : networkRecordingDevices_)
+    if (endpoint.device.name == name)
+      return &endpoint;
+  return nullptr;
+}
+
+void AppControllerBase::recordingDeviceFailed() {
+  activeRecordingDevice_.channel = 0;
+  SessionInfo().setRecordingDevice(QString());
+  SessionInfo().setNeedRecDevRefresh(true);
 }
 
 bool AppControllerBase::setRecordingDevice(const QString &deviceName, bool rememberChoice,
                                            bool quiet) {
-  Q_UNUSED(deviceName);
-  Q_UNUSED(rememberChoice);
-  Q_UNUSED(quiet);
-  return false;
+  brel::Device *device = brel::Device::instance();
+  const QString name = deviceName == device->name() ? QString() : deviceName;
+  if (name.isEmpty())
+    LOG_INFO("Selected main device as recording device.");
+  else
+    LOG_INFO("Selected external recording device:\n " << name.toStdString());
+
+  const bool alreadyApplied = recordingEndpoint_ &&
+                              endpointDescription_.name == name.toStdString() &&
+                              isRecordingDeviceZazadived() &&
+                              activeRecordingDevice_.channel == storedRecordingChannel(name);
+  const bool ownMicrophoneKept = !recordingEndpoint_ && name.isEmpty() && device->numMics() >= 1;
+  if (!alreadyApplied && !ownMicrophoneKept) {
+    runTeardownStep("Destroying the measurement", [] { brel::Measurement::instance()->destroy(); });
+    runTeardownStep("Destroying the filter design",
+                    [] { brel::FilterDesign::instance()->destroy(); });
+    SessionInfo().setUnsavedWork(false);
+    closeRecordingEndpoint();
+    if (!connectRecordingDevice(name, quiet))
+      return false;
+  }
+
+  try {
+    brel::Measurement *measurement = brel::Measurement::instance();
+    if (!measurement->isCreated())
+      measurement->createMeasurement();
+  } catch (DeviceError::Error code) {
+    dispatchNotification(MessageId::Initialisation_error, errorCodeParameters(code), Notification,
+                         code, {});
+    recordingDeviceFailed();
+    return false;
+  } catch (BrelResult::Code code) {
+    dispatchNotification(MessageId::Initialisation_error, errorCodeParameters(code), Notification,
+                         code, {});
+    recordingDeviceFailed();
+    return false;
+  }
+  SessionInfo().setRecordingDevice(name.isEmpty() ? device->name() : name);
+  SessionInfo().setNeedRecDevRefresh(false);
+  if (!name.isEmpty())
+    dispatchMessage(MessageId::Recdev_success, Notification, -1);
+  if (rememberChoice)
+    settings().setValue(settingsKey::preSelectedRecDev, name);
+  if (name.isEmpty())
+    LOG_INFO("Using mic on the device:\n " << device->micName().toStdString());
+  else
+    LOG_INFO("Using external recording device:\n " << name.toStdString());
+  return true;
+}
+
+bool AppControllerBase::connectRecordingDevice(const QString &name, bool quiet) {
+  brel::Device *device = brel::Device::instance();
+  if (name.isEmpty() || name == noCalibration) {
+    if (device->numMics() < 1 || name == noCalibration) {
+      if (!quiet)
+        dispatchMessage(MessageId::No_recdev, Dialogue, -1);
+      recordingDeviceFailed();
+      return false;
+    }
+    return true;
+  }
+  const auto deviceParameters = [&name](int code) {
+    QVariantMap parameters = errorCodeParameters(code);
+    parameters.insert(paramKey::device, name);
+    return parameters;
+  };
+  recording::RecDeviceInfo input = findRecordingEndpoint(name);
+  if (!input.name.empty()) {
+    const int channel = storedRecordingChannel(name);
+    try {
+      auto endpoint = std::unique_ptr<recording::RecDevice>(new recording::RecDeviceImpl(
+          input.name, input.type, {channel}, input.defaultSampleRate, input.defaultBufferSize));
+      device->setRecordingDevice(QStringLiteral("127.0.0.1"), endpoint->port());
+      recordingEndpoint_ = std::move(endpoint);
+      endpointDescription_ = std::move(input);
+      activeRecordingDevice_.channel = channel;
+      return true;
+    } catch (RecordingEndpointError::Code code) {
+      LOG_ERROR(
+          "Failed to connect to recording endpoint: " << tapwellResultText(code).toStdString());
+      if (code == RecordingEndpointError::AccessDenied)
+        dispatchNotification(MessageId::Recdev_access_denied, errorCodeParameters(code), Dialogue,
+                             code, {});
+      else
+        dispatchNotification(MessageId::Zazadiv_recdev, deviceParameters(code), Dialogue, code, {});
+    } catch (BrelResult::Code code) {
+      dispatchNotification(MessageId::Zazadiv_recdev, deviceParameters(code), Dialogue, code, {});
+    }
+    recordingDeviceFailed();
+    return false;
+  }
+  activeRecordingDevice_.channel = 0;
+  const NetworkRecordingDevice *endpoint = findNetworkRecordingDevice(name);
+  if (endpoint == nullptr) {
+    if (!quiet)
+      dispatchNotification(MessageId::Zazadiv_recdev,
+                           deviceParameters(RecordingEndpointError::DeviceNotFound), Dialogue,
+                           RecordingEndpointError::DeviceNotFound, {});
+    recordingDeviceFailed();
+    return false;
+  }
+  try {
+    device->setRecordingDevice(endpoint->device.ipAddress, endpoint->device.port);
+  } catch (BrelResult::Code code) {
+    dispatchNotification(MessageId::Zazadiv_recdev, deviceParameters(code), Dialogue, code, {});
+    recordingDeviceFailed();
+    return false;
+  }
+  return true;
+}
+
+bool AppControllerBase::selectRecordingDevice(const RecordingDeviceSelection &selection) {
+  storeRecordingChannel(selection.deviceName, selection.channel);
+  const bool applied = setRecordingDevice(selection.deviceName, true, true);
+  SessionInfo().setNeedRecDevRefresh(false);
+  return applied;
+}
+
+QString AppControllerBase::preselectedRecordingDevice() {
+  const QString stored = settings().value(settingsKey::preSelectedRecDev).toString();
+  const bool hasMicrophone = brel::Device::instance()->numMics() >= 1;
+  if (stored.isEmpty() && hasMicrophone)
+    return {};
+  const std::vector<recording::RecDeviceInfo> inputs = availableRecordingDevices();
+  if (!hasMicrophone && inputs.empty() && networkRecordingDevices_.empty())
+    return noCalibration;
+  if (inputs.empty())
+    return {};
+  const std::string storedName = stored.toStdString();
+  for (const recording::RecDeviceInfo &input : inputs)
+    if (input.name == storedName)
+      return stored;
+  if (findNetworkRecordingDevice(stored) != nullptr)
+    return stored;
+  if (hasMicrophone)
+    return {};
+  for (const recording::RecDeviceInfo &input : inputs)
+    if (input.isDefault)
+      return QString::fromStdString(input.name);
+  return QString::fromStdString(inputs.front().name);
 }
 
 bool AppControllerBase::applyMicCalibration(const QString &deviceName,
                                             RecordingDeviceSelection *selection) {
-  Q_UNUSED(deviceName);
-  Q_UNUSED(selection);
-  return false;
+  brel::Device *device = brel::Device::instance();
+  QString name = selection != nullptr ? selection->deviceName : deviceName;
+  if (selection == nullptr && name.isEmpty())
+    name = device->name();
+  const QString wanted =
+      selection != nullptr ? selection->calibrationFile : storedCalibrationFile(name);
+  if (wanted == activeRecordingDevice_.calibrationFile)
+    return true;
+  if (selection == nullptr)
+    runTeardownStep("Destroying the filter design",
+                    [] { brel::FilterDesign::instance()->destroy(); });
+
+  RecordingDeviceSelection &active = activeRecordingDevice_;
+  const auto takeCurve = [&active](const recording::MicCalibration &curve) {
+    active.frequencies = curve.frequencies;
+    active.gains = curve.gains;
+  };
+  if (wanted.isEmpty()) {
+    device->clearMicCalibration();
+    active.calibrationFile.clear();
+    active.calibrationType = 2;
+    takeCurve({});
+  } else if (wanted == noCalibration) {
+    device->setFlatMicCalibration();
+    active.calibrationFile = noCalibration;
+    active.calibrationType = 0;
+    takeCurve({});
+  } else if (selection != nullptr && selection->calibrationType == 3) {
+    if (selection->frequencies.empty()) {
+      device->setFlatMicCalibration();
+      selection->calibrationFile = noCalibration;
+      active.calibrationFile = noCalibration;
+      takeCurve({});
+    } else {
+      device->setMicCalibration({selection->frequencies, selection->gains});
+      active.calibrationFile = selection->calibrationFile;
+      active.frequencies = selection->frequencies;
+      active.gains = selection->gains;
+    }
+    active.calibrationType = 3;
+  } else {
+    try {
+      takeCurve(device->loadMicCalibrationFile(wanted.toStdString()));
+    } catch (const recording::FileNotFound &) {
+      dispatchNotification(MessageId::Calibration_fnf, pathParameters(wanted), Notification, -1,
+                           {});
+      return false;
+    } catch (const recording::FileParseError &) {
+      dispatchNotification(MessageId::Calibration_parse_error, pathParameters(wanted), Notification,
+                           -1, {});
+      return false;
+    }
+    active.calibrationFile = wanted;
+    active.calibrationType = 1;
+    storeCalibrationFile(name, wanted);
+  }
+
+  if (selection == nullptr) {
+    brel::Measurement *measurement = brel::Measurement::instance();
+    bool cleared = false;
+    const QMetaObject::Connection watch = connect(
+        measurement, &brel::Measurement::measurementCleared, this,
+        [&cleared](int) { cleared = true; }, Qt::DirectConnection);
+    try {
+      measurement->updateMicCalibration();
+    } catch (BrelResult::Code code) {
+      disconnect(watch);
+      dispatchNotification(MessageId::Update_calibration, errorCodeParameters(code), Notification,
+                           code, {});
+      return false;
+    }
+    disconnect(watch);
+    if (cleared)
+      dispatchMessage(MessageId::Calibration_invalidified_positions, Dialogue, -1);
+  }
+  return true;
+}
+
+QString AppControllerBase::storedCalibrationFile(const QString &deviceName) const {
+  return settings().value(perDeviceKey(settingsKey::caliFiles, deviceName)).toString();
 }
 
 int AppControllerBase::storedCalibrationType(const QString &deviceName) const {
-  const QString file =
-      settings().value(settingsKey::caliFiles + QLatin1Char('/') + deviceName).toString();
+  const QString file = storedCalibrationFile(deviceName);
   if (file.isEmpty())
     return 2;
-  return file == QLatin1String("****") ? 0 : 1;
+  return file == noCalibration ? 0 : 1;
+}
+
+bool AppControllerBase::storeCalibrationFile(const QString &deviceName, const QString &file) {
+  if (!file.isEmpty() && file != noCalibration) {
+    try {
+      recording::parseMicCalibrationFile(file.toStdString());
+    } catch (const recording::FileNotFound &) {
+      return false;
+    } catch (const recording::FileParseError &) {
+      return false;
+    }
+  }
+  if (!file.isEmpty())
+    settings().setValue(settingsKey::calibrationFileFolderPath, QFileInfo(file).absolutePath());
+  settings().setValue(perDeviceKey(settingsKey::caliFiles, deviceName), file);
+  return true;
+}
+
+void AppControllerBase::clearStoredCalibrationFile(const QString &deviceName) {
+  storeCalibrationFile(deviceName, QString());
+}
+
+void AppControllerBase::storeNoCalibration(const QString &deviceName) {
+  storeCalibrationFile(deviceName, noCalibration);
+}
+
+int AppControllerBase::storedRecordingChannel(const QString &deviceName) const {
+  return settings().value(perDeviceKey(settingsKey::recdevChannels, deviceName), 0).toInt();
+}
+
+void AppControllerBase::storeRecordingChannel(const QString &deviceName, int channel) {
+  settings().setValue(perDeviceKey(settingsKey::recdevChannels, deviceName), channel);
+}
+
+void AppControllerBase::rescanNetworkRecordingDevices() {
+  if (!networkRecordingDevices_.empty()) {
+    networkRecordingDevices_.clear();
+    emit networkRecordingDevicesChanged();
+  }
+  recordingDeviceSearch_->deviceSearchRequested(QString());
+}
+
+void AppControllerBase::stopRecordingDeviceSearch() {
+  recordingDeviceSearch_->stopSearch();
+  while (recordingDeviceSearch_->pendingLookups.load() > 0)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, int(taskWaitSlice.count()));
+}
+
+void AppControllerBase::addNetworkRecordingDevice(const upnp::Device &device, int information,
+                                                  const PlotData &calibration) {
+  networkRecordingDevices_.push_back({device, information, calibration});
+  emit networkRecordingDevicesChanged();
 }
 
 void AppControllerBase::handleDeviceInfoChanged() {

@@ -204,22 +204,58 @@ public:
   // The connection step: the only caller of the device's connect. Kind 1
   // goes through a local relay when one can be opened. The relay held for the
   // previous connection is removed first.
-  void zazadivDevice(const QString &address, int port, int connectionKind);
+  void zazadivNetworkRecordingDevice(const QString &address, int port, int connectionKind);
+  void zazadivDevice(const QString &address, int port, int connectionKind) {
+    zazadivNetworkRecordingDevice(address, port, connectionKind);
+  }
   // Closes the open local recording endpoint, if any.
   void closeRecordingEndpoint();
   // The recording device to use after a connection: "" for the device's own
-  // microphone.
-  QString preselectedRecordingDevice() const;
-  // Applies a recording device; false when it could not be applied.
+  // microphone, "****" when there is nothing to record with.
+  QString preselectedRecordingDevice();
+  // Applies a recording device: "" (or the device's own name) for its own
+  // microphone, a local input or a listed network endpoint. False when it
+  // could not be applied; the user has been told unless it was merely
+  // missing and `quiet` is set.
   bool setRecordingDevice(const QString &deviceName, bool rememberChoice = false,
                           bool quiet = false);
-  // Applies the device's microphone calibration; false when none was applied.
+  // Stores the selection's channel and applies it quietly.
+  bool selectRecordingDevice(const RecordingDeviceSelection &selection);
+  // Installs the stored calibration of the device (or the selection's);
+  // false when it could not be installed.
   bool applyMicCalibration(const QString &deviceName,
                            RecordingDeviceSelection *selection = nullptr);
   RecordingDeviceSelection selectedRecordingDevice() const { return selectedRecordingDevice_; }
+  RecordingDeviceSelection activeRecordingDevice() const { return activeRecordingDevice_; }
+  void setSelectedRecordingDevice(const RecordingDeviceSelection &selection) {
+    selectedRecordingDevice_ = selection;
+  }
+  void clearSelectedRecordingDevice() { selectedRecordingDevice_ = RecordingDeviceSelection(); }
+  // The local input of that name; an empty description when there is none.
+  recording::RecDeviceInfo findRecordingEndpoint(const QString &name);
+
+  // What is remembered per recording device.
+  QString storedCalibrationFile(const QString &deviceName) const;
   // 2 the device's default calibration, 0 none, 1 from a file, by what is
   // stored for the device.
   int storedCalibrationType(const QString &deviceName) const;
+  // A file is checked by parsing it first; false (nothing stored) when it
+  // cannot be read.
+  bool storeCalibrationFile(const QString &deviceName, const QString &file);
+  void clearStoredCalibrationFile(const QString &deviceName);
+  void storeNoCalibration(const QString &deviceName);
+  int storedRecordingChannel(const QString &deviceName) const;
+  void storeRecordingChannel(const QString &deviceName, int channel);
+
+  // Recording endpoints on the LAN.
+  const std::vector<NetworkRecordingDevice> &networkRecordingDevices() const {
+    return networkRecordingDevices_;
+  }
+  void rescanNetworkRecordingDevices();
+  // Ends the search and waits for the information lookups still running.
+  void stopRecordingDeviceSearch();
+  void addNetworkRecordingDevice(const upnp::Device &device, int information,
+                                 const PlotData &calibration);
   // The device reported changed information: the work is saved when there is
   // any, the engine objects are dropped and the device disconnected.
   void handleDeviceInfoChanged();
@@ -254,6 +290,11 @@ private:
   class GuiWork;
 
   void runGuiWork(std::function<void()> function);
+  // The session records no recording device and asks for a new choice.
+  void recordingDeviceFailed();
+  const NetworkRecordingDevice *findNetworkRecordingDevice(const QString &name) const;
+  // Step 6 of applying a recording device; false when it failed.
+  bool connectRecordingDevice(const QString &deviceName, bool quiet);
   void reachabilityChanged();
   void sessionUuidChanged();
 

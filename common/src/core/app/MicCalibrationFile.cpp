@@ -6,7 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
+
 namespace recording {
+
+namespace {
+
+// "nan" and "inf" read as numbers, but no curve can hold them: such a field
+// is skipped like any other that is not a number.
+bool toFiniteFloat(const QString &text, float &value) {
+  bool ok = false;
+  value = text.toFloat(&ok);
+  return ok && std::isfinite(value);
+}
+
+} // namespace
 
 std::pair<std::vector<float>, std::vector<float>> parseMicCalibrationFile(const std::string &path) {
   static const QRegularExpression whitespace(QStringLiteral("\\s+"));
@@ -17,13 +31,11 @@ std::pair<std::vector<float>, std::vector<float>> parseMicCalibrationFile(const 
       const QStringList parts = stream.readLine().split(whitespace, Qt::SkipEmptyParts);
       if (parts.size() < 2)
         continue;
-      bool frequencyOk = false;
-      const float frequency = parts[0].toFloat(&frequencyOk);
-      if (!frequencyOk)
+      float frequency = 0.F;
+      if (!toFiniteFloat(parts[0], frequency))
         continue;
-      bool gainOk = false;
-      const float gain = parts[1].toFloat(&gainOk);
-      if (!gainOk)
+      float gain = 0.F;
+      if (!toFiniteFloat(parts[1], gain))
         continue;
       frequencies.push_back(frequency);
       gains.push_back(gain);

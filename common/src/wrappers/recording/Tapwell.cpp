@@ -9,6 +9,23 @@
 
 namespace recording {
 
+RecDeviceImpl::RecDeviceImpl(const std::string &name, const std::string &type,
+                             const std::vector<int> &channels, float sampleRate, int bufferSize) {
+  throwOnTapwellError(
+      TAPWELL_CALL(tapwell_open_endpoint(&handle_, name.c_str(), type.c_str(), channels.data(),
+                                         channels.size(), sampleRate, bufferSize)));
+}
+
+RecDeviceImpl::~RecDeviceImpl() {
+  TAPWELL_CALL(tapwell_close_endpoint(handle_));
+}
+
+int RecDeviceImpl::port() {
+  int port = 0;
+  TAPWELL_CALL(tapwell_get_port(handle_, &port));
+  return port;
+}
+
 std::vector<RecDeviceInfo> getAvailableRecordingDevices() {
   std::vector<RecDeviceInfo> devices;
   tapwell_endpoints_handle list = nullptr;

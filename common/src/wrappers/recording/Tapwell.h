@@ -11,6 +11,7 @@
 #include <vector>
 
 struct tapwell_callback;
+struct tapwell_endpoint;
 
 namespace recording {
 
@@ -21,6 +22,22 @@ public:
   virtual ~RecDevice() = default;
   // The local port the endpoint listens on; 0 when it cannot be read.
   virtual int port() = 0;
+};
+
+class RecDeviceImpl : public RecDevice {
+public:
+  // Opens the input as an endpoint recording the listed 0-based channels.
+  // Throws RecordingEndpointError::Code; nothing is left open then.
+  RecDeviceImpl(const std::string &name, const std::string &type, const std::vector<int> &channels,
+                float sampleRate, int bufferSize);
+  ~RecDeviceImpl() override;
+  RecDeviceImpl(const RecDeviceImpl &) = delete;
+  RecDeviceImpl &operator=(const RecDeviceImpl &) = delete;
+
+  int port() override;
+
+private:
+  tapwell_endpoint *handle_ = nullptr;
 };
 
 // One local input that can be opened as a recording endpoint.
