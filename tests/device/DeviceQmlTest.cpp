@@ -48,6 +48,7 @@ std::unique_ptr<QObject> createQml(QQmlEngine &engine, const QByteArray &source)
 } // namespace
 
 TEST_F(DeviceQmlTest, SingletonShowsTheDeviceToQml) {
+  registerQmlTypes();
   registerQmlSingletons();
   QQmlEngine engine;
   const auto object = createQml(engine, R"(
