@@ -1,22 +1,45 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Account 1.0
 import App 1.0
+import BrightTheme 1.0
+import ColourSpace 1.0
+import DarkTheme 1.0
+import Designsystem 1.0
+import Device 1.0
 import FocusManager 1.0
+import HomeviewDarkTheme 1.0
+import HomeviewLightTheme 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Theme 1.0
-import BrightTheme 1.0
-import DarkTheme 1.0
+import Translation 1.0
 import "components"
 import "framework"
 import "views/homeview"
 
-Window {
+ApplicationWindow {
     id: mainWindow
-    title: "TamselKestro"
+    title: dt(qsTr("Tamsel Kestro"))
+    x: 0
+    y: 0
     width: 1600
     height: 900
+    // Shown by the program once the geometry is restored.
+    visible: false
+    flags: platform_osx ? (Qt.Window | Qt.WindowFullscreenButtonHint)
+                        : (Qt.Window | Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint
+                           | Qt.WindowMaximizeButtonHint)
+    readonly property bool platform_osx: Qt.platform.os === "osx" || Qt.platform.os === "macos"
+    readonly property bool platform_windows: Qt.platform.os === "windows"
+    // False while the about overlay is open.
+    readonly property bool mouseOverEnabled: !(frame && frame.aboutVisible)
+    // The debug panel (F2).
+    property bool debugPanelVisible: false
+    // The device may take filter-slot commands.
+    readonly property bool filterInteractionOk: Device.connected && !Device.measurementMode
+    readonly property real movementBarHeight: 0.045 * surfaceHeight
     property string errorString: ""
     // The page shown in the page stack; null before the first page.
     property Item currentPage: null
@@ -48,11 +71,12 @@ Window {
     // Identifiers of the AddIfNew notifications shown in this run.
     property var notificationHistory: ({})
     property var destroyQueue: []
-    color: osTheme === 1 ? "#1e1f22" : "#f4f4f4"
+    color: platform_osx ? Theme.application.bg : Theme.application.desktopOverlay
 
     signal colourAtomsChanged(color r, color g, color b)
     signal colourblindOptionChanged(int newValue)
     signal closeRequested
+    signal windowPropertiesChanged
     signal saveProjectAs(string file)
     signal saveProject
     signal saveAborted
@@ -70,6 +94,21 @@ Window {
     function closeProgram() {
         closeRequested()
     }
+
+    function dt(text) {
+        return Translation.dt(text)
+    }
+
+    // Every close goes through the program.
+    onClosing: (close) => {
+        close.accepted = false
+        closeRequested()
+    }
+    onXChanged: windowPropertiesChanged()
+    onYChanged: windowPropertiesChanged()
+    onWidthChanged: windowPropertiesChanged()
+    onHeightChanged: windowPropertiesChanged()
+    onVisibilityChanged: windowPropertiesChanged()
 
     // The folder the project file dialogues open in.
     property string projectsFolder: ""
@@ -168,7 +207,9 @@ Window {
                 previous.transitionFinished(false)
             }
             finalise(page)
-            frame.menuRow.visible = page.showMenu === true
+            frame.menuRow.visible = Qt.binding(function () {
+                return page.showMenu === true && !Session.homeviewModeActive
+            })
             currentPageIndex = index
             mainWindow.currentPage = page
         }
@@ -192,7 +233,7 @@ Window {
             // Bound, not set: the sizes change with the window.
             if (standard) {
                 frame.infoBarSlot.x = 0
-                frame.navigationBar.y = Qt.binding(function () { return Theme.gutter })
+                frame.navigationBar.y = Qt.binding(function () { return mainWindow.movementBarHeight + Theme.gutter })
             } else {
                 frame.infoBarSlot.x = Qt.binding(function () { return -frame.infoBarSlot.width })
                 frame.navigationBar.y = Qt.binding(function () { return -frame.navigationBar.height })
@@ -455,20 +496,48 @@ Window {
         visible: false
     }
 
-    // Below the overlay, the notifications and the dialogues.
-    Loader {
-        id: frameLoader
-        anchors.fill: parent
-    }
     onFramedChanged: {
         if (framed && !frameLoader.item)
             frameLoader.setSource("qrc:/qml/framework/PageFrame.qml", {mainWindow: mainWindow})
     }
 
+    // The keys that reach it from the pages, the messages, or that nothing
+    // else takes, are the shortcuts.
     Item {
         id: pageContainer
         objectName: "pageContainer"
         anchors.fill: parent
+        focus: true
+        Keys.onPressed: (event) => {
+            if (mainWindow.handleKey(event))
+                event.accepted = true
+        }
+
+        // Below the overlay, the notifications and the dialogues.
+        Loader {
+            id: frameLoader
+            objectName: "frameLoader"
+            anchors.fill: parent
+        }
+
+        // While a popup is registered, a press or a wheel anywhere outside it
+        // closes it and still reaches what is below.
+        MouseArea {
+            id: deactivationArea
+            anchors.fill: parent
+            enabled: mainWindow.deactivationItem !== null
+            acceptedButtons: Qt.AllButtons
+            onPressed: (mouse) => {
+                mouse.accepted = false
+                const scene = mapToItem(null, mouse.x, mouse.y)
+                mainWindow.deactivateOnPress(scene.x, scene.y)
+            }
+            onWheel: (wheel) => {
+                wheel.accepted = false
+                const scene = mapToItem(null, wheel.x, wheel.y)
+                mainWindow.deactivateOnPress(scene.x, scene.y)
+            }
+        }
 
         // The page area of the lightbox mode: 80 % of the window in 16:9.
         Item {
@@ -627,37 +696,418 @@ Window {
         }
     }
 
+    // The home view's window buttons stay above its dialogues.
+    Loader {
+        objectName: "homeviewWindowButtons"
+        z: 100001
+        anchors.right: parent.right
+        anchors.top: parent.top
+        active: framed && Session.homeviewModeActive && !platform_osx
+        sourceComponent: Row {
+            height: 0.75 * mainWindow.movementBarHeight
+            WindowControlButton {
+                kind: "minimise"
+                width: 1.5 * height
+                height: parent.height
+                onClicked: mainWindow.showMinimized()
+            }
+            WindowControlButton {
+                kind: "maximise"
+                width: 1.5 * height
+                height: parent.height
+                onClicked: mainWindow.visibility === Window.Maximized ? mainWindow.showNormal()
+                                                                      : mainWindow.showMaximized()
+            }
+            WindowControlButton {
+                kind: "close"
+                width: 1.5 * height
+                height: parent.height
+                onClicked: mainWindow.closeRequested()
+            }
+        }
+    }
+
+    // Above everything, made when first shown.
+    Loader {
+        id: debugPanel
+        objectName: "debugPanel"
+        z: Infinity
+        anchors.fill: parent
+        active: mainWindow.debugPanelVisible
+        visible: active
+        source: "framework/DebugPanel.qml"
+    }
+
+    // F6 shows these in turn: a found device, then snackbars of every kind.
+    property int testNotificationIndex: 0
+    readonly property var testNotifications: {
+        const list = [{found: true}]
+        const kinds = [
+            {type: "fluid", style: NotificationStyle.Info},
+            {type: "fluid", style: NotificationStyle.Warning, action: true},
+            {type: "fluid", style: NotificationStyle.Success, close: true},
+            {type: "fluid", style: NotificationStyle.Error, longText: true},
+            {type: "compact", style: NotificationStyle.Info, close: true},
+            {type: "compact", style: NotificationStyle.Warning},
+            {type: "compact", style: NotificationStyle.Success, action: true},
+            {type: "compact", style: NotificationStyle.Error, action: true, close: true},
+            {type: "inline", style: NotificationStyle.Info, longText: true},
+            {type: "inline", style: NotificationStyle.Warning, close: true},
+            {type: "inline", style: NotificationStyle.Error, action: true, longText: true}
+        ]
+        return list.concat(kinds)
+    }
+
+    function showNextTestNotification() {
+        const test = testNotifications[testNotificationIndex]
+        testNotificationIndex = (testNotificationIndex + 1) % testNotifications.length
+        if (test.found)
+            return showNotification(MessageId.New_found_device, {device: "Test device"}, NotificationPolicy.Add)
+        const text = "Test " + test.type + " snackbar" + (test.longText
+            ? ": " + new Array(8).fill("a long text that wraps over several lines").join(", ") : "")
+        const snackbar = messageComponent("snackbar").createObject(snackbarColumn, {
+            style: test.style, text: text, dismissable: test.close === true,
+            actionText: test.action ? "Action" : ""
+        })
+        if (snackbar.snackbarType !== undefined)
+            snackbar.snackbarType = test.type
+        snackbar.startTimer()
+        return snackbar
+    }
+
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
-    // The home-view choices fall back to their classic counterparts until
-    // the home-view themes exist; the default follows the system.
-    function applySessionTheme() {
-        switch (Session.theme) {
-        case ColourScheme.Dark:
-        case ColourScheme.HvDark:
-            DarkTheme.setTheme()
-            break
+    // ---- Themes ----
+
+    // The system's choice, in the home view as one of its own themes.
+    function effectiveOsTheme() {
+        if (Session.homeviewModeActive)
+            return osTheme === ColourScheme.Bright ? ColourScheme.HvLight : ColourScheme.HvDark
+        return osTheme
+    }
+
+    // The scheme the session's choice stands for.
+    function themeToApply() {
+        const chosen = Session.theme === ColourScheme.OS ? effectiveOsTheme() : Session.theme
+        switch (chosen) {
         case ColourScheme.Bright:
+        case ColourScheme.HvDark:
         case ColourScheme.HvLight:
+            return chosen
+        default:
+            return ColourScheme.Dark
+        }
+    }
+
+    function applyTheme() {
+        switch (themeToApply()) {
+        case ColourScheme.Bright:
             BrightTheme.setTheme()
             break
+        case ColourScheme.HvDark:
+            applyHomeviewTheme(HomeviewDarkTheme, DarkTheme)
+            break
+        case ColourScheme.HvLight:
+            applyHomeviewTheme(HomeviewLightTheme, BrightTheme)
+            break
         default:
-            if (osTheme === 1)
-                DarkTheme.setTheme()
-            else
-                BrightTheme.setTheme()
+            DarkTheme.setTheme()
         }
+    }
+
+    // The home-view themes are still being written; until one can be set,
+    // its classic counterpart stands in.
+    function applyHomeviewTheme(theme, standIn) {
+        if (typeof theme.setTheme === "function")
+            theme.setTheme()
+        else
+            standIn.setTheme()
+    }
+
+    // Dark and bright keep their meaning across the switch between the views.
+    function mapThemeForView(theme, homeview) {
+        if (homeview) {
+            if (theme === ColourScheme.Dark)
+                return ColourScheme.HvDark
+            if (theme === ColourScheme.Bright)
+                return ColourScheme.HvLight
+        } else {
+            if (theme === ColourScheme.HvDark)
+                return ColourScheme.Dark
+            if (theme === ColourScheme.HvLight)
+                return ColourScheme.Bright
+        }
+        return theme
+    }
+
+    // Without developer access between the current view's dark and light
+    // theme; with it through all four.
+    function toggleTheme() {
+        const t = Session.theme
+        let next
+        if (devAccess) {
+            next = t === ColourScheme.Dark ? ColourScheme.Bright
+                 : t === ColourScheme.Bright ? ColourScheme.HvDark
+                 : t === ColourScheme.HvDark ? ColourScheme.HvLight
+                 : ColourScheme.Dark
+        } else if (Session.homeviewModeActive) {
+            next = t === ColourScheme.HvDark ? ColourScheme.HvLight : ColourScheme.HvDark
+        } else {
+            next = t === ColourScheme.Dark ? ColourScheme.Bright : ColourScheme.Dark
+        }
+        Theme.setTheme(next)
     }
 
     Connections {
         target: Session
-        function onThemeChanged() { mainWindow.applySessionTheme() }
+        function onThemeChanged() { mainWindow.applyTheme() }
+        function onHomeviewModeActiveChanged() {
+            const mapped = mainWindow.mapThemeForView(Session.theme, Session.homeviewModeActive)
+            if (mapped !== Session.theme)
+                Session.theme = mapped
+            mainWindow.applyTheme()
+        }
+    }
+
+    // ---- Colours and accessibility ----
+
+    function setColourblindOption(option) {
+        if (frame && frame.accessibilityDialogue && frame.accessibilityDialogue.setColourblindCompensation)
+            frame.accessibilityDialogue.setColourblindCompensation(option)
+    }
+
+    function setRgbAtoms(r, g, b) {
+        ColourSpace.atoms.red = r
+        ColourSpace.atoms.green = g
+        ColourSpace.atoms.blue = b
+        applyTheme()
+    }
+
+    // The design system's palette takes the colours it has keys for.
+    function setPaletteColours(colours) {
+        const palette = Designsystem.palette
+        for (const key in colours) {
+            if (key in palette)
+                palette[key] = colours[key]
+            else
+                console.log("The design system's palette has no", key)
+        }
+    }
+
+    // ---- Home-view dialogues and project file dialogues ----
+
+    function showCreateRoomDialogue(preselectedDeviceId) {
+        if (!frame)
+            return
+        const dialogue = frame.newRoomDialogue
+        if (dialogue.preselectedDeviceId !== undefined)
+            dialogue.preselectedDeviceId = preselectedDeviceId === undefined ? "" : preselectedDeviceId
+        if (typeof dialogue.start === "function")
+            dialogue.start()
+    }
+    function showCreateSoundscapeDialogue() {
+        if (frame)
+            frame.startPlace(frame.newSoundscapeDialogue)
+    }
+    function showRenameSoundscapeDialogue(uuid) {
+        if (frame)
+            frame.startRename(frame.renameSoundscapeDialogue, uuid)
+    }
+    function showRenameRoomDialogue(uuid) {
+        if (frame)
+            frame.startRename(frame.renameRoomDialogue, uuid)
+    }
+    // The project file dialogues come with the project commands.
+    function showSaveDialogue() {
+        console.log("The save dialogue is not available yet")
+    }
+    function showLoadDialogue() {
+        console.log("The load dialogue is not available yet")
+    }
+
+    // The name of the last choice, for the interaction log.
+    property string lastInteraction: ""
+    function logInteraction(name) {
+        lastInteraction = name
+    }
+    onSwitchRegion: (region) => logInteraction("Switch Region > " + (region === ServerRegion.Global ? "Global"
+                                                                     : region === ServerRegion.China ? "China" : "Auto"))
+
+    function refreshMainMenu() {
+        if (frame)
+            frame.mainMenu.rebuild()
+    }
+    onCurrentPageChanged: refreshMainMenu()
+    onLogIn: refreshMainMenu()
+    onLogOut: refreshMainMenu()
+    onDevAccessChanged: refreshMainMenu()
+
+    // ---- Popups that close on a click elsewhere ----
+
+    property Item deactivationItem: null
+    property var deactivationIgnoreItems: []
+
+    function registerForDeactivation(item, ignoreItems) {
+        if (deactivationItem && deactivationItem !== item) {
+            const previous = deactivationItem
+            deactivationItem = null
+            if (typeof previous.deactivate === "function")
+                previous.deactivate()
+        }
+        deactivationItem = item
+        deactivationIgnoreItems = ignoreItems ? Array.from(ignoreItems) : []
+    }
+
+    function deregisterForDeactivation(item) {
+        if (deactivationItem === item) {
+            deactivationItem = null
+            deactivationIgnoreItems = []
+        }
+    }
+
+    function containsScenePoint(item, sceneX, sceneY) {
+        if (!item || !item.visible)
+            return false
+        const p = item.mapFromItem(null, sceneX, sceneY)
+        return p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
+    }
+
+    // Inside the item or one of its visible children, those that let clicks
+    // through excepted.
+    function hitsItemTree(item, sceneX, sceneY) {
+        if (containsScenePoint(item, sceneX, sceneY))
+            return true
+        if (!item || !item.children)
+            return false
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible || child.clickThroughThis === true)
+                continue
+            if (hitsItemTree(child, sceneX, sceneY))
+                return true
+        }
+        return false
+    }
+
+    function deactivateOnPress(sceneX, sceneY) {
+        const item = deactivationItem
+        if (!item)
+            return
+        if (hitsItemTree(item, sceneX, sceneY))
+            return
+        for (const ignored of deactivationIgnoreItems) {
+            if (containsScenePoint(ignored, sceneX, sceneY))
+                return
+        }
+        deactivationItem = null
+        deactivationIgnoreItems = []
+        if (typeof item.deactivate === "function")
+            item.deactivate()
+    }
+
+    // ---- Keyboard ----
+
+    readonly property var themeByDigit: [ColourScheme.Dark, ColourScheme.Bright, ColourScheme.HvDark,
+                                          ColourScheme.HvLight, ColourScheme.OS]
+
+    // The save command of the menu and of Ctrl+S.
+    function save() {
+        if (Session.currentlyLoadedProjectName !== "")
+            saveProject()
+        else
+            showSaveDialogue()
+    }
+
+    // Key presses that reach the pages' container; true when one was used.
+    function handleKey(event) {
+        const ctrl = (event.modifiers & Qt.ControlModifier) !== 0
+        const shift = (event.modifiers & Qt.ShiftModifier) !== 0
+        const alt = (event.modifiers & Qt.AltModifier) !== 0
+        const key = event.key
+        if (key === Qt.Key_F4 && alt || key === Qt.Key_W && ctrl) {
+            closeRequested()
+            return true
+        }
+        switch (key) {
+        case Qt.Key_F1:
+            helpVisible = !helpVisible
+            return true
+        case Qt.Key_F2:
+            debugPanelVisible = !debugPanelVisible
+            return true
+        case Qt.Key_F3:
+            App.debug.showDebugGrid = devAccess ? !App.debug.showDebugGrid : false
+            return true
+        case Qt.Key_F4:
+            if (devAccess)
+                App.navigateTo("homeview/DesignsystemDebug")
+            return devAccess
+        case Qt.Key_F5:
+            if (devAccess)
+                setPaletteColours({
+                    midpoint: Qt.rgba(Math.random() / 2 + 0.25, Math.random() / 2 + 0.25, Math.random() / 2 + 0.25, 1),
+                    first: Qt.rgba(Math.random() / 2, Math.random() / 2, Math.random() / 2, 1),
+                    last: Qt.rgba(Math.random() / 2 + 0.5, Math.random() / 2 + 0.5, Math.random() / 2 + 0.5, 1)
+                })
+            return devAccess
+        case Qt.Key_F6:
+            if (devAccess)
+                showNextTestNotification()
+            return devAccess
+        }
+        if (ctrl && key === Qt.Key_T) {
+            toggleTheme()
+            return true
+        }
+        if (ctrl && !shift && key >= Qt.Key_1 && key <= Qt.Key_5) {
+            Theme.setTheme(themeByDigit[key - Qt.Key_1])
+            return true
+        }
+        if (!ctrl && !alt && key >= Qt.Key_1 && key <= Qt.Key_9) {
+            if (!filterInteractionOk)
+                return false
+            setActiveFilterSlot(key - Qt.Key_1)
+            return true
+        }
+        if (!Session.homeviewModeActive) {
+            if (!Device.connected || !ctrl)
+                return false
+            if (key === Qt.Key_S && shift) {
+                showSaveDialogue()
+                return true
+            }
+            if (key === Qt.Key_S) {
+                save()
+                return true
+            }
+            if (key === Qt.Key_O) {
+                loadProjectRequested()
+                return true
+            }
+            return false
+        }
+        if (event.matches(StandardKey.ZoomIn) || ctrl && (key === Qt.Key_Plus || key === Qt.Key_Equal)) {
+            Designsystem.zoom.zoomIn()
+            return true
+        }
+        if (event.matches(StandardKey.ZoomOut) || ctrl && key === Qt.Key_Minus) {
+            Designsystem.zoom.zoomOut()
+            return true
+        }
+        if (ctrl && key === Qt.Key_0) {
+            Designsystem.zoom.setZoom(100)
+            return true
+        }
+        return false
     }
 
     Component.onCompleted: {
         App.hidden = hiddenParent
+        applyTheme()
         App.mainWindow = mainWindow
-        applySessionTheme()
+        App.windowInitialised()
+        contentItem.Accessible.role = Accessible.Window
+        contentItem.Accessible.name = Qt.binding(function () { return mainWindow.title })
         for (var kind in messageComponentUrls)
             messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind], Component.Asynchronous)
     }
