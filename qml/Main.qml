@@ -1,13 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Account 1.0
 import App 1.0
 import BrightTheme 1.0
-import ColourSpace 1.0
 import DarkTheme 1.0
-import Designsystem 1.0
-import Device 1.0
 import FocusManager 1.0
 import HomeviewDarkTheme 1.0
 import HomeviewLightTheme 1.0
@@ -19,7 +15,10 @@ import "components"
 import "framework"
 import "views/homeview"
 
-ApplicationWindow {
+// A plain window rather than the controls' application window: that one
+// loads the controls' style before the first frame, which shows none of it.
+// Menus and popups of the controls work in either.
+Window {
     id: mainWindow
     title: dt(qsTr("Tamsel Kestro"))
     x: 0
@@ -37,8 +36,8 @@ ApplicationWindow {
     readonly property bool mouseOverEnabled: !(frame && frame.aboutVisible)
     // The debug panel (F2).
     property bool debugPanelVisible: false
-    // The device may take filter-slot commands.
-    readonly property bool filterInteractionOk: Device.connected && !Device.measurementMode
+    // The device may take filter-slot commands; the frame follows the device.
+    readonly property bool filterInteractionOk: frame ? frame.filterInteractionOk : false
     readonly property real movementBarHeight: 0.045 * surfaceHeight
     property string errorString: ""
     // The page shown in the page stack; null before the first page.
@@ -530,12 +529,12 @@ ApplicationWindow {
             onPressed: (mouse) => {
                 mouse.accepted = false
                 const scene = mapToItem(null, mouse.x, mouse.y)
-                mainWindow.deactivateOnPress(scene.x, scene.y)
+                mainWindow.frame.commands.deactivateOnPress(scene.x, scene.y)
             }
             onWheel: (wheel) => {
                 wheel.accepted = false
                 const scene = mapToItem(null, wheel.x, wheel.y)
-                mainWindow.deactivateOnPress(scene.x, scene.y)
+                mainWindow.frame.commands.deactivateOnPress(scene.x, scene.y)
             }
         }
 
@@ -696,6 +695,32 @@ ApplicationWindow {
         }
     }
 
+    // The commands live with the frame, made after the first frame.
+    function registerForDeactivation(item, ignoreItems) {
+        if (frame)
+            frame.commands.registerForDeactivation(item, ignoreItems)
+    }
+    function deregisterForDeactivation(item) {
+        if (frame)
+            frame.commands.deregisterForDeactivation(item)
+    }
+    function handleKey(event) {
+        return frame !== null && frame.commands.handleKey(event)
+    }
+    function toggleTheme() {
+        if (frame)
+            frame.commands.toggleTheme()
+    }
+    function save() {
+        if (frame)
+            frame.commands.save()
+    }
+    function setPaletteColours(colours) {
+        if (frame)
+            frame.commands.setPaletteColours(colours)
+    }
+    readonly property Item snackbarArea: snackbarColumn
+
     // The home view's window buttons stay above its dialogues.
     Loader {
         objectName: "homeviewWindowButtons"
@@ -703,28 +728,7 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.top: parent.top
         active: framed && Session.homeviewModeActive && !platform_osx
-        sourceComponent: Row {
-            height: 0.75 * mainWindow.movementBarHeight
-            WindowControlButton {
-                kind: "minimise"
-                width: 1.5 * height
-                height: parent.height
-                onClicked: mainWindow.showMinimized()
-            }
-            WindowControlButton {
-                kind: "maximise"
-                width: 1.5 * height
-                height: parent.height
-                onClicked: mainWindow.visibility === Window.Maximized ? mainWindow.showNormal()
-                                                                      : mainWindow.showMaximized()
-            }
-            WindowControlButton {
-                kind: "close"
-                width: 1.5 * height
-                height: parent.height
-                onClicked: mainWindow.closeRequested()
-            }
-        }
+        source: "framework/HomeviewWindowButtons.qml"
     }
 
     // Above everything, made when first shown.
@@ -736,43 +740,6 @@ ApplicationWindow {
         active: mainWindow.debugPanelVisible
         visible: active
         source: "framework/DebugPanel.qml"
-    }
-
-    // F6 shows these in turn: a found device, then snackbars of every kind.
-    property int testNotificationIndex: 0
-    readonly property var testNotifications: {
-        const list = [{found: true}]
-        const kinds = [
-            {type: "fluid", style: NotificationStyle.Info},
-            {type: "fluid", style: NotificationStyle.Warning, action: true},
-            {type: "fluid", style: NotificationStyle.Success, close: true},
-            {type: "fluid", style: NotificationStyle.Error, longText: true},
-            {type: "compact", style: NotificationStyle.Info, close: true},
-            {type: "compact", style: NotificationStyle.Warning},
-            {type: "compact", style: NotificationStyle.Success, action: true},
-            {type: "compact", style: NotificationStyle.Error, action: true, close: true},
-            {type: "inline", style: NotificationStyle.Info, longText: true},
-            {type: "inline", style: NotificationStyle.Warning, close: true},
-            {type: "inline", style: NotificationStyle.Error, action: true, longText: true}
-        ]
-        return list.concat(kinds)
-    }
-
-    function showNextTestNotification() {
-        const test = testNotifications[testNotificationIndex]
-        testNotificationIndex = (testNotificationIndex + 1) % testNotifications.length
-        if (test.found)
-            return showNotification(MessageId.New_found_device, {device: "Test device"}, NotificationPolicy.Add)
-        const text = "Test " + test.type + " snackbar" + (test.longText
-            ? ": " + new Array(8).fill("a long text that wraps over several lines").join(", ") : "")
-        const snackbar = messageComponent("snackbar").createObject(snackbarColumn, {
-            style: test.style, text: text, dismissable: test.close === true,
-            actionText: test.action ? "Action" : ""
-        })
-        if (snackbar.snackbarType !== undefined)
-            snackbar.snackbarType = test.type
-        snackbar.startTimer()
-        return snackbar
     }
 
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
@@ -840,24 +807,6 @@ ApplicationWindow {
         return theme
     }
 
-    // Without developer access between the current view's dark and light
-    // theme; with it through all four.
-    function toggleTheme() {
-        const t = Session.theme
-        let next
-        if (devAccess) {
-            next = t === ColourScheme.Dark ? ColourScheme.Bright
-                 : t === ColourScheme.Bright ? ColourScheme.HvDark
-                 : t === ColourScheme.HvDark ? ColourScheme.HvLight
-                 : ColourScheme.Dark
-        } else if (Session.homeviewModeActive) {
-            next = t === ColourScheme.HvDark ? ColourScheme.HvLight : ColourScheme.HvDark
-        } else {
-            next = t === ColourScheme.Dark ? ColourScheme.Bright : ColourScheme.Dark
-        }
-        Theme.setTheme(next)
-    }
-
     Connections {
         target: Session
         function onThemeChanged() { mainWindow.applyTheme() }
@@ -877,21 +826,8 @@ ApplicationWindow {
     }
 
     function setRgbAtoms(r, g, b) {
-        ColourSpace.atoms.red = r
-        ColourSpace.atoms.green = g
-        ColourSpace.atoms.blue = b
-        applyTheme()
-    }
-
-    // The design system's palette takes the colours it has keys for.
-    function setPaletteColours(colours) {
-        const palette = Designsystem.palette
-        for (const key in colours) {
-            if (key in palette)
-                palette[key] = colours[key]
-            else
-                console.log("The design system's palette has no", key)
-        }
+        if (frame)
+            frame.commands.setRgbAtoms(r, g, b)
     }
 
     // ---- Home-view dialogues and project file dialogues ----
@@ -944,170 +880,14 @@ ApplicationWindow {
 
     // ---- Popups that close on a click elsewhere ----
 
+    // The popup that closes on a click elsewhere.
     property Item deactivationItem: null
-    property var deactivationIgnoreItems: []
-
-    function registerForDeactivation(item, ignoreItems) {
-        if (deactivationItem && deactivationItem !== item) {
-            const previous = deactivationItem
-            deactivationItem = null
-            if (typeof previous.deactivate === "function")
-                previous.deactivate()
-        }
-        deactivationItem = item
-        deactivationIgnoreItems = ignoreItems ? Array.from(ignoreItems) : []
-    }
-
-    function deregisterForDeactivation(item) {
-        if (deactivationItem === item) {
-            deactivationItem = null
-            deactivationIgnoreItems = []
-        }
-    }
-
-    function containsScenePoint(item, sceneX, sceneY) {
-        if (!item || !item.visible)
-            return false
-        const p = item.mapFromItem(null, sceneX, sceneY)
-        return p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
-    }
-
-    // Inside the item or one of its visible children, those that let clicks
-    // through excepted.
-    function hitsItemTree(item, sceneX, sceneY) {
-        if (containsScenePoint(item, sceneX, sceneY))
-            return true
-        if (!item || !item.children)
-            return false
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i]
-            if (!child.visible || child.clickThroughThis === true)
-                continue
-            if (hitsItemTree(child, sceneX, sceneY))
-                return true
-        }
-        return false
-    }
-
-    function deactivateOnPress(sceneX, sceneY) {
-        const item = deactivationItem
-        if (!item)
-            return
-        if (hitsItemTree(item, sceneX, sceneY))
-            return
-        for (const ignored of deactivationIgnoreItems) {
-            if (containsScenePoint(ignored, sceneX, sceneY))
-                return
-        }
-        deactivationItem = null
-        deactivationIgnoreItems = []
-        if (typeof item.deactivate === "function")
-            item.deactivate()
-    }
-
-    // ---- Keyboard ----
-
-    readonly property var themeByDigit: [ColourScheme.Dark, ColourScheme.Bright, ColourScheme.HvDark,
-                                          ColourScheme.HvLight, ColourScheme.OS]
-
-    // The save command of the menu and of Ctrl+S.
-    function save() {
-        if (Session.currentlyLoadedProjectName !== "")
-            saveProject()
-        else
-            showSaveDialogue()
-    }
-
-    // Key presses that reach the pages' container; true when one was used.
-    function handleKey(event) {
-        const ctrl = (event.modifiers & Qt.ControlModifier) !== 0
-        const shift = (event.modifiers & Qt.ShiftModifier) !== 0
-        const alt = (event.modifiers & Qt.AltModifier) !== 0
-        const key = event.key
-        if (key === Qt.Key_F4 && alt || key === Qt.Key_W && ctrl) {
-            closeRequested()
-            return true
-        }
-        switch (key) {
-        case Qt.Key_F1:
-            helpVisible = !helpVisible
-            return true
-        case Qt.Key_F2:
-            debugPanelVisible = !debugPanelVisible
-            return true
-        case Qt.Key_F3:
-            App.debug.showDebugGrid = devAccess ? !App.debug.showDebugGrid : false
-            return true
-        case Qt.Key_F4:
-            if (devAccess)
-                App.navigateTo("homeview/DesignsystemDebug")
-            return devAccess
-        case Qt.Key_F5:
-            if (devAccess)
-                setPaletteColours({
-                    midpoint: Qt.rgba(Math.random() / 2 + 0.25, Math.random() / 2 + 0.25, Math.random() / 2 + 0.25, 1),
-                    first: Qt.rgba(Math.random() / 2, Math.random() / 2, Math.random() / 2, 1),
-                    last: Qt.rgba(Math.random() / 2 + 0.5, Math.random() / 2 + 0.5, Math.random() / 2 + 0.5, 1)
-                })
-            return devAccess
-        case Qt.Key_F6:
-            if (devAccess)
-                showNextTestNotification()
-            return devAccess
-        }
-        if (ctrl && key === Qt.Key_T) {
-            toggleTheme()
-            return true
-        }
-        if (ctrl && !shift && key >= Qt.Key_1 && key <= Qt.Key_5) {
-            Theme.setTheme(themeByDigit[key - Qt.Key_1])
-            return true
-        }
-        if (!ctrl && !alt && key >= Qt.Key_1 && key <= Qt.Key_9) {
-            if (!filterInteractionOk)
-                return false
-            setActiveFilterSlot(key - Qt.Key_1)
-            return true
-        }
-        if (!Session.homeviewModeActive) {
-            if (!Device.connected || !ctrl)
-                return false
-            if (key === Qt.Key_S && shift) {
-                showSaveDialogue()
-                return true
-            }
-            if (key === Qt.Key_S) {
-                save()
-                return true
-            }
-            if (key === Qt.Key_O) {
-                loadProjectRequested()
-                return true
-            }
-            return false
-        }
-        if (event.matches(StandardKey.ZoomIn) || ctrl && (key === Qt.Key_Plus || key === Qt.Key_Equal)) {
-            Designsystem.zoom.zoomIn()
-            return true
-        }
-        if (event.matches(StandardKey.ZoomOut) || ctrl && key === Qt.Key_Minus) {
-            Designsystem.zoom.zoomOut()
-            return true
-        }
-        if (ctrl && key === Qt.Key_0) {
-            Designsystem.zoom.setZoom(100)
-            return true
-        }
-        return false
-    }
 
     Component.onCompleted: {
         App.hidden = hiddenParent
         applyTheme()
         App.mainWindow = mainWindow
         App.windowInitialised()
-        contentItem.Accessible.role = Accessible.Window
-        contentItem.Accessible.name = Qt.binding(function () { return mainWindow.title })
         for (var kind in messageComponentUrls)
             messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind], Component.Asynchronous)
     }

@@ -4,6 +4,7 @@ import QtQml
 import QtQuick.Window
 import Account 1.0
 import App 1.0
+import Device 1.0
 import Session 1.0
 import SoundscapeControl 1.0
 import TamselTypes 1.0
@@ -35,6 +36,7 @@ Item {
     property alias lightboxFrame: lightboxFrame
     property alias lightboxCloseButton: lightboxCloseButton
     property alias lightboxTitle: lightboxTitle
+    property alias commands: commands
     property alias newRoomDialogue: newRoomDialogue
     property alias newSoundscapeDialogue: newSoundscapeDialogue
     property alias exportSoundscapeDialogue: exportSoundscapeDialogue
@@ -45,10 +47,23 @@ Item {
     property bool aboutVisible: false
 
     readonly property bool homeview: Session.homeviewModeActive
+    readonly property bool filterInteractionOk: Device.connected && !Device.measurementMode
     readonly property Item page: mainWindow.currentPage
     readonly property bool standardPage: page !== null && page.showStandardInterface === true
     readonly property bool busy: Session.measuring || Session.isExporting
                                  || (page !== null && page.calculating === true)
+
+    WindowCommands {
+        id: commands
+        mainWindow: frameRoot.mainWindow
+    }
+
+    // The window's content is the window for assistive technology; set with
+    // the frame so that the first frame does not wait for it.
+    Component.onCompleted: {
+        mainWindow.contentItem.Accessible.role = Accessible.Window
+        mainWindow.contentItem.Accessible.name = Qt.binding(function () { return mainWindow.title })
+    }
 
     function startPlace(place) {
         place.start()
@@ -62,6 +77,13 @@ Item {
     Item {
         id: pageContainer
         anchors.fill: parent
+
+        // The application's background: the window's own colour is the
+        // translucent desktop overlay.
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.application.bg
+        }
 
         // The maker's glyph behind the pages.
         Image {

@@ -263,7 +263,7 @@ Item {
             for (let i = 0; i < 11; ++i)
                 keyClick(Qt.Key_F6)
             compare(findChild(window.contentItem, "snackbarColumn").children.length, 11)
-            compare(window.testNotificationIndex, 0)
+            compare(window.frame.commands.testNotificationIndex, 0)
         }
 
         function test_digitsChooseFilterSlotsWhileConnected() {
