@@ -576,6 +576,7 @@ Window {
             // Made in the background unless the overlay is shown before
             // that is done: it is not part of the first frame.
             Loader {
+                objectName: "busyOverlayContent"
                 anchors.fill: parent
                 asynchronous: !busyOverlay.visible
                 sourceComponent: Item {

@@ -260,6 +260,8 @@ Menu {
             id: entryItem
             property var entry
             property string submenuName
+            readonly property color textColour: !enabled ? palette.mid
+                                              : highlighted ? palette.highlightedText : palette.windowText
             enabled: entry.enabled
             text: entry.native ? entry.label.arg(entry.native) : entry.label
             font.bold: entry.bold
@@ -273,18 +275,21 @@ Menu {
                     anchors.verticalCenter: parent.verticalCenter
                     // A native language name in its own script's font.
                     Text {
+                        id: nativeName
                         visible: entryItem.entry.family !== undefined && entryItem.entry.family !== ""
                         text: entryItem.entry.native || ""
                         font.family: entryItem.entry.family || ""
                         font.weight: entryItem.entry.bold ? Font.Bold : Font.Thin
                         font.pixelSize: entryItem.font.pixelSize
-                        color: entryItem.enabled ? entryItem.palette.windowText : entryItem.palette.mid
+                        color: entryItem.textColour
                     }
                     Text {
                         readonly property bool split: entryItem.entry.family !== undefined && entryItem.entry.family !== ""
+                        // The two scripts' fonts sit on one baseline.
+                        anchors.baseline: split ? nativeName.baseline : undefined
                         text: split ? entryItem.entry.label.arg("") : entryItem.text
                         font: entryItem.font
-                        color: entryItem.enabled ? entryItem.palette.windowText : entryItem.palette.mid
+                        color: entryItem.textColour
                     }
                 }
                 Text {
@@ -294,7 +299,7 @@ Menu {
                     text: entryItem.entry.shortcut
                     font.pixelSize: entryItem.font.pixelSize
                     opacity: 0.7
-                    color: entryItem.enabled ? entryItem.palette.windowText : entryItem.palette.mid
+                    color: entryItem.textColour
                 }
             }
         }

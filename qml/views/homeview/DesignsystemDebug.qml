@@ -27,9 +27,14 @@ ViewTemplate {
         anchors.fill: parent
         anchors.topMargin: Designsystem.headerHeight
         asynchronous: true
-        active: view.visible
+        active: false
         source: "support/DesignsystemSections.qml"
     }
+
+    // Loaded while shown; decided a turn later, so that a page shown and
+    // hidden again at once (as the window takes it in) starts nothing.
+    onVisibleChanged: Qt.callLater(function () { sections.active = view.visible })
+    Component.onCompleted: Qt.callLater(function () { sections.active = view.visible })
 
     BusyIndicator {
         objectName: "designsystemSpinner"

@@ -87,6 +87,8 @@ Item {
         }
 
         function cleanup() {
+            // Nothing may still be made in the background when the window goes.
+            tryCompare(named("busyOverlayContent"), "status", Loader.Ready, 5000)
             App.debug.showDebugGrid = false
             AppTestHooks.disconnectDevice()
             AppTestHooks.announceDeviceChange()
@@ -539,6 +541,15 @@ Item {
 
         // ---- Pictures ----
 
+        function submenuItem(menu, name) {
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item && item.subMenu && item.subMenu.objectName === name)
+                    return item
+            }
+            return null
+        }
+
         function test_pictureClassicWithHelpToastAndMenu() {
             Session.theme = ColourScheme.Dark
             AppTestHooks.connectDevice("Lab Processor", "Acme Audio")
@@ -546,12 +557,47 @@ Item {
             window.showPage("Measurement")
             window.helpVisible = true
             window.showNotification(MessageId.Zazadived, {}, NotificationPolicy.Add)
+            const menu = window.frame.mainMenu
             mouseClick(named("menuButton"))
-            tryCompare(window.frame.mainMenu, "opened", true)
+            tryCompare(menu, "opened", true)
+            wait(50)
+            // The appearance submenu, its current choice in bold.
+            const appearance = submenuItem(menu, "menu/Appearance")
+            verify(appearance)
+            mouseClick(appearance)
+            tryCompare(appearance.subMenu, "opened", true)
+            const dark = findChild(appearance.subMenu.contentItem, "menu/Appearance/Dark high-contrast theme")
+            verify(dark.font.bold)
+            verify(!findChild(appearance.subMenu.contentItem, "menu/Appearance/OS theme").font.bold)
             wait(300)
             waitForRendering(window.contentItem)
             verify(TestSupport.grabToArtefact(window, "MainWindow-classic-menu") !== "")
-            window.frame.mainMenu.close()
+            // Native language names in their own script's font.
+            const language = submenuItem(menu, "menu/Language")
+            mouseClick(language)
+            tryCompare(language.subMenu, "opened", true)
+            wait(300)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.grabToArtefact(window, "MainWindow-language-menu") !== "")
+            menu.close()
+        }
+
+        function test_designsystemPageLoadsItsSectionsInTheBackground() {
+            const component = Qt.createComponent("qrc:/qml/views/homeview/DesignsystemDebug.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const page = createTemporaryObject(component, root, {objectName: "homeview/DesignsystemDebug"})
+            window.addPage(page, false)
+            AppTestHooks.setHomeviewMode(true)
+            AppTestHooks.setDeveloperAccess(true)
+            window.showPage("homeview/DesignsystemDebug")
+            const sections = findChild(page, "designsystemSections")
+            verify(sections.asynchronous)
+            tryCompare(sections, "status", Loader.Ready, 10000)
+            verify(!findChild(page, "designsystemSpinner").visible)
+            verify(findChild(named("homeviewMenuBar"), "tab/Designsystem").visible)
+            verify(findChild(named("homeviewMenuBar"), "tab/Designsystem").checked)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.grabToArtefact(window, "MainWindow-designsystem") !== "")
         }
 
         function test_pictureHomeviewMenuBar() {

@@ -42,7 +42,7 @@ Flickable {
                 model: ["navBar", "body", "header", "overlayDialogue", "popupMenu", "notification"]
                 Rectangle {
                     readonly property int level: Designsystem.elevation[modelData]
-                    width: 8 * sections.rem
+                    width: 10 * sections.rem
                     height: 5 * sections.rem
                     radius: 0.5 * sections.rem
                     color: Qt.lighter(Theme.application.bg, 1.2 + 0.25 * level)
