@@ -8,6 +8,8 @@ import TamselTypes 1.0
 import Theme 1.0
 import BrightTheme 1.0
 import DarkTheme 1.0
+import HomeviewDarkTheme 1.0
+import HomeviewLightTheme 1.0
 import "components"
 import "framework"
 import "views/homeview"
@@ -629,17 +631,20 @@ Window {
 
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
-    // The home-view choices fall back to their classic counterparts until
-    // the home-view themes exist; the default follows the system.
+    // The default follows the system.
     function applySessionTheme() {
         switch (Session.theme) {
         case ColourScheme.Dark:
-        case ColourScheme.HvDark:
             DarkTheme.setTheme()
             break
         case ColourScheme.Bright:
-        case ColourScheme.HvLight:
             BrightTheme.setTheme()
+            break
+        case ColourScheme.HvDark:
+            HomeviewDarkTheme.setTheme()
+            break
+        case ColourScheme.HvLight:
+            HomeviewLightTheme.setTheme()
             break
         default:
             if (osTheme === 1)
