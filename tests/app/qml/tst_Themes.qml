@@ -223,9 +223,24 @@ Item {
                             }
                         }
                     }
-                    // Home-view buttons and panels.
+                    // Home-view buttons and panels, which only the home-view
+                    // themes colour.
                     Column {
+                        visible: Theme.designsystem !== null
                         spacing: Theme.gutter
+                        Repeater {
+                            model: [ { text: "Living room", style: "headline_04" },
+                                     { text: "Two soundscapes, measured last week.", style: "bodytext_01" } ]
+                            Text {
+                                readonly property var style: Theme.designsystem
+                                                             ? Theme.designsystem.typography[modelData.style] : null
+                                text: modelData.text
+                                color: style ? style.colour : "magenta"
+                                font.pixelSize: style ? style.pixelSize : 16
+                                font.family: style ? style.family : ""
+                                font.weight: style ? style.weight : Font.Normal
+                            }
+                        }
                         Row {
                             spacing: Theme.gutter
                             Repeater {
