@@ -82,6 +82,23 @@ Item {
             compare(g.midpoint, g.colours[6])
         }
 
+        // A step past the palette stops the build; lookups meanwhile give the
+        // dummy colour.
+        function test_gradientStopsAtThePalettesEnd() {
+            var g = Designsystem.gradient.dark
+            g.first = 150
+            AppTestHooks.startCapture()
+            g.update()
+            compare(AppTestHooks.stopCapture(), ["critical: Step 7 : Index 206 out-of-bounds generating colours"])
+            verify(g.generating)
+            compare(Theme.designsystem.bgColourLevel(1), Theme.designsystem.elevation.dummyColour)
+            g.first = 8
+            g.update()
+            verify(!g.generating)
+            compare(g.colours[0], Designsystem.palette.colours[8])
+            compare(Theme.designsystem.bgColourLevel(1), g.colours[1])
+        }
+
         function test_colourByEnumeration_data() {
             return [
                 { tag: "TamselBlack", value: HV.Colour.TamselBlack, expected: "#000000", index: 0 },
