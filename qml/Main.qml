@@ -631,32 +631,45 @@ Window {
 
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
-    // The default follows the system.
+    // The default follows the system, in the home view with its own look.
     function applySessionTheme() {
-        switch (Session.theme) {
-        case ColourScheme.Dark:
-            DarkTheme.setTheme()
-            break
-        case ColourScheme.Bright:
-            BrightTheme.setTheme()
-            break
-        case ColourScheme.HvDark:
-            HomeviewDarkTheme.setTheme()
-            break
-        case ColourScheme.HvLight:
-            HomeviewLightTheme.setTheme()
-            break
-        default:
-            if (osTheme === 1)
-                DarkTheme.setTheme()
+        var themes = {}
+        themes[ColourScheme.Dark] = DarkTheme
+        themes[ColourScheme.Bright] = BrightTheme
+        themes[ColourScheme.HvDark] = HomeviewDarkTheme
+        themes[ColourScheme.HvLight] = HomeviewLightTheme
+        var chosen = themes[Session.theme]
+        if (chosen === undefined) {
+            var bright = osTheme !== 1
+            if (Session.homeviewModeActive)
+                chosen = bright ? HomeviewLightTheme : HomeviewDarkTheme
             else
-                BrightTheme.setTheme()
+                chosen = bright ? BrightTheme : DarkTheme
         }
+        chosen.setTheme()
+    }
+
+    // Entering the home view keeps the chosen brightness in the home view's
+    // look; leaving it goes back to the classic one.
+    function followViewMode() {
+        var mapped = {}
+        if (Session.homeviewModeActive) {
+            mapped[ColourScheme.Dark] = ColourScheme.HvDark
+            mapped[ColourScheme.Bright] = ColourScheme.HvLight
+        } else {
+            mapped[ColourScheme.HvDark] = ColourScheme.Dark
+            mapped[ColourScheme.HvLight] = ColourScheme.Bright
+        }
+        if (mapped[Session.theme] !== undefined)
+            Session.theme = mapped[Session.theme]
+        else
+            applySessionTheme()
     }
 
     Connections {
         target: Session
         function onThemeChanged() { mainWindow.applySessionTheme() }
+        function onHomeviewModeActiveChanged() { mainWindow.followViewMode() }
     }
 
     Component.onCompleted: {

@@ -614,6 +614,27 @@ Item {
             compare(App.themeInstance, HomeviewDarkTheme)
             Session.theme = ColourScheme.HvLight
             compare(App.themeInstance, HomeviewLightTheme)
+
+            // Entering and leaving the home view keeps the brightness.
+            var modes = [[ColourScheme.Dark, ColourScheme.HvDark, HomeviewDarkTheme, DarkTheme],
+                         [ColourScheme.Bright, ColourScheme.HvLight, HomeviewLightTheme, BrightTheme]]
+            for (var i = 0; i < modes.length; ++i) {
+                Session.theme = modes[i][0]
+                AppTestHooks.setHomeviewMode(true)
+                compare(Session.theme, modes[i][1])
+                compare(App.themeInstance, modes[i][2])
+                AppTestHooks.setHomeviewMode(false)
+                compare(Session.theme, modes[i][0])
+                compare(App.themeInstance, modes[i][3])
+            }
+            // The system's choice (bright here) in either view.
+            Session.theme = ColourScheme.OS
+            compare(App.themeInstance, BrightTheme)
+            AppTestHooks.setHomeviewMode(true)
+            compare(Session.theme, ColourScheme.OS)
+            compare(App.themeInstance, HomeviewLightTheme)
+            AppTestHooks.setHomeviewMode(false)
+            compare(App.themeInstance, BrightTheme)
             window.destroy()
             wait(0)
             App.mainWindow = testWindow
