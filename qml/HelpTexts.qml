@@ -11,11 +11,8 @@ import Translation 1.0
 QtObject {
     id: helpTexts
 
-    // The themes do not give the help panel colours of its own yet.
-    readonly property color textColour: Theme.components.help !== undefined ? Theme.components.help.text
-                                                                             : Theme.application.text
-    readonly property color headerColour: Theme.components.help !== undefined ? Theme.components.help.header
-                                                                               : Theme.application.strong
+    readonly property color textColour: Theme.components.help.text
+    readonly property color headerColour: Theme.components.help.header
 
     readonly property string style: "<style>"
         + ".text { color: " + textColour + "; }"

@@ -773,23 +773,14 @@ Window {
             BrightTheme.setTheme()
             break
         case ColourScheme.HvDark:
-            applyHomeviewTheme(HomeviewDarkTheme, DarkTheme)
+            HomeviewDarkTheme.setTheme()
             break
         case ColourScheme.HvLight:
-            applyHomeviewTheme(HomeviewLightTheme, BrightTheme)
+            HomeviewLightTheme.setTheme()
             break
         default:
             DarkTheme.setTheme()
         }
-    }
-
-    // The home-view themes are still being written; until one can be set,
-    // its classic counterpart stands in.
-    function applyHomeviewTheme(theme, standIn) {
-        if (typeof theme.setTheme === "function")
-            theme.setTheme()
-        else
-            standIn.setTheme()
     }
 
     // Dark and bright keep their meaning across the switch between the views.
@@ -814,8 +805,9 @@ Window {
         function onHomeviewModeActiveChanged() {
             const mapped = mainWindow.mapThemeForView(Session.theme, Session.homeviewModeActive)
             if (mapped !== Session.theme)
-                Session.theme = mapped
-            mainWindow.applyTheme()
+                Session.theme = mapped // applied when the session reports the change
+            else
+                mainWindow.applyTheme()
         }
     }
 

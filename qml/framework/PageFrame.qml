@@ -661,19 +661,24 @@ Item {
     // The debug grid of the home-view themes.
     Loader {
         anchors.fill: parent
+        objectName: "debugGrid"
         active: App.debug.showDebugGrid && App.themeInstance !== null
                 && String(App.themeInstance.themeName).startsWith("HV")
         sourceComponent: Canvas {
-            readonly property real step: Theme.grid && Theme.grid.step ? Theme.grid.step : 16
+            readonly property real columnWidth: Theme.grid ? Theme.grid.gridColWidth : 0
+            readonly property real rowHeight: Theme.grid ? Theme.grid.gridRowHeight : 0
             opacity: 0.1
-            onStepChanged: requestPaint()
+            onColumnWidthChanged: requestPaint()
+            onRowHeightChanged: requestPaint()
             onPaint: {
                 const c = getContext("2d")
                 c.reset()
-                for (let y = 0, row = 0; y < height; y += step, ++row) {
-                    for (let x = 0, column = 0; x < width; x += step, ++column) {
+                if (columnWidth <= 0 || rowHeight <= 0)
+                    return
+                for (let y = 0, row = 0; y < height; y += rowHeight, ++row) {
+                    for (let x = 0, column = 0; x < width; x += columnWidth, ++column) {
                         c.fillStyle = (row + column) % 2 === 0 ? "black" : "white"
-                        c.fillRect(x, y, step, step)
+                        c.fillRect(x, y, columnWidth, rowHeight)
                     }
                 }
             }

@@ -4,6 +4,8 @@ import App 1.0
 import AppTestHooks 1.0
 import BrightTheme 1.0
 import DarkTheme 1.0
+import HomeviewDarkTheme 1.0
+import HomeviewLightTheme 1.0
 import Designsystem 1.0
 import HelpTexts 1.0
 import Session 1.0
@@ -166,11 +168,12 @@ Item {
             AppTestHooks.setHomeviewMode(data.homeview)
             Session.theme = data.theme
             compare(window.themeToApply(), data.applied)
-            const classic = {}
-            classic[ColourScheme.Dark] = DarkTheme
-            classic[ColourScheme.Bright] = BrightTheme
-            if (classic[data.applied] !== undefined)
-                compare(App.themeInstance, classic[data.applied])
+            const themes = {}
+            themes[ColourScheme.Dark] = DarkTheme
+            themes[ColourScheme.Bright] = BrightTheme
+            themes[ColourScheme.HvDark] = HomeviewDarkTheme
+            themes[ColourScheme.HvLight] = HomeviewLightTheme
+            compare(App.themeInstance, themes[data.applied])
         }
 
         function test_switchingViewsKeepsDarkAndLight_data() {
@@ -251,6 +254,10 @@ Item {
             AppTestHooks.setDeveloperAccess(true)
             keyClick(Qt.Key_F3)
             verify(App.debug.showDebugGrid)
+            // The grid is drawn only over the home-view themes.
+            verify(!named("debugGrid").active)
+            Session.theme = ColourScheme.HvDark
+            verify(named("debugGrid").active)
             keyClick(Qt.Key_F3)
             verify(!App.debug.showDebugGrid)
             keyClick(Qt.Key_F4)
@@ -535,6 +542,9 @@ Item {
             verify(info.endsWith("\nLatest error: Something went wrong (42)"))
             compare(findChild(panel.item, "debugFeatures").text,
                     "supports grid: false\nsupports panelComposition: false\nsupports designsystem: false")
+            Session.theme = ColourScheme.HvDark
+            compare(findChild(panel.item, "debugFeatures").text,
+                    "supports grid: true\nsupports panelComposition: true\nsupports designsystem: true")
             waitForRendering(window.contentItem)
             verify(TestSupport.grabToArtefact(window, "MainWindow-debug-panel") !== "")
         }
