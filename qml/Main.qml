@@ -729,7 +729,7 @@ Window {
         anchors.right: parent.right
         anchors.top: parent.top
         active: framed && Session.homeviewModeActive && !platform_osx
-        source: "framework/HomeviewWindowButtons.qml"
+        source: "framework/WindowButtons.qml"
     }
 
     // Above everything, made when first shown.

@@ -101,34 +101,13 @@ Item {
         }
 
         // The frameless window's own buttons and the loaded project's name.
-        Row {
+        WindowButtons {
             id: windowButtons
             objectName: "windowButtons"
             z: 102
             visible: !frameRoot.homeview && !mainWindow.platform_osx
             anchors.right: parent.right
             anchors.top: parent.top
-            height: 0.75 * mainWindow.movementBarHeight
-
-            WindowControlButton {
-                kind: "minimise"
-                width: 1.5 * height
-                height: parent.height
-                onClicked: mainWindow.showMinimized()
-            }
-            WindowControlButton {
-                kind: "maximise"
-                width: 1.5 * height
-                height: parent.height
-                onClicked: mainWindow.visibility === Window.Maximized ? mainWindow.showNormal()
-                                                                      : mainWindow.showMaximized()
-            }
-            WindowControlButton {
-                kind: "close"
-                width: 1.5 * height
-                height: parent.height
-                onClicked: mainWindow.closeRequested()
-            }
         }
 
         Text {
@@ -604,7 +583,8 @@ Item {
             function field(object, key) {
                 return object && object[key] !== undefined ? String(object[key]) : ""
             }
-            visible: frameRoot.homeview && room !== undefined && room !== null
+            // Without an active room there is nothing to name.
+            visible: frameRoot.homeview && field(room, "name") !== ""
             anchors.bottom: lightboxBackground.top
             anchors.bottomMargin: Theme.gutter
             anchors.left: lightboxBackground.left

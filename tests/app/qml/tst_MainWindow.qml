@@ -517,6 +517,7 @@ Item {
             window.showPage("Measurement")
             const button = named("lightboxCloseButton")
             verify(button.visible)
+            verify(!named("lightboxTitle").visible)
             pages["Measurement"].calculating = true
             verify(!button.visible)
             pages["Measurement"].calculating = false

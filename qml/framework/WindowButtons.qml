@@ -2,7 +2,7 @@ import QtQuick
 import App 1.0
 import "../components"
 
-// The home view's minimise, maximise and close buttons.
+// The frameless window's minimise, maximise and close buttons.
 Row {
     readonly property Window mainWindow: App.mainWindow
     height: 0.75 * mainWindow.movementBarHeight
