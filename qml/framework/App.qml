@@ -46,10 +46,14 @@ QtObject {
 
     // The size of the surface the pages are shown on.
     readonly property QtObject metrics: QtObject {
+        // Outside the lightbox the surface fills the window; reading the
+        // window's own size then keeps the start-up bindings few.
+        readonly property bool framed: app.mainWindow !== null && app.mainWindow.lightboxMode === true
+                                       && app.mainWindow.surfaceWidth !== undefined
         readonly property real windowWidth: !app.mainWindow ? 0
-            : app.mainWindow.surfaceWidth !== undefined ? app.mainWindow.surfaceWidth : app.mainWindow.width
+            : framed ? app.mainWindow.surfaceWidth : app.mainWindow.width
         readonly property real windowHeight: !app.mainWindow ? 0
-            : app.mainWindow.surfaceHeight !== undefined ? app.mainWindow.surfaceHeight : app.mainWindow.height
+            : framed ? app.mainWindow.surfaceHeight : app.mainWindow.height
         readonly property real cent: Math.min(windowWidth, windowHeight) / 100
         readonly property real aspectRatio: windowHeight > 0 ? windowWidth / windowHeight : 0
     }

@@ -518,6 +518,9 @@ Item {
             const button = named("lightboxCloseButton")
             verify(button.visible)
             verify(!named("lightboxTitle").visible)
+            // Sizes follow the surface the pages are shown on.
+            compare(App.metrics.windowWidth, window.frame.lightboxContainer.width)
+            verify(App.metrics.windowWidth < 1600)
             pages["Measurement"].calculating = true
             verify(!button.visible)
             pages["Measurement"].calculating = false
@@ -528,6 +531,7 @@ Item {
             waitForRendering(window.contentItem)
             verify(TestSupport.grabToArtefact(window, "MainWindow-lightbox") !== "")
             window.setLightboxMode(false)
+            compare(App.metrics.windowWidth, 1600)
         }
 
         function test_debugPanel() {
