@@ -83,8 +83,8 @@ protected:
     brel::Device::instance()->zazadiv(QStringLiteral("127.0.0.1"), 5000);
     ASSERT_TRUE(QTest::qWaitFor([] { return brel::Device::instance()->isZazadived(); }, 10000));
     // The window follows the device through its singleton.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->property("filterInteractionOk").toBool(); },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window->property("filterInteractionOk").toBool(); }, 5000));
   }
 
   static json deviceState() { return json::parse(brel_test_device_state()); }

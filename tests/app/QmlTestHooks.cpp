@@ -89,7 +89,8 @@ public:
 
   // An empty path forgets the project.
   Q_INVOKABLE void setCurrentProject(const QString &path) {
-    SessionInfoDesktop::instance()->setCurrentProject(path.isEmpty() ? QFileInfo() : QFileInfo(path));
+    SessionInfoDesktop::instance()->setCurrentProject(path.isEmpty() ? QFileInfo()
+                                                                     : QFileInfo(path));
   }
 
   Q_INVOKABLE void setRecalculatingForLoad(bool recalculating) {
