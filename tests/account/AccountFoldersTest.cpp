@@ -162,7 +162,8 @@ TEST_F(AccountFoldersTest, ProjectFileNameCannotLeaveTheSoundscapeFolder) {
   for (const QString &name :
        {QString(), QStringLiteral(".."), QStringLiteral("../data.kestroproject"),
         QStringLiteral("/tmp/data.kestroproject")})
-    EXPECT_EQ(account().saveCalibrationSoundscapeState(name), 500001) << name.toStdString();
+    EXPECT_EQ(AccountDataTestAccess::saveCalibrationSoundscapeState(name), 500001)
+        << name.toStdString();
   EXPECT_TRUE(controller->calls.empty());
 }
 

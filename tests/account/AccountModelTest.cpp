@@ -133,7 +133,7 @@ TEST_F(AccountModelTest, TheSessionUuidNamesTheAccountFolder) {
   EXPECT_TRUE(accountFolder.exists(QStringLiteral("rooms")));
 
   // No cloud session: the users folder itself holds the rooms.
-  account().updateSessionData();
+  AccountDataTestAccess::updateSessionData();
   EXPECT_TRUE(usersDir().exists(QStringLiteral("rooms")));
   RoomData *room = account().createRoom(QStringLiteral("anonymous"));
   ASSERT_NE(room, nullptr);

@@ -24,6 +24,14 @@
 // Sets what the account model takes from the cloud session and the room
 // activation, which are not part of the files.
 struct AccountDataTestAccess {
+  // The connection targets are private; tests call them here.
+  static void updateSessionData() { AccountData::instance()->updateSessionData(); }
+  static int saveCalibrationSoundscapeFilterProject() {
+    return AccountData::instance()->saveCalibrationSoundscapeFilterProject();
+  }
+  static int saveCalibrationSoundscapeState(const QString &fileName) {
+    return AccountData::instance()->saveCalibrationSoundscapeState(fileName);
+  }
   static void setAccountFolder(const QDir &folder) {
     AccountData::instance()->accountFolder_ = folder;
   }

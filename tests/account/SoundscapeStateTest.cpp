@@ -87,7 +87,7 @@ TEST_F(SoundscapeStateTest, FilterSaveWritesTheCurvesOfTheSelectedTechnologyAndT
     holdDesign(c.technology, c.state);
     QSignalSpy refreshed(AccountData::instance(), &AccountData::soundscapesChanged);
 
-    EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 0);
+    EXPECT_EQ(AccountDataTestAccess::saveCalibrationSoundscapeFilterProject(), 0);
     ASSERT_FALSE(controller->calls.empty());
     EXPECT_EQ(controller->calls.back().path,
               folder.filePath(QStringLiteral("filter.kestroproject")));
@@ -132,7 +132,7 @@ TEST_F(SoundscapeStateTest, FailedProjectWriteStillRewritesTheCurvesButKeepsTheD
             {{QStringLiteral("channelToGroup"), QJsonArray{7}}});
   controller->result = SerialisationError::WriteFailed;
 
-  EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 500001);
+  EXPECT_EQ(AccountDataTestAccess::saveCalibrationSoundscapeFilterProject(), 500001);
   EXPECT_EQ(entries(QStringLiteral("kestro")).size(), 2);
   EXPECT_EQ(GroupData(QFileInfo(folder.filePath(QStringLiteral("groupdata.json")))).groups.size(),
             2);
@@ -170,7 +170,7 @@ TEST_F(SoundscapeStateTest, DesignErrorsAreReturnedAndLeaveTheFilesAsTheyWere) {
   for (const Case &c : cases) {
     c.arrange();
     QSignalSpy refreshed(AccountData::instance(), &AccountData::soundscapesChanged);
-    EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), c.code) << c.label;
+    EXPECT_EQ(AccountDataTestAccess::saveCalibrationSoundscapeFilterProject(), c.code) << c.label;
     EXPECT_EQ(refreshed.count(), 1) << c.label;
     EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("plotdata.json"))), plotBefore) << c.label;
     EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("groupdata.json"))), groupsBefore)
@@ -185,7 +185,7 @@ TEST_F(SoundscapeStateTest, DesignErrorsAreReturnedAndLeaveTheFilesAsTheyWere) {
   controller->result = SerialisationError::WriteFailed;
   connectSpeakers(40);
   holdDesign(Technology::Kestro, 10);
-  EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 500001);
+  EXPECT_EQ(AccountDataTestAccess::saveCalibrationSoundscapeFilterProject(), 500001);
 }
 
 TEST_F(SoundscapeStateTest, SuspendedDesignIsResumedBeforeItsCurvesAreRead) {
@@ -197,7 +197,7 @@ TEST_F(SoundscapeStateTest, SuspendedDesignIsResumedBeforeItsCurvesAreRead) {
   ASSERT_EQ(brel_test_design_suspend(brel::FilterDesignTestAccess::handle()), BREL_SUCCESS);
   ASSERT_TRUE(design().isSuspended());
 
-  EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 0);
+  EXPECT_EQ(AccountDataTestAccess::saveCalibrationSoundscapeFilterProject(), 0);
   EXPECT_FALSE(design().isSuspended());
   EXPECT_EQ(entries(QStringLiteral("kestro")).value(0), encoded(kestro));
 }
@@ -209,7 +209,7 @@ TEST_F(SoundscapeStateTest, VeltraSelectionReplacesTheCurvesOfAnEarlierCalibrati
   SessionInfo().setSelectedCorrection(Correction::Veltra, true);
   holdDesign(Technology::Veltra, 2000);
 
-  EXPECT_EQ(AccountData::instance()->saveCalibrationSoundscapeFilterProject(), 0);
+  EXPECT_EQ(AccountDataTestAccess::saveCalibrationSoundscapeFilterProject(), 0);
   EXPECT_EQ(plotData().value(QStringLiteral("correctionTechnology")),
             QJsonValue(int(Correction::Veltra)));
   // One corrected response per input, as the design gives it.

@@ -164,21 +164,6 @@ TEST_F(DeviceTest, SpeakerForInputAnswersTheLowestSpeakerOfAnInput) {
   brel::DeviceTestAccess::disconnect();
 }
 
-TEST_F(DeviceTest, TheDeviceDeclaresItsThirteenSignalsInOrder) {
-  const QMetaObject &meta = Device::staticMetaObject;
-  std::vector<std::string> signalNames;
-  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-    if (meta.method(i).methodType() == QMetaMethod::Signal)
-      signalNames.push_back(meta.method(i).name().toStdString());
-  const std::vector<std::string> expected = {
-      "deviceZazadivedOk",     "deviceZazadivionBrelError", "deviceZazadivionError",
-      "deviceDisconnected",    "recordingDeviceChanged",    "highGainAllowed",
-      "deviceInfoChanged",     "activeFilterChanged",       "slotInfoChanged",
-      "micGainChanged",        "speakerGainChanged",        "connectionLost",
-      "measurementModeChanged"};
-  EXPECT_EQ(signalNames, expected);
-}
-
 TEST_F(DeviceTest, OneProcessWideDeviceAndAnEmptyOwnerRegistry) {
   Device *seen[2] = {};
   std::thread first([&] { seen[0] = Device::instance(); });

@@ -381,7 +381,7 @@ TEST(SessionTargets, ConstantsAndSwitchesAreVisibleAsProperties) {
   EXPECT_EQ(s.property("crossoverMin").toInt(), 20);
   EXPECT_EQ(s.property("trebleShelfMin").toDouble(), -3.0);
   EXPECT_EQ(s.property("maxCorrectionFrequncy").toDouble(), 22050.0);
-  EXPECT_EQ(s.property("shelvesAreAtDefault").toDouble(), 0.0);
+  EXPECT_EQ(s.property("shelvesAreAtDefault").toBool(), false);
 
   s.setPhaseCorrType(2);
   EXPECT_EQ(s.getPhaseCorrType(), 2);

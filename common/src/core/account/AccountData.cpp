@@ -850,13 +850,13 @@ void AccountData::importDeviceSoundscapes() {
   }
 }
 
-int AccountData::filterSlotForSoundscape(const QString &uuid) {
+int AccountData::filterSlotForSoundscape(const QString &uuid) const {
   if (const std::optional<int> slot = slotOf(uuid))
     return *slot;
   return brel::Device::instance()->firstFreeFilterSlot().value_or(-1);
 }
 
-int AccountData::getCalibrationFilterSlot() {
+int AccountData::getCalibrationFilterSlot() const {
   return filterSlotForSoundscape(SessionInfo().getCalibrationSoundscapeUuid());
 }
 

@@ -126,7 +126,7 @@ public:
   // The soundscape is recorded as stored in one of the device's filter slots.
   bool isSoundscapeOnDevice(const QString &uuid) const;
   // The slot the soundscape occupies, else the first free one, else -1.
-  int filterSlotForSoundscape(const QString &uuid);
+  int filterSlotForSoundscape(const QString &uuid) const;
   // Erases the soundscape's filter slot and forgets its filter.
   void removeSoundscapeFromDevice(const QString &uuid);
 
@@ -150,7 +150,7 @@ signals:
   void activeSoundscapeGroupsChanged();
   void activeSoundscapeInputDataChanged();
 
-public slots:
+private slots:
   // Switches to the account folder of the cloud session's uuid and reads its rooms.
   void updateSessionData();
   int saveCalibrationSoundscapeFilterProject();
@@ -169,7 +169,7 @@ public:
   Q_INVOKABLE void activateRoom(const QString &uuid);
   Q_INVOKABLE void renameRoom(const QString &uuid, const QString &name);
   // The slot an export of the session's calibration soundscape writes to; -1 when none.
-  Q_INVOKABLE int getCalibrationFilterSlot();
+  Q_INVOKABLE int getCalibrationFilterSlot() const;
   // An empty name draws a random one; the soundscape becomes active.
   Q_INVOKABLE QString createSoundscapeFromQml(const QString &name);
   Q_INVOKABLE QString duplicateSoundscapeQml(const QString &uuid);

@@ -39,6 +39,10 @@ struct SessionTestAccess;
 class SessionInfoBase : public QObject, public Serialisable {
   Q_OBJECT
 
+  // The meta-object order below is what QML files and connections by name rely on.
+  Q_PROPERTY(double memoryFootprint READ memoryFootprint NOTIFY memoryRemeasured)
+  Q_PROPERTY(double peakMemoryFootprint READ peakMemoryFootprint NOTIFY memoryRemeasured)
+  Q_PROPERTY(double availableMemory READ availableMemory NOTIFY memoryRemeasured)
   Q_PROPERTY(
       bool ongoingPageTransition READ ongoingPageTransition NOTIFY ongoingPageTransitionChanged)
   Q_PROPERTY(bool programExiting READ isProgramExiting NOTIFY programExitStarted)
@@ -56,47 +60,42 @@ class SessionInfoBase : public QObject, public Serialisable {
                  needRecDevRefreshChanged)
   Q_PROPERTY(bool recordingDeviceZazadived READ isRecordingDeviceZazadived NOTIFY
                  recordingDeviceZazadivedChanged)
+  Q_PROPERTY(double sampleRate READ sampleRate NOTIFY deviceChanged)
+  Q_PROPERTY(double recordingSampleRate READ recordingSampleRate NOTIFY deviceChanged)
+  Q_PROPERTY(double safeSampleRate READ safeSampleRate NOTIFY deviceChanged)
+  Q_PROPERTY(double maxCorrectionFrequncy READ maxCorrectionFrequency NOTIFY tqSessionChanged)
   Q_PROPERTY(int numChannels READ numChannels NOTIFY deviceChanged)
   Q_PROPERTY(int numGroups READ numGroups NOTIFY groupMappingChanged)
+  Q_PROPERTY(
+      int numOfMeasuredPositions READ numOfMeasuredPositions NOTIFY numOfMeasuredPositionsChanged)
+  Q_PROPERTY(int numOfBadMeasurements READ numOfBadMeasurements NOTIFY numOfBadMeasurementsChanged)
+  Q_PROPERTY(bool hasValidSweetspot READ hasValidSweetspot NOTIFY validSweetspotChanged)
   Q_PROPERTY(Arrangement::Type arrangement READ getArrangement NOTIFY arrangementChanged)
   Q_PROPERTY(QVariantList availableArrangements READ availableArrangements NOTIFY tqSessionChanged)
   Q_PROPERTY(bool canPlaySound READ canPlaySound NOTIFY allowedToPlaySoundChanged)
+  Q_PROPERTY(bool hasMeasurement READ hasMeasurement NOTIFY anyPositionMeasuredChanged)
+  Q_PROPERTY(
+      bool hasUnsavedWork READ hasUnsavedWork WRITE setUnsavedWork NOTIFY hasUnsavedWorkChanged)
   Q_PROPERTY(bool highGainAllowed READ isHighGainAllowed NOTIFY highGainAllowedChanged)
   Q_PROPERTY(
       QString languageCode READ getLanguageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
   Q_PROPERTY(bool allowVerticalText READ allowVerticalText NOTIFY languageCodeChanged)
-  Q_PROPERTY(QString currentlyLoadedProjectName READ currentlyLoadedProjectName NOTIFY
-                 currentProjectInfoChanged)
+  Q_PROPERTY(bool delayGainEnabled READ isDelayGainEnabled NOTIFY delayGainEnabledChanged)
+  Q_PROPERTY(bool measuring READ isMeasuring NOTIFY measuringChanged)
   Q_PROPERTY(
-      bool hasUnsavedWork READ hasUnsavedWork WRITE setUnsavedWork NOTIFY hasUnsavedWorkChanged)
-  Q_PROPERTY(ServerRegion::Type chosenRegion READ getChosenRegion NOTIFY regionSettingChanged)
-  Q_PROPERTY(int theme READ getTheme WRITE setTheme NOTIFY themeChanged)
-  Q_PROPERTY(bool homeviewModeActive READ isHomeviewModeActive NOTIFY homeviewModeActiveChanged)
-  Q_PROPERTY(QString calibrationSoundscapeUuid READ getCalibrationSoundscapeUuid NOTIFY
-                 calibrationSoundscapeUuidChanged)
-  Q_PROPERTY(bool isMobileVersion READ isMobileVersion CONSTANT)
-  Q_PROPERTY(int recommendedMeasurements READ recommendedMeasurements CONSTANT)
-  Q_PROPERTY(QString softwareVersion READ softwareVersion CONSTANT)
-  Q_PROPERTY(QString softwareBuildNumber READ softwareBuildNumber CONSTANT)
-  Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
-  Q_PROPERTY(ServerRegion::Type detectedRegion READ detectedRegion CONSTANT)
-  Q_PROPERTY(double highGainLimit READ highGainLimit CONSTANT)
-  Q_PROPERTY(int allGroupsId READ allGroupsId CONSTANT)
-  Q_PROPERTY(double memoryFootprint READ memoryFootprint NOTIFY memoryRemeasured)
-  Q_PROPERTY(double peakMemoryFootprint READ peakMemoryFootprint NOTIFY memoryRemeasured)
-  Q_PROPERTY(double availableMemory READ availableMemory NOTIFY memoryRemeasured)
-  Q_PROPERTY(double sampleRate READ sampleRate NOTIFY deviceChanged)
-  Q_PROPERTY(double recordingSampleRate READ recordingSampleRate NOTIFY deviceChanged)
-  Q_PROPERTY(double safeSampleRate READ safeSampleRate NOTIFY deviceChanged)
-  Q_PROPERTY(bool unlimitedSupportSpeakers READ unlimitedSupportSpeakers NOTIFY deviceChanged)
-  Q_PROPERTY(bool joinCentreToLR READ joinCentreToLR NOTIFY joinCentreChanged)
-  Q_PROPERTY(bool hasRegroupOption READ hasRegroupOption NOTIFY deviceChanged)
-
-  Q_PROPERTY(Correction::Type selectedCorrection READ getSelectedCorrection NOTIFY
-                 selectedCorrectionChanged)
+      FilterDesignCalculation::Type fdCalculation READ getFdCalculation NOTIFY fdCalculationChanged)
   Q_PROPERTY(bool veltraSelected READ veltraSelected NOTIFY selectedCorrectionChanged)
-  Q_PROPERTY(bool bcEnabled READ bcEnabled NOTIFY selectedCorrectionChanged)
-  Q_PROPERTY(int bassGroupId READ getBassGroupId NOTIFY selectedCorrectionChanged)
+  Q_PROPERTY(bool veltraCalculated READ isVeltraCalculated NOTIFY veltraCalculatedChanged)
+  Q_PROPERTY(CorrectionTypeAvailability::Type veltraAvailable READ veltraAvailable NOTIFY
+                 filterTypeAvailableChanged)
+  Q_PROPERTY(bool infrabassAvailable READ alwaysOffered NOTIFY tqSessionChanged)
+  Q_PROPERTY(bool hpLpSlopes READ alwaysOffered NOTIFY tqSessionChanged)
+  Q_PROPERTY(bool showLfeRefernce READ alwaysOffered NOTIFY tqSessionChanged)
+  Q_PROPERTY(bool unlimitedSupportSpeakers READ unlimitedSupportSpeakers NOTIFY deviceChanged)
+  Q_PROPERTY(QVariantList veltraCalcImpediments READ getVeltraCalcImpediments NOTIFY
+                 veltraCalculabilityChanged)
+  Q_PROPERTY(std::vector<int> usedCrossTermsInProcessUnit READ getUsedCrossTermsInProcessUnit NOTIFY
+                 usedCrossTermsInProcessUnitChanged)
   Q_PROPERTY(CorrectionTypeAvailability::Type kestroAvailable READ kestroAvailable NOTIFY
                  filterTypeAvailableChanged)
   Q_PROPERTY(CorrectionTypeAvailability::Type fullFreqAvailable READ fullFreqAvailable NOTIFY
@@ -105,45 +104,45 @@ class SessionInfoBase : public QObject, public Serialisable {
                  filterTypeAvailableChanged)
   Q_PROPERTY(CorrectionTypeAvailability::Type bcAvailable READ getBassControlAvailability NOTIFY
                  filterTypeAvailableChanged)
-  Q_PROPERTY(CorrectionTypeAvailability::Type veltraAvailable READ veltraAvailable NOTIFY
-                 filterTypeAvailableChanged)
-  Q_PROPERTY(bool infrabassAvailable READ alwaysOffered NOTIFY tqSessionChanged)
-  Q_PROPERTY(bool hpLpSlopes READ alwaysOffered NOTIFY tqSessionChanged)
-  Q_PROPERTY(bool showLfeRefernce READ alwaysOffered NOTIFY tqSessionChanged)
   Q_PROPERTY(bool kestroCalculated READ isKestroCalculated NOTIFY calculationStatusChanged)
+  Q_PROPERTY(bool isPhaseCorrFull READ isPhaseCorrFull NOTIFY phaseCorrTypeChanged)
   Q_PROPERTY(bool bcUpmixCalculated READ isBcUpmixCalculated NOTIFY calculationStatusChanged)
+  Q_PROPERTY(bool bcEnabled READ bcEnabled NOTIFY selectedCorrectionChanged)
   Q_PROPERTY(bool bcCalculated READ isBcCalculated NOTIFY bassControlCalculatedChanged)
-  Q_PROPERTY(
-      FilterDesignCalculation::Type fdCalculation READ getFdCalculation NOTIFY fdCalculationChanged)
-
-  Q_PROPERTY(
-      int numOfMeasuredPositions READ numOfMeasuredPositions NOTIFY numOfMeasuredPositionsChanged)
-  Q_PROPERTY(int numOfBadMeasurements READ numOfBadMeasurements NOTIFY numOfBadMeasurementsChanged)
-  Q_PROPERTY(bool hasValidSweetspot READ hasValidSweetspot NOTIFY validSweetspotChanged)
-  Q_PROPERTY(bool hasMeasurement READ hasMeasurement NOTIFY anyPositionMeasuredChanged)
-  Q_PROPERTY(bool measuring READ isMeasuring NOTIFY measuringChanged)
-  Q_PROPERTY(int minVmxMeasurements READ minVmxMeasurements CONSTANT)
-  Q_PROPERTY(bool canSaveSnapshot READ canSaveSnapshot NOTIFY canSaveSnapshotChanged)
-  Q_PROPERTY(double maxCorrectionFrequncy READ maxCorrectionFrequency NOTIFY tqSessionChanged)
+  Q_PROPERTY(int bassGroupId READ getBassGroupId NOTIFY selectedCorrectionChanged)
+  Q_PROPERTY(Correction::Type selectedCorrection READ getSelectedCorrection NOTIFY
+                 selectedCorrectionChanged)
+  Q_PROPERTY(bool joinCentreToLR READ joinCentreToLR NOTIFY joinCentreChanged)
+  Q_PROPERTY(bool hasRegroupOption READ hasRegroupOption NOTIFY deviceChanged)
+  Q_PROPERTY(QString currentlyLoadedProjectName READ currentlyLoadedProjectName NOTIFY
+                 currentProjectInfoChanged)
+  Q_PROPERTY(ServerRegion::Type chosenRegion READ getChosenRegion NOTIFY regionSettingChanged)
   Q_PROPERTY(double bassShelf READ getBassShelf NOTIFY bassShelfChanged)
   Q_PROPERTY(double trebleShelf READ getTrebleShelf NOTIFY trebleShelfChanged)
-  Q_PROPERTY(double shelvesAreAtDefault READ shelvesAreAtDefault NOTIFY shelvesAtDefaultChanged)
-  Q_PROPERTY(bool isPhaseCorrFull READ isPhaseCorrFull NOTIFY phaseCorrTypeChanged)
-  Q_PROPERTY(bool delayGainEnabled READ isDelayGainEnabled NOTIFY delayGainEnabledChanged)
+  Q_PROPERTY(bool shelvesAreAtDefault READ shelvesAreAtDefault NOTIFY shelvesAtDefaultChanged)
+  Q_PROPERTY(int theme READ getTheme WRITE setTheme NOTIFY themeChanged)
   Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged)
-  Q_PROPERTY(bool veltraCalculated READ isVeltraCalculated NOTIFY veltraCalculatedChanged)
-  Q_PROPERTY(QVariantList veltraCalcImpediments READ getVeltraCalcImpediments NOTIFY
-                 veltraCalculabilityChanged)
-  Q_PROPERTY(std::vector<int> usedCrossTermsInProcessUnit READ getUsedCrossTermsInProcessUnit NOTIFY
-                 usedCrossTermsInProcessUnitChanged)
   Q_PROPERTY(
       int currentVeltraChannel READ getCurrentVeltraChannel NOTIFY currentVeltraChannelChanged)
+  Q_PROPERTY(bool canSaveSnapshot READ canSaveSnapshot NOTIFY canSaveSnapshotChanged)
+  Q_PROPERTY(bool homeviewModeActive READ isHomeviewModeActive NOTIFY homeviewModeActiveChanged)
+  Q_PROPERTY(QString calibrationSoundscapeUuid READ getCalibrationSoundscapeUuid NOTIFY
+                 calibrationSoundscapeUuidChanged)
+  Q_PROPERTY(bool isMobileVersion READ isMobileVersion CONSTANT)
+  Q_PROPERTY(QString softwareVersion READ softwareVersion CONSTANT)
+  Q_PROPERTY(QString softwareBuildNumber READ softwareBuildNumber CONSTANT)
+  Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
+  Q_PROPERTY(ServerRegion::Type detectedRegion READ detectedRegion CONSTANT)
+  Q_PROPERTY(int recommendedMeasurements READ recommendedMeasurements CONSTANT)
+  Q_PROPERTY(int minVmxMeasurements READ minVmxMeasurements CONSTANT)
   Q_PROPERTY(double minLowCurtain READ minLowCurtain CONSTANT)
   Q_PROPERTY(double transitionOctaves READ transitionOctaves CONSTANT)
   Q_PROPERTY(double transitionMult READ transitionMult CONSTANT)
   Q_PROPERTY(double transitionMultDouble READ transitionMultDouble CONSTANT)
   Q_PROPERTY(double transitionMultHalf READ transitionMultHalf CONSTANT)
+  Q_PROPERTY(double highGainLimit READ highGainLimit CONSTANT)
   Q_PROPERTY(int crossoverMin READ crossoverMin CONSTANT)
+  Q_PROPERTY(int allGroupsId READ allGroupsId CONSTANT)
   Q_PROPERTY(double bassShelfMin READ bassShelfMin CONSTANT)
   Q_PROPERTY(double bassShelfMax READ bassShelfMax CONSTANT)
   Q_PROPERTY(double trebleShelfMin READ trebleShelfMin CONSTANT)
@@ -235,17 +234,6 @@ public:
 
   // Channels, speakers, inputs and groups. Queries never fail: indices
   // outside the lists answer -1, an empty text, false or an empty set.
-  Q_INVOKABLE int speakerIndexForChannel(int channel) const;
-  Q_INVOKABLE int inputIndexForChannel(int channel) const;
-  Q_INVOKABLE int channelForSpeakerIndex(int speaker) const;
-  Q_INVOKABLE int channelForInputIndex(int input) const;
-  Q_INVOKABLE int groupForChannel(int channel) const;
-  Q_INVOKABLE int groupForSpeakerIndex(int speaker) const;
-  Q_INVOKABLE int groupForInputIndex(int input) const;
-  Q_INVOKABLE QString getChannelName(int index) const;
-  Q_INVOKABLE bool isBassChannel(int channel) const;
-  Q_INVOKABLE bool groupContainsLFE(int groupId) const;
-  Q_INVOKABLE std::vector<int> getChannelsInGroup(int groupId) const;
   std::set<int> getChannelSetInGroup(int groupId) const;
   std::set<int> getSpeakersInGroup(int groupId) const;
   std::set<int> speakersForChannels(const std::set<int> &channels) const;
@@ -277,8 +265,6 @@ public:
   FilterDesignCalculation::Type getFdCalculation() const {
     return static_cast<FilterDesignCalculation::Type>(fdCalculation_);
   }
-  Q_INVOKABLE bool isInBassControl(int channelOrGroup) const;
-  Q_INVOKABLE bool isBcGroupConcatenated(int groupId) const;
   void setSelectedCorrection(Correction::Type type, bool force);
   void resetCorrectionSelection(bool force);
   void addToBassControl(int channelOrGroup);
@@ -315,13 +301,9 @@ public:
   double bassShelfMax() const { return bassShelfMaxValue; }
   double trebleShelfMin() const { return trebleShelfMinValue; }
   double trebleShelfMax() const { return trebleShelfMaxValue; }
-  double shelvesAreAtDefault() const { return shelvesAreAtDefault_ ? 1.0 : 0.0; }
+  bool shelvesAreAtDefault() const { return shelvesAreAtDefault_; }
   bool isPhaseCorrFull() const;
   bool isExporting() const { return isExporting_; }
-  Q_INVOKABLE float getGroupCrossoverFreq(int groupId) const;
-  Q_INVOKABLE int getTargetDesignMode(int groupId) const;
-  Q_INVOKABLE double bassShelfForGroup(int groupId) const;
-  Q_INVOKABLE double trebleShelfForGroup(int groupId) const;
   void setTargetDesignMode(int groupId, int mode);
   void setGroupCrossoverFreq(int groupId, float hz);
   void setLeftCurtain(int groupId, float hz);
@@ -354,12 +336,6 @@ public:
   using VeltraTable = std::map<int, std::map<int, QVariant>>;
   QVariantList getVeltraCalcImpediments() const { return veltraCalcImpediments_; }
   std::vector<int> getUsedCrossTermsInProcessUnit() const { return usedCrossTermsInProcessUnit_; }
-  Q_INVOKABLE QVariant getVeltraSetting(int id, int mainGroupId, int otherGroupId) const;
-  Q_INVOKABLE QVariant getDefaultVeltraParameter(int id, int mainGroupId, int otherGroupId) const;
-  Q_INVOKABLE void setVeltraSetting(int parameterId, int mainGroupId, int otherGroupId,
-                                    const QVariant &value);
-  Q_INVOKABLE void resetVeltraSettings(int mainGroupId);
-  Q_INVOKABLE std::vector<int> getGroupCrossTermCost(int mainGpId, int supportGpId) const;
   VeltraTable getDefaultVeltraSettings(int mainGroupId) const;
   int getVeltraChannelCalculationStatus(int input) const;
   void setCurrentVeltraChannel(int input);
@@ -444,12 +420,36 @@ public:
     return static_cast<Correction::Type>(selectedCorrection_);
   }
 
+  // Called from QML, in the order QML-facing code counts them.
   Q_INVOKABLE void remeasureMemory();
+  Q_INVOKABLE int groupForChannel(int channel) const;
+  Q_INVOKABLE float getGroupCrossoverFreq(int groupId) const;
+  Q_INVOKABLE int getTargetDesignMode(int groupId) const;
+  Q_INVOKABLE QString getChannelName(int index) const;
+  Q_INVOKABLE bool isBassChannel(int channel) const;
+  Q_INVOKABLE bool isInBassControl(int channelOrGroup) const;
+  Q_INVOKABLE int speakerIndexForChannel(int channel) const;
+  Q_INVOKABLE int inputIndexForChannel(int channel) const;
+  Q_INVOKABLE int channelForSpeakerIndex(int speaker) const;
+  Q_INVOKABLE int channelForInputIndex(int input) const;
+  Q_INVOKABLE int groupForSpeakerIndex(int speaker) const;
+  Q_INVOKABLE int groupForInputIndex(int input) const;
+  Q_INVOKABLE bool groupContainsLFE(int groupId) const;
   Q_INVOKABLE QVariant getSetting(const QString &key,
                                   const QVariant &defaultValue = QVariant()) const;
   Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
+  Q_INVOKABLE bool isBcGroupConcatenated(int groupId) const;
+  Q_INVOKABLE double bassShelfForGroup(int groupId) const;
+  Q_INVOKABLE double trebleShelfForGroup(int groupId) const;
   Q_INVOKABLE void logMessage(const QString &section, const QString &id, const QString &msg);
   Q_INVOKABLE void logMessage(const QString &eventSpec, const QVariantMap &info);
+  Q_INVOKABLE QVariant getVeltraSetting(int id, int mainGroupId, int otherGroupId) const;
+  Q_INVOKABLE QVariant getDefaultVeltraParameter(int id, int mainGroupId, int otherGroupId) const;
+  Q_INVOKABLE void setVeltraSetting(int parameterId, int mainGroupId, int otherGroupId,
+                                    const QVariant &value);
+  Q_INVOKABLE void resetVeltraSettings(int mainGroupId);
+  Q_INVOKABLE std::vector<int> getGroupCrossTermCost(int mainGpId, int supportGpId) const;
+  Q_INVOKABLE std::vector<int> getChannelsInGroup(int groupId) const;
 
   void setTqSessionUuid(const QString &uuid);
   // Throws TamselZazadivResult::Code when the cloud wrapper refuses the region.
@@ -492,46 +492,45 @@ signals:
   void recordingDeviceZazadivedChanged();
   void connectionChanged();
   void groupMappingChanged(bool loadingOrZazadiving);
+  void anyPositionMeasuredChanged();
   void highGainAllowedChanged(bool allowed, qulonglong fromMsecsEpoch, qulonglong untilMsecsEpoch);
   void allowedToPlaySoundChanged();
-  void languageCodeChanged();
-  void regionSettingChanged();
-  void joinCentreChanged();
-  void currentProjectInfoChanged();
   void hasUnsavedWorkChanged();
-  void themeChanged();
-  void homeviewModeActiveChanged();
-  void calibrationSoundscapeUuidChanged();
-
+  void languageCodeChanged();
+  void delayGainEnabledChanged();
+  void regionSettingChanged();
+  void fdCalculationChanged();
+  void bassControlCalculatedChanged();
+  void bassControlDataChanged();
+  void groupCrossoverFrequencyChanged(int group);
+  void groupTargetDesignModeChanged(int group);
+  void snapshotLoaded(QDateTime timestamp);
+  void snapshotLoadFailed(BrelResult::Code errorCode);
   void selectedCorrectionChanged();
-  void filterTypeAvailableChanged();
-  void veltraSettingChanged(int reason);
-  void usedCrossTermsInProcessUnitChanged();
+  void joinCentreChanged();
+  void clearMeasurementsFailed(BrelResult::Code errorCode);
+  void currentProjectInfoChanged();
   void bassShelfChanged();
   void trebleShelfChanged();
-  void shelvesAtDefaultChanged();
-  void bassControlDataChanged();
-  void bassControlCalculatedChanged();
-  void veltraCalculatedChanged();
-  void fdCalculationChanged();
-  void groupTargetDesignModeChanged(int group);
-  void groupCrossoverFrequencyChanged(int group);
-  void phaseCorrTypeChanged();
-  void isExportingChanged();
-  void veltraCalculabilityChanged();
-  void currentVeltraChannelChanged();
-  void snapshotLoaded(QDateTime timestamp);
   void curtainsSettingChanged();
-  void delayGainEnabledChanged();
+  void shelvesAtDefaultChanged();
+  void themeChanged();
+  void isExportingChanged();
+  void homeviewModeActiveChanged();
+  void calibrationSoundscapeUuidChanged();
+  void currentVeltraChannelChanged();
+  void veltraCalculatedChanged();
+  void veltraSettingChanged(int groupId);
   void calculationStatusChanged();
-  void anyPositionMeasuredChanged();
+  void measuringChanged();
+  void phaseCorrTypeChanged();
   void numOfMeasuredPositionsChanged();
   void numOfBadMeasurementsChanged();
   void validSweetspotChanged();
-  void clearMeasurementsFailed(BrelResult::Code errorCode);
-  void measuringChanged();
+  void filterTypeAvailableChanged();
+  void veltraCalculabilityChanged();
   void canSaveSnapshotChanged();
-  void snapshotLoadFailed(BrelResult::Code errorCode);
+  void usedCrossTermsInProcessUnitChanged();
 
 protected:
   SessionInfoBase();
@@ -546,23 +545,26 @@ protected:
 
 private slots:
   void resetOnDeviceDisconnect();
-  void applyDeviceZazadivion(DeviceZazadivionType::Type type);
   void measurementCompleted(int position);
   void measurementCleared(int position);
+  void veltraOperationStarted(FilterDesignCalculation::Type operation);
+  void veltraOperationCompleted(FilterDesignCalculation::Type operation);
+  void veltraOperationCompletedWithErrors(FilterDesignCalculation::Type operation, int errorCode);
+  void updateVeltraCalculationStatus();
+  void updateVeltraCalculationImpediments();
+  void filterDesignSettingChanged();
+
+private:
+  // Connected by member pointer; not part of the meta-object.
+  void applyDeviceZazadivion(DeviceZazadivionType::Type type);
   void resetShelvesForNewMeasurement();
   void openHighGainWindow(qulonglong fromMsecsEpoch, qulonglong untilMsecsEpoch);
   void endHighGainWindow();
   void applyPreprocessedDesign();
-  void veltraOperationStarted(FilterDesignCalculation::Type operation);
-  void veltraOperationCompleted(FilterDesignCalculation::Type operation);
-  void veltraOperationCompletedWithErrors(FilterDesignCalculation::Type operation, int errorCode);
   void designCompleted();
   void bcOptimiseCompleted();
   void filterDesignDestroyed();
-  void filterDesignSettingChanged();
   void recountUsedCrossTerms();
-  void updateVeltraCalculationStatus();
-  void updateVeltraCalculationImpediments();
 
 private:
   friend struct SessionTestAccess;

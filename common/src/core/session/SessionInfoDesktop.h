@@ -28,6 +28,7 @@ public:
   ~SessionInfoDesktop() override;
 
   bool isMobileVersion() const override { return false; }
+  int recommendedMeasurements() const override { return 5; }
 
   void serialize(QDataStream &stream) const override;
   void deserialize(QDataStream &stream, int storedVersion) override;

@@ -26,6 +26,11 @@ Device::Impl::Impl(const std::string &address, int port, Device *owner) : owner(
   } catch (DeviceError::Error refusal) {
     emit owner->deviceZazadivionError(refusal);
     return;
+  } catch (TamselZazadivResult::Code failure) {
+    // The texts tell the user which device and which cloud session were refused.
+    emit owner->deviceZazadivionTqError(failure, data.uuid, tq::System::instance()->sessionUuid(),
+                                        data.manufacturer, data.model);
+    return;
   } catch (const std::exception &error) {
     LOG_ERROR("Reading the device data failed: " << error.what());
     emit owner->deviceZazadivionBrelError(QStringLiteral("get_deviceinfo"),

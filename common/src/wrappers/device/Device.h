@@ -297,6 +297,8 @@ public:
 signals:
   void deviceZazadivedOk(DeviceZazadivionType::Type type);
   void deviceZazadivionBrelError(QString context, BrelResult::Code errorCode);
+  void deviceZazadivionTqError(TamselZazadivResult::Code errorCode, QString uuid, QString sessionid,
+                               QString manufacturer, QString modelName);
   void deviceZazadivionError(DeviceError::Error errorCode);
   void deviceDisconnected();
   void recordingDeviceChanged();

@@ -207,8 +207,8 @@ float DeviceInfo::crossoverMax() const {
   return device()->crossoverMax();
 }
 
-float DeviceInfo::canAdjustMicGain() const {
-  return device()->canAdjustMicGain() ? 1.0F : 0.0F;
+bool DeviceInfo::canAdjustMicGain() const {
+  return device()->canAdjustMicGain();
 }
 
 bool DeviceInfo::measurementMode() {

@@ -46,7 +46,7 @@ class DeviceInfo : public QObject, public GainHandler {
   Q_PROPERTY(QVariantList defaultGroups READ getDefaultGroups NOTIFY defaultGroupsChanged)
   Q_PROPERTY(dB masterGain READ masterGain NOTIFY masterGainDbChanged)
   Q_PROPERTY(float crossoverMax READ crossoverMax NOTIFY deviceChanged)
-  Q_PROPERTY(float canAdjustMicGain READ canAdjustMicGain NOTIFY recordingDeviceChanged)
+  Q_PROPERTY(bool canAdjustMicGain READ canAdjustMicGain NOTIFY recordingDeviceChanged)
   Q_PROPERTY(bool measurementMode READ measurementMode NOTIFY measurementModeChanged)
 
 public:
@@ -89,7 +89,7 @@ public:
   // -1000 when no gain can be read.
   dB masterGain();
   float crossoverMax() const;
-  float canAdjustMicGain() const;
+  bool canAdjustMicGain() const;
   // False, after reporting it, when the engine fails.
   bool measurementMode();
 
@@ -112,6 +112,7 @@ signals:
   void filterStatusChanged();
   void filtersChanged();
   void defaultGroupsChanged();
+  void calibratedChanged();
   void masterGainDbChanged(dB gainDb);
   void activeSlotGainTrimChanged();
   void recordingDeviceChanged();

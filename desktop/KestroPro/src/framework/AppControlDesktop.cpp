@@ -39,6 +39,7 @@
 #include "wrappers/cloud/TqSystem.h"
 #include "wrappers/device/DeviceInfo.h"
 #include "wrappers/device/DeviceZazadivionHandler.h"
+#include "wrappers/lan/UPnPHandler.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -953,8 +954,12 @@ void registerHomeviewHolders() {
   registerHolder<HomeviewToolTipPosition>("Homeview", "ToolTipPosition");
 }
 
-// The enum types that cross queued connections and variants.
+// The types that cross queued connections and variants, under the names the
+// signals give them.
 void registerEnumMetaTypes() {
+  qRegisterMetaType<dB>("dB");
+  qRegisterMetaType<upnp::Device>();
+  qRegisterMetaType<QList<upnp::IconData>>();
   qRegisterMetaType<SoundscapeControlStatus::Type>();
   qRegisterMetaType<SoundscapeControlTask::Type>();
   qRegisterMetaType<Arrangement::Type>();

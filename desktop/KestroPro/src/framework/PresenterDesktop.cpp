@@ -1,8 +1,10 @@
 #include "PresenterDesktop.h"
 
 #include "AppControlDesktop.h"
+#include "core/log/Log.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QThread>
 #include <QVariant>
 
@@ -38,6 +40,21 @@ void PresenterDesktop::pageAttached(QObject *page) {
 }
 
 void PresenterDesktop::refreshPage() {}
+
+int PresenterDesktop::connectPageSignals(QObject *page, std::initializer_list<PageLink> links) {
+  int connected = 0;
+  for (const auto &[signal, slot] : links) {
+    // SIGNAL() puts a code character in front of the signature.
+    const QByteArray signature = QMetaObject::normalizedSignature(signal + 1);
+    if (page->metaObject()->indexOfSignal(signature.constData()) < 0) {
+      LOG_DEBUG(pageId().toStdString() << ": the page has no signal " << signature.toStdString());
+      continue;
+    }
+    if (connect(page, signal, this, slot))
+      ++connected;
+  }
+  return connected;
+}
 
 int PresenterDesktop::version() const {
   return 0;

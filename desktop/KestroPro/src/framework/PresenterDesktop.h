@@ -9,7 +9,9 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 // Base of every page controller: holds the page item the application
 // controller attached, knows whether its page is the current one and turns
@@ -54,6 +56,15 @@ public:
   void showNotification(MessageId::Id id, const QVariantMap &parameters = {},
                         std::function<void()> link = {},
                         int policy = NotificationPolicy::UpdateElseAdd);
+
+protected:
+  // A page's QML signal and the slot it reaches, both in SIGNAL()/SLOT() form.
+  using PageLink = std::pair<const char *, const char *>;
+  // Connects the page's signals to this controller's slots by signature. A
+  // signal the page does not declare with exactly that signature is left out
+  // (logged): pages grow their signals as their own work lands. Answers how
+  // many were connected.
+  int connectPageSignals(QObject *page, std::initializer_list<PageLink> links);
 
 private:
   QPointer<QObject> pageItem_; // owned by the QML engine

@@ -4,6 +4,11 @@
 
 // Controller of the page "homeview/Environment".
 class EnvironmentDesktop : public PresenterDesktop {
+  Q_OBJECT
 public:
   QString pageId() const override { return QStringLiteral("homeview/Environment"); }
+  void pageAttached(QObject *page) override;
+
+private slots:
+  void roomDeletionRequested(QString uuid);
 };

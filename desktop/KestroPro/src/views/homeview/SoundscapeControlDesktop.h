@@ -3,6 +3,8 @@
 #include "core/account/SoundscapeControlTypes.h"
 
 #include <QObject>
+#include <QString>
+#include <QUrl>
 
 class QJSEngine;
 class QQmlEngine;
@@ -27,10 +29,25 @@ public:
   Task task() const { return task_; }
   Status status() const { return status_; }
 
+  // The jobs' work lands with the soundscape-control issue.
+  Q_INVOKABLE void calibrateSoundscape(const QString &uuid);
+  Q_INVOKABLE void duplicateSoundscape(const QString &uuid);
+  Q_INVOKABLE void removeSoundscapeFromDevice(const QString &uuid);
+  Q_INVOKABLE void advancedEdit(const QString &uuid);
+  Q_INVOKABLE void exportSoundscape(const QString &uuid);
+  Q_INVOKABLE void cancelCurrentTask();
+  Q_INVOKABLE bool validSoundscapeProject(const QUrl &url);
+  Q_INVOKABLE void importProjectToSoundscape(const QString &uuid, const QUrl &url);
+
 signals:
   void progressChanged(float value);
   void taskChanged(Task value);
   void statusChanged(Status value);
+
+private slots:
+  void startCalibrationSoundscapeExport();
+  void preparationProgress(int progress);
+  void preparationJobFinished();
 
 private:
   SoundscapeControlDesktop() = default;
