@@ -50,6 +50,12 @@ public:
     SessionInfoDesktop::instance()->setDeviceName(name);
   }
 
+  // A device of n speakers, each on its own input, as the session sees a new connection.
+  Q_INVOKABLE void connectSpeakers(int n) {
+    brel::DeviceTestAccess::setNumSpeakers(n);
+    emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+  }
+
   Q_INVOKABLE void disconnectDevice() {
     brel::DeviceTestAccess::disconnect();
     SessionInfoDesktop::instance()->setDeviceName(QString());

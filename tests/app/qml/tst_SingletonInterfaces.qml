@@ -135,14 +135,16 @@ Item {
         }
 
         function test_channelListsArriveAsArraysOfNumbers() {
-            AppTestHooks.connectDevice("Den", "Maker")
-            AppTestHooks.announceDeviceChange()
-            const channels = Session.getChannelsInGroup(Session.groupForChannel(0))
-            verify(channels.length >= 0)
-            for (let i = 0; i < channels.length; ++i)
-                compare(typeof channels[i], "number")
-            const costs = Session.getGroupCrossTermCost(0, 1)
-            verify(costs.length >= 0)
+            AppTestHooks.connectSpeakers(3)
+            compare(Session.numChannels, 3)
+            let channels = []
+            for (let channel = 0; channel < 3; ++channel)
+                channels = channels.concat(Array.from(
+                    Session.getChannelsInGroup(Session.groupForChannel(channel))))
+            channels.sort()
+            compare(channels, [0, 1, 2])
+            const costs = Session.getGroupCrossTermCost(Session.groupForChannel(0),
+                                                        Session.groupForChannel(1))
             for (let i = 0; i < costs.length; ++i)
                 compare(typeof costs[i], "number")
             compare(Array.from(Session.getChannelsInGroup(4242)), [])
