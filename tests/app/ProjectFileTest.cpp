@@ -510,7 +510,8 @@ TEST_F(ProjectLoads, ASavedProjectIsLoadedBackIntoTheEngineAndTheSession) {
   ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
   ASSERT_NO_FATAL_FAILURE(measure(R"({"positions": [0, 1]})", {0, 1}));
   design->initialise(nullptr, Technology::Kestro);
-  ASSERT_TRUE(design->isInitialised());
+  ASSERT_NO_FATAL_FAILURE(tamsel::test::walkDesign(4));
+  ASSERT_TRUE(design->isPreprocessed());
   const QString path = folder.filePath(QStringLiteral("Room.kestroproject"));
   ASSERT_EQ(controller().saveState(path, QStringLiteral("Room"), true), 0);
 
@@ -526,7 +527,9 @@ TEST_F(ProjectLoads, ASavedProjectIsLoadedBackIntoTheEngineAndTheSession) {
   EXPECT_EQ(result.rollbackErrorCode, 0);
   EXPECT_TRUE(result.arguments.isEmpty());
   EXPECT_TRUE(measurement->isCreated());
-  EXPECT_TRUE(design->isInitialised());
+  EXPECT_TRUE(design->isPreprocessed()) << "resumed where it was, not made anew";
+  EXPECT_FALSE(tamsel::test::engineCalls("brel_design_resume").empty());
+  EXPECT_TRUE(tamsel::test::engineCalls("brel_design_create").empty());
   EXPECT_TRUE(SessionInfo().isPositionMeasured(0));
   EXPECT_TRUE(SessionInfo().isPositionMeasured(1));
   EXPECT_EQ(measurement->getMagnitudeResponse(0, 1, 16).xValues.size(), 16);

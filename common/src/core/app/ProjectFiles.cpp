@@ -428,7 +428,9 @@ void AppControllerBase::applyProject(ProjectFileData &pfd, QDataStream &stream, 
     reinitialiseDesign = true;
   if (pfd.sessionState)
     runOnGuiThreadAndWait([&pfd] { SessionInfo().applyState(std::move(*pfd.sessionState)); });
-  if (!pfd.designState.phaseCorrFull)
+  // A design restored from the project is kept: making it anew would lose
+  // the steps it had reached.
+  if (!pfd.designState.phaseCorrFull && !design->isInitialised())
     reinitialiseDesign = true;
   const Technology::Type technology = SessionInfo().getSelectedCorrection() == Correction::Veltra
                                           ? Technology::Veltra
