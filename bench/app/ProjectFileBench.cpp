@@ -7,6 +7,7 @@
 // The engine stand-in hands out only small design blobs, so the 2 MB of the
 // design travel inside the measurement blob: both blobs take the same path
 // through the writer and the reader.
+#include "BenchCurves.h"
 #include "BenchMemory.h"
 #include "BenchSession.h"
 #include "core/app/ProjectFileData.h"
@@ -49,15 +50,8 @@ RecordingController &benchController() {
     measurement->size = blobBytes;
     brel::Measurement::instance()->setSerialisedData(measurement);
     PlotDataCache *cache = PlotDataCache::instance();
-    for (int c = 0; c < curveCount; ++c) {
-      QList<double> x(pointCount);
-      QList<double> y(pointCount);
-      for (int i = 0; i < pointCount; ++i) {
-        x[i] = 20.0 + i * 5.0;
-        y[i] = (c % 7) - i * 0.001;
-      }
-      cache->set(QStringLiteral("p%1c%2").arg(c / 10).arg(c % 10), PlotData(x, y));
-    }
+    for (int c = 0; c < curveCount; ++c)
+      cache->set(QStringLiteral("p%1c%2").arg(c / 10).arg(c % 10), benchCurve(c, pointCount));
     return made;
   }();
   return *controller;
