@@ -676,7 +676,7 @@ TEST_F(ProjectLoads, AProjectWithoutAMeasurementKeepsItsRecordingDeviceAndTellsO
   EXPECT_EQ(controller().shownNotifications(MessageId::Warn_different_device_uuid).size(), 1U);
 }
 
-TEST_F(ProjectLoads, ALoadRunsInTheBackgroundAndHoldsShutdownUntilItEnds) {
+TEST_F(ProjectLoads, ALoadRunsInTheBackgroundAsACountedTask) {
   ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
   ASSERT_NO_FATAL_FAILURE(measure(R"({"positions": [0]})", {0}));
   const QString path = folder.filePath(QStringLiteral("Room.kestroproject"));
