@@ -699,3 +699,28 @@ TEST_F(ProjectLoads, ALoadRunsInTheBackgroundAsACountedTask) {
   EXPECT_EQ(finished[0][0].value<LoadResult>().errorCode, 0);
   ASSERT_TRUE(QTest::qWaitFor([this] { return controller().pendingTaskCount() == 0; }));
 }
+
+TEST_F(ProjectLoads, AProjectWhoseRecordingDeviceIsMissingKeepsItsMeasurementForTheDesign) {
+  ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
+  OldProject project = projectOfThisDevice();
+  project.recordingDevice = QStringLiteral("A microphone no longer plugged in");
+  const auto blob = tamsel::test::readyMeasurement(R"({"positions": [0, 1]})");
+  project.measurement = QByteArray(blob->data, blob->size);
+  const QString path = writeFile(QStringLiteral("p.kestroproject"), project.write());
+
+  const LoadResult result = load(path);
+  EXPECT_EQ(result.errorCode, 0);
+  EXPECT_EQ(controller().shownNotifications(MessageId::Fail_restore_recdev).size(), 1U);
+  EXPECT_TRUE(controller().shownNotifications(MessageId::Fail_restore_measurement).empty());
+  // Nothing to measure with, but the design is made from the project's measurement.
+  EXPECT_FALSE(measurement->isCreated());
+  EXPECT_TRUE(design->isInitialised());
+
+  // Saved again without an engine measurement: the project's recording device
+  // is written, so that it is not lost.
+  const QString again = folder.filePath(QStringLiteral("again.kestroproject"));
+  ASSERT_EQ(controller().saveState(again, QStringLiteral("Again"), false), 0);
+  const ProjectFileData saved = AppControllerBase::loadProjectFileData(QFileInfo(again));
+  ASSERT_TRUE(saved.recordingDevice.has_value());
+  EXPECT_EQ(saved.recordingDevice->deviceName, project.recordingDevice);
+}
