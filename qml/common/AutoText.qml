@@ -23,8 +23,17 @@ Item {
 
     signal linkActivated(string link)
 
-    implicitWidth: Math.min(label.implicitWidth, maxWidth)
+    implicitWidth: Math.min(natural.implicitWidth, maxWidth)
     implicitHeight: label.implicitHeight
+
+    // The unwrapped width, measured apart so the shown text can wrap to ours.
+    StandardText {
+        id: natural
+        visible: false
+        text: label.text
+        font: label.font
+        textFormat: label.textFormat
+    }
 
     StandardText {
         id: label

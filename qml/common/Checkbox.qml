@@ -22,9 +22,36 @@ ClickableRectangle {
                 setCheckbox(boxes[i].group_id, boxes[i].group_id === id)
         }
 
+        // Boxes are numbered in the order they stand in the item tree, which
+        // is known only once they have all joined.
         function join(checkbox) {
+            if (boxes.indexOf(checkbox) >= 0)
+                return
             boxes.push(checkbox)
-            return boxes.length
+            Qt.callLater(renumber)
+        }
+        function treePath(item) {
+            var path = []
+            for (; item && item.parent; item = item.parent) {
+                var siblings = item.parent.children
+                var i = 0
+                while (i < siblings.length && siblings[i] !== item)
+                    ++i
+                path.unshift(i)
+            }
+            return path
+        }
+        function renumber() {
+            var paths = new Map(boxes.map(function (b) { return [b, treePath(b)] }))
+            boxes.sort(function (a, b) {
+                var pa = paths.get(a), pb = paths.get(b)
+                for (var i = 0; i < Math.min(pa.length, pb.length); ++i)
+                    if (pa[i] !== pb[i])
+                        return pa[i] - pb[i]
+                return pa.length - pb.length
+            })
+            for (var n = 0; n < boxes.length; ++n)
+                boxes[n].group_id = n + 1
         }
         function find(id) {
             for (var i = 0; i < boxes.length; ++i)
@@ -81,6 +108,7 @@ ClickableRectangle {
     property bool checked: false
     property bool clickable: true
     property var group: null
+    // Given by the group.
     property int group_id: 0
     property alias logger: logger
 
@@ -114,13 +142,14 @@ ClickableRectangle {
             group.click(group_id, before)
         }
     }
+
     onGroupChanged: {
-        if (group && group.boxes.indexOf(box) < 0)
-            group_id = group.join(box)
+        if (group)
+            group.join(box)
     }
     Component.onCompleted: {
-        if (group && group.boxes.indexOf(box) < 0)
-            group_id = group.join(box)
+        if (group)
+            group.join(box)
     }
 
     SvgIcon {

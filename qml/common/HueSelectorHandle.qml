@@ -42,6 +42,7 @@ Item {
         drag.minimumX: 0
         drag.maximumX: root.freeWidth
         drag.threshold: 0
+        drag.smoothed: false
         onPositionChanged: {
             if (drag.active && root.freeWidth > 0)
                 root.newPosition(root.x / root.freeWidth)

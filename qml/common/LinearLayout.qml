@@ -12,11 +12,11 @@ Item {
     property bool allowAnimation: false
     default property alias content: contentItem.data
     readonly property alias contentItem: contentItem
-    readonly property alias flickable: flick
-    readonly property real leftScrollSpace: flick.contentX
-    readonly property real rightScrollSpace: Math.max(0, flick.contentWidth - flick.width - flick.contentX)
-    readonly property real topScrollSpace: flick.contentY
-    readonly property real bottomScrollSpace: Math.max(0, flick.contentHeight - flick.height - flick.contentY)
+    readonly property alias flickable: flickArea
+    readonly property real leftScrollSpace: flickArea.contentX
+    readonly property real rightScrollSpace: Math.max(0, flickArea.contentWidth - flickArea.width - flickArea.contentX)
+    readonly property real topScrollSpace: flickArea.contentY
+    readonly property real bottomScrollSpace: Math.max(0, flickArea.contentHeight - flickArea.height - flickArea.contentY)
     property var laidOut: []
 
     signal updated
@@ -68,20 +68,20 @@ Item {
     }
 
     function scroll(dx, dy) {
-        setX(flick.contentX + dx)
-        setY(flick.contentY + dy)
+        setX(flickArea.contentX + dx)
+        setY(flickArea.contentY + dy)
     }
 
     function flick(xVelocity, yVelocity) {
-        flick.flick(xVelocity, yVelocity)
+        flickArea.flick(xVelocity, yVelocity)
     }
 
     function setX(x) {
-        flick.contentX = clamp(x, 0, Math.max(0, flick.contentWidth - flick.width))
+        flickArea.contentX = clamp(x, 0, Math.max(0, flickArea.contentWidth - flickArea.width))
     }
 
     function setY(y) {
-        flick.contentY = clamp(y, 0, Math.max(0, flick.contentHeight - flick.height))
+        flickArea.contentY = clamp(y, 0, Math.max(0, flickArea.contentHeight - flickArea.height))
     }
 
     onPaddingChanged: relayout()
@@ -90,7 +90,7 @@ Item {
     Component.onCompleted: relayout()
 
     Flickable {
-        id: flick
+        id: flickArea
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -43,7 +43,9 @@ ClickableRectangle {
         target: menu.updateWidth
     }
 
+    // Entries in place at once, so the menu is measured before it is placed.
     function updateWidth() {
+        column.forceLayout()
         var widest = minWidth
         for (var i = 0; i < entries.length; ++i)
             widest = Math.max(widest, entries[i].minimumWidth)

@@ -50,6 +50,7 @@ Canvas {
     Accessible.name: text
 
     onStyleChanged: requestPaint()
+    onBgColourChanged: requestPaint()
     onPointLeftChanged: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()

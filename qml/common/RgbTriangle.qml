@@ -58,26 +58,20 @@ Item {
                 }
                 return
             }
-            var image = ctx.createImageData(w, h)
             var apex = [w / 2, 0]
             var bottomLeft = [0, h]
             var bottomRight = [w, h]
+            var clamp = function (v) { return Math.max(0, Math.min(1, v)) }
             for (var py = 0; py < h; ++py) {
                 for (var px = Math.floor(w / 2 - py - 0.5); px < w / 2 + py + 0.5; ++px) {
                     if (px < 0 || px >= w)
                         continue
                     var weights = JS.barycentric([px + 0.5, py + 0.5], apex, bottomLeft, bottomRight)
-                    var clamp = function (v) { return Math.max(0, Math.min(1, v)) }
-                    var c = ColourSpace.build(Qt.rgba(clamp(weights[2]), clamp(weights[0]),
-                                                      clamp(weights[1]), 1), root.atoms)
-                    var i = 4 * (py * w + px)
-                    image.data[i] = Math.round(255 * c.r)
-                    image.data[i + 1] = Math.round(255 * c.g)
-                    image.data[i + 2] = Math.round(255 * c.b)
-                    image.data[i + 3] = 255
+                    ctx.fillStyle = ColourSpace.build(Qt.rgba(clamp(weights[2]), clamp(weights[0]),
+                                                              clamp(weights[1]), 1), root.atoms)
+                    ctx.fillRect(px, py, 1, 1)
                 }
             }
-            ctx.drawImage(image, 0, 0)
         }
     }
 

@@ -13,9 +13,14 @@ Item {
     property real widest: Number.NEGATIVE_INFINITY
 
     function updateWidths() {
+        if (!items)
+            return
         var narrow = Number.POSITIVE_INFINITY
         var wide = Number.NEGATIVE_INFINITY
         for (var i = 0; i < items.length; ++i) {
+            // Items being destroyed with the window read as null.
+            if (!items[i])
+                continue
             narrow = Math.min(narrow, items[i].width)
             wide = Math.max(wide, items[i].width)
         }
@@ -40,6 +45,12 @@ Item {
         itemsChanged()
         updateWidths()
         return item
+    }
+
+    Component.onDestruction: {
+        for (var i = 0; i < items.length; ++i)
+            if (items[i])
+                items[i].widthChanged.disconnect(updateWidths)
     }
 
     function closeItems() {

@@ -66,6 +66,8 @@ Item {
 
         function initTestCase() {
             BrightTheme.setTheme()
+            testWindow.requestActivate()
+            tryVerify(function () { return testWindow.active })
         }
 
         function cleanup() {
@@ -84,6 +86,7 @@ Item {
             compare(d.selectedText, "First")
             mouseClick(d)
             verify(d.expanded)
+            waitForRendering(d)
             // The chosen option is left out of the list: the first row is "Second".
             mouseClick(d, d.width / 2, d.height + d.rowHeight / 2 + 1)
             verify(!d.expanded)

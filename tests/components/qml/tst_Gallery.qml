@@ -90,6 +90,7 @@ Item {
                     StandardText { width: 16 * Theme.gutter; text: "Choosers"; weight: Font.Normal }
                     Dropdown {
                         id: dropdown
+                        width: 16 * Theme.gutter
                         Component.onCompleted: {
                             addOption(1, "Stereo")
                             addOption(2, "5.1 surround")
@@ -99,6 +100,7 @@ Item {
                     }
                     Dropdown {
                         id: openDropdown
+                        width: 16 * Theme.gutter
                         Component.onCompleted: {
                             addOption(1, "Stereo")
                             addOption(2, "5.1 surround")
@@ -155,9 +157,9 @@ Item {
                                 GradientStop { position: 0.66; color: "blue" }
                                 GradientStop { position: 1; color: "red" }
                             }
-                            HueSelectorHandle { text: "R"; Component.onCompleted: setPosition(0.1) }
-                            HueSelectorHandle { text: "G"; Component.onCompleted: setPosition(0.45) }
-                            HueSelectorHandle { text: "B"; Component.onCompleted: setPosition(0.8) }
+                            HueSelectorHandle { text: "R"; x: 0.1 * freeWidth; bg: Theme.application.strong; textColour: Theme.application.contrast }
+                            HueSelectorHandle { text: "G"; x: 0.45 * freeWidth; bg: Theme.application.strong; textColour: Theme.application.contrast }
+                            HueSelectorHandle { text: "B"; x: 0.8 * freeWidth; bg: Theme.application.strong; textColour: Theme.application.contrast }
                         }
                     }
                     RgbTriangle { width: 12 * Theme.gutter; height: 6 * Theme.gutter; barycentric: true }
@@ -187,6 +189,8 @@ Item {
 
         function initTestCase() {
             TestSupport.registerShippedFonts()
+            testWindow.requestActivate()
+            tryVerify(function () { return testWindow.active })
             menu.addLabel("Project")
             menu.addOption("open", "Open project…")
             menu.addOptionWithShortcut("save", "Save project", "Ctrl+S")
@@ -214,9 +218,9 @@ Item {
             menu.displayAt(spot.x, spot.y)
             openOptions.clicked()
             address.forceActiveFocus()
-            address.text = ""
+            address.text = "1"
             history.typedLength = 0
-            keyClick(Qt.Key_1)
+            history.typed()
             mouseMove(hoveredProceed, 10, hoveredProceed.height / 2)
             wait(100)
             waitForRendering(page)
