@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import App 1.0
+import BrightTheme 1.0
 import TamselTest 1.0
 import TestSupport 1.0
 import Theme 1.0
@@ -67,6 +68,8 @@ Item {
 
         // The program tells each page its neighbours in the workflow.
         function initTestCase() {
+            // Pages are shown under a theme; the buttons take their colours from it.
+            BrightTheme.setTheme()
             second.interfaceInfo.prevPage = first
             second.interfaceInfo.nextPage = third
             first.interfaceInfo.nextPage = second
