@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import BrightTheme 1.0
+import HomeviewDarkTheme 1.0
 import TamselTest 1.0
 import Theme 1.0
 import "qrc:/common"
@@ -95,6 +96,41 @@ Item {
     Component {
         id: autoText
         AutoText {}
+    }
+    Component {
+        id: editing
+        Item {
+            property alias label: label
+            property alias editor: editor
+            StandardText { id: label; x: 300; y: 300; text: "Living room" }
+            InvisibleTextField { id: editor; source: label }
+        }
+    }
+    Component {
+        id: panels
+        StandardRectangle {
+            property alias inner: inner
+            width: 200
+            height: 100
+            elevation: 1
+            StandardRectangle { id: inner; width: 50; height: 50 }
+        }
+    }
+    Component {
+        id: follower
+        Item {
+            property alias target: target
+            property alias copy: copy
+            Item {
+                x: 40
+                y: 30
+                Rectangle { id: target; x: 5; y: 7; width: 20; height: 10 }
+            }
+            Item {
+                x: 10
+                FillArbitrary { id: copy; target: target }
+            }
+        }
     }
     SignalSpy {
         id: clickSpy
@@ -283,6 +319,53 @@ Item {
                 verify(Qt.colorEqual(pixel, "magenta"), "got " + pixel)
             else
                 verify(Qt.colorEqual(pixel, "#00ff00"), "got " + pixel)
+        }
+
+        // Shown over its text with everything selected; Escape ends editing.
+        function test_invisibleTextFieldEditsInPlace() {
+            var holder = createTemporaryObject(editing, stage)
+            testWindow.requestActivate()
+            tryVerify(function () { return testWindow.active })
+            var editor = holder.editor
+            verify(!editor.visible)
+            editor.activate()
+            verify(editor.visible)
+            compare(editor.text, "Living room")
+            compare(editor.selectedText, "Living room")
+            compare(editor.font.pixelSize, holder.label.font.pixelSize)
+            compare(testWindow.deactivationItems.indexOf(editor), 0)
+            tryVerify(function () { return editor.activeFocus })
+            keyClick(Qt.Key_Escape)
+            verify(!editor.visible)
+            compare(testWindow.deactivationItems.length, 0)
+        }
+
+        function test_elevationFollowsTheParentUnderADesignSystem() {
+            HomeviewDarkTheme.setTheme()
+            var outer = createTemporaryObject(panels, stage)
+            var ds = Theme.designsystem
+            verify(ds !== null)
+            compare(outer.inner.elevationParent, outer)
+            compare(outer.inner.elevation, 2)
+            compare(outer.inner.color, ds.bgColourLevel(2).colour)
+            compare(outer.inner.radius, ds.elevation.nestedRadius)
+            compare(outer.radius, ds.elevation.radius)
+            outer.inner.elevationOffset = 100
+            compare(outer.inner.elevation, ds.maxElevationLevel)
+            BrightTheme.setTheme()
+            compare(outer.inner.elevation, undefined)
+            compare(outer.inner.color, Theme.components.rectangle.bg)
+        }
+
+        function test_fillArbitraryTakesThePlaceOfAnyItem() {
+            var holder = createTemporaryObject(follower, stage)
+            compare(holder.copy.x, 35)
+            compare(holder.copy.y, 37)
+            compare(holder.copy.width, 20)
+            holder.target.width = 44
+            compare(holder.copy.width, 44)
+            holder.target.visible = false
+            verify(!holder.copy.visible)
         }
 
         function test_pointedHandleShape() {
