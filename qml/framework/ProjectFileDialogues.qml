@@ -29,6 +29,7 @@ Item {
         nameFilters: dialogues.nameFilters
         currentFolder: dialogues.folderUrl
         defaultSuffix: "kestroproject"
+        acceptLabel: dialogues.dt(qsTr("Save"))
         onAccepted: dialogues.mainWindow.saveProjectAs(selectedFile.toString())
         onRejected: dialogues.mainWindow.saveAborted()
     }

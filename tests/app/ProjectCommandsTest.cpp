@@ -396,7 +396,7 @@ TEST_F(ProjectCommands, SaveAsAndLoadGoThroughTheDialoguePathsIntoAFolderWithBla
   SessionInfo().setUnsavedWork(true);
   const QString projects = folder.filePath(QStringLiteral("my projects"));
   ASSERT_TRUE(QDir().mkpath(projects));
-  const QString path = QDir(projects).filePath(QStringLiteral("Living room.kestroproject"));
+  const QString path = QDir(projects).filePath(QStringLiteral("Living room #2 100%.kestroproject"));
   emitWindowSignal("saveProjectAs", QUrl::fromLocalFile(path).toString());
 
   ASSERT_TRUE(QFileInfo::exists(path));
@@ -404,9 +404,9 @@ TEST_F(ProjectCommands, SaveAsAndLoadGoThroughTheDialoguePathsIntoAFolderWithBla
       controller->lastOf(QStringLiteral("showNotification"), MessageId::Save_project);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->arguments.value(1).toMap().value(QStringLiteral("path")),
-            QStringLiteral("Living room"));
+            QStringLiteral("Living room #2 100%"));
   EXPECT_FALSE(SessionInfo().hasUnsavedWork());
-  EXPECT_EQ(SessionInfo().currentlyLoadedProjectName(), QStringLiteral("Living room"));
+  EXPECT_EQ(SessionInfo().currentlyLoadedProjectName(), QStringLiteral("Living room #2 100%"));
   EXPECT_EQ(settings().value(settingsKey::projectDir).toString(),
             QFileInfo(projects).absoluteFilePath());
   EXPECT_EQ(window->property("projectsFolder").toString(),

@@ -49,17 +49,17 @@ Item {
         }
         function test_filtersTitleAndFolder(data) {
             verify(!window.projectFileDialogues, "made on first use")
-            window.setProjectsFolder("file:///tmp/my%20projects")
+            window.setProjectsFolder("file:///tmp")
             window[data.show]()
             const dialogue = window.projectFileDialogues[data.dialogue]
             tryVerify(function () { return dialogue.visible })
             compare(dialogue.title, "Choose project file")
             compare(dialogue.nameFilters, ["Kestro project files (*.kestroproject)", "All files (*)"])
             compare(dialogue.selectedNameFilter.index, 0)
-            compare(dialogue.currentFolder.toString(), "file:///tmp/my%20projects")
+            compare(dialogue.currentFolder.toString(), "file:///tmp")
             // A plain path from the settings becomes a URL.
-            window.setProjectsFolder("/tmp/other")
-            compare(dialogue.currentFolder.toString(), "file:///tmp/other")
+            window.setProjectsFolder("/usr")
+            compare(dialogue.currentFolder.toString(), "file:///usr")
             dialogue.reject()
             tryVerify(function () { return !dialogue.visible })
         }
@@ -68,31 +68,35 @@ Item {
             const saveAs = spy("saveProjectAs")
             const aborted = spy("saveAborted")
             const load = spy("loadProject")
-            window.setProjectsFolder("/tmp")
+            const project = AppTestHooks.makeFile("my projects", "Room.kestroproject")
+            const folder = project.substring(0, project.lastIndexOf("/"))
+            verify(folder.endsWith("/my%20projects"), folder)
+            window.setProjectsFolder(folder)
 
             window.showSaveDialogue()
             const save = window.projectFileDialogues.saveDialogue
             tryVerify(function () { return save.visible })
-            verify(TestSupport.grabToArtefact(window, "ProjectFileDialogues-save") !== "")
-            save.selectedFile = "file:///tmp/my%20projects/Room.kestroproject"
-            save.accept()
-            compare(saveAs.count, 1)
-            compare(saveAs.signalArguments[0][0], "file:///tmp/my%20projects/Room.kestroproject")
-            compare(aborted.count, 0)
-
-            window.showSaveDialogue()
-            tryVerify(function () { return save.visible })
             save.reject()
             compare(aborted.count, 1)
+            save.selectedFile = folder + "/New%20room.kestroproject"
+            window.showSaveDialogue()
+            tryVerify(function () { return save.visible })
+            wait(300)
+            verify(TestSupport.grabToArtefact(window, "ProjectFileDialogues-save") !== "")
+            save.accept()
             compare(saveAs.count, 1)
+            // The URL's text as Qt writes it: blanks plain, the rest encoded.
+            compare(saveAs.signalArguments[0][0],
+                    Qt.resolvedUrl(folder + "/New%20room.kestroproject").toString())
+            compare(aborted.count, 1)
 
-            window.showLoadDialogue()
             const open = window.projectFileDialogues.loadDialogue
+            open.selectedFile = project
+            window.showLoadDialogue()
             tryVerify(function () { return open.visible })
-            open.selectedFile = "file:///tmp/Room.kestroproject"
             open.accept()
             compare(load.count, 1)
-            compare(load.signalArguments[0][0], "file:///tmp/Room.kestroproject")
+            compare(load.signalArguments[0][0], Qt.resolvedUrl(project).toString())
             window.showLoadDialogue()
             tryVerify(function () { return open.visible })
             open.reject()
@@ -103,7 +107,11 @@ Item {
         function test_theUnsavedWorkQuestion() {
             const dialogue = window.showDialogue(MessageId.Unsaved_work_warning, {}, false, -1)
             verify(dialogue)
-            wait(400)
+            wait(1000)
+            const frame = findChild(dialogue, "dialogueFrame")
+            const buttons = findChild(dialogue, "buttonRow")
+            const left = buttons.mapToItem(frame, 0, 0).x
+            verify(left >= 0 && left + buttons.width <= frame.width, "the buttons lie inside the frame")
             verify(TestSupport.grabToArtefact(window, "ProjectFileDialogues-unsaved-work") !== "")
         }
     }
