@@ -30,6 +30,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ protected:
     registerAdjustImageProvider(engine.get());
     start();
     ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
+    // The session names the device when the connection reaches it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return SessionInfo().isConnectedToDevice(); }));
+    QCoreApplication::processEvents();
     SessionInfo().setDeviceName(Device::instance()->name());
   }
   void TearDown() override {
@@ -139,6 +143,23 @@ protected:
     EXPECT_TRUE(QTest::qWaitFor([this] { return !controller->isLoading(); }, 30000));
     EXPECT_TRUE(QTest::qWaitFor([this] { return controller->pendingTaskCount() == 0; }));
     QCoreApplication::processEvents();
+  }
+  // Runs an autosave until its notification `outcome` shows; that notification.
+  std::optional<CallLog::Call> autoSaveUntil(MessageId::Id outcome) {
+    controller->autoSave();
+    const auto shown = [&] {
+      return controller->lastOf(QStringLiteral("showNotification"), outcome);
+    };
+    return QTest::qWaitFor([&] { return shown().has_value(); }) ? shown() : std::nullopt;
+  }
+  // The autosave notifications shown, in order; other parts tell of other things.
+  QVariantList autosaveNotices() const {
+    QVariantList ids;
+    for (const QVariant &id : controller->shown(QStringLiteral("showNotification")))
+      if (id.toInt() == MessageId::Autosave_start || id.toInt() == MessageId::Autosave_success ||
+          id.toInt() == MessageId::Autosave_failed)
+        ids.push_back(id);
+    return ids;
   }
   QString currentPageId() const {
     return controller->currentPage() != nullptr ? controller->currentPage()->pageId() : QString();
@@ -476,18 +497,11 @@ TEST_F(ProjectCommands, AFailingSaveKeepsTheOldFileAndSaysSo) {
   controller->log.clear();
   SessionInfoDesktop::instance()->setAutosavedProjectAvailable(true);
   brel_test_force_result("brel_measure_details", BREL_GENERAL_ERROR, 1);
-  controller->autoSave();
-  ASSERT_TRUE(QTest::qWaitFor([this] {
-    return controller->lastOf(QStringLiteral("showNotification"), MessageId::Autosave_failed)
-        .has_value();
-  }));
-  EXPECT_EQ(controller->shown(QStringLiteral("showNotification")),
+  const auto autoSaveFailure = autoSaveUntil(MessageId::Autosave_failed);
+  ASSERT_TRUE(autoSaveFailure);
+  EXPECT_EQ(autosaveNotices(),
             (QVariantList{int(MessageId::Autosave_start), int(MessageId::Autosave_failed)}));
-  EXPECT_EQ(controller->lastOf(QStringLiteral("showNotification"), MessageId::Autosave_failed)
-                ->arguments.value(1)
-                .toMap()
-                .value(QStringLiteral("errorcode"))
-                .toInt(),
+  EXPECT_EQ(autoSaveFailure->arguments.value(1).toMap().value(QStringLiteral("errorcode")).toInt(),
             BREL_GENERAL_ERROR);
   EXPECT_TRUE(SessionInfo().hasUnsavedWork());
   EXPECT_TRUE(SessionInfoDesktop::instance()->getAutosavedProjectAvailable());
@@ -495,24 +509,15 @@ TEST_F(ProjectCommands, AFailingSaveKeepsTheOldFileAndSaysSo) {
   // In the home view: no start or success, a failure still told.
   controller->log.clear();
   SessionInfo().setHomeviewModeActive(true);
-  controller->autoSave();
-  ASSERT_TRUE(QTest::qWaitFor([this] {
-    return controller->lastOf(QStringLiteral("showNotification"), MessageId::Autosave_failed)
-        .has_value();
-  }));
-  EXPECT_EQ(controller->shown(QStringLiteral("showNotification")),
-            QVariantList{int(MessageId::Autosave_failed)});
+  ASSERT_TRUE(autoSaveUntil(MessageId::Autosave_failed));
+  EXPECT_EQ(autosaveNotices(), QVariantList{int(MessageId::Autosave_failed)});
 }
 
 TEST_F(ProjectCommands, AnAutosaveIsWrittenPerDeviceAndOfferedToTheNextRun) {
   ASSERT_NO_FATAL_FAILURE(measure(R"({"positions": [0]})", {0}));
   const QString deviceName = Device::instance()->name();
-  controller->autoSave();
-  ASSERT_TRUE(QTest::qWaitFor([this] {
-    return controller->lastOf(QStringLiteral("showNotification"), MessageId::Autosave_success)
-        .has_value();
-  }));
-  EXPECT_EQ(controller->shown(QStringLiteral("showNotification")),
+  ASSERT_TRUE(autoSaveUntil(MessageId::Autosave_success));
+  EXPECT_EQ(autosaveNotices(),
             (QVariantList{int(MessageId::Autosave_start), int(MessageId::Autosave_success)}));
   const QString file =
       QDir(autosaveFolder())
@@ -567,11 +572,7 @@ TEST_F(ProjectCommands, ADeviceNameNeverSteersTheAutosaveOutOfItsFolder) {
     EXPECT_EQ(file.absolutePath(), autosaveFolder());
     EXPECT_EQ(file.fileName(), c.fileName);
     controller->log.clear();
-    controller->autoSave();
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-      return controller->lastOf(QStringLiteral("showNotification"), MessageId::Autosave_success)
-          .has_value();
-    }));
+    ASSERT_TRUE(autoSaveUntil(MessageId::Autosave_success));
     EXPECT_TRUE(file.exists());
   }
   EXPECT_EQ(QDir(autosaveFolder()).entryList(QDir::Files | QDir::Hidden).size(),
