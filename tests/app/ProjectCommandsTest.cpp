@@ -70,9 +70,7 @@ class ProjectCommands : public tamsel::test::EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    tamsel::test::startDesignEngine();
-    brel::MeasurementTestAccess::startAfresh();
-    brel::FilterDesignTestAccess::startAfresh();
+    tamsel::test::startDesignEngineAfresh();
     apptest::registerQml();
     settings().remove(settingsKey::projectDir);
     QDir(QDir(projectsDir().absolutePath()).filePath(QStringLiteral("autosave")))
