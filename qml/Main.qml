@@ -846,12 +846,23 @@ Window {
         if (frame)
             frame.startRename(frame.renameRoomDialogue, uuid)
     }
-    // The project file dialogues come with the project commands.
+    // The project file dialogues are made on first use.
+    readonly property Item projectFileDialogues: projectDialoguesLoader.item
+    Loader {
+        id: projectDialoguesLoader
+        onLoaded: item.folder = Qt.binding(function () { return mainWindow.projectsFolder })
+    }
+    function openProjectFileDialogue(which) {
+        if (!projectDialoguesLoader.item)
+            projectDialoguesLoader.setSource("qrc:/qml/framework/ProjectFileDialogues.qml",
+                                             {mainWindow: mainWindow})
+        projectDialoguesLoader.item[which].open()
+    }
     function showSaveDialogue() {
-        console.log("The save dialogue is not available yet")
+        openProjectFileDialogue("saveDialogue")
     }
     function showLoadDialogue() {
-        console.log("The load dialogue is not available yet")
+        openProjectFileDialogue("loadDialogue")
     }
 
     // The name of the last choice, for the interaction log.

@@ -114,7 +114,9 @@ Item {
         readonly property real padding: 0.05 * height
 
         objectName: "dialogueFrame"
-        width: dialogue.width / 2
+        // Wider than half the window only when the buttons need it.
+        width: Math.min(0.9 * dialogue.width,
+                        Math.max(dialogue.width / 2, buttonRow.width + 2 * padding))
         height: dialogue.height / 2
         anchors.centerIn: parent
         radius: 0.03 * height

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "Artefacts.h"
 #include "CloudAccounts.h"
+#include "DesktopControllerAccess.h"
 #include "TestCloud.h"
 #include "core/app/StringConstants.h"
 #include "core/session/SessionInfoDesktop.h"
@@ -16,19 +17,6 @@
 
 #include <atomic>
 #include <thread>
-
-struct AppControllerDesktopTestAccess {
-  static size_t dialogueEntries(const AppControllerDesktop &c) { return c.dialogueButtons_.size(); }
-  static size_t linkEntries(const AppControllerDesktop &c) { return c.notificationLinks_.size(); }
-  static std::vector<QString> keysOf(const AppControllerDesktop &c, QObject *dialogue) {
-    std::vector<QString> keys;
-    const auto entry = c.dialogueButtons_.find(dialogue);
-    if (entry != c.dialogueButtons_.end())
-      for (const auto &button : entry->second)
-        keys.push_back(button.first);
-    return keys;
-  }
-};
 
 namespace {
 

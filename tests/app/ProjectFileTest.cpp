@@ -362,9 +362,7 @@ class ProjectLoads : public tamsel::test::EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    tamsel::test::startDesignEngine();
-    brel::MeasurementTestAccess::startAfresh();
-    brel::FilterDesignTestAccess::startAfresh();
+    tamsel::test::startDesignEngineAfresh();
     ASSERT_TRUE(folder.isValid());
   }
   void TearDown() override {

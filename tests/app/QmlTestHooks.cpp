@@ -9,10 +9,13 @@
 #include "fakes/FakeWrappers.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QObject>
 #include <QQmlEngine>
+#include <QUrl>
 #include <QUuid>
 
 #include <utility>
@@ -54,6 +57,15 @@ public:
   Q_INVOKABLE void connectSpeakers(int n) {
     brel::DeviceTestAccess::setNumSpeakers(n);
     emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+  }
+
+  // An empty file in a folder of the test's home, as a file URL.
+  Q_INVOKABLE QString makeFile(const QString &folder, const QString &name) {
+    const QDir dir(QDir::home().filePath(folder));
+    QDir().mkpath(dir.path());
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    return QString::fromUtf8(QUrl::fromLocalFile(file.fileName()).toEncoded());
   }
 
   Q_INVOKABLE void disconnectDevice() {

@@ -49,6 +49,13 @@ inline void startDesignEngine() {
       << engineError();
 }
 
+// The design engine started, with no measurement or design left from before.
+inline void startDesignEngineAfresh() {
+  startDesignEngine();
+  brel::MeasurementTestAccess::startAfresh();
+  brel::FilterDesignTestAccess::startAfresh();
+}
+
 // Every details record the design engine hands out from now on carries these
 // fields (see "details" in brel_test.h), until new ones are given or the
 // controls are reset.

@@ -124,13 +124,17 @@ QFileInfo uniqueFile(const QDir &folder, const QString &name, const QString &suf
   return candidate;
 }
 
-QFileInfo sanitisedUniqueFile(const QDir &folder, const QString &name, const QString &suffix,
-                              const QFileInfo &currentFile) {
+QString sanitisedFileName(const QString &name) {
   static const QRegularExpression unsafe(QStringLiteral("[/:*?\"<>|\\h\\v]"));
   QString cleaned = name;
   cleaned.replace(QLatin1Char('\\'), QLatin1Char('_'));
   cleaned.replace(unsafe, QStringLiteral("_"));
-  return uniqueFile(folder, cleaned, suffix, currentFile);
+  return cleaned;
+}
+
+QFileInfo sanitisedUniqueFile(const QDir &folder, const QString &name, const QString &suffix,
+                              const QFileInfo &currentFile) {
+  return uniqueFile(folder, sanitisedFileName(name), suffix, currentFile);
 }
 
 QString ReadFile(const QString &path) {

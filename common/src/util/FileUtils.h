@@ -25,6 +25,9 @@ QDir appDataDir();
 QString filePathWithSuffix(const QDir &folder, const QString &suffix, const QString &name);
 QFileInfo uniqueFile(const QDir &folder, const QString &name, const QString &suffix,
                      const QFileInfo &currentFile = QFileInfo());
+// The name with every character that a file name cannot safely hold (path
+// separators, drive colons, wildcards, quotes, blanks) replaced by "_".
+QString sanitisedFileName(const QString &name);
 QFileInfo sanitisedUniqueFile(const QDir &folder, const QString &name, const QString &suffix,
                               const QFileInfo &currentFile = QFileInfo());
 

@@ -335,8 +335,9 @@ Item {
             AppTestHooks.setCurrentProject(data.project ? "/tmp/Living room.kestroproject" : "")
             const saved = spy("saveProject")
             const loaded = spy("loadProjectRequested")
-            keyClick(Qt.Key_S, Qt.ControlModifier)
+            // Last: without a project Ctrl+S opens the save dialogue, which takes the keys.
             keyClick(Qt.Key_O, Qt.ControlModifier)
+            keyClick(Qt.Key_S, Qt.ControlModifier)
             compare(saved.count, data.save)
             compare(loaded.count, data.load)
         }

@@ -32,27 +32,7 @@ void throwUnlessOk(const QDataStream &stream) {
     throw SerialisationError::ReadFailed;
 }
 
-// A QString checked against the bytes left first: Qt would grow the text
-// block by block up to whatever length the file claims.
-QString readText(QDataStream &stream) {
-  quint32 bytes = 0;
-  stream >> bytes;
-  throwUnlessOk(stream);
-  if (bytes == 0xFFFFFFFF)
-    return {};
-  if (bytes % 2 != 0 || qint64(bytes) > serialisation::bytesLeft(stream))
-    throw SerialisationError::DataIntegrity;
-  QString text(qsizetype(bytes / 2), Qt::Uninitialized);
-  if (!serialisation::readRaw(stream, reinterpret_cast<char *>(text.data()), bytes))
-    throw SerialisationError::DataIntegrity;
-  if (stream.byteOrder() == QDataStream::BigEndian)
-    for (QChar &c : text)
-      c = QChar(qFromBigEndian(c.unicode()));
-  else
-    for (QChar &c : text)
-      c = QChar(qFromLittleEndian(c.unicode()));
-  return text;
-}
+using serialisation::readText;
 
 bool startsWithFirstGenerationHeader(QDataStream &stream) {
   QIODevice *device = stream.device();

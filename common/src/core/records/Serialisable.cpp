@@ -94,6 +94,29 @@ void checkCount(QDataStream &stream, qint64 count, qint64 minBytesEach) {
     throw SerialisationError::DataIntegrity;
 }
 
+// A QString checked against the bytes left first: Qt would grow the text
+// block by block up to whatever length the file claims.
+QString readText(QDataStream &stream) {
+  quint32 bytes = 0;
+  stream >> bytes;
+  if (stream.status() != QDataStream::Ok)
+    throw SerialisationError::ReadFailed;
+  if (bytes == 0xFFFFFFFF)
+    return {};
+  if (bytes % 2 != 0 || qint64(bytes) > bytesLeft(stream))
+    throw SerialisationError::DataIntegrity;
+  QString text(qsizetype(bytes / 2), Qt::Uninitialized);
+  if (!readRaw(stream, reinterpret_cast<char *>(text.data()), bytes))
+    throw SerialisationError::DataIntegrity;
+  if (stream.byteOrder() == QDataStream::BigEndian)
+    for (QChar &c : text)
+      c = QChar(qFromBigEndian(c.unicode()));
+  else
+    for (QChar &c : text)
+      c = QChar(qFromLittleEndian(c.unicode()));
+  return text;
+}
+
 qint32 readCount(QDataStream &stream, qint64 minBytesEach) {
   qint32 count = 0;
   stream >> count;

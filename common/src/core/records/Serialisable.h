@@ -45,6 +45,10 @@ qint64 bytesLeft(QDataStream &stream);
 // minBytesEach bytes cannot fit in what is left of the stream.
 void checkCount(QDataStream &stream, qint64 count, qint64 minBytesEach);
 
+// A QString whose length is checked against the bytes left before anything
+// is allocated; throws ReadFailed or DataIntegrity.
+QString readText(QDataStream &stream);
+
 // Reads an int32 count and checks it.
 qint32 readCount(QDataStream &stream, qint64 minBytesEach);
 // Reads a count stored as int32 but taken as unsigned, and checks it.

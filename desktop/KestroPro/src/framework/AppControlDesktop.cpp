@@ -37,6 +37,7 @@
 #include "views/homeview/SoundscapeControlDesktop.h"
 #include "views/homeview/SoundscapeEditorDesktop.h"
 #include "wrappers/cloud/TqSystem.h"
+#include "wrappers/design/BrelFilterDesign.h"
 #include "wrappers/device/DeviceInfo.h"
 #include "wrappers/device/DeviceZazadivionHandler.h"
 #include "wrappers/lan/UPnPHandler.h"
@@ -44,12 +45,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
+#include <QUrl>
 
 #include <cstdio>
 #include <vector>
@@ -96,6 +99,17 @@ QObject *callWindowForItem(QObject *window, const char *function, const Args &..
   return result.value<QObject *>();
 }
 
+// A project load waits this long so that its overlay shows first.
+constexpr int loadDelayMs = 100;
+constexpr qint32 appSpecificStateVersion = 1;
+
+// File dialogues hand over URLs; the command line and the autosave plain paths.
+QString localFilePath(const QString &fileUrl) {
+  if (fileUrl.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+    return QUrl(fileUrl).toLocalFile();
+  return fileUrl;
+}
+
 bool onGuiThread() {
   return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
@@ -138,6 +152,9 @@ AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
   });
   connect(tq::System::instance(), &tq::System::newSessionIsExpired, this,
           [this] { showDialogue(MessageId::New_session_expired, {}, {}, -1); });
+  connect(&SessionInfo(), &SessionInfoBase::deviceNameChanged, this, [this] {
+    SessionInfoDesktop::instance()->setAutosavedProjectAvailable(QFileInfo::exists(autosavePath()));
+  });
   connectWindowSignals();
   showProjectsFolder();
 }
@@ -184,7 +201,7 @@ void AppControllerDesktop::showProjectsFolder() {
     QDir().mkpath(projects.absolutePath());
     folder = projects.absolutePath();
   }
-  callWindow("setProjectsFolder", folder);
+  callWindow("setProjectsFolder", QUrl::fromLocalFile(folder).toString());
 }
 
 // ---- Start-up ----
@@ -584,11 +601,31 @@ void AppControllerDesktop::calibrationFileParseError(const QString &path) {
                    NotificationPolicy::UpdateElseAdd);
 }
 
-// Nothing can be lost yet: the interruption goes ahead.
 void AppControllerDesktop::showInterruptWarning(InterruptType type, std::function<void()> proceed) {
+  // Loading and the other interruptions lose the same work: one question.
   Q_UNUSED(type);
-  if (proceed)
-    proceed();
+  if (!SessionInfo().hasUnsavedWork()) {
+    if (proceed)
+      proceed();
+    return;
+  }
+  const QPointer<AppControllerDesktop> self(this);
+  showDialogue(MessageId::Unsaved_work_warning, {},
+               {{QStringLiteral("save"),
+                 [self, proceed] {
+                   if (!self)
+                     return;
+                   self->setPostSaveAction(proceed);
+                   self->callWindow("showSaveDialogue");
+                 }},
+                {QStringLiteral("discardAndProceed"),
+                 [proceed] {
+                   SessionInfo().setUnsavedWork(false);
+                   if (proceed)
+                     proceed();
+                 }},
+                {QStringLiteral("cancel"), [] {}}},
+               -1);
 }
 
 void AppControllerDesktop::dispatchNotification(MessageId::Id id, const QVariantMap &parameters,
@@ -790,10 +827,23 @@ int AppControllerDesktop::calibrationType(const QString &deviceName) const {
 
 void AppControllerDesktop::loadProject(QString fileUrl, bool updateDefaultFolder,
                                        bool ignoreConfigurationMismatch, int context) {
-  Q_UNUSED(fileUrl);
-  Q_UNUSED(updateDefaultFolder);
-  Q_UNUSED(ignoreConfigurationMismatch);
-  Q_UNUSED(context);
+  if (loading_)
+    return;
+  loading_ = true;
+  loadContext_ = context;
+  setOverlayType(OverlayType::Loading);
+  const QString path = localFilePath(fileUrl);
+  const QPointer<AppControllerDesktop> self(this);
+  // The overlay gets a frame before the load takes the GUI thread's attention.
+  runOnMainThread(
+      [self, path, updateDefaultFolder, ignoreConfigurationMismatch] {
+        if (!self)
+          return;
+        self->loadState(path, ignoreConfigurationMismatch);
+        if (updateDefaultFolder && !SessionInfo().isHomeviewModeActive())
+          self->updateProjectsFolder(QFileInfo(path).absolutePath());
+      },
+      loadDelayMs);
 }
 
 void AppControllerDesktop::closeRequested() {
@@ -801,12 +851,116 @@ void AppControllerDesktop::closeRequested() {
 }
 
 void AppControllerDesktop::saveProject(QString fileUrl) {
-  Q_UNUSED(fileUrl);
+  const QString path =
+      fileUrl.isEmpty() ? SessionInfo().getCurrentProjectPath() : localFilePath(fileUrl);
+  if (path.isEmpty()) {
+    // No project yet: the user names one.
+    callWindow("showSaveDialogue");
+    return;
+  }
+  const QFileInfo file(path);
+  const QString name = file.completeBaseName();
+  if (const int code = saveState(path, name, true); code != 0) {
+    showDialogue(MessageId::Save_project_error,
+                 {{QStringLiteral("path"), name}, {QStringLiteral("errorcode"), qint64(code)}}, {},
+                 code);
+  } else {
+    showNotification(MessageId::Save_project, pathParameters(name), {},
+                     NotificationPolicy::UpdateElseAdd);
+    SessionInfoDesktop::instance()->setCurrentProject(file);
+  }
+  updateProjectsFolder(file.absolutePath());
 }
 
-void AppControllerDesktop::saveAborted() {}
+void AppControllerDesktop::saveAborted() {
+  setPostSaveAction({});
+}
 
-void AppControllerDesktop::loadProjectRequested() {}
+void AppControllerDesktop::loadProjectRequested() {
+  const QPointer<AppControllerDesktop> self(this);
+  showInterruptWarning(ProjectLoadInterrupt, [self] {
+    if (self)
+      self->callWindow("showLoadDialogue");
+  });
+}
+
+void AppControllerDesktop::updateProjectsFolder(const QString &folder) {
+  if (settings().value(settingsKey::projectDir).toString() == folder)
+    return;
+  settings().setValue(settingsKey::projectDir, folder);
+  callWindow("setProjectsFolder", QUrl::fromLocalFile(folder).toString());
+}
+
+QString AppControllerDesktop::autosavePath() const {
+  const QString device = SessionInfo().getDeviceName();
+  const QString name = device.isEmpty() ? QStringLiteral("default") : sanitisedFileName(device);
+  const QDir folder(QDir(projectsDir().absolutePath()).filePath(QStringLiteral("autosave")));
+  return folder.absoluteFilePath(name + QStringLiteral(".kestroproject"));
+}
+
+void AppControllerDesktop::autoSave() {
+  if (!SessionInfo().isHomeviewModeActive())
+    showNotification(MessageId::Autosave_start, {}, {}, NotificationPolicy::UpdateElseAdd);
+  const QPointer<AppControllerDesktop> self(this);
+  runOnMainThread([self] {
+    if (self)
+      self->finishAutoSave();
+  });
+}
+
+void AppControllerDesktop::finishAutoSave() {
+  const bool homeview = SessionInfo().isHomeviewModeActive();
+  int code = 0;
+  if (homeview) {
+    code = AccountData::instance()->saveCalibrationSoundscapeDataProject();
+  } else {
+    const QString path = autosavePath();
+    // The first autosave of all makes the folder.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    code = saveState(path, SessionInfo().getDeviceName(), false);
+  }
+  if (code != 0) {
+    showNotification(MessageId::Autosave_failed, errorCodeParameters(code), {},
+                     NotificationPolicy::UpdateElseAdd);
+    return;
+  }
+  if (!homeview)
+    showNotification(MessageId::Autosave_success, {}, {}, NotificationPolicy::UpdateElseAdd);
+  // The file now holds this run's work, not a previous run's.
+  SessionInfoDesktop::instance()->setAutosavedProjectAvailable(false);
+}
+
+void AppControllerDesktop::saveAppSpecificState(QDataStream &stream) {
+  stream << qint32(appSpecificStateVersion);
+  SessionInfoDesktop::instance()->writeDesktopState(stream);
+  stream << qint32(pages_.size());
+  for (const auto &[id, page] : pages_) {
+    stream << id;
+    page.controller->write(stream);
+  }
+}
+
+void AppControllerDesktop::loadAppSpecificState(QDataStream &stream) {
+  qint32 version = 0;
+  stream >> version;
+  if (version == 0)
+    SessionInfo().read(stream);
+  else
+    SessionInfoDesktop::instance()->readDesktopState(stream);
+  // An id and an empty frame at the least per page.
+  const qint32 count = serialisation::readCount(stream, 4 + Serialisable::frameSize);
+  for (qint32 i = 0; i < count; ++i) {
+    QString id = serialisation::readText(stream);
+    if (id == QLatin1String("InfoBarEx"))
+      id = QStringLiteral("InfoBar");
+    PresenterDesktop *page = pageController(id);
+    if (page == nullptr)
+      throw SerialisationError::DataValidity;
+    page->read(stream);
+  }
+  if (stream.status() != QDataStream::Ok)
+    throw SerialisationError::DataIntegrity;
+}
 
 void AppControllerDesktop::switchLanguage(QString languageCode) {
   Q_UNUSED(languageCode);
@@ -836,7 +990,9 @@ void AppControllerDesktop::setActiveFilterSlot(int idx) {
   }
 }
 
-void AppControllerDesktop::resumePreviousSession() {}
+void AppControllerDesktop::resumePreviousSession() {
+  loadProject(autosavePath(), false, false, 0);
+}
 
 void AppControllerDesktop::updateWindowSettings() {}
 
@@ -846,12 +1002,56 @@ void AppControllerDesktop::updateWindowDecorations(bool enableDecorations) {
 
 void AppControllerDesktop::handleClassicViewLoadResult(LoadResult result, QString importFileUrl) {
   Q_UNUSED(result);
-  Q_UNUSED(importFileUrl);
+  QString pageId = QStringLiteral("Measurement");
+  if (brel::Device::instance()->numMics() == 0 && availableRecordingDevices().empty() &&
+      networkRecordingDevices().empty())
+    pageId = QStringLiteral("RecordingDevice");
+  else if (brel::FilterDesign::instance()->isInitialised())
+    pageId = QStringLiteral("FilterDesign");
+  PresenterDesktop *page = pageController(pageId);
+  if (page != nullptr && page == currentPage_)
+    page->activated();
+  else
+    activatePage(pageId, false);
+  SessionInfoDesktop::instance()->setCurrentProject(QFileInfo(importFileUrl));
 }
 
 void AppControllerDesktop::handleLoadResult(LoadResult result, QString importFileUrl) {
-  Q_UNUSED(result);
-  Q_UNUSED(importFileUrl);
+  const QString fileName = QFileInfo(importFileUrl).fileName();
+  if (result.errorCode != 0) {
+    if (result.rollbackErrorCode != 0) {
+      // The previous work could not be put back: going on would build on a broken state.
+      const QPointer<AppControllerDesktop> self(this);
+      showDialogue(MessageId::Fail_rollback,
+                   {{QStringLiteral("errorcode"), qint64(result.errorCode)},
+                    {QStringLiteral("path"), fileName},
+                    {QStringLiteral("rollbackres"), qint64(result.rollbackErrorCode)}},
+                   {{QStringLiteral("quit"),
+                     [self] {
+                       SessionInfo().setUnsavedWork(false);
+                       if (self)
+                         self->closeWindow();
+                     }}},
+                   result.errorCode);
+    } else if (loadContext_ == 1) {
+      AccountData::instance()->restartMeasurement();
+      openLightboxMode(QStringLiteral("RecordingDevice"));
+    } else {
+      showDialogue(MessageId::Load_project,
+                   {{QStringLiteral("errorcode"), qint64(result.errorCode)},
+                    {QStringLiteral("path"), fileName},
+                    {QStringLiteral("arguments"), result.arguments}},
+                   {}, result.errorCode);
+    }
+  } else if (loadContext_ == 0) {
+    handleClassicViewLoadResult(result, importFileUrl);
+  } else if (loadContext_ == 1) {
+    openLightboxMode(QStringLiteral("RecordingDevice"));
+  } else if (loadContext_ == 2) {
+    openLightboxMode(QStringLiteral("FilterDesign"));
+  }
+  loading_ = false;
+  setOverlayType(OverlayType::None);
 }
 
 // ---- Window geometry ----

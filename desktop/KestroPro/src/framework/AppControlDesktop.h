@@ -51,6 +51,9 @@ public:
   // genericErrorMessage without a callback.
   void reportGenericError(int code, const QString &operation, const QString &translatedOperation,
                           const QVariantList &arguments) override;
+  // The pages' own records, in page-id order, behind the desktop state.
+  void saveAppSpecificState(QDataStream &stream) override;
+  void loadAppSpecificState(QDataStream &stream) override;
 
   // Language, text size, command line, page controllers with their pages and
   // the cloud session file: startDesktopController, then
@@ -102,6 +105,16 @@ public:
   bool commandLineFlag(int key) const;
   QString calibrationFileFolderPath() const;
   int calibrationType(const QString &deviceName) const;
+
+  // Saves the work into the device's autosave file (the soundscape's project
+  // in the home view) and tells how it went.
+  void autoSave();
+  // "<projects folder>/autosave/<device name>.kestroproject"; the name is
+  // made a plain file name, so a device never steers the file elsewhere.
+  QString autosavePath() const;
+  // Remembers the folder for the file dialogues when it changed.
+  void updateProjectsFolder(const QString &folder);
+  bool isLoading() const { return loading_; }
 
   // Stores the main window's geometry shortly after its last change.
   void scheduleWindowGeometrySave();
@@ -164,6 +177,7 @@ private:
   std::map<int, bool> commandLineFlags_;
   QString startPage_ = QStringLiteral("SelectDevice");
   QString returnPage_;
+  void finishAutoSave();
   bool loading_ = false;
   int loadContext_ = 0;
   QTimer geometrySaveTimer_;
