@@ -2,21 +2,43 @@ import QtQuick
 import QtQuick.Window
 import Account 1.0
 import App 1.0
+import BrightTheme 1.0
+import DarkTheme 1.0
 import FocusManager 1.0
+import HomeviewDarkTheme 1.0
+import HomeviewLightTheme 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Theme 1.0
-import BrightTheme 1.0
-import DarkTheme 1.0
+import Translation 1.0
 import "components"
 import "framework"
 import "views/homeview"
 
+// A plain window rather than the controls' application window: that one
+// loads the controls' style before the first frame, which shows none of it.
+// Menus and popups of the controls work in either.
 Window {
     id: mainWindow
-    title: "TamselKestro"
+    title: dt(qsTr("Tamsel Kestro"))
+    x: 0
+    y: 0
     width: 1600
     height: 900
+    // Shown by the program once the geometry is restored.
+    visible: false
+    flags: platform_osx ? (Qt.Window | Qt.WindowFullscreenButtonHint)
+                        : (Qt.Window | Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint
+                           | Qt.WindowMaximizeButtonHint)
+    readonly property bool platform_osx: Qt.platform.os === "osx" || Qt.platform.os === "macos"
+    readonly property bool platform_windows: Qt.platform.os === "windows"
+    // False while the about overlay is open.
+    readonly property bool mouseOverEnabled: !(frame && frame.aboutVisible)
+    // The debug panel (F2).
+    property bool debugPanelVisible: false
+    // The device may take filter-slot commands; the frame follows the device.
+    readonly property bool filterInteractionOk: frame ? frame.filterInteractionOk : false
+    readonly property real movementBarHeight: 0.045 * surfaceHeight
     property string errorString: ""
     // The page shown in the page stack; null before the first page.
     property Item currentPage: null
@@ -48,11 +70,12 @@ Window {
     // Identifiers of the AddIfNew notifications shown in this run.
     property var notificationHistory: ({})
     property var destroyQueue: []
-    color: osTheme === 1 ? "#1e1f22" : "#f4f4f4"
+    color: platform_osx ? Theme.application.bg : Theme.application.desktopOverlay
 
     signal colourAtomsChanged(color r, color g, color b)
     signal colourblindOptionChanged(int newValue)
     signal closeRequested
+    signal windowPropertiesChanged
     signal saveProjectAs(string file)
     signal saveProject
     signal saveAborted
@@ -70,6 +93,21 @@ Window {
     function closeProgram() {
         closeRequested()
     }
+
+    function dt(text) {
+        return Translation.dt(text)
+    }
+
+    // Every close goes through the program.
+    onClosing: (close) => {
+        close.accepted = false
+        closeRequested()
+    }
+    onXChanged: windowPropertiesChanged()
+    onYChanged: windowPropertiesChanged()
+    onWidthChanged: windowPropertiesChanged()
+    onHeightChanged: windowPropertiesChanged()
+    onVisibilityChanged: windowPropertiesChanged()
 
     // The folder the project file dialogues open in.
     property string projectsFolder: ""
@@ -168,7 +206,9 @@ Window {
                 previous.transitionFinished(false)
             }
             finalise(page)
-            frame.menuRow.visible = page.showMenu === true
+            frame.menuRow.visible = Qt.binding(function () {
+                return page.showMenu === true && !Session.homeviewModeActive
+            })
             currentPageIndex = index
             mainWindow.currentPage = page
         }
@@ -192,7 +232,7 @@ Window {
             // Bound, not set: the sizes change with the window.
             if (standard) {
                 frame.infoBarSlot.x = 0
-                frame.navigationBar.y = Qt.binding(function () { return Theme.gutter })
+                frame.navigationBar.y = Qt.binding(function () { return mainWindow.movementBarHeight + Theme.gutter })
             } else {
                 frame.infoBarSlot.x = Qt.binding(function () { return -frame.infoBarSlot.width })
                 frame.navigationBar.y = Qt.binding(function () { return -frame.navigationBar.height })
@@ -455,20 +495,48 @@ Window {
         visible: false
     }
 
-    // Below the overlay, the notifications and the dialogues.
-    Loader {
-        id: frameLoader
-        anchors.fill: parent
-    }
     onFramedChanged: {
         if (framed && !frameLoader.item)
             frameLoader.setSource("qrc:/qml/framework/PageFrame.qml", {mainWindow: mainWindow})
     }
 
+    // The keys that reach it from the pages, the messages, or that nothing
+    // else takes, are the shortcuts.
     Item {
         id: pageContainer
         objectName: "pageContainer"
         anchors.fill: parent
+        focus: true
+        Keys.onPressed: (event) => {
+            if (mainWindow.handleKey(event))
+                event.accepted = true
+        }
+
+        // Below the overlay, the notifications and the dialogues.
+        Loader {
+            id: frameLoader
+            objectName: "frameLoader"
+            anchors.fill: parent
+        }
+
+        // While a popup is registered, a press or a wheel anywhere outside it
+        // closes it and still reaches what is below.
+        MouseArea {
+            id: deactivationArea
+            anchors.fill: parent
+            enabled: mainWindow.deactivationItem !== null
+            acceptedButtons: Qt.AllButtons
+            onPressed: (mouse) => {
+                mouse.accepted = false
+                const scene = mapToItem(null, mouse.x, mouse.y)
+                mainWindow.frame.commands.deactivateOnPress(scene.x, scene.y)
+            }
+            onWheel: (wheel) => {
+                wheel.accepted = false
+                const scene = mapToItem(null, wheel.x, wheel.y)
+                mainWindow.frame.commands.deactivateOnPress(scene.x, scene.y)
+            }
+        }
 
         // The page area of the lightbox mode: 80 % of the window in 16:9.
         Item {
@@ -508,6 +576,7 @@ Window {
             // Made in the background unless the overlay is shown before
             // that is done: it is not part of the first frame.
             Loader {
+                objectName: "busyOverlayContent"
                 anchors.fill: parent
                 asynchronous: !busyOverlay.visible
                 sourceComponent: Item {
@@ -627,37 +696,191 @@ Window {
         }
     }
 
+    // The commands live with the frame, made after the first frame.
+    function registerForDeactivation(item, ignoreItems) {
+        if (frame)
+            frame.commands.registerForDeactivation(item, ignoreItems)
+    }
+    function deregisterForDeactivation(item) {
+        if (frame)
+            frame.commands.deregisterForDeactivation(item)
+    }
+    function handleKey(event) {
+        return frame !== null && frame.commands.handleKey(event)
+    }
+    function toggleTheme() {
+        if (frame)
+            frame.commands.toggleTheme()
+    }
+    function save() {
+        if (frame)
+            frame.commands.save()
+    }
+    function setPaletteColours(colours) {
+        if (frame)
+            frame.commands.setPaletteColours(colours)
+    }
+    readonly property Item snackbarArea: snackbarColumn
+
+    // The home view's window buttons stay above its dialogues.
+    Loader {
+        objectName: "homeviewWindowButtons"
+        z: 100001
+        anchors.right: parent.right
+        anchors.top: parent.top
+        active: framed && Session.homeviewModeActive && !platform_osx
+        source: "framework/WindowButtons.qml"
+    }
+
+    // Above everything, made when first shown.
+    Loader {
+        id: debugPanel
+        objectName: "debugPanel"
+        z: Infinity
+        anchors.fill: parent
+        active: mainWindow.debugPanelVisible
+        visible: active
+        source: "framework/DebugPanel.qml"
+    }
+
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
-    // The home-view choices fall back to their classic counterparts until
-    // the home-view themes exist; the default follows the system.
-    function applySessionTheme() {
-        switch (Session.theme) {
-        case ColourScheme.Dark:
-        case ColourScheme.HvDark:
-            DarkTheme.setTheme()
-            break
+    // ---- Themes ----
+
+    // The system's choice, in the home view as one of its own themes.
+    function effectiveOsTheme() {
+        if (Session.homeviewModeActive)
+            return osTheme === ColourScheme.Bright ? ColourScheme.HvLight : ColourScheme.HvDark
+        return osTheme
+    }
+
+    // The scheme the session's choice stands for.
+    function themeToApply() {
+        const chosen = Session.theme === ColourScheme.OS ? effectiveOsTheme() : Session.theme
+        switch (chosen) {
         case ColourScheme.Bright:
+        case ColourScheme.HvDark:
         case ColourScheme.HvLight:
+            return chosen
+        default:
+            return ColourScheme.Dark
+        }
+    }
+
+    function applyTheme() {
+        switch (themeToApply()) {
+        case ColourScheme.Bright:
             BrightTheme.setTheme()
             break
+        case ColourScheme.HvDark:
+            HomeviewDarkTheme.setTheme()
+            break
+        case ColourScheme.HvLight:
+            HomeviewLightTheme.setTheme()
+            break
         default:
-            if (osTheme === 1)
-                DarkTheme.setTheme()
-            else
-                BrightTheme.setTheme()
+            DarkTheme.setTheme()
         }
+    }
+
+    // Dark and bright keep their meaning across the switch between the views.
+    function mapThemeForView(theme, homeview) {
+        if (homeview) {
+            if (theme === ColourScheme.Dark)
+                return ColourScheme.HvDark
+            if (theme === ColourScheme.Bright)
+                return ColourScheme.HvLight
+        } else {
+            if (theme === ColourScheme.HvDark)
+                return ColourScheme.Dark
+            if (theme === ColourScheme.HvLight)
+                return ColourScheme.Bright
+        }
+        return theme
     }
 
     Connections {
         target: Session
-        function onThemeChanged() { mainWindow.applySessionTheme() }
+        function onThemeChanged() { mainWindow.applyTheme() }
+        function onHomeviewModeActiveChanged() {
+            const mapped = mainWindow.mapThemeForView(Session.theme, Session.homeviewModeActive)
+            if (mapped !== Session.theme)
+                Session.theme = mapped // applied when the session reports the change
+            else
+                mainWindow.applyTheme()
+        }
     }
+
+    // ---- Colours and accessibility ----
+
+    function setColourblindOption(option) {
+        if (frame && frame.accessibilityDialogue && frame.accessibilityDialogue.setColourblindCompensation)
+            frame.accessibilityDialogue.setColourblindCompensation(option)
+    }
+
+    function setRgbAtoms(r, g, b) {
+        if (frame)
+            frame.commands.setRgbAtoms(r, g, b)
+    }
+
+    // ---- Home-view dialogues and project file dialogues ----
+
+    function showCreateRoomDialogue(preselectedDeviceId) {
+        if (!frame)
+            return
+        const dialogue = frame.newRoomDialogue
+        if (dialogue.preselectedDeviceId !== undefined)
+            dialogue.preselectedDeviceId = preselectedDeviceId === undefined ? "" : preselectedDeviceId
+        if (typeof dialogue.start === "function")
+            dialogue.start()
+    }
+    function showCreateSoundscapeDialogue() {
+        if (frame)
+            frame.startPlace(frame.newSoundscapeDialogue)
+    }
+    function showRenameSoundscapeDialogue(uuid) {
+        if (frame)
+            frame.startRename(frame.renameSoundscapeDialogue, uuid)
+    }
+    function showRenameRoomDialogue(uuid) {
+        if (frame)
+            frame.startRename(frame.renameRoomDialogue, uuid)
+    }
+    // The project file dialogues come with the project commands.
+    function showSaveDialogue() {
+        console.log("The save dialogue is not available yet")
+    }
+    function showLoadDialogue() {
+        console.log("The load dialogue is not available yet")
+    }
+
+    // The name of the last choice, for the interaction log.
+    property string lastInteraction: ""
+    function logInteraction(name) {
+        lastInteraction = name
+    }
+    onSwitchRegion: (region) => logInteraction("Switch Region > " + (region === ServerRegion.Global ? "Global"
+                                                                     : region === ServerRegion.China ? "China" : "Auto"))
+
+    function refreshMainMenu() {
+        if (frame)
+            frame.mainMenu.rebuild()
+    }
+    onCurrentPageChanged: refreshMainMenu()
+    onLogIn: refreshMainMenu()
+    onLogOut: refreshMainMenu()
+    onDevAccessChanged: refreshMainMenu()
+
+    // ---- Popups that close on a click elsewhere ----
+
+    // The popup that closes on a click elsewhere.
+    property Item deactivationItem: null
 
     Component.onCompleted: {
         App.hidden = hiddenParent
+        applyTheme()
         App.mainWindow = mainWindow
-        applySessionTheme()
+        App.windowInitialised()
         for (var kind in messageComponentUrls)
             messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind], Component.Asynchronous)
     }

@@ -9,10 +9,13 @@
 #include "fakes/FakeWrappers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUuid>
+
+#include <utility>
 
 struct AccountDataTestAccess {
   static void switchAccount(const QString &sessionUuid) {
@@ -25,6 +28,16 @@ struct AccountDataTestAccess {
 };
 
 namespace {
+
+// Messages held back from the test library between startCapture and
+// stopCapture, so that expected errors can be read instead of failing.
+QStringList capturedMessages;
+QtMessageHandler handlerBeforeCapture = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &message) {
+  static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
+  capturedMessages.append(QStringLiteral("%1: %2").arg(QLatin1String(levels[type]), message));
+}
 
 class AppTestHooks : public QObject {
   Q_OBJECT
@@ -62,6 +75,24 @@ public:
     SessionInfoDesktop::instance()->setHomeviewModeActive(active);
   }
 
+  // What the device announces when its data changed, so that QML bindings on
+  // the Device singleton follow a connection made by connectDevice.
+  Q_INVOKABLE void announceDeviceChange() { emit brel::Device::instance()->deviceInfoChanged(); }
+
+  Q_INVOKABLE void setDeveloperAccess(bool access) {
+    SessionInfoDesktop::instance()->setHasDebugDeveloperAccess(access);
+  }
+
+  Q_INVOKABLE void setHomeviewAvailable(bool available) {
+    SessionInfoDesktop::instance()->setHomeviewAvailable(available);
+  }
+
+  // An empty path forgets the project.
+  Q_INVOKABLE void setCurrentProject(const QString &path) {
+    SessionInfoDesktop::instance()->setCurrentProject(path.isEmpty() ? QFileInfo()
+                                                                     : QFileInfo(path));
+  }
+
   Q_INVOKABLE void setRecalculatingForLoad(bool recalculating) {
     SessionInfoDesktop::instance()->setRecalculatingForLoad(recalculating);
   }
@@ -73,6 +104,20 @@ public:
 
   Q_INVOKABLE void setConnectingRoom(const QString &uuid) {
     AccountDataTestAccess::setConnectingRoom(uuid);
+  }
+
+  Q_INVOKABLE void startCapture() {
+    capturedMessages.clear();
+    if (handlerBeforeCapture == nullptr)
+      handlerBeforeCapture = qInstallMessageHandler(captureMessage);
+  }
+
+  // Each message as "level: text", in order.
+  Q_INVOKABLE QStringList stopCapture() {
+    if (handlerBeforeCapture != nullptr)
+      qInstallMessageHandler(handlerBeforeCapture);
+    handlerBeforeCapture = nullptr;
+    return std::exchange(capturedMessages, {});
   }
 
   // A room of a fresh account; its uuid.
