@@ -98,7 +98,8 @@ TEST_F(MicCalibrationFile, AMissingFileOrAFolderIsNotFound) {
 // Outside input of any shape is parsed or refused, never a crash.
 TEST_F(MicCalibrationFile, HugeOrBinaryFilesAreParsedOrRefused) {
   QByteArray longLine = "20 1 " + QByteArray(4 * 1024 * 1024, 'x') + "\n30 2\n";
-  QByteArray withNul("20 1\n\0\0\0 5\n30\0 2\n40 3\n", 24);
+  constexpr char withNulText[] = "20 1\n\0\0\0 5\n30\0 2\n40 3\n";
+  const QByteArray withNul(withNulText, sizeof withNulText - 1);
   QByteArray manyRows;
   constexpr int rows = 1000000;
   manyRows.reserve(rows * 12);

@@ -185,7 +185,7 @@ TEST_F(DesignTest, StandardDefaultsComeFromTheSpeakersEntries) {
 
 TEST_F(DesignTest, MultiSpeakerDefaultsTakeTheFirstChannelServingTheInput) {
   DeviceTestAccess::setNumSpeakers(4);
-  tamsel::test::holdDesign(Technology::Veltra, 400, measuredAt(48000));
+  tamsel::test::holdDesign(Technology::Veltra, 400, measuredAt(48000, 4));
   scriptDetails(R"({"channelInputs": [2, 1, 1], "supportLow": [30, 40, 50],
                     "supportHigh": [300, 400, 500],
                     "targets": [[], {"frequencies": [100], "gains": [4]}, [], []],
@@ -223,6 +223,24 @@ TEST_F(DesignTest, MultiSpeakerDefaultsTakeTheFirstChannelServingTheInput) {
   brel_test_clear_calls();
   EXPECT_EQ(design->getFsisoMax(), 150.0F);
   EXPECT_TRUE(engineCalls("brel_design_details").empty());
+  DeviceTestAccess::disconnect();
+}
+
+// A design measured with two of the device's four speakers has two inputs: the device's
+// others get no defaults and nothing is read past the engine's per-input lists.
+TEST_F(DesignTest, InputsTheDesignLacksGetNoDefaults) {
+  DeviceTestAccess::setNumSpeakers(4);
+  tamsel::test::holdDesign(Technology::Veltra, 400, measuredAt(48000, 2));
+  scriptDetails(R"({"channelInputs": [0, 1, 3], "supportLow": [30, 40, 50],
+                    "supportHigh": [300, 400, 500], "shelves": [[1, 2], [3, 4]],
+                    "defaultSupportLow": [10, 20], "defaultSupportHigh": [90, 80]})");
+  EXPECT_EQ(design->getDefaultShelfyTargetVmx(1), std::make_pair(3.0F, 4.0F));
+  EXPECT_EQ(design->getDefaultSpeakerSupportRange(1), std::make_pair(20.0F, 80.0F));
+  for (int input : {2, 3}) {
+    EXPECT_EQ(design->getDefaultShelfyTargetVmx(input), std::make_pair(0.0F, 0.0F)) << input;
+    EXPECT_EQ(design->getDefaultSpeakerSupportRange(input), std::make_pair(0.0F, 0.0F)) << input;
+    EXPECT_EQ(design->getDefaultTargetVmx(input).lowLimitHz, 10.0F) << input;
+  }
   DeviceTestAccess::disconnect();
 }
 

@@ -32,7 +32,8 @@ void markShutdown() {
   WriteFile(shutdownMarker(), QStringLiteral("ran"));
 }
 
-[[gnu::noinline]] void crashNow() {
+// A real segmentation fault in a sanitizer build too, not a sanitizer's report.
+[[gnu::noinline, gnu::no_sanitize("null")]] void crashNow() {
   volatile int *volatile nowhere = nullptr; // loaded and written at run time
   *nowhere = 1;
 }

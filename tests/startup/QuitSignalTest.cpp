@@ -96,7 +96,7 @@ TEST(QuitSignals, EachStopsTheProgramAsClosingItsWindowDoes) {
     QProcess next;
     startProgram(next, home, QStringLiteral("1"));
     ASSERT_TRUE(next.waitForFinished(startTimeoutMs));
-    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
     EXPECT_EQ(logs.entryList({QStringLiteral("*crash*")}, QDir::Files), QStringList());
     EXPECT_EQ(logs.entryList({QStringLiteral("* open*")}, QDir::Files), QStringList());
   }

@@ -5,6 +5,14 @@
 #include <QApplication>
 #include <QtQuickTest>
 
+#ifdef __SANITIZE_ADDRESS__
+// Qt's libraries keep no frame pointers: full unwinding names the Qt frames
+// of an allocation, which the list of third-party leaks is matched against.
+extern "C" const char *__asan_default_options() {
+  return "fast_unwind_on_malloc=0";
+}
+#endif
+
 #define TAMSEL_STRING(text) #text
 #define TAMSEL_NAME(name) TAMSEL_STRING(name)
 

@@ -274,6 +274,10 @@ TEST(TapwellHttpChild, AFullDescriptorTableLeavesTheServerIdleAndItRecovers) {
     GTEST_SKIP() << "runs as a child of TapwellHttpDescriptors";
   auto server = http::server::server::create("127.0.0.1", 0, 8);
   server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
+  // The undefined-behaviour sanitizer checks a type it meets first through a pipe, which a full
+  // table refuses: the server meets a peer's end of stream once before the table fills.
+  close(connectTo(server->port()));
+  std::this_thread::sleep_for(200ms);
   rlimit original{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
   rlimit lowered = original;

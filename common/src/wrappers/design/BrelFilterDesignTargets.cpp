@@ -53,6 +53,12 @@ bool isInput(int input) {
   return input >= 0 && input < Device::instance()->numInputs();
 }
 
+// They hold the design's inputs only: a design measured with fewer speakers than the device
+// has can have fewer inputs than the device.
+bool isDesignInput(const brel_multi_speaker_details &details, int input) {
+  return isInput(input) && input < details.input_count;
+}
+
 BreakPoints targetFrom(float lower, float upper, const brel_target_entry *entry) {
   BreakPoints target;
   target.lowLimitHz = lower / halfTransition;
@@ -133,7 +139,7 @@ BreakPoints FilterDesign::getDefaultTargetVmx(int input) const {
   const BreakPoints fallback;
   const Impl::Use use(*impl);
   brel_multi_speaker_details details;
-  if (!use || !readVeltra(use.get(), details) || !isInput(input) ||
+  if (!use || !readVeltra(use.get(), details) || !isDesignInput(details, input) ||
       details.channel_inputs == nullptr || details.support_low == nullptr ||
       details.support_high == nullptr)
     return fallback;
@@ -161,7 +167,7 @@ std::pair<float, float> FilterDesign::getDefaultShelfyTargetVmx(int input) const
   impl->checkState(BREL_DESIGN_MS_PREPROCESSED);
   const Impl::Use use(*impl);
   brel_multi_speaker_details details;
-  if (!use || !readVeltra(use.get(), details) || !isInput(input) ||
+  if (!use || !readVeltra(use.get(), details) || !isDesignInput(details, input) ||
       details.default_shelves == nullptr)
     return {0.0F, 0.0F};
   const brel_shelf_pair &shelves = details.default_shelves[input];
@@ -179,6 +185,8 @@ std::pair<float, float> FilterDesign::getDefaultSpeakerSupportRange(int input) c
     return {0.0F, 0.0F};
   if (!isInput(input))
     throw FilterDesignError::ChannelIndexOutOfBounds;
+  if (!isDesignInput(details, input))
+    return {0.0F, 0.0F};
   return {details.default_support_low[input], details.default_support_high[input]};
 }
 

@@ -16,6 +16,12 @@ GraphHandle::GraphHandle(CustomPlotItem *item, QCPGraph *graph) : item_(item), g
   connect(this, &GraphHandle::sourceModifiersChanged, this, &GraphHandle::sourceDataUpdated);
 }
 
+// A line that follows itself must not hear its own end once only its QObject part is left.
+GraphHandle::~GraphHandle() {
+  if (source_ != nullptr)
+    disconnect(source_, nullptr, this, nullptr);
+}
+
 QString GraphHandle::name() const {
   return graph_->name();
 }

@@ -38,7 +38,7 @@ class GraphHandle : public QObject {
 public:
   // Made by the item only, for a graph it has added to its plot.
   GraphHandle(CustomPlotItem *item, QCPGraph *graph);
-  ~GraphHandle() override = default;
+  ~GraphHandle() override;
 
   QString name() const;
   bool visible() const;

@@ -1,0 +1,32 @@
+# Every program of an AddressSanitizer build carries the list of third-party
+# leaks to pass over (cmake/sanitizers/lsan-suppressions.txt), so test
+# programs, the children they start and the program itself need no setting.
+
+function(tamsel_collect_executables directory result)
+  set(found)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory ${subdirectories})
+    tamsel_collect_executables(${subdirectory} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+function(tamsel_add_leak_suppressions)
+  set(list_file ${CMAKE_SOURCE_DIR}/cmake/sanitizers/lsan-suppressions.txt)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+  file(READ ${list_file} TAMSEL_LEAK_SUPPRESSIONS)
+  set(source ${CMAKE_BINARY_DIR}/sanitizers/LeakSuppressions.cpp)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/sanitizers/LeakSuppressions.cpp.in ${source} @ONLY)
+  tamsel_collect_executables(${CMAKE_SOURCE_DIR} programs)
+  foreach(program ${programs})
+    target_sources(${program} PRIVATE ${source})
+  endforeach()
+endfunction()
