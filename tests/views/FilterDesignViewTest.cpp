@@ -102,15 +102,21 @@ protected:
   }
 
   // The page's recorded calls, by name, in order.
+  QVariantList recorded() const {
+    QVariant value = page->property("calls");
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+      value = value.value<QJSValue>().toVariant();
+    return value.toList();
+  }
   QStringList calls() const {
     QStringList names;
-    const QVariantList list = page->property("calls").value<QJSValue>().toVariant().toList();
+    const QVariantList list = recorded();
     for (const QVariant &call : list)
       names.append(call.toMap().value(QStringLiteral("name")).toString());
     return names;
   }
   QVariantList lastArgs(const QString &name) const {
-    const QVariantList list = page->property("calls").value<QJSValue>().toVariant().toList();
+    const QVariantList list = recorded();
     for (auto it = list.crbegin(); it != list.crend(); ++it)
       if (it->toMap().value(QStringLiteral("name")).toString() == name)
         return it->toMap().value(QStringLiteral("args")).toList();
@@ -259,6 +265,7 @@ TEST_F(FilterDesignViewTest, TheQueueRestartsOnceFromTheLowestStepAfterEditingPa
     if (row.stillQueued) {
       page->setProperty("editing", false);
       fireTimer();
+      view->recalculationTimer().stop();
       settle();
     }
   }

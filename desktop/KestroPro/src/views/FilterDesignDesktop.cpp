@@ -539,6 +539,9 @@ void FilterDesignDesktop::runQueue() {
   queuedStep_ = noQueuedStep;
   switch (step) {
   case phaseCorrectionStep:
+    // Busy from here, not from the started signal: a timer due in between must
+    // not start a second job beside this one.
+    designIdle = false;
     startPhaseCorrection();
     break;
   case powerCorrectionStep:
