@@ -15,6 +15,7 @@
 #include "core/session/SessionInfoDesktop.h"
 #include "plotting/CustomPlotItem.h"
 #include "plotting/GraphHandle.h"
+#include "util/FileUtils.h"
 #include "wrappers/design/BrelFilterDesignImpl.h"
 
 #include <brel_test.h>
@@ -23,10 +24,14 @@
 #include <nlohmann/json.hpp>
 
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,8 +61,9 @@ QUrl pageDouble() {
       TAMSEL_TEST_SOURCE_DIR "/tests/support/qml/TamselTest/FilterDesignPageDouble.qml"));
 }
 
-// Engine steps of the standard flow, by their names, in order.
-std::vector<std::string> steps() {
+// Engine steps of the standard flow, by their names, in order, after the
+// first `from` of them (the engine's call log is never emptied).
+std::vector<std::string> steps(size_t from = 0) {
   std::vector<std::string> names;
   const std::string prefix = "brel_design_";
   for (const auto &call : tamsel::test::engineCalls(prefix)) {
@@ -66,6 +72,7 @@ std::vector<std::string> steps() {
         step == "powercorr" || step == "bm_initialize")
       names.push_back(step);
   }
+  names.erase(names.begin(), names.begin() + std::ptrdiff_t(std::min(from, names.size())));
   return names;
 }
 
@@ -78,7 +85,7 @@ protected:
     tamsel::test::startDesignEngine();
     brel_test_record_calls(1);
     tamsel::test::connectDevice(tamsel::test::plainDevice(speakers));
-    auto &groups = SessionTestAccess::groups(SessionInfoDesktop::instance());
+    auto &groups = SessionTestAccess::groups(*SessionInfoDesktop::instance());
     groups.clear();
     for (int channel = 0; channel < speakers; ++channel)
       groups[channel] = GroupInfo();
@@ -238,8 +245,7 @@ TEST_F(FilterDesignViewTest, TheQueueRestartsOnceFromTheLowestStepAfterEditingPa
     SCOPED_TRACE(row.name);
     settle();
     page->setProperty("editing", false);
-    brel_test_record_calls(0);
-    brel_test_record_calls(1);
+    const size_t mark = steps().size();
     for (const std::string &action : row.actions) {
       if (action == "q1")
         view->queueRecalculation(FilterDesignDesktop::phaseCorrectionStep);
@@ -257,7 +263,7 @@ TEST_F(FilterDesignViewTest, TheQueueRestartsOnceFromTheLowestStepAfterEditingPa
       settle();
     else
       QTest::qWait(50);
-    EXPECT_EQ(steps(), row.restarted);
+    EXPECT_EQ(steps(mark), row.restarted);
     EXPECT_EQ(page->property("calculationQueued").toBool(), row.stillQueued);
     if (!row.restarted.empty()) {
       EXPECT_EQ(view->queuedStep(), FilterDesignDesktop::noQueuedStep);
@@ -279,33 +285,33 @@ TEST_F(FilterDesignViewTest, ATimerThatFiresDuringAJobRestartsWhenTheJobEnds) {
   view->queueRecalculation(FilterDesignDesktop::powerCorrectionStep);
   fireTimer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isDesignIdle(); }, 5000));
-  brel_test_record_calls(0);
-  brel_test_record_calls(1);
+  QTest::qWait(20);
+  const size_t mark = steps().size();
   // While the power correction runs, a lower step is queued and the timer fires.
   view->queueRecalculation(FilterDesignDesktop::phaseCorrectionStep);
   view->queueRecalculation(FilterDesignDesktop::powerCorrectionStep);
   fireTimer();
   EXPECT_TRUE(view->isRestartDue());
   EXPECT_FALSE(page->property("calculationQueued").toBool());
-  EXPECT_TRUE(steps().empty());
+  EXPECT_TRUE(steps(mark).empty());
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "none"})"), BREL_SUCCESS);
   brel_test_release_step();
   settle();
-  EXPECT_EQ(steps(), (std::vector<std::string>{"phasecorr", "delay_gain", "powercorr"}));
+  EXPECT_EQ(steps(mark), (std::vector<std::string>{"phasecorr", "delay_gain", "powercorr"}));
   EXPECT_FALSE(view->isRestartDue());
 }
 
 TEST_F(FilterDesignViewTest, TheRealTimerRestartsAfterOneSecond) {
   runStandardFlow();
-  brel_test_record_calls(0);
-  brel_test_record_calls(1);
+  const size_t mark = steps().size();
   QElapsedTimer clock;
   clock.start();
   view->queueRecalculation(FilterDesignDesktop::powerCorrectionStep);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !steps().empty(); }, 5000));
-  EXPECT_GE(clock.elapsed(), 990);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !steps(mark).empty(); }, 5000));
+  // A coarse timer may fire up to 5 % early.
+  EXPECT_GE(clock.elapsed(), 950);
   settle();
-  EXPECT_EQ(steps(), std::vector<std::string>{"powercorr"});
+  EXPECT_EQ(steps(mark), std::vector<std::string>{"powercorr"});
 }
 
 TEST_F(FilterDesignViewTest, ChoosingTheSelectedCorrectionChangesNothing) {
@@ -328,23 +334,27 @@ TEST_F(FilterDesignViewTest, FailedStepsAreReportedWithTheirPageState) {
   EXPECT_FALSE(page->property("disableMenuButtons").toBool());
 
   // The page's retry starts from the phase correction again and goes on to the result.
-  brel_test_record_calls(0);
-  brel_test_record_calls(1);
+  const size_t mark = steps().size();
   QMetaObject::invokeMethod(page, "retryPhaseCorrection");
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !SessionInfo().getCalculationResults().empty(); }, 30000));
   settle();
-  EXPECT_EQ(steps(), (std::vector<std::string>{"phasecorr", "delay_gain", "powercorr"}));
+  EXPECT_EQ(steps(mark), (std::vector<std::string>{"phasecorr", "delay_gain", "powercorr"}));
   EXPECT_FALSE(page->property("phaseCorrectionFailed").toBool());
 }
 
 TEST_F(FilterDesignViewTest, AFailedPreprocessingOffersOnlyTheWayBack) {
   ASSERT_EQ(brel_test_design_controls(R"({"script": {"preprocess": 3}})"), BREL_SUCCESS);
   view->activated();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return controller->log.count(QStringLiteral("showDialogue")) > 0; }, 30000));
-  const auto dialogue = controller->log.last(QStringLiteral("showDialogue"));
-  EXPECT_EQ(dialogue->arguments.value(0).toInt(), int(MessageId::Preprocess_error_dialogue));
+  // The dialogue of this failure, among any others the test's controller shows.
+  const auto preprocessDialogue = [&]() -> std::optional<CallLog::Call> {
+    for (const CallLog::Call &call : controller->log.calls(QStringLiteral("showDialogue")))
+      if (call.arguments.value(0).toInt() == int(MessageId::Preprocess_error_dialogue))
+        return call;
+    return std::nullopt;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preprocessDialogue().has_value(); }, 30000));
+  const auto dialogue = preprocessDialogue();
   const int code = dialogue->arguments.value(1).toMap().value(QStringLiteral("errorcode")).toInt();
   EXPECT_NE(code, 0);
   EXPECT_EQ(dialogue->arguments.value(2).toInt(), code);
