@@ -61,3 +61,15 @@ ProjectFileData decodeProjectFile(QDataStream &stream, const QString &appDisplay
 inline bool holdsData(const std::shared_ptr<brel::SerialisedObject> &blob) {
   return blob && blob->data != nullptr && blob->size > 0;
 }
+
+// A copy of a blob that owns its bytes, unaffected by what later happens to
+// the engine object it came from.
+template <typename Blob> std::shared_ptr<Blob> ownedCopy(const std::shared_ptr<Blob> &blob) {
+  if (!holdsData(blob))
+    return nullptr;
+  auto copy = std::make_shared<Blob>(nullptr, 0);
+  copy->bytes = QByteArray(blob->data, blob->size);
+  copy->data = copy->bytes.constData();
+  copy->size = copy->bytes.size();
+  return copy;
+}

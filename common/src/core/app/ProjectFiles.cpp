@@ -29,18 +29,6 @@ QString versionText(const version::Version &v) {
   return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch);
 }
 
-// A copy of a blob that owns its bytes, unaffected by what later happens to
-// the engine object it came from.
-template <typename Blob> std::shared_ptr<Blob> ownedCopy(const std::shared_ptr<Blob> &blob) {
-  if (!holdsData(blob))
-    return nullptr;
-  auto copy = std::make_shared<Blob>(nullptr, 0);
-  copy->bytes = QByteArray(blob->data, blob->size);
-  copy->data = copy->bytes.constData();
-  copy->size = copy->bytes.size();
-  return copy;
-}
-
 // The presence flag, then the blob when there is one.
 void writeBlobField(QDataStream &stream, const std::shared_ptr<brel::SerialisedObject> &blob) {
   stream << holdsData(blob);

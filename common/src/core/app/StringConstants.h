@@ -37,6 +37,8 @@ inline const QString windowHeight = QStringLiteral("windowHeight");
 inline const QString windowVisibility = QStringLiteral("windowVisibility");
 // The addresses the connectivity test fetches (a list of URLs).
 inline const QString zazadivivityProbes = QStringLiteral("zazadivivityProbes");
+// Where the filter-design page saves and loads target curves.
+inline const QString targetDir = QStringLiteral("targetDir");
 } // namespace settingsKey
 
 namespace paramKey {

@@ -363,6 +363,8 @@ public:
   void setMeasuring(bool measuring);
   void addCalculationResult(const QDateTime &time, CalculationResult record);
   void eraseCalculationResult(const QDateTime &time);
+  // Names the snapshot at time; nothing when there is none.
+  void renameCalculationResult(const QDateTime &time, const QString &name);
   const CalculationResult *findCalculationResult(const QDateTime &time) const;
   const std::map<QDateTime, CalculationResult> &getCalculationResults() const { return snapshots_; }
   QDateTime getCurrentSnapshotTime() const { return currentSnapshotTime_; }

@@ -130,6 +130,12 @@ void SessionInfoBase::eraseCalculationResult(const QDateTime &time) {
   snapshots_.erase(time);
 }
 
+void SessionInfoBase::renameCalculationResult(const QDateTime &time, const QString &name) {
+  const auto found = snapshots_.find(time);
+  if (found != snapshots_.end())
+    found->second.name = name;
+}
+
 const CalculationResult *SessionInfoBase::findCalculationResult(const QDateTime &time) const {
   const auto found = snapshots_.find(time);
   return found == snapshots_.end() ? nullptr : &found->second;

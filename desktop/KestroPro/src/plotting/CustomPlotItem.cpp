@@ -224,6 +224,13 @@ template <typename Handle> void CustomPlotItem::emptyAll(Handles<Handle> &handle
   queueReplot();
 }
 
+QStringList CustomPlotItem::lineNames() const {
+  QStringList names;
+  for (const auto &entry : lines_)
+    names.append(entry.first);
+  return names;
+}
+
 void CustomPlotItem::clearLine(const QString &name) {
   removeNamed(lines_, name);
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -88,6 +89,8 @@ public:
   Q_INVOKABLE GraphHandle *getGraphLine(const QString &name);
   Q_INVOKABLE RangeHandle *getRange(const QString &name);
   Q_INVOKABLE void clearLine(const QString &name);
+  // Names of the lines the plot holds, in name order.
+  QStringList lineNames() const;
   Q_INVOKABLE void clearLines();
   Q_INVOKABLE void clearLineData(const QString &name);
   Q_INVOKABLE void clearAllLineData();
