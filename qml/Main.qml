@@ -5,12 +5,6 @@ import App 1.0
 import FocusManager 1.0
 import Session 1.0
 import TamselTypes 1.0
-import Theme 1.0
-import BrightTheme 1.0
-import DarkTheme 1.0
-import "components"
-import "framework"
-import "views/homeview"
 
 Window {
     id: mainWindow
@@ -45,8 +39,6 @@ Window {
     // when the program registers its pages, after the first frame.
     property bool framed: false
     readonly property Item frame: frameLoader.item
-    // Identifiers of the AddIfNew notifications shown in this run.
-    property var notificationHistory: ({})
     property var destroyQueue: []
     color: osTheme === 1 ? "#1e1f22" : "#f4f4f4"
 
@@ -77,325 +69,64 @@ Window {
         projectsFolder = folder
     }
 
-    // ---- Page stack ----
+    // ---- Page stack and messages ----
+
+    // What the window does beyond its first frame is made on first use: the
+    // first frame needs none of it.
+    property QtObject actions: null
+
+    function windowActions() {
+        if (!actions) {
+            actions = Qt.createComponent("framework/MainWindowActions.qml").createObject(mainWindow, {
+                window: mainWindow,
+                toastColumn: toastColumn,
+                snackbarColumn: snackbarColumn,
+                dialogueContainer: dialogueContainer
+            })
+        }
+        return actions
+    }
 
     function addPage(page, inNavigationBar) {
         framed = true
-        pageStack.addPage(page, inNavigationBar)
+        windowActions().addPage(page, inNavigationBar)
     }
     function showPage(name) {
         framed = true
-        pageStack.showPage(name)
+        windowActions().showPage(name)
     }
     function clear() {
         framed = true
-        pageStack.clear()
+        windowActions().clear()
     }
     function setLightboxMode(mode) {
         framed = true
-        pageStack.setLightboxMode(mode)
-    }
-
-    QtObject {
-        id: pageStack
-
-        property var pages: []
-        property var navigationBarPages: []
-        property int currentPageIndex: -1
-
-        function addPage(page, inNavigationBar) {
-            if (!page || page.window === undefined)
-                return
-            page.window = mainWindow
-            const info = page.interfaceInfo
-            if (inNavigationBar) {
-                const previous = navigationBarPages.length > 0
-                               ? navigationBarPages[navigationBarPages.length - 1] : null
-                if (previous && previous.interfaceInfo) {
-                    previous.interfaceInfo.nextPage = page
-                    info.prevPage = previous
-                }
-                navigationBarPages.push(page)
-            }
-            pages.push(page)
-            page.visible = false
-            page.parent = frame.pageContainer
-            if (info) {
-                info.navigationBarX = Qt.binding(function () {
-                    return frame.navigationBar.x - page.x + info.navigationBarPointX
-                })
-                info.navigationHeaderZ = Qt.binding(function () { return frame.navigationBar.z })
-                info.infoBarZ = Qt.binding(function () { return frame.infoBarSlot.z })
-                info.menuRow = frame.menuRow
-                const placeholder = info.menuPlaceholder
-                placeholder.x = Qt.binding(function () {
-                    return frame.menuRow.x - (frame.infoBarSlot.x + frame.infoBarSlot.width)
-                })
-                placeholder.y = Qt.binding(function () { return frame.menuRow.y })
-                placeholder.width = Qt.binding(function () { return frame.menuRow.width })
-                placeholder.height = Qt.binding(function () { return frame.menuRow.height })
-            }
-            bindSize(page)
-            page.pageAddedToView()
-        }
-
-        function bindSize(page) {
-            page.width = Qt.binding(function () {
-                return page.showStandardInterface === true ? mainWindow.contentWidth
-                                                           : mainWindow.surfaceWidth
-            })
-            page.height = Qt.binding(function () {
-                return page.showStandardInterface === true ? mainWindow.contentHeight
-                                                           : mainWindow.surfaceHeight
-            })
-        }
-
-        function showPage(name) {
-            // A page deleted by the program leaves a null behind.
-            const index = pages.findIndex(function (page) {
-                return page && page.objectName === name
-            })
-            if (index < 0) {
-                console.warn("No page named", name)
-                return
-            }
-            const page = pages[index]
-            page.transitionStarting(true)
-            const previous = mainWindow.currentPage
-            if (previous && previous !== page) {
-                previous.transitionStarting(false)
-                previous.visible = false
-                previous.transitionFinished(false)
-            }
-            finalise(page)
-            frame.menuRow.visible = page.showMenu === true
-            currentPageIndex = index
-            mainWindow.currentPage = page
-        }
-
-        function finalise(page) {
-            page.transitionFinished(true)
-            place(page)
-            page.visible = true
-        }
-
-        // Anchors the page in its container and shows or hides the bars it needs.
-        function place(page) {
-            page.anchors.fill = undefined
-            page.anchors.centerIn = undefined
-            page.anchors.left = undefined
-            page.anchors.right = undefined
-            page.anchors.top = undefined
-            page.anchors.bottom = undefined
-            const inLightbox = page.parent === frame.lightboxContainer
-            const standard = page.showStandardInterface === true && !inLightbox
-            // Bound, not set: the sizes change with the window.
-            if (standard) {
-                frame.infoBarSlot.x = 0
-                frame.navigationBar.y = Qt.binding(function () { return Theme.gutter })
-            } else {
-                frame.infoBarSlot.x = Qt.binding(function () { return -frame.infoBarSlot.width })
-                frame.navigationBar.y = Qt.binding(function () { return -frame.navigationBar.height })
-            }
-            frame.infoBarSlot.Accessible.ignored = !standard
-            frame.navigationBar.Accessible.ignored = !standard
-            if (inLightbox) {
-                page.anchors.fill = frame.lightboxContainer
-            } else {
-                page.anchors.left = frame.infoBarSlot.right
-                page.anchors.top = standard ? frame.navigationBar.bottom : frame.pageContainer.top
-                bindSize(page)
-            }
-            frame.lightboxFrame.visible = inLightbox
-        }
-
-        function clear() {
-            frame.navigationBar.clear()
-            for (const page of navigationBarPages) {
-                if (!page || !page.interfaceInfo)
-                    continue
-                page.interfaceInfo.prevPage = null
-                page.interfaceInfo.nextPage = null
-            }
-            pages = []
-            navigationBarPages = []
-        }
-
-        function setLightboxMode(mode) {
-            if (mode === mainWindow.lightboxMode)
-                return
-            for (const page of pages) {
-                if (!page || !page.anchors)
-                    continue
-                page.anchors.fill = undefined
-                page.anchors.left = undefined
-                page.anchors.top = undefined
-                page.parent = mode ? frame.lightboxContainer : frame.pageContainer
-            }
-            mainWindow.lightboxMode = mode
-            // The page on show stays on show, now in its new place.
-            if (mainWindow.currentPage)
-                place(mainWindow.currentPage)
-        }
-    }
-
-    // ---- Notifications ----
-
-    function isHiddenForGood(identifier) {
-        var hidden = Session.getSetting("hide_message_" + identifier, false)
-        return hidden === true || hidden === "true"
+        windowActions().setLightboxMode(mode)
     }
 
     function showNotification(identifier, parameters, notificationPolicy) {
-        if (isHiddenForGood(identifier))
-            return undefined
-        var notification = addNotification(identifier, notificationPolicy)
-        if (!notification)
-            return null
-        messageCatalogue("notificationData").styleNotification(notification, plainObject(parameters))
-        notification.startTimer()
-        if (notification.text === "") {
-            notification.text = "<pre>&lt;No text associated with message %1&gt;</pre>".arg(identifier)
-            console.log("No text for notification", identifier, JSON.stringify(plainObject(parameters)))
-        }
-        return notification
+        return windowActions().showNotification(identifier, parameters, notificationPolicy)
     }
-
     function addNotification(identifier, notificationPolicy) {
-        if (notificationPolicy === NotificationPolicy.UpdateElseAdd) {
-            var shown = getNotification(identifier)
-            if (shown)
-                return shown
-        } else if (notificationPolicy === NotificationPolicy.AddIfNew) {
-            if (notificationHistory[identifier] === true)
-                return null
-            notificationHistory[identifier] = true
-        }
-        var properties = {}
-        if (typeof identifier === "number" && isFinite(identifier))
-            properties.identifier = identifier
-        if (Session.homeviewModeActive)
-            return messageComponent("snackbar").createObject(snackbarColumn, properties)
-        return messageComponent("toast").createObject(toastColumn, properties)
+        return windowActions().addNotification(identifier, notificationPolicy)
     }
-
-    function findIn(column, identifier) {
-        for (var i = 0; i < column.children.length; ++i) {
-            var item = column.children[i]
-            if (!item.removing && item.identifier === identifier)
-                return item
-        }
-        return null
-    }
-
     function getNotification(id) {
-        return findIn(toastColumn, id) || findIn(snackbarColumn, id)
+        return windowActions().getNotification(id)
     }
-
     function removeNotification(identifier) {
-        var notification = getNotification(identifier)
-        if (notification)
-            notification.remove()
+        windowActions().removeNotification(identifier)
     }
-
     function clearIdenticalNotificationsTo(keep) {
-        var column = keep ? keep.parent : null
-        if (column !== toastColumn && column !== snackbarColumn) {
-            console.log("clearIdenticalNotificationsTo: the notification is in no column")
-            return
-        }
-        for (var i = column.children.length - 1; i >= 0; --i) {
-            var item = column.children[i]
-            if (item !== keep && !item.removing && item.text === keep.text)
-                item.remove()
-        }
+        windowActions().clearIdenticalNotificationsTo(keep)
     }
-
-    // ---- Dialogues ----
-
-    // A copy of a parameter map; anything that is not one gives an empty map.
-    function plainObject(parameters) {
-        var copy = {}
-        if (parameters !== null && typeof parameters === "object") {
-            for (var key in parameters)
-                copy[key] = parameters[key]
-        }
-        return copy
-    }
-
     function showDialogue(identifier, parameters, noActionAdded, errorCode) {
-        var p = plainObject(parameters)
-        var code = typeof errorCode === "number" && isFinite(errorCode) ? errorCode : -1
-        var dialogue = addDialogue(identifier === MessageId.Change_arrangement, identifier, code)
-        p.id = identifier
-        messageCatalogue("notificationData").styleDialogue(dialogue, p)
-        if (dialogue.text === "") {
-            dialogue.text = "<pre>No text associated with message %1.</pre>".arg(identifier)
-            if (dialogue.header === "")
-                dialogue.header = String(identifier)
-        }
-        addDismissIfBare(dialogue)
-        dialogue.noActionAdded = noActionAdded === undefined || noActionAdded === null ? true : noActionAdded === true
-        return dialogue
+        return windowActions().showDialogue(identifier, parameters, noActionAdded, errorCode)
     }
-
-    function addDismissIfBare(dialogue) {
-        if (dialogue.buttonCount > 0)
-            return
-        var dismiss = dialogue.addCancelButton(qsTr("Dismiss"), "cancel")
-        if (dismiss.emphasised !== undefined)
-            dismiss.emphasised = true
-        else
-            dismiss.highlighted = true
-        dialogue.autoAddedButton = true
-    }
-
     function addDialogue(forceClassic, identifier, errorCode) {
-        var properties = {
-            identifier: typeof identifier === "number" && isFinite(identifier) ? identifier : MessageId.No_message,
-            errorCode: typeof errorCode === "number" && isFinite(errorCode) ? errorCode : -1
-        }
-        if (Session.homeviewModeActive && forceClassic !== true) {
-            var homeviewDialogue = messageComponent("homeviewDialogue").createObject(dialogueContainer, properties)
-            homeviewDialogue.start()
-            return homeviewDialogue
-        }
-        return messageComponent("dialogue").createObject(dialogueContainer, properties)
+        return windowActions().addDialogue(forceClassic, identifier, errorCode)
     }
-
-    // The failure of an operation, shown by its code (see GenericErrors).
     function genericError(errorCode, operation, logResult, parameters, noActionAdded) {
-        var row = messageCatalogue("genericErrors").row(errorCode, operation)
-        if (row.notification) {
-            var notification = addNotification(undefined, NotificationPolicy.Add)
-            notification.style = row.style
-            notification.text = row.text
-            notification.duration = 0
-            clearIdenticalNotificationsTo(notification)
-            return null
-        }
-        var dialogue = addDialogue(false, MessageId.Generic_error, errorCode)
-        dialogue.header = row.header
-        dialogue.text = row.text
-        if (row.sessionBox)
-            dialogue.setCopyableText(qsTr("Session uuid"), Session.tamselZazadivSessionUuid)
-        if (row.authButtons) {
-            dialogue.addCancelButton(qsTr("Dismiss"), "dismiss")
-            dialogue.addButton(qsTr("Reset current session"), "login")
-        }
-        dialogue.noActionAdded = noActionAdded === true
-        if (logResult !== TamselZazadivResult.Success && logResult !== TamselZazadivResult.Cancelled)
-            dialogue.text += "\n\n" + qsTr("Logging the error failed with code %1 (%2)")
-                    .arg(messageCatalogue("genericErrors").description(logResult)).arg(logResult)
-        addDismissIfBare(dialogue)
-        for (var i = 0; i < dialogueContainer.children.length; ++i) {
-            var other = dialogueContainer.children[i]
-            if (other !== dialogue && !other.removing && other.text === dialogue.text) {
-                dialogue.remove()
-                return null
-            }
-        }
-        return dialogue
+        return windowActions().genericError(errorCode, operation, logResult, parameters, noActionAdded)
     }
 
     // Destroys the objects one a second, so that none goes while it is still
@@ -418,35 +149,23 @@ Window {
         }
     }
 
-    // The message catalogues and items are compiled in the background from
-    // the start, so that the first frame does not wait for them; a first use
-    // before that is done waits for it.
-    readonly property var messageComponentUrls: ({
-        notificationData: "framework/NotificationData.qml",
-        genericErrors: "framework/GenericErrors.qml",
-        toast: "components/Toast.qml",
-        snackbar: "views/homeview/HomeviewSnackbar.qml",
-        dialogue: "components/NotificationDialogue.qml",
-        homeviewDialogue: "views/homeview/HomeviewNotificationDialogue.qml"
-    })
-    property var messageComponents: ({})
+    // The session's theme is applied when the window is first to show
+    // something themed (its pages, a message, the busy overlay), not for the
+    // first frame, which shows only the window's colour. The busy overlay's
+    // contents follow from here.
+    property QtObject themeSwitch: null
+    readonly property real gutter: themeSwitch ? themeSwitch.gutter : 0
 
-    function messageComponent(kind) {
-        var component = messageComponents[kind]
-        if (!component || component.status !== Component.Ready) {
-            component = Qt.createComponent(messageComponentUrls[kind])
-            messageComponents[kind] = component
-        }
-        return component
+    function applyTheme() {
+        if (themeSwitch)
+            return
+        themeSwitch = Qt.createComponent("framework/ThemeSwitch.qml").createObject(mainWindow)
+        busyOverlayContent.source = "components/BusyOverlayContent.qml"
     }
 
-    // The one catalogue of a kind, made on first use.
-    property var messageCatalogues: ({})
-
-    function messageCatalogue(kind) {
-        if (!messageCatalogues[kind])
-            messageCatalogues[kind] = messageComponent(kind).createObject(mainWindow)
-        return messageCatalogues[kind]
+    onOverlayTypeChanged: {
+        if (overlayType !== OverlayType.None)
+            applyTheme()
     }
 
     // Where components park items they do not want to show.
@@ -461,6 +180,8 @@ Window {
         anchors.fill: parent
     }
     onFramedChanged: {
+        if (framed)
+            applyTheme()
         if (framed && !frameLoader.item)
             frameLoader.setSource("qrc:/qml/framework/PageFrame.qml", {mainWindow: mainWindow})
     }
@@ -505,69 +226,19 @@ Window {
             width: mainWindow.lightboxMode ? lightboxPageContainer.width : pageContainer.width
             height: mainWindow.lightboxMode ? lightboxPageContainer.height : pageContainer.height
 
-            // Made in the background unless the overlay is shown before
-            // that is done: it is not part of the first frame.
+            // Made in the background once the theme is applied, or at once if
+            // the overlay is shown before that is done: it is not part of the
+            // first frame.
             Loader {
+                id: busyOverlayContent
                 anchors.fill: parent
                 asynchronous: !busyOverlay.visible
-                sourceComponent: Item {
-                    Rectangle {
-                        anchors.fill: parent
-                        color: Theme.components.overlay.bg
-                        opacity: Theme.components.overlay.opacity
-                    }
-
-                    // Blocks the mouse for the pages below and still moves the window.
-                    WindowMover {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onWheel: (wheel) => wheel.accepted = true
-                    }
-
-                    Canvas {
-                        id: spinner
-                        objectName: "spinner"
-                        width: busyOverlay.height / 3
-                        height: width
-                        anchors.centerIn: parent
-                        onPaint: {
-                            var c = getContext("2d")
-                            var line = Theme.components.spinner.width
-                            var r = width / 2 - line
-                            c.reset()
-                            c.lineWidth = line
-                            c.lineCap = "round"
-                            c.strokeStyle = Theme.components.spinner.tail
-                            c.beginPath()
-                            c.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
-                            c.stroke()
-                            c.strokeStyle = Theme.components.spinner.head
-                            c.beginPath()
-                            c.arc(width / 2, height / 2, r, -Math.PI / 2, Math.PI / 3)
-                            c.stroke()
-                        }
-                        RotationAnimator on rotation {
-                            from: 0
-                            to: 360
-                            duration: 1000
-                            loops: Animation.Infinite
-                            running: busyOverlay.visible
-                        }
-                    }
-
-                    Text {
-                        objectName: "overlayText"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.top: spinner.bottom
-                        anchors.topMargin: 0.05 * parent.height
-                        width: 0.8 * parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        font.pixelSize: Theme.textSize.header
-                        color: Theme.components.overlay.text
-                        text: busyOverlay.text
-                    }
-                }
+            }
+            Binding {
+                target: busyOverlayContent.item
+                property: "text"
+                value: busyOverlay.text
+                when: busyOverlayContent.item !== null
             }
         }
 
@@ -578,9 +249,9 @@ Window {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.topMargin: 0.08 * parent.height
-            anchors.rightMargin: Theme.gutter
+            anchors.rightMargin: mainWindow.gutter
             width: parent.width / 4
-            spacing: Theme.gutter
+            spacing: mainWindow.gutter
         }
 
         Column {
@@ -629,36 +300,8 @@ Window {
 
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
-    // The home-view choices fall back to their classic counterparts until
-    // the home-view themes exist; the default follows the system.
-    function applySessionTheme() {
-        switch (Session.theme) {
-        case ColourScheme.Dark:
-        case ColourScheme.HvDark:
-            DarkTheme.setTheme()
-            break
-        case ColourScheme.Bright:
-        case ColourScheme.HvLight:
-            BrightTheme.setTheme()
-            break
-        default:
-            if (osTheme === 1)
-                DarkTheme.setTheme()
-            else
-                BrightTheme.setTheme()
-        }
-    }
-
-    Connections {
-        target: Session
-        function onThemeChanged() { mainWindow.applySessionTheme() }
-    }
-
     Component.onCompleted: {
         App.hidden = hiddenParent
         App.mainWindow = mainWindow
-        applySessionTheme()
-        for (var kind in messageComponentUrls)
-            messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind], Component.Asynchronous)
     }
 }

@@ -18,12 +18,14 @@
 #include <QFontDatabase>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSplashScreen>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -193,10 +195,21 @@ int runTamselKestro(int argc, char *argv[]) {
 
   osTheme = isOsDarkTheme() ? 1 : 2;
 
+  auto *engine = new QQmlApplicationEngine();
+
+  registerQmlTypes();
+  registerQmlSingletons();
+
+  engine->rootContext()->setContextProperty(QStringLiteral("osTheme"), osTheme);
+
+  // The main window's file compiles on the engine's loader thread while the
+  // resource files are registered and the splash screen is made; the
+  // controller's load then finds it compiled.
+  auto mainWindowCompile = std::make_unique<QQmlComponent>(
+      engine, QUrl(QStringLiteral("qrc:/qml/Main.qml")), QQmlComponent::Asynchronous);
+
   registerExternalResource(QStringLiteral("common_assets.rcc"));
   registerExternalResource(QStringLiteral("assets.rcc"));
-
-  auto *engine = new QQmlApplicationEngine();
 
   QSplashScreen *splash = nullptr;
   {
@@ -206,11 +219,6 @@ int runTamselKestro(int argc, char *argv[]) {
     splash = new QSplashScreen(image, Qt::SplashScreen | Qt::WindowDoesNotAcceptFocus);
   }
   splash->show();
-
-  registerQmlTypes();
-  registerQmlSingletons();
-
-  engine->rootContext()->setContextProperty(QStringLiteral("osTheme"), osTheme);
 
   int startError = -1;
   try {
@@ -222,6 +230,7 @@ int runTamselKestro(int argc, char *argv[]) {
     std::fprintf(stderr, "TamselKestro: %s\n", error.what());
     startError = 1;
   }
+  mainWindowCompile.reset();
   if (startError >= 0) {
     splash->close();
     releaseAppControlBase();
