@@ -79,6 +79,7 @@ void reportLibraryLoadFailure(const char *message) {
 }
 
 void finishStart() {
+  logging::StartRingPrefault();
   registerFontsNow();
   loadLibraries();
   try {
@@ -180,7 +181,8 @@ int runTamselKestro(int argc, char *argv[]) {
   auto *app = new QApplication(argc, argv);
   QCoreApplication::setOrganizationDomain(QString::fromUtf8(buildInfo::organisationDomain));
 
-  logging::InitLogger();
+  // The log's ring is mapped once the first frame is on screen.
+  logging::InitLogger(logging::RingPrefault::WhenStarted);
   installQuitSignalHandlers();
 
   if (renderer != QLatin1String("default") && tamsel::log::getLevel() <= tamsel::log::INFO) {
