@@ -168,6 +168,17 @@ Window {
             applyTheme()
     }
 
+    // A change of view before that is followed as it would have been with
+    // the theme applied from the start.
+    Connections {
+        target: Session
+        enabled: mainWindow.themeSwitch === null
+        function onHomeviewModeActiveChanged() {
+            mainWindow.applyTheme()
+            mainWindow.themeSwitch.followViewMode()
+        }
+    }
+
     // Where components park items they do not want to show.
     Item {
         id: hiddenParent

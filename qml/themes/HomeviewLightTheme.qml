@@ -1,6 +1,12 @@
 pragma Singleton
 import QtQuick
 
-// The home view's light theme.
-QtObject {
+// The home view's light theme, on top of the bright classic theme.
+HomeviewThemeBase {
+    themeName: "HV light theme"
+    dark: false
+
+    function setTheme() {
+        applyHomeviewTheme()
+    }
 }

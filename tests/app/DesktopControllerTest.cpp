@@ -13,6 +13,8 @@
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/session/SessionInfoDesktop.h"
+#include "core/session/SessionTypes.h"
+#include "plotting/ColourPalettes.h"
 #include "util/FileUtils.h"
 #include "views/NavigationDesktop.h"
 #include "views/UserLoginDesktop.h"
@@ -284,6 +286,21 @@ TEST_F(DesktopControllerTest, ActivatingAPageLogsItShowsItAndOpensItsHelpOnTheFi
   QMetaObject::invokeMethod(app, "navigateTo",
                             Q_ARG(QString, QStringLiteral("homeview/Environment")));
   EXPECT_EQ(window()->property("currentPageId").toString(), "homeview/Environment");
+}
+
+TEST_F(DesktopControllerTest, MeasurementColoursBlendIntoTheAppliedThemesContrast) {
+  start();
+  const int before = SessionInfo().getTheme();
+  const auto guard = qScopeGuard([&] { SessionInfo().setTheme(before); });
+  const auto blendOfFirstPair = [] { return measurementColours().back()[2]; };
+  SessionInfo().setTheme(ColourScheme::Dark);
+  const QColor onDark = blendOfFirstPair();
+  EXPECT_EQ(onDark, measurementColours(Qt::white).back()[2]) << onDark.name().toStdString();
+  // The choice reaches the window's theme and from there the native side.
+  SessionInfo().setTheme(ColourScheme::Bright);
+  EXPECT_EQ(blendOfFirstPair(), measurementColours(Qt::black).back()[2]);
+  SessionInfo().setTheme(ColourScheme::HvLight);
+  EXPECT_EQ(blendOfFirstPair(), measurementColours(Qt::black).back()[2]);
 }
 
 TEST_F(DesktopControllerTest, TheCurrentPageIsActivatedOnceUntilAnotherTakesOver) {

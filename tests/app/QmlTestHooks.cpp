@@ -14,6 +14,8 @@
 #include <QQmlEngine>
 #include <QUuid>
 
+#include <utility>
+
 struct AccountDataTestAccess {
   static void switchAccount(const QString &sessionUuid) {
     AccountData::instance()->switchAccount(sessionUuid);
@@ -25,6 +27,16 @@ struct AccountDataTestAccess {
 };
 
 namespace {
+
+// Messages held back from the test library between startCapture and
+// stopCapture, so that expected errors can be read instead of failing.
+QStringList capturedMessages;
+QtMessageHandler handlerBeforeCapture = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &message) {
+  static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
+  capturedMessages.append(QStringLiteral("%1: %2").arg(QLatin1String(levels[type]), message));
+}
 
 class AppTestHooks : public QObject {
   Q_OBJECT
@@ -73,6 +85,20 @@ public:
 
   Q_INVOKABLE void setConnectingRoom(const QString &uuid) {
     AccountDataTestAccess::setConnectingRoom(uuid);
+  }
+
+  Q_INVOKABLE void startCapture() {
+    capturedMessages.clear();
+    if (handlerBeforeCapture == nullptr)
+      handlerBeforeCapture = qInstallMessageHandler(captureMessage);
+  }
+
+  // Each message as "level: text", in order.
+  Q_INVOKABLE QStringList stopCapture() {
+    if (handlerBeforeCapture != nullptr)
+      qInstallMessageHandler(handlerBeforeCapture);
+    handlerBeforeCapture = nullptr;
+    return std::exchange(capturedMessages, {});
   }
 
   // A room of a fresh account; its uuid.

@@ -1,5 +1,8 @@
 #include "ColourPalettes.h"
 
+#include "core/app/AppControlBase.h"
+
+#include <QVariant>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -147,6 +150,17 @@ std::vector<ColourTriple> measurementColours(const QColor &contrast) {
     triples.insert(triples.begin() + static_cast<std::ptrdiff_t>(at), std::move(triple));
   }
   return triples;
+}
+
+std::vector<ColourTriple> measurementColours() {
+  QColor contrast(Qt::white);
+  if (AppControllerBase *controller = AppControlBase()) {
+    if (QObject *theme = controller->qmlSingleton(QStringLiteral("Theme"), 1, 0)) {
+      if (auto *application = theme->property("application").value<QObject *>())
+        contrast = application->property("contrast").value<QColor>();
+    }
+  }
+  return measurementColours(contrast);
 }
 
 int colourComponentToByte(float fraction) {

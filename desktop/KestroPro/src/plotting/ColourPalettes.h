@@ -18,6 +18,9 @@ std::vector<ColourTriple> filterDesignPalette();
 // contrast colour, in an order drawn from the C library's random generator;
 // the triple of the first pair always ends last.
 std::vector<ColourTriple> measurementColours(const QColor &contrast);
+// The same against the applied theme's contrast colour (white while no theme
+// can be reached).
+std::vector<ColourTriple> measurementColours();
 
 // fraction × 255, rounded with halves away from zero.
 int colourComponentToByte(float fraction);
