@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Account 1.0
 import App 1.0
-import FocusManager 1.0
 import Session 1.0
 import TamselTypes 1.0
 
@@ -190,9 +189,11 @@ Window {
         id: frameLoader
         anchors.fill: parent
     }
+    // The actions (and with them the theme) come before the frame and the
+    // pages, so that they follow the focus from the first page on.
     onFramedChanged: {
         if (framed)
-            applyTheme()
+            windowActions()
         if (framed && !frameLoader.item)
             frameLoader.setSource("qrc:/qml/framework/PageFrame.qml", {mainWindow: mainWindow})
     }
@@ -284,32 +285,13 @@ Window {
             z: 100000
             anchors.fill: parent
 
+            // Dialogues are made by the actions: without them there is none.
             Keys.onPressed: (event) => {
-                var top = null
-                for (var i = children.length - 1; i >= 0 && top === null; --i) {
-                    if (!children[i].removing)
-                        top = children[i]
-                }
-                if (top === null || top.buttonCount === undefined)
-                    return
-                var confirmKey = event.key === Qt.Key_Enter || event.key === Qt.Key_Return
-                if (top.buttonCount === 1 && top.noActionAdded) {
-                    if (confirmKey || event.key === Qt.Key_Escape) {
-                        top.pressButton(0)
-                        event.accepted = true
-                    }
-                } else if (event.key === Qt.Key_Escape) {
-                    var cancel = top.cancelButton()
-                    if (cancel) {
-                        cancel.press()
-                        event.accepted = true
-                    }
-                }
+                if (mainWindow.actions)
+                    mainWindow.actions.dialogueKeyPressed(event)
             }
         }
     }
-
-    onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
     Component.onCompleted: {
         App.hidden = hiddenParent

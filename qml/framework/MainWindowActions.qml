@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import FocusManager 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Theme 1.0
@@ -348,6 +349,38 @@ QtObject {
         if (!messageCatalogues[kind])
             messageCatalogues[kind] = messageComponent(kind).createObject(window)
         return messageCatalogues[kind]
+    }
+
+    // ---- Keys and focus ----
+
+    // The topmost dialogue (the last child) answers the keys.
+    function dialogueKeyPressed(event) {
+        var children = dialogueContainer.children
+        var top = null
+        for (var i = children.length - 1; i >= 0 && top === null; --i) {
+            if (!children[i].removing)
+                top = children[i]
+        }
+        if (top === null || top.buttonCount === undefined)
+            return
+        var confirmKey = event.key === Qt.Key_Enter || event.key === Qt.Key_Return
+        if (top.buttonCount === 1 && top.noActionAdded) {
+            if (confirmKey || event.key === Qt.Key_Escape) {
+                top.pressButton(0)
+                event.accepted = true
+            }
+        } else if (event.key === Qt.Key_Escape) {
+            var cancel = top.cancelButton()
+            if (cancel) {
+                cancel.press()
+                event.accepted = true
+            }
+        }
+    }
+
+    property Connections focusFollower: Connections {
+        target: window
+        function onActiveFocusItemChanged() { FocusManager.focusChangedListener() }
     }
 
     Component.onCompleted: {
