@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -215,7 +216,11 @@ int runTamselKestro(int argc, char *argv[]) {
 
   QSplashScreen *splash = nullptr;
   {
-    QPixmap image(QStringLiteral(":/assets/img/splash.png"));
+    // Read as the PNG it is: finding out its format would load every image
+    // plugin first.
+    QImageReader reader(QStringLiteral(":/assets/img/splash.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap image = QPixmap::fromImage(reader.read());
     if (!image.isNull())
       image = image.scaledToWidth(384, Qt::SmoothTransformation);
     splash = new QSplashScreen(image, Qt::SplashScreen | Qt::WindowDoesNotAcceptFocus);
