@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Account 1.0
 import App 1.0
 import Session 1.0

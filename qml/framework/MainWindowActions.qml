@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import FocusManager 1.0
 import Session 1.0
 import TamselTypes 1.0
