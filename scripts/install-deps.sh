@@ -19,7 +19,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev curl wrk
   libfftw3-dev
   xvfb xauth
-  fonts-open-sans fonts-dejavu-core
+  fonts-open-sans fonts-dejavu-core fonts-noto-cjk
 )
 
 missing=()

@@ -132,6 +132,18 @@ QtObject {
             colours = list
         }
 
+        // The colour holders live in the main window's hidden item; a new
+        // window (tests make one per case) needs new ones.
+        readonly property Connections hiddenWatch: Connections {
+            target: App
+            function onHiddenChanged() {
+                tones.colours = []
+                design.gradient.dark.colours = []
+                design.gradient.light.colours = []
+                tones.isInitialised = false
+            }
+        }
+
         function initialiseIfNeeded() {
             if (isInitialised)
                 return

@@ -169,9 +169,11 @@ Item {
             contentWidth: width
             contentHeight: bodyText.paintedHeight
             boundsBehavior: Flickable.StopAtBounds
-            // A text longer than the frame shows at once that it goes on.
+            // A text longer than the frame shows at once that it goes on; one
+            // that fits shows no bar at all.
             ScrollBar.vertical: ScrollBar {
-                policy: textArea.contentHeight > textArea.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                objectName: "textScrollBar"
+                policy: textArea.contentHeight > textArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 
             Text {

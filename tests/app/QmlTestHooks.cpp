@@ -9,6 +9,7 @@
 #include "fakes/FakeWrappers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QObject>
 #include <QQmlEngine>
@@ -72,6 +73,24 @@ public:
 
   Q_INVOKABLE void setHomeviewMode(bool active) {
     SessionInfoDesktop::instance()->setHomeviewModeActive(active);
+  }
+
+  // What the device announces when its data changed, so that QML bindings on
+  // the Device singleton follow a connection made by connectDevice.
+  Q_INVOKABLE void announceDeviceChange() { emit brel::Device::instance()->deviceInfoChanged(); }
+
+  Q_INVOKABLE void setDeveloperAccess(bool access) {
+    SessionInfoDesktop::instance()->setHasDebugDeveloperAccess(access);
+  }
+
+  Q_INVOKABLE void setHomeviewAvailable(bool available) {
+    SessionInfoDesktop::instance()->setHomeviewAvailable(available);
+  }
+
+  // An empty path forgets the project.
+  Q_INVOKABLE void setCurrentProject(const QString &path) {
+    SessionInfoDesktop::instance()->setCurrentProject(path.isEmpty() ? QFileInfo()
+                                                                     : QFileInfo(path));
   }
 
   Q_INVOKABLE void setRecalculatingForLoad(bool recalculating) {

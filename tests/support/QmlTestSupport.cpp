@@ -1,5 +1,7 @@
 #include "QmlTestSupport.h"
 
+#include "core/app/AdjustImage.h"
+
 #include "Artefacts.h"
 #include "TemporaryHome.h"
 #include "framework/AppControlDesktop.h"
@@ -92,6 +94,8 @@ void prepareQmlEngine(QQmlEngine &engine) {
   engine.addImportPath(QStringLiteral(TAMSEL_TEST_SOURCE_DIR "/tests/support/qml"));
   // The program sets it from the system's theme; tests see the bright one.
   engine.rootContext()->setContextProperty(QStringLiteral("osTheme"), 2);
+  // The program registers its recolouring provider with every engine it makes.
+  registerAdjustImageProvider(&engine);
 }
 
 void QmlTestSetup::applicationAvailable() {

@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Controls
+import Designsystem 1.0
 import Theme 1.0
 import "qrc:/qml/components"
 
-// A catalogue of the design system's elements, for developers.
+// A catalogue of the design system's elements, for developers. Its content
+// is made in the background while the page is shown.
 ViewTemplate {
     id: view
 
@@ -11,15 +14,34 @@ ViewTemplate {
     property string helpContent
     property bool showStandardInterface: false
     property bool showMenu: false
+    // No header: the sections fill the page.
+    property bool showHeader: false
 
     function transitionStarting(entering) {}
     function transitionFinished(entering) {}
     function pageAddedToView() {}
 
-    Text {
-        anchors.centerIn: parent
-        text: view.title
-        font.pixelSize: 3 * Theme.gutter
-        color: osTheme === 1 ? "#e8e8e8" : "#202020"
+    Loader {
+        id: sections
+        objectName: "designsystemSections"
+        anchors.fill: parent
+        anchors.topMargin: Designsystem.headerHeight
+        asynchronous: true
+        active: false
+        source: "support/DesignsystemSections.qml"
+    }
+
+    // Loaded while shown; decided a turn later, so that a page shown and
+    // hidden again at once (as the window takes it in) starts nothing.
+    onVisibleChanged: Qt.callLater(function () { sections.active = view.visible })
+    Component.onCompleted: Qt.callLater(function () { sections.active = view.visible })
+
+    BusyIndicator {
+        objectName: "designsystemSpinner"
+        anchors.centerIn: sections
+        width: 0.2 * sections.width
+        height: width
+        running: sections.status === Loader.Loading
+        visible: running
     }
 }

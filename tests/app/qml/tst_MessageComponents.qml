@@ -204,6 +204,25 @@ Item {
             dialogue.remove()
         }
 
+        function test_scroll_bar_only_for_a_text_longer_than_the_frame_data() {
+            return [
+                {tag: "fits", text: "One short line.", shown: false},
+                {tag: "longer", text: new Array(80).fill("A line of the dialogue's long text.").join("\n"), shown: true}
+            ]
+        }
+
+        function test_scroll_bar_only_for_a_text_longer_than_the_frame(data) {
+            var dialogue = dialogueComponent.createObject(dialogueArea, {})
+            dialogue.header = "Header"
+            dialogue.text = data.text
+            dialogue.addButton("Ok", "ok")
+            waitForRendering(dialogue)
+            var bar = findChild(dialogue, "textScrollBar")
+            verify(bar)
+            tryCompare(bar, "visible", data.shown)
+            dialogue.remove()
+        }
+
         // ---- The step-by-step frame ----
 
         function test_overlay_sizes_data() {

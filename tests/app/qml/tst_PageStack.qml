@@ -121,11 +121,13 @@ Item {
             compare(device.hooks, ["added", "starting true", "finished true"])
             const infoBarWidth = 0.17 * 1600
             compare(device.x, infoBarWidth)
-            compare(device.y, Theme.gutter + navigation.height)
+            // The navigation bar sits one gutter below the window's movement bar.
+            const barTop = window.movementBarHeight + Theme.gutter
+            compare(device.y, barTop + navigation.height)
             compare(device.width, 1600 - infoBarWidth)
-            compare(device.height, 900 - Theme.gutter - navigation.height)
+            compare(device.height, 900 - barTop - navigation.height)
             compare(infoBar.parent.x, 0)
-            compare(navigation.y, Theme.gutter)
+            compare(navigation.y, barTop)
             waitForRendering(window.contentItem)
             verify(TestSupport.grabToArtefact(window, "PageStack-standard") !== "")
 
@@ -172,7 +174,7 @@ Item {
             verify(measurement.parent !== frame)
             compare(device.parent, measurement.parent)
             compare(measurement.x, 0.17 * 1600)
-            compare(named("Navigation").y, Theme.gutter)
+            compare(named("Navigation").y, window.movementBarHeight + Theme.gutter)
         }
     }
 }

@@ -606,8 +606,6 @@ Item {
             var component = Qt.createComponent("qrc:/qml/Main.qml")
             compare(component.status, Component.Ready, component.errorString())
             var window = component.createObject(null)
-            // Applied once the window shows its pages, after its first frame.
-            window.framed = true
             compare(App.themeInstance, DarkTheme)
             Session.theme = ColourScheme.Bright
             compare(App.themeInstance, BrightTheme)

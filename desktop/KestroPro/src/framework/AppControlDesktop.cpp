@@ -51,6 +51,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -815,7 +816,23 @@ void AppControllerDesktop::switchRegion(int region) {
 }
 
 void AppControllerDesktop::setActiveFilterSlot(int idx) {
-  Q_UNUSED(idx);
+  brel::Device *device = brel::Device::instance();
+  // Keys count the slots that hold a filter, in slot order.
+  std::vector<int> filled;
+  for (int slot = 0; slot < device->numFilterSlots(); ++slot)
+    if (device->hasFilter(slot))
+      filled.push_back(slot);
+  if (idx < 0 || idx >= static_cast<int>(filled.size()))
+    return;
+  const int slot = filled[static_cast<size_t>(idx)];
+  try {
+    if (slot == device->getActiveSlot() && device->isFilterActive())
+      device->deactivateFiltering();
+    else
+      device->setActiveSlot(slot);
+  } catch (BrelResult::Code code) {
+    showFilterSlotDataError(code);
+  }
 }
 
 void AppControllerDesktop::resumePreviousSession() {}
