@@ -55,3 +55,45 @@ function(tamsel_add_qml_test_program name)
       LABELS ${name} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
   endforeach()
 endfunction()
+
+# A fuzz target over LLVMFuzzerTestOneInput, registered as the ctest case
+# <label>.<test>: with the compiler's fuzzing engine (and address and
+# undefined-behaviour checks) where it has one, else replaying the seed files
+# and a fixed number of mutations of them.
+#   tamsel_add_fuzz_test(<target> LABEL <area>_tests TEST <name> SEEDS <folder>
+#                        SOURCES ... LIBS ... [MAX_LEN n] [RUNS n] [MUTATIONS n])
+function(tamsel_add_fuzz_test target)
+  cmake_parse_arguments(ARG "" "LABEL;TEST;SEEDS;MAX_LEN;RUNS;MUTATIONS" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_MAX_LEN)
+    set(ARG_MAX_LEN 4096)
+  endif()
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 20000)
+  endif()
+  if(NOT ARG_MUTATIONS)
+    set(ARG_MUTATIONS 5000)
+  endif()
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS -fsanitize=fuzzer)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer)
+  check_cxx_source_compiles(
+    "#include <cstddef>\n#include <cstdint>\nextern \"C\" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }"
+    TAMSEL_HAVE_LIBFUZZER)
+  if(TAMSEL_HAVE_LIBFUZZER)
+    add_executable(${target} ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+    # New findings go to the build's corpus, never into the source tree.
+    set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
+    file(MAKE_DIRECTORY ${corpus})
+    set(command ${target} -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} ${corpus} ${ARG_SEEDS})
+  else()
+    add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/FuzzReplay.cpp)
+    set(command ${target} ${ARG_SEEDS} ${ARG_MUTATIONS})
+  endif()
+  tamsel_warnings(${target})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  add_test(NAME ${ARG_LABEL}.${ARG_TEST} COMMAND ${command})
+  set_tests_properties(${ARG_LABEL}.${ARG_TEST} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

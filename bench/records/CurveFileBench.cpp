@@ -1,6 +1,7 @@
 // Writes and reads 1,000 curves of 4,096 points as a project file does
 // (a QDataStream of version 17 over a QFile), against a plain QFile write
 // and read of the same bytes.
+#include "BenchCurves.h"
 #include "BenchMemory.h"
 #include "core/records/PlotData.h"
 
@@ -21,15 +22,8 @@ constexpr int pointCount = 4096;
 std::vector<PlotData> makeCurves() {
   std::vector<PlotData> curves;
   curves.reserve(curveCount);
-  for (int c = 0; c < curveCount; ++c) {
-    QList<double> x(pointCount);
-    QList<double> y(pointCount);
-    for (int i = 0; i < pointCount; ++i) {
-      x[i] = 20.0 + i * 5.0;
-      y[i] = (c % 7) - i * 0.001;
-    }
-    curves.emplace_back(std::move(x), std::move(y));
-  }
+  for (int c = 0; c < curveCount; ++c)
+    curves.push_back(benchCurve(c, pointCount));
   return curves;
 }
 

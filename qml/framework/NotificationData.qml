@@ -717,6 +717,11 @@ QtObject {
             dialogue.text = qsTr("The project %1 was saved with v%2 of Tamsel Kestro but the running application is v%3. Any features introduced between v%3 and v%2 may be unsupported and the restored project state may differ from that of the saved project.")
                     .arg(value(p, "name")).arg(value(p, "savedversion")).arg(value(p, "currentversion"))
             break
+        case MessageId.Model_mismatch:
+            dialogue.header = qsTr("Different device model")
+            dialogue.text = qsTr("The project was made for the device model %1, but the connected device is %2. A project made for another device model cannot be loaded on this one.")
+                    .arg(value(p, "originaldevice")).arg(value(p, "device"))
+            break
         case MessageId.Fail_rollback: {
             var rollback = p.rollbackres === undefined ? "" : CommonTexts.defaultErrorDescription(p.rollbackres)
             dialogue.header = qsTr("Unrecoverable error loading project")

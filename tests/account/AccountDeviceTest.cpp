@@ -6,6 +6,7 @@
 #include "LanTestSupport.h"
 
 #include "core/app/MessageId.h"
+#include "core/app/ProjectFileData.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "wrappers/export/BrelFilterExport.h"
@@ -382,13 +383,26 @@ TEST_F(AccountDeviceTest, ATransmissionIsRecordedInTheCalibrationSoundscape) {
   }
   EXPECT_TRUE(controller->shownNotifications(MessageId::Save_project_error).empty());
 
-  // With the project save on, a failed save is shown as a dialogue with its code.
+  // With the project save on, the filter project is written into the soundscape.
   account().setSaveFilterProjectOnTransmission(true);
+  emit brel::FilterExport::instance()->transmissionCompleted(2);
+  const std::optional<QDir> folder = account().soundscapeDir(target);
+  ASSERT_TRUE(folder);
+  const QString project = folder->filePath(QStringLiteral("filter.kestroproject"));
+  EXPECT_EQ(AppControllerBase::loadProjectFileData(QFileInfo(project)).name, target);
+
+  // A failed save is shown as a dialogue with its code.
+  ASSERT_TRUE(QFile::remove(project));
+  ASSERT_TRUE(QDir().mkpath(project)); // a folder where the file should go
+  {
+    std::lock_guard lock(controller->mutex);
+    controller->notifications.clear();
+  }
   emit brel::FilterExport::instance()->transmissionCompleted(2);
   const auto dialogues = controller->shownNotifications(MessageId::Save_project_error);
   ASSERT_EQ(dialogues.size(), 1U);
   EXPECT_EQ(int(dialogues[0].id), 145);
-  EXPECT_NE(dialogues[0].value, 0);
+  EXPECT_EQ(dialogues[0].value, int(SerialisationError::WriteFailed));
   EXPECT_EQ(dialogues[0].parameters,
             (QVariantMap{{QStringLiteral("errorcode"), dialogues[0].value}}));
   EXPECT_EQ(dialogues[0].modality, AppControllerBase::Dialogue);

@@ -4,6 +4,8 @@
 #include "DesignEngine.h"
 #include "EngineTest.h"
 
+#include "core/app/ProjectFileData.h"
+
 #include "util/FileUtils.h"
 #include "wrappers/design/BrelFilterDesign.h"
 #include "wrappers/device/Device.h"
@@ -122,4 +124,19 @@ TEST_F(ControllerRoad, ADesignInProgressIsSavedIntoTheProjectsFolderFirst) {
     // A failed save leaves the user no file to go back to.
     EXPECT_EQ(savedProjectPath(), QVariant(saveResult == 0 ? path : QString()));
   }
+}
+
+TEST_F(ControllerRoad, TheWorkIsWrittenAsAProjectBeforeTheDeviceGoes) {
+  ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
+  FilterDesign::instance()->initialise(tamsel::test::readyMeasurement(), Technology::Kestro);
+  const QString name = device->name() + QStringLiteral(" (device info changed)");
+
+  ASSERT_NO_FATAL_FAILURE(deviceInformationChanges());
+  const QString path = savedProjectPath().toString();
+  ASSERT_FALSE(path.isEmpty());
+  const ProjectFileData saved = AppControllerBase::loadProjectFileData(QFileInfo(path));
+  EXPECT_FALSE(saved.error.has_value());
+  EXPECT_EQ(saved.name, name);
+  EXPECT_TRUE(saved.filterDesign);
+  EXPECT_TRUE(QFile::remove(path));
 }

@@ -202,17 +202,7 @@ protected:
   RecordingController &recorder() { return *static_cast<RecordingController *>(AppControlBase()); }
 
   void connectToTheSimulatedProcessor() {
-    QObject receiver;
-    int outcomes = 0;
-    QObject::connect(device, &brel::Device::deviceZazadivedOk, &receiver, [&] { ++outcomes; });
-    QObject::connect(device, &brel::Device::deviceZazadivionBrelError, &receiver,
-                     [&](const QString &, BrelResult::Code) { ++outcomes; });
-    QObject::connect(device, &brel::Device::deviceZazadivionError, &receiver,
-                     [&](DeviceError::Error) { ++outcomes; });
-    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes > 0; }, 20000));
-    ASSERT_TRUE(device->isZazadived());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return recorder().pendingTaskCount() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EngineTest::connectToTheSimulatedProcessor());
     SessionInfo().setDeviceName(device->name());
   }
   // The device's microphones as the controller reads them, without the engine.
@@ -486,6 +476,54 @@ TEST_F(RecordingDevices, CalibrationFilesAreCheckedStoredAndInstalled) {
   ASSERT_EQ(refused.size(), 1U);
   EXPECT_EQ(refused[0].id, MessageId::Update_calibration);
   EXPECT_EQ(refused[0].value, BREL_GENERAL_ERROR);
+}
+
+TEST_F(RecordingDevices, ARecalibrationThatDropsPositionsIsShownAndClearsThem) {
+  connectToTheSimulatedProcessor();
+  RecordingController &controller = recorder();
+  const QString name = device->name();
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("mic.txt"));
+  {
+    QFile calibration(file);
+    ASSERT_TRUE(calibration.open(QIODevice::WriteOnly));
+    calibration.write("20 -1\n1000 0\n20000 2\n");
+  }
+  ASSERT_TRUE(controller.setRecordingDevice(name, false, false));
+  // Three measured positions, in the engine and in the session.
+  brel::Measurement *measurement = brel::Measurement::instance();
+  const void *data = nullptr;
+  uint64_t size = 0;
+  ASSERT_EQ(brel_test_measurement_blob(R"({"positions": [0, 1, 2]})", &data, &size), BREL_SUCCESS);
+  measurement->resume(brel::SerialisedObject(static_cast<const char *>(data), qint64(size)));
+  for (int position = 0; position < 3; ++position)
+    emit measurement->measurementCompletedOk(position);
+  ASSERT_TRUE(SessionInfo().isPositionMeasured(1));
+  SessionInfo().setUnsavedWork(false);
+
+  // The new calibration makes position 1 unusable.
+  ASSERT_EQ(brel_test_measure_controls(R"({"recalibrationDrops": [1]})"), BREL_SUCCESS);
+  controller.notifications.clear();
+  ASSERT_TRUE(controller.storeCalibrationFile(name, file));
+  ASSERT_TRUE(controller.applyMicCalibration(QString()));
+
+  const auto dialogues = controller.dialogues();
+  ASSERT_EQ(dialogues.size(), 1U);
+  EXPECT_EQ(dialogues[0].id, MessageId::Calibration_invalidified_positions);
+  EXPECT_TRUE(SessionInfo().isPositionMeasured(0));
+  EXPECT_FALSE(SessionInfo().isPositionMeasured(1));
+  EXPECT_TRUE(SessionInfo().isPositionMeasured(2));
+  EXPECT_TRUE(SessionInfo().hasUnsavedWork());
+  EXPECT_TRUE(measurement->getMagnitudeResponse(0, 1, 16).xValues.isEmpty());
+  EXPECT_EQ(measurement->getMagnitudeResponse(0, 2, 16).xValues.size(), 16);
+  EXPECT_EQ(controller.activeRecordingDevice().calibrationFile, file);
+
+  // A recalibration that keeps every position says nothing.
+  controller.notifications.clear();
+  controller.clearStoredCalibrationFile(name);
+  ASSERT_TRUE(controller.applyMicCalibration(QString()));
+  EXPECT_TRUE(controller.dialogues().empty());
+  EXPECT_TRUE(SessionInfo().isPositionMeasured(2));
 }
 
 TEST_F(RecordingDevices, ARescanListsTheEndpointsOnTheLanAfterTheirInformation) {

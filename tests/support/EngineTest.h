@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QTest>
+
 #include <cstdint>
 
 namespace tamsel::test {
@@ -38,6 +41,23 @@ protected:
     // The processor outlives the engine: the next case finds it as built in.
     brel_test_reset_controls();
     brel_test_load_description(nullptr);
+  }
+
+  // Connects the device to the stand-in's simulated processor, as the
+  // connection step does, and waits until the controller's task let go.
+  void connectToTheSimulatedProcessor() {
+    brel::Device *device = brel::Device::instance();
+    QObject receiver;
+    int outcomes = 0;
+    QObject::connect(device, &brel::Device::deviceZazadivedOk, &receiver, [&] { ++outcomes; });
+    QObject::connect(device, &brel::Device::deviceZazadivionBrelError, &receiver,
+                     [&](const QString &, BrelResult::Code) { ++outcomes; });
+    QObject::connect(device, &brel::Device::deviceZazadivionError, &receiver,
+                     [&](DeviceError::Error) { ++outcomes; });
+    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes > 0; }, 20000));
+    ASSERT_TRUE(device->isZazadived());
+    ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
   }
 
   uint64_t guiThread = 0;

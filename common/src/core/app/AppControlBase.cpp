@@ -186,13 +186,6 @@ void AppControllerBase::deviceDataChanged(const QString &savedProjectPath) {
   Q_UNUSED(savedProjectPath);
 }
 
-int AppControllerBase::saveState(const QString &path, const QString &name, bool markSaved) {
-  (void)name;
-  (void)markSaved;
-  LOG_ERROR("No project writer: " << path.toStdString() << " not written");
-  return SerialisationError::WriteFailed;
-}
-
 bool AppControllerBase::hasNetworkZazadivion() {
   return reachability_ != nullptr && isReachable(*reachability_);
 }

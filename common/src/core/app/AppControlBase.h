@@ -27,6 +27,8 @@
 #include <vector>
 
 class QDataStream;
+class QFileInfo;
+struct ProjectFileData;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class QTranslator;
@@ -121,8 +123,8 @@ public:
   virtual void clearPages() = 0;
 
   // Writes the project file to path under the given project name and returns
-  // 0 or an error code; markSaved marks the work as saved. The base has no
-  // project writer: it writes nothing and answers WriteFailed.
+  // 0 or an error code; markSaved marks the work as saved. Runs on the
+  // calling thread; the file is replaced only when everything was written.
   virtual int saveState(const QString &path, const QString &name, bool markSaved);
   // True when the system reports a network reachability above disconnected.
   virtual bool hasNetworkZazadivion();
@@ -259,6 +261,20 @@ public:
   // The device reported changed information: the work is saved when there is
   // any, the engine objects are dropped and the device disconnected.
   void handleDeviceInfoChanged();
+  // ---- Projects ----
+
+  // Posted to the GUI thread after the next successful save, then forgotten.
+  void setPostSaveAction(std::function<void()> action);
+  // Decodes a project stream; the program is not touched.
+  ProjectFileData loadProjectFileData(QDataStream &stream);
+  // The project file at that path; a file that cannot be opened gives the
+  // default record without an error.
+  static ProjectFileData loadProjectFileData(const QFileInfo &file);
+  // Loads a project in the background: checked against the connected device,
+  // applied, and rolled back when applying fails. Ends with
+  // loadProjectFinished.
+  void loadState(const QString &path, bool ignoreConfigurationMismatch);
+
   // Hands the stored colour-blind option and colour atoms to the main window.
   void applyStoredColourSettings();
 
@@ -290,6 +306,14 @@ private:
   class GuiWork;
 
   void runGuiWork(std::function<void()> function);
+  // The project's fields into the stream; 0 or the code that stopped it.
+  int writeProject(QDataStream &stream, const QString &name);
+  // On a pool thread: decodes, checks, applies or rolls back.
+  void loadStateImplementation(QDataStream &stream, bool ignoreConfigurationMismatch);
+  // Puts a checked project into the engine objects, the session and the
+  // pages. Throws the engine's or a record's code when it cannot.
+  void applyProject(ProjectFileData &pfd, QDataStream &stream, bool &designStale,
+                    bool &sessionStateApplied, bool otherApplication);
   // The session records no recording device and asks for a new choice.
   void recordingDeviceFailed();
   const NetworkRecordingDevice *findNetworkRecordingDevice(const QString &name) const;
@@ -306,6 +330,7 @@ private:
   std::map<QString, QPointer<QObject>> singletonCache_;
   RecordingDeviceSelection projectRecordingDevice_;
   RecordingDeviceSelection selectedRecordingDevice_;
+  std::mutex postSaveMutex_;
   std::function<void()> postSaveAction_;
   QFile projectFile_; // only holds the path of the project being loaded
   std::unique_ptr<RecordingDeviceSearchHandler> recordingDeviceSearch_;
