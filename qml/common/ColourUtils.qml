@@ -106,6 +106,30 @@ QtObject {
         }
     }
 
+    // A colour from anything a caller may pass; magenta when it does not
+    // parse, so that the gap shows instead of an exception in a binding.
+    function safeColour(value) {
+        if (isQtColour(value))
+            return value
+        if (typeof value === "string") {
+            var s = value.trim().toLowerCase()
+            var hex = function (from) {
+                return parseInt(s.substr(from, 2), 16) / 255
+            }
+            if (/^#[0-9a-f]{3}$/.test(s))
+                s = "#" + s[1] + s[1] + s[2] + s[2] + s[3] + s[3]
+            if (/^#[0-9a-f]{6}$/.test(s))
+                return Qt.rgba(hex(1), hex(3), hex(5), 1)
+            if (/^#[0-9a-f]{8}$/.test(s))
+                return Qt.rgba(hex(3), hex(5), hex(7), hex(1))
+            if (s === "transparent")
+                return Qt.rgba(0, 0, 0, 0)
+            if (namedColours.hasOwnProperty(s))
+                return parseColour(s)
+        }
+        return Qt.rgba(1, 0, 1, 1)
+    }
+
     function withAlpha(colour, alpha) {
         var c = parseColour(colour)
         return Qt.rgba(c.r, c.g, c.b, alpha)

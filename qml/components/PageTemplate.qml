@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import JS 1.0
 import Theme 1.0
 import "qrc:/common"
@@ -38,7 +37,7 @@ ViewTemplate {
     property alias backButton: backButton
     property alias showBackButton: backButton.visible
     property alias showProceedButton: proceedButton.visible
-    property alias proceedButtonEnabled: proceedButton.enabled
+    property alias proceedButtonEnabled: proceedButton.clickable
     property alias showProceedToolTip: proceedButton.showToolTip
     property alias showProceedToolTipText: proceedButton.toolTipText
 
@@ -76,11 +75,8 @@ ViewTemplate {
         focusRequested: page.interfaceInfo.isCurrentPage
     }
 
-    Button {
+    ProceedButton {
         id: proceedButton
-
-        property bool showToolTip: false
-        property string toolTipText
 
         anchors.right: parent.right
         anchors.rightMargin: 0.005 * page.width
@@ -88,16 +84,19 @@ ViewTemplate {
         anchors.bottomMargin: page.bottomMargin
         z: 20
         height: 0.9 * Theme.presets.buttonMinHeight
-        enabled: page.readyToProceed
+        clickable: page.readyToProceed
         text: page.interfaceInfo.nextPage
               ? page.dt(qsTr("Proceed to %1").arg(page.interfaceInfo.nextPage.title))
               : page.dt(qsTr("Proceed"))
-        ToolTip.visible: showToolTip && hovered
-        ToolTip.text: toolTipText
+        logger.location: page.logTitleName
+        logger.item: "proceed button"
+        logger.name: page.interfaceInfo.nextPage
+                     ? "Proceed to " + page.interfaceInfo.nextPage.logTitleName : "Proceed"
+        logger.behaviorType: logger.navigate
         onClicked: page.proceed()
     }
 
-    Button {
+    ProceedButton {
         id: backButton
 
         anchors.left: parent.left
@@ -106,9 +105,15 @@ ViewTemplate {
         anchors.bottomMargin: proceedButton.anchors.bottomMargin
         z: 20
         height: 0.9 * Theme.presets.buttonMinHeight
+        pointLeft: true
         text: page.interfaceInfo.prevPage
               ? page.dt(qsTr("Back to %1").arg(page.interfaceInfo.prevPage.title))
               : page.dt(qsTr("Back"))
+        logger.location: page.logTitleName
+        logger.item: "back button"
+        logger.name: page.interfaceInfo.prevPage
+                     ? "Back to " + page.interfaceInfo.prevPage.logTitleName : "Back"
+        logger.behaviorType: logger.navigate
         onClicked: page.back()
     }
 

@@ -3,6 +3,8 @@
 #include "core/app/AdjustImage.h"
 
 #include "Artefacts.h"
+#include "LogEventRecorder.h"
+#include "Program.h"
 #include "TemporaryHome.h"
 #include "framework/AppControlDesktop.h"
 
@@ -119,6 +121,31 @@ QString QmlTestHelpers::grabToArtefact(QObject *windowOrItem, const QString &nam
 
 QString QmlTestHelpers::artefactFolder() const {
   return tamsel::test::artefactFolder();
+}
+
+void QmlTestHelpers::registerShippedFonts() {
+  registerFonts(QStringLiteral("Sans"));
+}
+
+namespace {
+std::unique_ptr<LogEventRecorder> logEventRecorder;
+}
+
+void QmlTestHelpers::startRecordingLogEvents() {
+  logEventRecorder.reset();
+  logEventRecorder = std::make_unique<LogEventRecorder>();
+}
+
+QVariantList QmlTestHelpers::recordedLogEvents() const {
+  QVariantList events;
+  for (const RecordedLogEvent &event : LogEventRecorder::events())
+    events << QVariantMap{{QStringLiteral("name"), event.name},
+                          {QStringLiteral("values"), event.values}};
+  return events;
+}
+
+void QmlTestHelpers::stopRecordingLogEvents() {
+  logEventRecorder.reset();
 }
 
 } // namespace tamsel::test

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 class QQmlEngine;
 
@@ -37,6 +38,14 @@ public:
   // <artefact folder>/<name>.png; returns the path, empty on failure.
   Q_INVOKABLE QString grabToArtefact(QObject *windowOrItem, const QString &name);
   Q_INVOKABLE QString artefactFolder() const;
+  // The program registers its fonts after the first frame; tests do it here.
+  Q_INVOKABLE void registerShippedFonts();
+
+  // The program's remote log events from now on, at the cloud library's
+  // border; each recorded one as {name, values}.
+  Q_INVOKABLE void startRecordingLogEvents();
+  Q_INVOKABLE QVariantList recordedLogEvents() const;
+  Q_INVOKABLE void stopRecordingLogEvents();
 };
 
 } // namespace tamsel::test

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import App 1.0
+import BrightTheme 1.0
 import TamselTest 1.0
 import TestSupport 1.0
 import Theme 1.0
@@ -67,6 +68,8 @@ Item {
 
         // The program tells each page its neighbours in the workflow.
         function initTestCase() {
+            // Pages are shown under a theme; the buttons take their colours from it.
+            BrightTheme.setTheme()
             second.interfaceInfo.prevPage = first
             second.interfaceInfo.nextPage = third
             first.interfaceInfo.nextPage = second
@@ -192,6 +195,31 @@ Item {
             compare(proceeded.count, 1)
             mouseClick(second.backButton)
             compare(wentBack.count, 1)
+        }
+
+        // Clicks of both buttons reach the cloud log as navigation.
+        function test_theButtonClicksAreLogged() {
+            second.readyToProceed = true
+            second.logTitleName = "RecDev"
+            first.logTitleName = "Select"
+            third.logTitleName = "VolCal"
+            TestSupport.startRecordingLogEvents()
+            mouseClick(second.proceedButton)
+            mouseClick(second.backButton)
+            var events = TestSupport.recordedLogEvents()
+            TestSupport.stopRecordingLogEvents()
+            for (const page of [first, second, third])
+                page.logTitleName = ""
+            compare(events.length, 2)
+            const expected = [["proceed button", "Proceed to VolCal"], ["back button", "Back to Select"]]
+            for (var i = 0; i < 2; ++i) {
+                compare(events[i].name, "tamsel.ostrel.interaction")
+                compare(events[i].values.location, "RecDev")
+                compare(events[i].values.item, expected[i][0])
+                compare(events[i].values.name, expected[i][1])
+                compare(events[i].values.action, "click")
+                compare(events[i].values.behavior, "navigate")
+            }
         }
 
         function test_theCurrentPageAsksForTheFocus() {

@@ -24,6 +24,23 @@ Window {
         visible: false
     }
 
+    // The main window's deactivation of popups, which tests trigger with
+    // deactivateAll in place of a click elsewhere.
+    property var deactivationItems: []
+    function registerForDeactivation(item, ignoreItems) {
+        if (deactivationItems.indexOf(item) < 0)
+            deactivationItems = deactivationItems.concat([item])
+    }
+    function deregisterForDeactivation(item) {
+        deactivationItems = deactivationItems.filter(function (registered) { return registered !== item })
+    }
+    function deactivateAll() {
+        var items = deactivationItems
+        deactivationItems = []
+        for (var i = 0; i < items.length; ++i)
+            items[i].deactivate()
+    }
+
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
     Component.onCompleted: {
