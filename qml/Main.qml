@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Account 1.0
 import App 1.0
 import BrightTheme 1.0
@@ -458,9 +457,9 @@ Window {
         }
     }
 
-    // The message catalogues and items are compiled in the background from
-    // the start, so that the first frame does not wait for them; a first use
-    // before that is done waits for it.
+    // The message catalogues and items are compiled in the background once
+    // the pages come, after the first frame; a first use before that is done
+    // waits for it.
     readonly property var messageComponentUrls: ({
         notificationData: "framework/NotificationData.qml",
         genericErrors: "framework/GenericErrors.qml",
@@ -496,8 +495,15 @@ Window {
     }
 
     onFramedChanged: {
-        if (framed && !frameLoader.item)
+        if (!framed)
+            return
+        if (!frameLoader.item)
             frameLoader.setSource("qrc:/qml/framework/PageFrame.qml", {mainWindow: mainWindow})
+        for (var kind in messageComponentUrls) {
+            if (!messageComponents[kind])
+                messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind],
+                                                             Component.Asynchronous)
+        }
     }
 
     // The keys that reach it from the pages, the messages, or that nothing
@@ -892,7 +898,5 @@ Window {
         applyTheme()
         App.mainWindow = mainWindow
         App.windowInitialised()
-        for (var kind in messageComponentUrls)
-            messageComponents[kind] = Qt.createComponent(messageComponentUrls[kind], Component.Asynchronous)
     }
 }

@@ -130,6 +130,32 @@ TEST_F(LogFile, OneRunWritesHeaderRecordsAndTrailerUnderItsFinalName) {
       << lines[6].toStdString();
 }
 
+// The program holds the ring's mapping back until it is up: its records are
+// written meanwhile, by the running writer, and after it starts alike.
+TEST_F(LogFile, RecordsAreWrittenWhileTheRingPrefaultIsHeldBack) {
+  logging::InitLogger(logging::RingPrefault::WhenStarted);
+  const QString open = today() + QStringLiteral(" open.log");
+  LOG_INFO("before the ring is mapped");
+  const auto written = [&](const char *message) {
+    for (int i = 0; i < 400; ++i) {
+      if (logText(open).contains(QLatin1String(message)))
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  };
+  EXPECT_TRUE(written("before the ring is mapped"));
+  logging::StartRingPrefault();
+  LOG_INFO("after the ring is mapped");
+  EXPECT_TRUE(written("after the ring is mapped"));
+  logging::CloseLogger();
+
+  const QStringList lines = recordLines(logText(today() + QStringLiteral(".log")));
+  ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(lines[0].contains(QStringLiteral("before the ring is mapped")));
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("after the ring is mapped")));
+}
+
 TEST_F(LogFile, LongAndMultiLineMessagesWrapUnderTheMessageColumn) {
   logging::InitLogger();
   LOG_INFO(std::string(200, 'x'));

@@ -16,14 +16,17 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSplashScreen>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -77,6 +80,7 @@ void reportLibraryLoadFailure(const char *message) {
 }
 
 void finishStart() {
+  logging::StartRingPrefault();
   registerFontsNow();
   loadLibraries();
   try {
@@ -178,7 +182,8 @@ int runTamselKestro(int argc, char *argv[]) {
   auto *app = new QApplication(argc, argv);
   QCoreApplication::setOrganizationDomain(QString::fromUtf8(buildInfo::organisationDomain));
 
-  logging::InitLogger();
+  // The log's ring is mapped once the first frame is on screen.
+  logging::InitLogger(logging::RingPrefault::WhenStarted);
   installQuitSignalHandlers();
 
   if (renderer != QLatin1String("default") && tamsel::log::getLevel() <= tamsel::log::INFO) {
@@ -193,24 +198,34 @@ int runTamselKestro(int argc, char *argv[]) {
 
   osTheme = isOsDarkTheme() ? 1 : 2;
 
-  registerExternalResource(QStringLiteral("common_assets.rcc"));
-  registerExternalResource(QStringLiteral("assets.rcc"));
-
   auto *engine = new QQmlApplicationEngine();
-
-  QSplashScreen *splash = nullptr;
-  {
-    QPixmap image(QStringLiteral(":/assets/img/splash.png"));
-    if (!image.isNull())
-      image = image.scaledToWidth(384, Qt::SmoothTransformation);
-    splash = new QSplashScreen(image, Qt::SplashScreen | Qt::WindowDoesNotAcceptFocus);
-  }
-  splash->show();
 
   registerQmlTypes();
   registerQmlSingletons();
 
   engine->rootContext()->setContextProperty(QStringLiteral("osTheme"), osTheme);
+
+  // The main window's file compiles on the engine's loader thread while the
+  // resource files are registered and the splash screen is made; the
+  // controller's load then finds it compiled.
+  auto mainWindowCompile = std::make_unique<QQmlComponent>(
+      engine, QUrl(QStringLiteral("qrc:/qml/Main.qml")), QQmlComponent::Asynchronous);
+
+  registerExternalResource(QStringLiteral("common_assets.rcc"));
+  registerExternalResource(QStringLiteral("assets.rcc"));
+
+  QSplashScreen *splash = nullptr;
+  {
+    // Read as the PNG it is: finding out its format would load every image
+    // plugin first.
+    QImageReader reader(QStringLiteral(":/assets/img/splash.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap image = QPixmap::fromImage(reader.read());
+    if (!image.isNull())
+      image = image.scaledToWidth(384, Qt::SmoothTransformation);
+    splash = new QSplashScreen(image, Qt::SplashScreen | Qt::WindowDoesNotAcceptFocus);
+  }
+  splash->show();
 
   int startError = -1;
   try {
@@ -222,6 +237,7 @@ int runTamselKestro(int argc, char *argv[]) {
     std::fprintf(stderr, "TamselKestro: %s\n", error.what());
     startError = 1;
   }
+  mainWindowCompile.reset();
   if (startError >= 0) {
     splash->close();
     releaseAppControlBase();

@@ -457,8 +457,9 @@ Logger::~Logger() {
   }
 }
 
-void Logger::init() {
+void Logger::init(bool prefaultRing) {
   QString levelWarning;
+  prefaultAllowed.store(prefaultRing, std::memory_order_relaxed);
   {
     std::lock_guard lock(mutex);
     initialised = true;
@@ -515,6 +516,11 @@ void Logger::writeHeader() {
   flushLocked();
 }
 
+void Logger::startRingPrefault() {
+  prefaultAllowed.store(true, std::memory_order_release);
+  queue.wake();
+}
+
 void Logger::record(const Record &record) {
   queue.push(record);
 }
@@ -533,14 +539,15 @@ void Logger::runWriter() {
   // the producers to wake it.
   int idlePauses = 0;
   for (;;) {
-    if (prefaulting)
+    const bool prefaultNow = prefaulting && prefaultAllowed.load(std::memory_order_acquire);
+    if (prefaultNow)
       prefaulting = queue.prefaultNext();
     size_t written = 0;
     {
       std::lock_guard lock(mutex);
       written = writeQueued(recordsPerTurn);
     }
-    if (written > 0 || prefaulting) {
+    if (written > 0 || (prefaultNow && prefaulting)) {
       idlePauses = 0;
       continue;
     }
@@ -760,7 +767,7 @@ std::shared_ptr<Logger> takeLogger() {
 }
 } // namespace
 
-void InitLogger() {
+void InitLogger(RingPrefault prefault) {
   auto logger = std::make_shared<Logger>();
   std::shared_ptr<Logger> earlier;
   {
@@ -768,7 +775,12 @@ void InitLogger() {
     earlier = std::exchange(instance, logger);
   }
   earlier.reset();
-  logger->init();
+  logger->init(prefault == RingPrefault::AtOnce);
+}
+
+void StartRingPrefault() {
+  if (std::shared_ptr<Logger> logger = currentLogger())
+    logger->startRingPrefault();
 }
 
 void CloseLogger() {

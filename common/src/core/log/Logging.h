@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,7 +28,8 @@ public:
   Logger();
   ~Logger() override;
 
-  void init();
+  void init(bool prefaultRing);
+  void startRingPrefault();
   void log(const tamsel::log::LogEvent &event) override;
   void record(const tamsel::log::Record &record) override;
   void close(bool crashed);
@@ -59,6 +61,7 @@ private:
 
   tamsel::log::RecordQueue queue;
   std::thread writer;
+  std::atomic<bool> prefaultAllowed{true};
 
   // Guarded by mutex.
   std::string pendingText;
@@ -75,7 +78,13 @@ private:
 // The process-wide logger; empty before InitLogger and after the close.
 std::shared_ptr<Logger> currentLogger();
 
-void InitLogger();
+// The writer maps the pages of its record ring in the background from the
+// start, so that a program's first burst of records does not fault them in.
+// A program whose start-up that would slow holds it back (WhenStarted) and
+// calls StartRingPrefault once it is up.
+enum class RingPrefault { AtOnce, WhenStarted };
+void InitLogger(RingPrefault prefault = RingPrefault::AtOnce);
+void StartRingPrefault();
 void CloseLogger();
 void CloseLoggerAfterCrash();
 void CheckMemoryLog();

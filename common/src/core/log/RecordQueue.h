@@ -47,6 +47,8 @@ public:
   // false once stop() was called.
   bool pause(std::chrono::microseconds time);
   void stop();
+  // Wakes a consumer that sleeps in waitForRecords, for work of its own.
+  void wake();
 
 private:
   static constexpr size_t slotSize = 256;
@@ -65,7 +67,6 @@ private:
   static_assert(sizeof(Slot) == slotSize);
 
   bool headPublished() const;
-  void wake();
   void waitForFreeSlot(std::atomic_ref<uint64_t> state, uint64_t free);
   void wakeProducers();
   Record view(const Slot &slot) const;
