@@ -29,13 +29,13 @@ AppControllerDesktop *desktopController() {
 }
 
 // Page signal → slot, both by signature.
-struct PageLink {
+struct PageSignalLink {
   const char *signal;
   const char *slot;
 };
 
 // The page signals this controller listens to.
-constexpr PageLink pageLinks[] = {
+constexpr PageSignalLink pageLinks[] = {
     {"bassSlider(int,double)", "bassSlider(int,double)"},
     {"trebleSlider(int,double)", "trebleSlider(int,double)"},
     {"resetShelves(int)", "resetShelves(int)"},
@@ -191,7 +191,7 @@ void FilterDesignDesktop::connectPageSignals() {
     return;
   const QMetaObject *pageMeta = page->metaObject();
   const QMetaObject *ownMeta = metaObject();
-  for (const PageLink &link : pageLinks) {
+  for (const PageSignalLink &link : pageLinks) {
     const int signal = pageMeta->indexOfSignal(link.signal);
     const int slot = ownMeta->indexOfSlot(link.slot);
     // A page without the signal (an older page) simply never sends it.
