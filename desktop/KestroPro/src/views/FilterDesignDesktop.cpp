@@ -412,10 +412,14 @@ void FilterDesignDesktop::reportStepFailure(BrelResult::Code code, const char *o
                                    {});
 }
 
-void FilterDesignDesktop::phaseCorrectionCompletedWithErrors(BrelResult::Code code) {
-  reportStepFailure(code, QT_TRANSLATE_NOOP("FilterDesignDesktop", "phase correction"));
+void FilterDesignDesktop::failPhaseStep(BrelResult::Code code, const char *operation) {
+  reportStepFailure(code, operation);
   setPageProperty("phaseCorrectionFailed", true);
   setPageProperty("disableMenuButtons", false);
+}
+
+void FilterDesignDesktop::phaseCorrectionCompletedWithErrors(BrelResult::Code code) {
+  failPhaseStep(code, QT_TRANSLATE_NOOP("FilterDesignDesktop", "phase correction"));
 }
 
 void FilterDesignDesktop::delayGainStarted() {
@@ -439,9 +443,7 @@ void FilterDesignDesktop::startPowerCorrection() {
 }
 
 void FilterDesignDesktop::delayGainCompletedWithErrors(BrelResult::Code code) {
-  reportStepFailure(code, QT_TRANSLATE_NOOP("FilterDesignDesktop", "delay/gain design"));
-  setPageProperty("phaseCorrectionFailed", true);
-  setPageProperty("disableMenuButtons", false);
+  failPhaseStep(code, QT_TRANSLATE_NOOP("FilterDesignDesktop", "delay/gain design"));
 }
 
 void FilterDesignDesktop::designStarted() {

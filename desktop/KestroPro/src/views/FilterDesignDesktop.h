@@ -156,6 +156,8 @@ private:
   void onDeviceChanged();
   void onMeasurementChanged();
   void reportStepFailure(BrelResult::Code code, const char *operation);
+  // The phase-correction and delay/gain steps fail alike: the page offers its menu again.
+  void failPhaseStep(BrelResult::Code code, const char *operation);
   void restartDesign(Correction::Type type);
   void requestAutoSave();
 
