@@ -293,23 +293,11 @@ void FilterDesignDesktop::restorePage(bool useStoredResult) {
     } else if (design->isPreprocessed()) {
       startPhaseCorrection();
     } else {
-      try {
-        design->startPreprocess();
-      } catch (BrelResult::Code code) {
-        preprocessCompletedWithErrors(code);
-      } catch (FilterDesignError::Code code) {
-        handleFilterDesignError(code, false);
-      }
+      startPreprocessing();
     }
     callPage("setMenuSelectionIndex", int(session.getSelectedCorrection()));
   } else if (!design->isVeltraPreprocessed()) {
-    try {
-      design->startPreprocess();
-    } catch (BrelResult::Code code) {
-      preprocessCompletedWithErrors(code);
-    } catch (FilterDesignError::Code code) {
-      handleFilterDesignError(code, false);
-    }
+    startPreprocessing();
   }
 }
 
@@ -430,6 +418,16 @@ void FilterDesignDesktop::delayGainStarted() {
 void FilterDesignDesktop::delayGainCompleted() {
   designIdle = false;
   startPowerCorrection();
+}
+
+void FilterDesignDesktop::startPreprocessing() {
+  try {
+    FilterDesign::instance()->startPreprocess();
+  } catch (BrelResult::Code code) {
+    preprocessCompletedWithErrors(code);
+  } catch (FilterDesignError::Code code) {
+    handleFilterDesignError(code, false);
+  }
 }
 
 void FilterDesignDesktop::startPowerCorrection() {

@@ -151,6 +151,7 @@ private:
   void disconnectPageSignals();
   void jobEnd();
   void runQueue();
+  void startPreprocessing();
   void startPowerCorrection();
   void initialiseGui();
   void onDeviceChanged();
