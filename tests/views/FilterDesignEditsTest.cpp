@@ -239,10 +239,7 @@ TEST_F(FilterDesignBassControlTest, BassControlIsInitialisedOptimisedAndStored) 
   EXPECT_FALSE(view->currentResult().bcAutosave);
   ASSERT_EQ(view->currentResult().bassControlResponses.size(), size_t(speakers));
   EXPECT_EQ(view->currentResult().bassControlResponses[0].xValues.size(), 2048);
-  bool told = false;
-  for (const CallLog::Call &call : controller->log.calls(QStringLiteral("showNotification")))
-    told = told || call.arguments.value(0).toInt() == int(MessageId::Autosave_bm_result);
-  EXPECT_TRUE(told);
+  EXPECT_TRUE(message("showNotification", MessageId::Autosave_bm_result).has_value());
   EXPECT_FALSE(page->property("disableMenuButtons").toBool());
 
   // Leaving bass control queues a restart.
@@ -295,11 +292,8 @@ TEST_F(FilterDesignViewTest, ASnapshotTheEngineCannotRestoreLeavesTheShownResult
   const QString before = view->currentResult().name;
   QMetaObject::invokeMethod(page, "selectResult", Q_ARG(QDateTime, at));
   EXPECT_TRUE(page->property("loadingSnapshot").toBool());
-  const auto restoreFailure = [&]() -> std::optional<CallLog::Call> {
-    for (const CallLog::Call &call : controller->log.calls(QStringLiteral("showNotification")))
-      if (call.arguments.value(0).toInt() == int(MessageId::Restore_calculation))
-        return call;
-    return std::nullopt;
+  const auto restoreFailure = [&] {
+    return message("showNotification", MessageId::Restore_calculation);
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return restoreFailure().has_value(); }, 30000));
   EXPECT_NE(restoreFailure()->arguments.value(1).toMap().value(QStringLiteral("errorcode")).toInt(),
@@ -312,12 +306,7 @@ TEST_F(FilterDesignViewTest, ASnapshotTheEngineCannotRestoreLeavesTheShownResult
 TEST_F(FilterDesignViewTest, APreparationWithoutAMeasurementIsAFatalError) {
   brel::MeasurementTestAccess::startAfresh();
   view->activated();
-  const auto fatal = [&]() -> std::optional<CallLog::Call> {
-    for (const CallLog::Call &call : controller->log.calls(QStringLiteral("showNotification")))
-      if (call.arguments.value(0).toInt() == int(MessageId::Fatal_error))
-        return call;
-    return std::nullopt;
-  };
+  const auto fatal = [&] { return message("showNotification", MessageId::Fatal_error); };
   ASSERT_TRUE(QTest::qWaitFor([&] { return fatal().has_value(); }, 30000));
   EXPECT_EQ(fatal()->arguments.value(1).toMap().value(QStringLiteral("errorcode")).toInt(),
             int(FilterDesignError::MeasurementsMissing));

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,15 @@ protected:
     return {};
   }
   void clearCalls() { QMetaObject::invokeMethod(page, "clearCalls"); }
+  // The latest message with this id that reached the controller through the
+  // operation ("showDialogue", "showNotification", ...).
+  std::optional<CallLog::Call> message(const char *operation, MessageId::Id id) const {
+    std::optional<CallLog::Call> found;
+    for (const CallLog::Call &call : controller->log.calls(QString::fromLatin1(operation)))
+      if (call.arguments.value(0).toInt() == int(id))
+        found = call;
+    return found;
+  }
 
   // Runs activation until the default result's job has ended.
   void runStandardFlow() {

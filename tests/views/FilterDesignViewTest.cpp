@@ -230,11 +230,8 @@ TEST_F(FilterDesignViewTest, AFailedPreprocessingOffersOnlyTheWayBack) {
   ASSERT_EQ(brel_test_design_controls(R"({"script": {"preprocess": 3}})"), BREL_SUCCESS);
   view->activated();
   // The dialogue of this failure, among any others the test's controller shows.
-  const auto preprocessDialogue = [&]() -> std::optional<CallLog::Call> {
-    for (const CallLog::Call &call : controller->log.calls(QStringLiteral("showDialogue")))
-      if (call.arguments.value(0).toInt() == int(MessageId::Preprocess_error_dialogue))
-        return call;
-    return std::nullopt;
+  const auto preprocessDialogue = [&] {
+    return message("showDialogue", MessageId::Preprocess_error_dialogue);
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return preprocessDialogue().has_value(); }, 30000));
   const auto dialogue = preprocessDialogue();

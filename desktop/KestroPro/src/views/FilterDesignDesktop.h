@@ -216,6 +216,8 @@ private:
   void rememberTargetFolder(const QString &folder);
   // Whether a curtain or target edit from the page for this id is taken.
   bool acceptsPageEdit(int group) const;
+  // Stores a curtain edit: the target is stored and restarts from the power correction.
+  void curtainUpdated(int group, double frequency, bool lower);
 
   // Curtains and impulse peaks.
   void updateFrequencyLimits();

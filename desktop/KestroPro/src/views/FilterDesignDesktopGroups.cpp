@@ -142,7 +142,10 @@ void FilterDesignDesktop::initializeBassControl(Correction::Type type) {
   currentResult_.bassControlResponses.clear();
   try {
     FilterDesign::instance()->initializeBassControl(type);
+  } catch (BrelResult::Code code) {
+    bcInitCompletedWithError(code);
   } catch (FilterDesignError::Code code) {
+    // A job that does not end blocks every later one: the page cannot go on.
     handleFilterDesignError(code, false);
   }
 }
@@ -157,6 +160,8 @@ void FilterDesignDesktop::startBassControl() {
   if (design->isBassManagementCalculated()) {
     try {
       design->startBassControl();
+    } catch (BrelResult::Code code) {
+      bcOptimiseCompletedWithError(code);
     } catch (FilterDesignError::Code code) {
       handleFilterDesignError(code, false);
     }

@@ -338,22 +338,24 @@ void FilterDesignDesktop::resetShelves(int group) {
 
 // ---- curtains
 
-void FilterDesignDesktop::leftCurtainUpdated(int group, double left) {
+void FilterDesignDesktop::curtainUpdated(int group, double frequency, bool lower) {
   if (!acceptsPageEdit(group))
     return;
   SessionInfoBase &session = SessionInfo();
-  session.setLeftCurtain(group, float(left));
+  if (lower)
+    session.setLeftCurtain(group, float(frequency));
+  else
+    session.setRightCurtain(group, float(frequency));
   storeGroupTarget(group, session.getTargetCurve(group));
-  callPage("setLeftCurtain", group, left);
+  callPage(lower ? "setLeftCurtain" : "setRightCurtain", group, frequency);
+}
+
+void FilterDesignDesktop::leftCurtainUpdated(int group, double left) {
+  curtainUpdated(group, left, true);
 }
 
 void FilterDesignDesktop::rightCurtainUpdated(int group, double right) {
-  if (!acceptsPageEdit(group))
-    return;
-  SessionInfoBase &session = SessionInfo();
-  session.setRightCurtain(group, float(right));
-  storeGroupTarget(group, session.getTargetCurve(group));
-  callPage("setRightCurtain", group, right);
+  curtainUpdated(group, right, false);
 }
 
 void FilterDesignDesktop::resetCurtains(int group) {
@@ -373,14 +375,8 @@ void FilterDesignDesktop::resetCurtains(int group) {
   if (!read)
     return;
   const double maximum = shownMaxCorrectionFrequency;
-  const double left = std::min(maximum / std::sqrt(2.0), double(defaults.first));
-  session.setLeftCurtain(group, float(left));
-  storeGroupTarget(group, session.getTargetCurve(group));
-  callPage("setLeftCurtain", group, left);
-  const double right = std::min(maximum, double(defaults.second));
-  session.setRightCurtain(group, float(right));
-  storeGroupTarget(group, session.getTargetCurve(group));
-  callPage("setRightCurtain", group, right);
+  curtainUpdated(group, std::min(maximum / std::sqrt(2.0), double(defaults.first)), true);
+  curtainUpdated(group, std::min(maximum, double(defaults.second)), false);
 }
 
 void FilterDesignDesktop::updateFrequencyLimits() {

@@ -119,9 +119,9 @@ void FilterDesignDesktop::plotVeltraResult() {
     const int c = channels[size_t(n)].inputIndex;
     if (c < 0)
       continue;
+    const QString index = QString::number(n);
     readEngine(
         [&] {
-          const QString index = QString::number(n);
           if (magnitudePlot) {
             magnitudePlot->getGraphLine(QStringLiteral("veltra") + index)
                 ->setData(design->getVeltraResponse(c, responsePoints));
@@ -132,24 +132,19 @@ void FilterDesignDesktop::plotVeltraResult() {
           showImpulseResponse(6, n, design->getVeltraImpulseResponse(c, impulseLength));
         },
         skipped);
+    // The filters from this input to every speaker.
+    if (magnitudePlot)
+      readEngine(
+          [&] {
+            for (int s = 0; s < speakers; ++s)
+              magnitudePlot->getGraphLine(QStringLiteral("veltraFilter%1:%2").arg(n).arg(s))
+                  ->setData(design->getVeltraFilter(c, s, responsePoints));
+          },
+          skipped);
   }
   if (impulseZoomPending) {
     impulseZoomPending = false;
     callPage("resetImpulseResponseZoom");
-  }
-  if (!magnitudePlot)
-    return;
-  for (int n = 0; n < int(channels.size()); ++n) {
-    const int c = channels[size_t(n)].inputIndex;
-    if (c < 0)
-      continue;
-    readEngine(
-        [&] {
-          for (int s = 0; s < speakers; ++s)
-            magnitudePlot->getGraphLine(QStringLiteral("veltraFilter%1:%2").arg(n).arg(s))
-                ->setData(design->getVeltraFilter(c, s, responsePoints));
-        },
-        skipped);
   }
 }
 
