@@ -67,19 +67,27 @@ TEST_F(FilterDesignViewTest, ARestoredDesignResumesAtItsEngineState) {
   EXPECT_TRUE(SessionInfo().getCalculationResults().empty());
 }
 
-TEST_F(FilterDesignViewTest, TheMultiSpeakerCorrectionRebuildsTheDesignBothWays) {
+// The multi-speaker correction chosen in the menu after the standard result.
+class FilterDesignVeltraTest : public FilterDesignViewTest {
+protected:
+  void alignMultiSpeaker() {
+    QMetaObject::invokeMethod(page, "menuOptionSelected", Q_ARG(int, Correction::Veltra));
+    EXPECT_EQ(SessionInfo().getSelectedCorrection(), Correction::Veltra);
+    // Aligned: the current result holds the aligned design and the menu is free.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return view->currentResult().selectedCorrection == Correction::Veltra &&
+                 view->currentResult().filterDesign != nullptr &&
+                 !page->property("disableMenuButtons").toBool();
+        },
+        30000));
+  }
+};
+
+TEST_F(FilterDesignVeltraTest, TheMultiSpeakerCorrectionRebuildsTheDesignBothWays) {
   runStandardFlow();
   size_t mark = steps().size();
-  QMetaObject::invokeMethod(page, "menuOptionSelected", Q_ARG(int, Correction::Veltra));
-  EXPECT_EQ(SessionInfo().getSelectedCorrection(), Correction::Veltra);
-  // Aligned: the current result holds the aligned design and the menu is free.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return view->currentResult().selectedCorrection == Correction::Veltra &&
-               view->currentResult().filterDesign != nullptr &&
-               !page->property("disableMenuButtons").toBool();
-      },
-      30000));
+  alignMultiSpeaker();
   EXPECT_EQ(FilterDesign::instance()->technology(), Technology::Veltra);
   EXPECT_EQ(steps(mark), (std::vector<std::string>{"preprocess", "align"}));
   EXPECT_TRUE(view->currentResult().kestroResponses.empty());
@@ -119,6 +127,29 @@ TEST_F(FilterDesignViewTest, TheMultiSpeakerCorrectionRebuildsTheDesignBothWays)
                          {"preprocess", "phasecorr", "delay_gain", "powercorr", "bm_initialize"}))
       << steps(mark).size();
   EXPECT_EQ(FilterDesign::instance()->technology(), Technology::Kestro);
+}
+
+TEST_F(FilterDesignVeltraTest, SettingsReachTheSessionAndAFailedChannelIsReported) {
+  runStandardFlow();
+  alignMultiSpeaker();
+  const int group = SessionInfo().groupForChannel(0);
+  QSignalSpy changed(&SessionInfo(), &SessionInfoBase::veltraSettingChanged);
+  // Only the support-range limits travel through the support slot.
+  QMetaObject::invokeMethod(page, "speakerSupportFreqChanged", Q_ARG(int, VeltraParameter::FSiso),
+                            Q_ARG(int, group), Q_ARG(int, group), Q_ARG(double, 120.0));
+  EXPECT_EQ(changed.count(), 0);
+  QMetaObject::invokeMethod(page, "fsisoSliderChanged", Q_ARG(int, group), Q_ARG(double, 120.0));
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.first().value(0).toInt(), group);
+
+  ASSERT_EQ(brel_test_design_controls(R"({"script": {"vmx_create": 3}})"), BREL_SUCCESS);
+  QMetaObject::invokeMethod(page, "createFilter");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return controller->log.count(QStringLiteral("reportGenericError")) > 0; }, 30000));
+  const auto error = controller->log.last(QStringLiteral("reportGenericError"));
+  EXPECT_EQ(error->arguments.value(1), QStringLiteral("Sorvel calculation"));
+  EXPECT_EQ(error->arguments.value(2), QStringLiteral("Sorvel calculation"));
+  EXPECT_FALSE(page->property("disableMenuButtons").toBool());
 }
 
 // A device with a subwoofer on its last input that can do bass control.
