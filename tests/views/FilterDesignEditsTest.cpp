@@ -334,6 +334,33 @@ TEST_F(FilterDesignViewTest, ASnapshotTheEngineCannotRestoreLeavesTheShownResult
   EXPECT_EQ(view->currentResult().name, before);
 }
 
+TEST_F(FilterDesignViewTest, EachFailedStepNamesItsOperationAndFreesTheMenu) {
+  struct Row {
+    const char *step;
+    const char *operation;
+    bool offersRetry;
+  };
+  const Row rows[] = {{"delay_gain", "delay/gain design", true},
+                      {"powercorr", "power correction", false}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.step);
+    FilterDesign::instance()->destroy();
+    controller->log.clear();
+    page->setProperty("phaseCorrectionFailed", false);
+    const std::string script = std::string(R"({"script": {")") + row.step + R"(": 3}})";
+    ASSERT_EQ(brel_test_design_controls(script.c_str()), BREL_SUCCESS);
+    view->activated();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return controller->log.count(QStringLiteral("reportGenericError")) > 0; }, 30000));
+    const auto error = controller->log.last(QStringLiteral("reportGenericError"));
+    EXPECT_EQ(error->arguments.value(1), QString::fromLatin1(row.operation));
+    EXPECT_NE(error->arguments.value(0).toInt(), 0);
+    EXPECT_EQ(page->property("phaseCorrectionFailed").toBool(), row.offersRetry);
+    EXPECT_FALSE(page->property("disableMenuButtons").toBool());
+    EXPECT_TRUE(SessionInfo().getCalculationResults().empty());
+  }
+}
+
 TEST_F(FilterDesignViewTest, APreparationWithoutAMeasurementIsAFatalError) {
   brel::MeasurementTestAccess::startAfresh();
   view->activated();
