@@ -120,8 +120,8 @@ public:
   void scheduleWindowGeometrySave();
 
 public slots:
-  void loadProject(QString fileUrl, bool updateDefaultFolder = true,
-                   bool ignoreConfigurationMismatch = false, int context = 0);
+  virtual void loadProject(QString fileUrl, bool updateDefaultFolder = true,
+                           bool ignoreConfigurationMismatch = false, int context = 0);
   void navigateTo(QString pageId);
   // Back to the destination, else to the page shown before the lightbox.
   void closeLightboxMode(std::optional<QString> destination = std::nullopt);
