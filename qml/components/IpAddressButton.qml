@@ -73,7 +73,7 @@ Item {
         visible: false
         anchors.top: glyph.bottom
         anchors.topMargin: Theme.gutter / 2
-        anchors.right: glyph.right
+        anchors.left: glyph.left
         width: boxContent.width + 2 * Theme.gutter
         height: boxContent.height + 2 * Theme.gutter
         radius: Theme.gutter / 2

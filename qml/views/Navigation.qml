@@ -86,6 +86,8 @@ ViewTemplate {
 
                 width: title.width
                 height: navigation.height
+                // A point covers the line that joins the next one to it.
+                z: navigation.numPoints - index
 
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: title.text

@@ -67,7 +67,7 @@ PageTemplate {
     Column {
         id: header
         anchors.horizontalCenter: parent.horizontalCenter
-        y: page.baseUnit
+        y: page.baseUnit / 2
         spacing: Theme.gutter
 
         Text {
@@ -98,9 +98,10 @@ PageTemplate {
     Flickable {
         id: deviceList
         anchors.top: header.bottom
-        anchors.topMargin: page.baseUnit / 2
+        anchors.topMargin: 2 * Theme.gutter
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(buttonRow.width, page.width - 4 * Theme.gutter)
+        // One button's height: 1.25 times its width.
         height: 5 * page.baseUnit
         contentWidth: buttonRow.width
         clip: true
@@ -167,8 +168,14 @@ PageTemplate {
         parent: page.window ? page.window.contentItem : page
         anchors.fill: parent
         z: 10000
-        color: Theme.components.overlay.bg
-        opacity: Theme.components.overlay.opacity
+        color: "transparent"
+
+        // Only the background is translucent; text and spinner stay opaque.
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.components.overlay.bg
+            opacity: Theme.components.overlay.opacity
+        }
 
         MouseArea { anchors.fill: parent; hoverEnabled: true }
 
@@ -177,7 +184,7 @@ PageTemplate {
             spacing: 2 * Theme.gutter
             Spinner {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 8 * Theme.gutter
+                width: 12 * Theme.gutter
                 height: width
                 visible: overlay.visible
             }
@@ -186,7 +193,8 @@ PageTemplate {
                 textFormat: Text.PlainText
                 text: page.dt(qsTr("Zazadiving to %1")).arg(Session.deviceName)
                 font.pixelSize: Theme.textSize.title
-                color: Theme.components.overlay.text
+                // Readable on the overlay whatever the theme's text colour.
+                color: Theme.contrastingColourFor(Theme.components.overlay.bg)
             }
         }
     }

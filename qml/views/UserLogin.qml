@@ -134,7 +134,7 @@ PageTemplate {
                 textFormat: Text.RichText
                 text: "<a href=\"" + page.accountPageAddress + "\">"
                       + page.dt(qsTr("Create or manage your account")) + "</a>"
-                linkColor: Theme.application.link.text
+                linkColor: Theme.designsystem ? Theme.application.indication : Theme.application.link.text
                 font.pixelSize: Theme.textSize.small
                 onLinkActivated: function (link) { Qt.openUrlExternally(link) }
 

@@ -194,9 +194,22 @@ TEST_F(SelectDeviceViewTest, ACommandLineAddressIsSearchedAloneAndConnectedWitho
 }
 
 TEST_F(SelectDeviceViewTest, OnlyAValidTypedAddressStartsASearch) {
+  applyTheme(*harness, QStringLiteral("BrightTheme"));
+  // The main window's menu row takes the rescan glyph and the address box.
+  QQmlComponent rowComponent(&harness->engine());
+  rowComponent.setData("import QtQuick\nRow { x: 200; y: 20; spacing: 10 }", QUrl());
+  std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem *>(rowComponent.create()));
+  ASSERT_NE(row, nullptr);
+  row->setParentItem(harness->window()->contentItem());
+  page->property("interfaceInfo")
+      .value<QObject *>()
+      ->setProperty("menuRow", QVariant::fromValue(row.get()));
+  QMetaObject::invokeMethod(page, "pageAddedToView");
+  EXPECT_EQ(row->childItems().size(), 2);
   view->setCurrentPage(true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !flag("rescanSpinner"); }, 15000));
   auto *box = page->findChild<QQuickItem *>(QStringLiteral("ipAddressButton"));
+  EXPECT_EQ(box->parentItem(), row.get());
   ASSERT_NE(box, nullptr);
   QSignalSpy typed(page, SIGNAL(deviceIpSelected(QString)));
   QObject *input = box->property("input").value<QObject *>();
