@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,8 @@ Window {
 
     Plot {
         id: plot
-        anchors.fill: parent
+        width: 1920
+        height: 600
         theme: ({ "bg": "#202020", "text": "#f0f0f0", "mutedText": "#a0a0a0", "grid": "#60ffffff",
                   "minorGrid": "#30ffffff" })
         viewArea: PlotViewArea {
@@ -55,6 +57,12 @@ Window {
         plot.gridColour = shown ? "#60ffffff" : "transparent"
         plot.textColour = shown ? "#f0f0f0" : "transparent"
     }
+    property int paints: 0
+    Component.onCompleted: {
+        for (var i = 0; i < plot.children.length; ++i)
+            if (plot.children[i].requestPaint !== undefined)
+                plot.children[i].paint.connect(function () { ++paints })
+    }
     function repaint() {
         plot.updateView()
     }
@@ -62,7 +70,7 @@ Window {
         var lines = 0
         for (var i = 0; i < count; ++i)
             lines += plot.axisGrid(true).lines.length
-        return lines
+        return lines / count
     }
 }
 )";
@@ -82,13 +90,20 @@ struct Scene {
       std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
       std::abort();
     }
+    if (!QTest::qWaitForWindowExposed(window)) {
+      std::fputs("the window was not shown\n", stderr);
+      std::abort();
+    }
     window->grabWindow();
   }
 
-  // A repaint asked for and the frame rendered.
-  void frame() {
+  // A repaint asked for and the frame rendered; false when the canvas did
+  // not paint.
+  bool frame() {
+    const int before = root->property("paints").toInt();
     QMetaObject::invokeMethod(root.get(), "repaint");
     benchmark::DoNotOptimize(window->grabWindow());
+    return root->property("paints").toInt() > before;
   }
   void showGrid(bool shown) {
     QMetaObject::invokeMethod(root.get(), "showGrid", Q_ARG(QVariant, shown));
@@ -107,9 +122,12 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+std::unique_ptr<Scene> scene_;
+
 Scene &theScene() {
-  static Scene made;
-  return made;
+  if (!scene_)
+    scene_ = std::make_unique<Scene>();
+  return *scene_;
 }
 
 void BM_GridRepaintAgainstBackgroundOnly(benchmark::State &state) {
@@ -117,12 +135,17 @@ void BM_GridRepaintAgainstBackgroundOnly(benchmark::State &state) {
   for (auto _ : state) {
     std::vector<double> gridMs, backgroundMs;
     for (int round = 0; round < rounds; ++round) {
+      bool painted = true;
       s.showGrid(true);
       s.frame();
-      gridMs.push_back(elapsedMs([&] { s.frame(); }));
+      gridMs.push_back(elapsedMs([&] { painted = s.frame() && painted; }));
       s.showGrid(false);
       s.frame();
-      backgroundMs.push_back(elapsedMs([&] { s.frame(); }));
+      backgroundMs.push_back(elapsedMs([&] { painted = s.frame() && painted; }));
+      if (!painted) {
+        state.SkipWithError("the canvas did not repaint");
+        return;
+      }
     }
     state.counters["grid_ms"] = median(gridMs);
     state.counters["background_only_ms"] = median(backgroundMs);
@@ -141,9 +164,8 @@ void BM_GridFunctionAlone(benchmark::State &state) {
       QMetaObject::invokeMethod(s.root.get(), "gridOnly", Q_RETURN_ARG(QVariant, lines),
                                 Q_ARG(QVariant, calls));
     });
-    benchmark::DoNotOptimize(lines);
     state.counters["grid_function_us"] = ms * 1000.0 / calls;
-    state.counters["lines"] = lines.toDouble() / calls;
+    state.counters["lines"] = lines.toDouble();
   }
 }
 
@@ -164,5 +186,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // Its window and plot go while the application still exists.
+  scene_.reset();
   return 0;
 }

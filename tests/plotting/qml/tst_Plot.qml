@@ -429,8 +429,9 @@ Item {
             // Grid, curves and read-out: a frame or two after the data.
             mouseMove(page, 5, 5)
             mouseMove(logPlot, logPlot.xDataToPixelCoord(1000), logPlot.yDataToPixelCoord(-6))
-            wait(100)
-            waitForRendering(page)
+            // (waitForRendering would sit out its timeout when the frame
+            // came already.)
+            wait(200)
             verify(TestSupport.grabToArtefact(testWindow, data.name) !== "")
             logPlot.visible = true
             title.visible = true
