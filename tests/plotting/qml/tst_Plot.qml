@@ -158,7 +158,8 @@ Item {
             testPlot.theme = root.plainTheme
             var view = testPlot.viewArea
             view.logarithmicX = false
-            view.xRelativeTo = 0
+            // The axis's own default, which a test may have replaced.
+            view.xRelativeTo = Qt.binding(function () { return view.logarithmicX ? 1 : 0 })
             view.left = -50
             view.right = 50
             view.bottom = 0
