@@ -880,7 +880,8 @@ Window {
                                                                      : region === ServerRegion.China ? "China" : "Auto"))
 
     function refreshMainMenu() {
-        if (frame)
+        // A closed menu is built when it opens.
+        if (frame && frame.mainMenu.opened)
             frame.mainMenu.rebuild()
     }
     onCurrentPageChanged: refreshMainMenu()
