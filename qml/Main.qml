@@ -491,7 +491,8 @@ Window {
     }
 
     function refreshMainMenu() {
-        if (frame)
+        // A closed menu is built when it opens.
+        if (frame && frame.mainMenu.opened)
             frame.mainMenu.rebuild()
     }
     onCurrentPageChanged: refreshMainMenu()
