@@ -13,6 +13,7 @@ import TamselTypes 1.0
 import TestSupport 1.0
 import Theme 1.0
 import "qrc:/qml/components"
+import "qrc:/qml/themes/WindowOverlay.js" as WindowOverlay
 
 // The real main window: its settings, the theme it applies, its keys, its
 // menu, the popups' deactivation, the lightbox and the debug panel.
@@ -122,9 +123,8 @@ Item {
 
         function test_windowSettings() {
             compare(window.title, "Tamsel Kestro")
-            verify(window.flags & Qt.FramelessWindowHint)
-            verify(window.flags & Qt.WindowMinimizeButtonHint)
-            verify(window.flags & Qt.WindowMaximizeButtonHint)
+            compare(window.flags, Qt.Window | Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint
+                                  | Qt.WindowMaximizeButtonHint)
             compare(window.movementBarHeight, 0.045 * 900)
             compare(window.currentPageId, "SelectDevice")
             compare(window.overlayType, OverlayType.None)
@@ -174,6 +174,12 @@ Item {
             themes[ColourScheme.HvDark] = HomeviewDarkTheme
             themes[ColourScheme.HvLight] = HomeviewLightTheme
             compare(App.themeInstance, themes[data.applied])
+            // The window's first frame, before any theme, shows the colour the
+            // theme then gives it.
+            verify(Qt.colorEqual(window.color, Theme.application.desktopOverlay),
+                   window.color + " " + Theme.application.desktopOverlay)
+            const firstFrame = WindowOverlay.colour(window.themeIsDark(data.applied))
+            verify(Qt.colorEqual(firstFrame, window.color), firstFrame + " " + window.color)
         }
 
         function test_switchingViewsKeepsDarkAndLight_data() {
