@@ -146,9 +146,14 @@ TEST(AppController, WindowGeometryIsStoredAfterChanges) {
   EXPECT_FALSE(waitForStored(settingsKey::windowVisibility, 0));
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 4);
 
-  // A change right before the stop is still stored.
+  // A change reported right before the stop, its save still waiting, is stored.
   window->showNormal();
   window->resize(500, 400);
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 640);
   shutdownApplication();
   EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 500);
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);
