@@ -105,14 +105,17 @@ QtObject {
         onFirstChanged: {
             console.info("Designsystem palette first colour changed to", first)
             design.updatePalette()
+            announceRebuild()
         }
         onLastChanged: {
             console.info("Designsystem palette last colour changed to", last)
             design.updatePalette()
+            announceRebuild()
         }
         onMidpointChanged: {
             console.info("Designsystem midpoint changed to", midpoint)
             design.updatePalette()
+            announceRebuild()
         }
 
         function update() {
@@ -132,8 +135,13 @@ QtObject {
             colours = list
         }
 
+        // Set once a theme has asked for the palette: it is rebuilt under
+        // every new hidden item from then on.
+        property bool wanted: false
+
         // The colour holders live in the main window's hidden item; a new
-        // window (tests make one per case) needs new ones.
+        // window (tests make one per case) needs new ones, and a theme
+        // applied while there was none gets its colours now.
         readonly property Connections hiddenWatch: Connections {
             target: App
             function onHiddenChanged() {
@@ -141,15 +149,24 @@ QtObject {
                 design.gradient.dark.colours = []
                 design.gradient.light.colours = []
                 tones.isInitialised = false
+                if (App.hidden && tones.wanted)
+                    tones.initialiseIfNeeded()
             }
         }
 
         function initialiseIfNeeded() {
+            wanted = true
             if (isInitialised)
                 return
             design.updatePalette()
             isInitialised = gradient.dark.colours.length === gradient.dark.steps
                             && gradient.light.colours.length === gradient.light.steps
+            announceRebuild()
+        }
+
+        function announceRebuild() {
+            if (colours.length === totalColours)
+                design.paletteRebuilt()
         }
     }
 
@@ -244,6 +261,10 @@ QtObject {
             boldFamily: design.font.bold
         }
     }
+
+    // The palette and its gradients were built again: colours taken from
+    // them before are stale.
+    signal paletteRebuilt
 
     // The palette, then what is built from it.
     function updatePalette() {

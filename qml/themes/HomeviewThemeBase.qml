@@ -91,28 +91,45 @@ QtObject {
         ? { text: HV.Colour.TamselWhite, bg: HV.Colour.Dark76, strong: HV.Colour.TamselBlue, error: HV.Colour.TamselErrorDark }
         : { text: HV.Colour.Dark76, bg: HV.Colour.Light92, strong: HV.Colour.TamselPetrol, error: HV.Colour.TamselErrorLight }
 
+    // The keys hold copies of palette colours, so the applied theme is
+    // applied again when the palette changes under it: a new accent colour,
+    // or a palette that could not be built when the theme was applied.
+    property bool applying: false
+    readonly property Connections paletteWatch: Connections {
+        target: Designsystem
+        function onPaletteRebuilt() {
+            if (App.themeInstance === base && !base.applying)
+                base.setTheme()
+        }
+    }
+
     function applyHomeviewTheme() {
-        console.info("Setting theme", themeName)
-        Designsystem.palette.initialiseIfNeeded()
-        gradient = Qt.binding(function () { return dark ? Designsystem.gradient.dark : Designsystem.gradient.light })
-        var last = gradient.colours[gradient.colours.length - 1]
-        var e = designsystem.elevation
-        e.border.bias = dark ? 2 : -3
-        e.bottom = dark ? 0 : 7
-        if (dark)
-            e.overflowColour = last
-        else
-            e.underflowColour = last
-        designsystem.typography = Qt.binding(function () {
-            return dark ? Designsystem.typography.dark : Designsystem.typography.light
-        })
-        if (dark)
-            DarkTheme.setTheme()
-        else
-            BrightTheme.setTheme()
-        setCommonAttributes()
-        setThemeColours()
-        App.themeInstance = base
+        applying = true
+        try {
+            console.info("Setting theme", themeName)
+            Designsystem.palette.initialiseIfNeeded()
+            gradient = Qt.binding(function () { return dark ? Designsystem.gradient.dark : Designsystem.gradient.light })
+            var last = gradient.colours[gradient.colours.length - 1]
+            var e = designsystem.elevation
+            e.border.bias = dark ? 2 : -3
+            e.bottom = dark ? 0 : 7
+            if (dark)
+                e.overflowColour = last
+            else
+                e.underflowColour = last
+            designsystem.typography = Qt.binding(function () {
+                return dark ? Designsystem.typography.dark : Designsystem.typography.light
+            })
+            if (dark)
+                DarkTheme.setTheme()
+            else
+                BrightTheme.setTheme()
+            setCommonAttributes()
+            setThemeColours()
+            App.themeInstance = base
+        } finally {
+            applying = false
+        }
     }
 
     function setCommonAttributes() {

@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <cstdlib>
+
 namespace tamsel::test {
 
 QString artefactFolder() {
@@ -26,6 +28,24 @@ QString grabToArtefact(QQuickWindow *window, const QString &name) {
   fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
   const QString path = folder.filePath(fileName + QStringLiteral(".png"));
   return picture.save(path, "PNG") ? path : QString();
+}
+
+PixelsNear pixelsNear(const QImage &picture, const QColor &colour, int tolerance) {
+  PixelsNear found;
+  const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+  const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      const QRgb p = line[x];
+      if (near(qRed(p), colour.red()) && near(qGreen(p), colour.green()) &&
+          near(qBlue(p), colour.blue())) {
+        ++found.count;
+        found.bounds |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return found;
 }
 
 } // namespace tamsel::test

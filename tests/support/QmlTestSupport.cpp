@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -121,6 +122,19 @@ QString QmlTestHelpers::grabToArtefact(QObject *windowOrItem, const QString &nam
 
 QString QmlTestHelpers::artefactFolder() const {
   return tamsel::test::artefactFolder();
+}
+
+QVariantMap QmlTestHelpers::pixelsNear(const QString &picturePath, const QColor &colour,
+                                       int tolerance) const {
+  const QImage picture(picturePath);
+  if (picture.isNull())
+    return {{QStringLiteral("error"), QStringLiteral("no picture at ") + picturePath}};
+  const PixelsNear found = tamsel::test::pixelsNear(picture, colour, tolerance);
+  return {{QStringLiteral("count"), found.count},
+          {QStringLiteral("x"), found.bounds.x()},
+          {QStringLiteral("y"), found.bounds.y()},
+          {QStringLiteral("width"), found.bounds.width()},
+          {QStringLiteral("height"), found.bounds.height()}};
 }
 
 void QmlTestHelpers::registerShippedFonts() {

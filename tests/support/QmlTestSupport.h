@@ -6,9 +6,11 @@
 // "TestSupport" singleton, and a failure for every QML warning a test does
 // not expect.
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 class QQmlEngine;
 
@@ -38,6 +40,10 @@ public:
   // <artefact folder>/<name>.png; returns the path, empty on failure.
   Q_INVOKABLE QString grabToArtefact(QObject *windowOrItem, const QString &name);
   Q_INVOKABLE QString artefactFolder() const;
+  // The pixels of a saved picture near a colour (tolerance per channel,
+  // 0 ... 255): {count, x, y, width, height}, the rectangle around them.
+  Q_INVOKABLE QVariantMap pixelsNear(const QString &picturePath, const QColor &colour,
+                                     int tolerance) const;
   // The program registers its fonts after the first frame; tests do it here.
   Q_INVOKABLE void registerShippedFonts();
 

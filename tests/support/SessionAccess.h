@@ -21,6 +21,9 @@ struct SessionTestAccess {
     return s.calculatedSettings_;
   }
   static std::vector<PlotData> &impulseResponses(SessionInfoBase &s) { return s.impulseResponses_; }
+  static QVariantList &veltraCalcImpediments(SessionInfoBase &s) {
+    return s.veltraCalcImpediments_;
+  }
   static void setMeasurementConfirmed(SessionInfoBase &s, bool confirmed) {
     s.measurementConfirmed_ = confirmed;
   }

@@ -1,16 +1,7 @@
-// The filter-design page controller over the real design handler and the
-// engine stand-in's design engine: the standard step flow, the restart queue,
-// the correction menu, failures, snapshots and the page's saved state. The
-// page is the recording page double; messages, page changes and autosaves
-// reach a recording desktop controller.
-#include "DesignEngine.h"
-#include "EngineCallLog.h"
+// The filter-design page controller: the standard step flow, the restart
+// queue, the correction menu, failures, snapshots and the page's saved state.
+#include "FilterDesignViewFixture.h"
 #include "FixtureBytes.h"
-#include "PageHarness.h"
-#include "SessionAccess.h"
-#include "TestSupport.h"
-#include "fakes/RecordingDesktopController.h"
-#include "views/FilterDesignDesktop.h"
 
 #include "core/session/SessionInfoDesktop.h"
 #include "plotting/CustomPlotItem.h"
@@ -36,122 +27,9 @@
 #include <string>
 #include <vector>
 
-using brel::FilterDesign;
-using tamsel::test::PageHarness;
-
 namespace {
 
-// Records what the page controller forwards beyond messages.
-class ViewTestController : public RecordingDesktopController {
-  Q_OBJECT
-public:
-  void activatePage(const QString &pageId, bool force) override {
-    log.record(QStringLiteral("activatePage"), {pageId, force});
-  }
-  void reportGenericError(int code, const QString &operation, const QString &translatedOperation,
-                          const QVariantList &arguments) override {
-    log.record(QStringLiteral("reportGenericError"),
-               {code, operation, translatedOperation, arguments});
-  }
-  Q_INVOKABLE void autoSave() { log.record(QStringLiteral("autoSave")); }
-};
-
-QUrl pageDouble() {
-  return QUrl::fromLocalFile(QStringLiteral(
-      TAMSEL_TEST_SOURCE_DIR "/tests/support/qml/TamselTest/FilterDesignPageDouble.qml"));
-}
-
-// Engine steps of the standard flow, by their names, in order, after the
-// first `from` of them (the engine's call log is never emptied).
-std::vector<std::string> steps(size_t from = 0) {
-  std::vector<std::string> names;
-  const std::string prefix = "brel_design_";
-  for (const auto &call : tamsel::test::engineCalls(prefix)) {
-    const std::string step = call.function.substr(prefix.size());
-    if (step == "preprocess" || step == "phasecorr" || step == "delay_gain" ||
-        step == "powercorr" || step == "bm_initialize")
-      names.push_back(step);
-  }
-  names.erase(names.begin(), names.begin() + std::ptrdiff_t(std::min(from, names.size())));
-  return names;
-}
-
-class FilterDesignViewTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    tamsel::test::ensureApplication();
-    controller = new ViewTestController;
-    setAppControlBase(controller);
-    tamsel::test::startDesignEngine();
-    brel_test_record_calls(1);
-    tamsel::test::connectDevice(tamsel::test::plainDevice(speakers));
-    auto &groups = SessionTestAccess::groups(*SessionInfoDesktop::instance());
-    groups.clear();
-    for (int channel = 0; channel < speakers; ++channel)
-      groups[channel] = GroupInfo();
-    SessionInfo().setPhaseCorrType(1);
-    tamsel::test::holdMeasurement();
-    harness = std::make_unique<PageHarness>();
-    view = std::make_unique<FilterDesignDesktop>();
-    page = harness->load(pageDouble(), view.get());
-    ASSERT_NE(page, nullptr) << qPrintable(harness->errors());
-  }
-  void TearDown() override {
-    brel_test_design_controls(R"({"gate": "none"})");
-    brel_test_release_step();
-    FilterDesign::instance()->cancel(true);
-    view.reset();
-    harness.reset();
-    FilterDesign::instance()->destroy();
-    QCoreApplication::processEvents();
-    brel_test_record_calls(0);
-    releaseAppControlBase();
-  }
-
-  // The page's recorded calls, by name, in order.
-  QVariantList recorded() const {
-    QVariant value = page->property("calls");
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-      value = value.value<QJSValue>().toVariant();
-    return value.toList();
-  }
-  QStringList calls() const {
-    QStringList names;
-    const QVariantList list = recorded();
-    for (const QVariant &call : list)
-      names.append(call.toMap().value(QStringLiteral("name")).toString());
-    return names;
-  }
-  QVariantList lastArgs(const QString &name) const {
-    const QVariantList list = recorded();
-    for (auto it = list.crbegin(); it != list.crend(); ++it)
-      if (it->toMap().value(QStringLiteral("name")).toString() == name)
-        return it->toMap().value(QStringLiteral("args")).toList();
-    return {};
-  }
-  void clearCalls() { QMetaObject::invokeMethod(page, "clearCalls"); }
-
-  // Runs activation until the default result's job has ended.
-  void runStandardFlow() {
-    view->activated();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return view->isDesignIdle() && !SessionInfo().getCalculationResults().empty(); },
-        30000))
-        << steps().size();
-  }
-  // Waits until the design has no job left.
-  void settle() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isDesignIdle(); }, 30000));
-    QTest::qWait(20);
-  }
-  void fireTimer() { QMetaObject::invokeMethod(&view->recalculationTimer(), "timeout"); }
-
-  static constexpr int speakers = 6;
-  ViewTestController *controller = nullptr;
-  std::unique_ptr<PageHarness> harness;
-  std::unique_ptr<FilterDesignDesktop> view;
-  QQuickItem *page = nullptr;
-};
+using namespace filter_design_view;
 
 TEST_F(FilterDesignViewTest, StartsWithItsMembersAndReachesThePageByName) {
   EXPECT_EQ(view->pageId(), QStringLiteral("FilterDesign"));
@@ -175,6 +53,11 @@ TEST_F(FilterDesignViewTest, StartsWithItsMembersAndReachesThePageByName) {
   ASSERT_EQ(controller->log.count(QStringLiteral("activatePage")), 1);
   EXPECT_EQ(controller->log.last(QStringLiteral("activatePage"))->arguments.value(0),
             QStringLiteral("FilterExport"));
+  // Reconnecting after a refresh replaces the connections instead of adding to them.
+  view->refreshPage();
+  view->refreshPage();
+  QMetaObject::invokeMethod(page, "proceed");
+  EXPECT_EQ(controller->log.count(QStringLiteral("activatePage")), 2);
 }
 
 TEST_F(FilterDesignViewTest, ActivationRunsTheStandardFlowToADefaultSnapshot) {
@@ -347,11 +230,8 @@ TEST_F(FilterDesignViewTest, AFailedPreprocessingOffersOnlyTheWayBack) {
   ASSERT_EQ(brel_test_design_controls(R"({"script": {"preprocess": 3}})"), BREL_SUCCESS);
   view->activated();
   // The dialogue of this failure, among any others the test's controller shows.
-  const auto preprocessDialogue = [&]() -> std::optional<CallLog::Call> {
-    for (const CallLog::Call &call : controller->log.calls(QStringLiteral("showDialogue")))
-      if (call.arguments.value(0).toInt() == int(MessageId::Preprocess_error_dialogue))
-        return call;
-    return std::nullopt;
+  const auto preprocessDialogue = [&] {
+    return message("showDialogue", MessageId::Preprocess_error_dialogue);
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return preprocessDialogue().has_value(); }, 30000));
   const auto dialogue = preprocessDialogue();
@@ -416,20 +296,6 @@ TEST_F(FilterDesignViewTest, SnapshotsAreListedPreviewedRenamedErasedAndLoaded) 
 
   QMetaObject::invokeMethod(page, "eraseResult", Q_ARG(QDateTime, second));
   EXPECT_EQ(snapshots.size(), 1U);
-}
-
-QByteArray savedState(const FilterDesignDesktop &view) {
-  QByteArray bytes;
-  QDataStream stream(&bytes, QIODevice::WriteOnly);
-  stream.setVersion(QDataStream::Qt_5_6);
-  view.serialize(stream);
-  return bytes;
-}
-
-void restoreState(FilterDesignDesktop &view, const QByteArray &bytes, int version) {
-  QDataStream stream(bytes);
-  stream.setVersion(QDataStream::Qt_5_6);
-  view.deserialize(stream, version);
 }
 
 TEST_F(FilterDesignViewTest, TheSavedPageStateRoundTrips) {
@@ -562,5 +428,3 @@ TEST_F(FilterDesignViewTest, LegacyStatesBecomeSnapshotsAndACurrentResult) {
 }
 
 } // namespace
-
-#include "FilterDesignViewTest.moc"

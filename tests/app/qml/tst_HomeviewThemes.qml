@@ -49,6 +49,11 @@ Item {
             HomeviewDarkTheme.setTheme()
         }
 
+        function cleanup() {
+            Designsystem.palette.midpoint = "#5E7573"
+            testWindow.becomeMainWindow()
+        }
+
         function cleanupTestCase() {
             DarkTheme.setTheme()
         }
@@ -169,6 +174,39 @@ Item {
             Designsystem.palette.first = "black"
             compare(Designsystem.palette.colours.length, 201)
             sameColour(Designsystem.palette.colours[100].colour, "#5e7573", "restored")
+        }
+
+        // The keys hold copies of palette colours: the applied home-view
+        // theme takes the new ones when the palette is built again, a
+        // classic theme keeps its own.
+        function test_appliedThemeFollowsARebuiltPalette_data() {
+            var nothing = function () {}
+            var newMidpoint = function () { Designsystem.palette.midpoint = "#808080" }
+            return [
+                { tag: "new accent colour", theme: HomeviewLightTheme, before: nothing, rebuild: newMidpoint },
+                { tag: "new accent colour, dark", theme: HomeviewDarkTheme, before: nothing, rebuild: newMidpoint },
+                { tag: "applied before the hidden item", theme: HomeviewLightTheme,
+                  before: function () { App.hidden = null }, rebuild: function () { testWindow.becomeMainWindow() } },
+                { tag: "classic theme", theme: BrightTheme, before: nothing, rebuild: newMidpoint, classic: true },
+            ]
+        }
+        function test_appliedThemeFollowsARebuiltPalette(data) {
+            data.before()
+            data.theme.setTheme()
+            // As text: a colour read from a property follows it.
+            var bg = String(Theme.application.bg)
+            data.rebuild()
+            compare(App.themeInstance, data.theme)
+            if (data.classic) {
+                compare(String(Theme.application.bg), bg)
+                return
+            }
+            var expectedBg = Designsystem.colour(data.theme.dark ? HV.Colour.Dark76 : HV.Colour.Light92)
+            verify(String(expectedBg) !== bg, "the rebuild changes the background from " + bg)
+            compare(Theme.application.bg, expectedBg)
+            compare(Theme.components.popupmenu.bg_1, Theme.designsystem.bgColourLevel(4).colour)
+            compare(Theme.views.homeview.components.groupPanel.idle.text,
+                    Designsystem.colour(data.theme.dark ? HV.Colour.Light84 : HV.Colour.Dark60))
         }
 
         function test_elevationLevels() {

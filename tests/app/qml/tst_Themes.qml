@@ -118,7 +118,7 @@ Item {
                             border.width: Theme.components.toast[modelData].border.width
                             Text {
                                 anchors.centerIn: parent
-                                text: "A " + modelData + " notification"
+                                text: "Notification: " + modelData
                                 color: Theme.components.toast[modelData].text
                                 font.pixelSize: Theme.textSize.normal
                             }
@@ -637,7 +637,7 @@ Item {
             compare(App.themeInstance, BrightTheme)
             window.destroy()
             wait(0)
-            App.mainWindow = testWindow
+            testWindow.becomeMainWindow()
         }
 
         function test_colourDefinitions_data() {
@@ -760,12 +760,23 @@ Item {
 
         function test_pictures_data() {
             return [ { tag: "Dark", theme: DarkTheme }, { tag: "Bright", theme: BrightTheme },
-                     { tag: "HvDark", theme: HomeviewDarkTheme }, { tag: "HvLight", theme: HomeviewLightTheme } ]
+                     { tag: "HvDark", theme: HomeviewDarkTheme }, { tag: "HvLight", theme: HomeviewLightTheme },
+                     // Applied while the palette cannot be built: the page
+                     // takes its colours once it can.
+                     { tag: "HvLight-late-palette", theme: HomeviewLightTheme, withoutHiddenItem: true } ]
         }
         function test_pictures(data) {
+            if (data.withoutHiddenItem)
+                App.hidden = null
             data.theme.setTheme()
+            testWindow.becomeMainWindow()
             waitForRendering(samplePage)
-            verify(TestSupport.grabToArtefact(testWindow, "Theme-" + data.tag) !== "")
+            var picture = TestSupport.grabToArtefact(testWindow, "Theme-" + data.tag)
+            verify(picture !== "")
+            // No key of the page, background or text, is left at the
+            // undefined colour; the tolerance catches antialiased text too.
+            var magenta = TestSupport.pixelsNear(picture, Theme.defaultUndefinedColour, 40)
+            compare(magenta.count, 0, "magenta pixels in " + JSON.stringify(magenta))
         }
     }
 }

@@ -2,7 +2,7 @@
 
 // The desktop controller with its message operations recorded instead of
 // shown: what page controllers forward arrives in `log` (CallLog) under
-// "showDialogue" and "showNotification".
+// "showDialogue", "showNotification" and "removeNotification".
 
 #include "CallLog.h"
 #include "framework/AppControlDesktop.h"
@@ -19,6 +19,10 @@ public:
   void showNotification(MessageId::Id id, const QVariantMap &parameters, std::function<void()> link,
                         int policy) override {
     log.record({QStringLiteral("showNotification"), {int(id), parameters, policy}, {}, link});
+  }
+
+  void removeNotification(MessageId::Id id) override {
+    log.record(QStringLiteral("removeNotification"), {int(id)});
   }
 
   // Presses the button `key` of the latest dialogue `id`; false when there is none.

@@ -88,7 +88,7 @@ public:
   // is a NotificationPolicy value.
   virtual void showNotification(MessageId::Id id, const QVariantMap &parameters,
                                 std::function<void()> link, int policy);
-  void removeNotification(MessageId::Id id);
+  virtual void removeNotification(MessageId::Id id);
 
   // Shows the failure of an operation with a text chosen by the code. Some
   // failures also go to the cloud log; a cloud network error is checked again

@@ -41,7 +41,8 @@ void PresenterDesktop::pageAttached(QObject *page) {
 
 void PresenterDesktop::refreshPage() {}
 
-int PresenterDesktop::connectPageSignals(QObject *page, std::initializer_list<PageLink> links) {
+int PresenterDesktop::connectPageSignals(QObject *page, std::initializer_list<PageLink> links,
+                                         QList<QMetaObject::Connection> *kept) {
   int connected = 0;
   for (const auto &[signal, slot] : links) {
     // SIGNAL() puts a code character in front of the signature.
@@ -50,8 +51,12 @@ int PresenterDesktop::connectPageSignals(QObject *page, std::initializer_list<Pa
       LOG_DEBUG(pageId().toStdString() << ": the page has no signal " << signature.toStdString());
       continue;
     }
-    if (connect(page, signal, this, slot))
-      ++connected;
+    const QMetaObject::Connection connection = connect(page, signal, this, slot);
+    if (!connection)
+      continue;
+    ++connected;
+    if (kept != nullptr)
+      kept->append(connection);
   }
   return connected;
 }

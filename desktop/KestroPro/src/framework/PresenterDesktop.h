@@ -3,6 +3,8 @@
 #include "core/app/AppControlBase.h"
 #include "core/records/Serialisable.h"
 
+#include <QList>
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -63,8 +65,10 @@ protected:
   // Connects the page's signals to this controller's slots by signature. A
   // signal the page does not declare with exactly that signature is left out
   // (logged): pages grow their signals as their own work lands. Answers how
-  // many were connected.
-  int connectPageSignals(QObject *page, std::initializer_list<PageLink> links);
+  // many were connected; `kept` gets each connection, for a controller that
+  // drops them again.
+  int connectPageSignals(QObject *page, std::initializer_list<PageLink> links,
+                         QList<QMetaObject::Connection> *kept = nullptr);
 
 private:
   QPointer<QObject> pageItem_; // owned by the QML engine

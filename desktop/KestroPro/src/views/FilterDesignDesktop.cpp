@@ -17,6 +17,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -27,53 +28,6 @@ namespace {
 AppControllerDesktop *desktopController() {
   return hasAppControlBase() ? qobject_cast<AppControllerDesktop *>(AppControlBase()) : nullptr;
 }
-
-// Page signal → slot, both by signature.
-struct PageSignalLink {
-  const char *signal;
-  const char *slot;
-};
-
-// The page signals this controller listens to.
-constexpr PageSignalLink pageLinks[] = {
-    {"bassSlider(int,double)", "bassSlider(int,double)"},
-    {"trebleSlider(int,double)", "trebleSlider(int,double)"},
-    {"resetShelves(int)", "resetShelves(int)"},
-    {"leftCurtainUpdated(int,double)", "leftCurtainUpdated(int,double)"},
-    {"rightCurtainUpdated(int,double)", "rightCurtainUpdated(int,double)"},
-    {"peakMsChanged(int,double)", "peakMsChanged(int,double)"},
-    {"peakSampleChanged(int,int)", "peakSampleChanged(int,int)"},
-    {"resetPeak(int)", "resetPeak(int)"},
-    {"editingChanged()", "editingChanged()"},
-    {"retryPhaseCorrection()", "retryPhaseCorrection()"},
-    {"proceed()", "proceed()"},
-    {"targetUpdated(int)", "targetUpdated(int)"},
-    {"leaveGroup(int)", "leaveGroup(int)"},
-    {"moveToGroup(int,int)", "moveToGroup(int,int)"},
-    {"selectResult(QDateTime)", "calculationResultSelected(QDateTime)"},
-    {"hoverResult(QDateTime)", "calculationResultHovered(QDateTime)"},
-    {"renameResult(QDateTime,QString)", "calculationResultRenamed(QDateTime,QString)"},
-    {"eraseResult(QDateTime)", "eraseCalculationResult(QDateTime)"},
-    {"makeSnapshot(bool)", "makeSnapshot(bool)"},
-    {"loadTargetCurve(int,QString)", "loadTargetCurve(int,QString)"},
-    {"saveTargetCurve(int,QString)", "saveTargetCurve(int,QString)"},
-    {"resetCurtains(int)", "resetCurtains(int)"},
-    {"delayGainEnabled(bool)", "delayGainEnabled(bool)"},
-    {"selectionChanged()", "selectionChanged()"},
-    {"loadDefaultTargetCurve(int)", "loadDefaultTargetCurve(int)"},
-    {"convertShelvesToPoints(int)", "convertShelvesToPoints(int)"},
-    {"addBassControlGroup(int)", "addBassControlGroup(int)"},
-    {"leaveBassControl(int)", "leaveBassControl(int)"},
-    {"menuOptionSelected(int)", "menuOptionSelected(int)"},
-    {"changeGroupCrossoverFreq(int,double)", "changeGroupCrossoverFreq(int,double)"},
-    {"setGroupTargetDesignMode(int,int)", "setGroupTargetDesignMode(int,int)"},
-    {"changeJoinCentreToLR(bool)", "changeJoinCentreToLR(bool)"},
-    {"moveGroupToGroup(int,int)", "moveGroupToGroup(int,int)"},
-    {"createFilter()", "createFilter()"},
-    {"fsisoSliderChanged(int,double)", "fsisoSliderChanged(int,double)"},
-    {"speakerSupportFreqChanged(int,int,int,double)",
-     "speakerSupportFreqChanged(int,int,int,double)"},
-};
 
 // Minimum bytes of a framed calculation result: its frame and the empty fields.
 constexpr qint64 minResultBytes = Serialisable::frameSize;
@@ -92,6 +46,10 @@ FilterDesignDesktop::FilterDesignDesktop()
 
   SessionInfoBase &session = SessionInfo();
   connect(&session, &SessionInfoBase::deviceChanged, this, &FilterDesignDesktop::onDeviceChanged);
+  connect(&session, &SessionInfoBase::groupMappingChanged, this,
+          &FilterDesignDesktop::onGroupMappingChanged);
+  connect(&session, &SessionInfoBase::groupCrossoverFrequencyChanged, this,
+          &FilterDesignDesktop::drawGroupCrossover);
   connect(&session, &SessionInfoBase::bassShelfChanged, this,
           [this] { callPage("bassShelfChanged"); });
   connect(&session, &SessionInfoBase::trebleShelfChanged, this,
@@ -108,6 +66,8 @@ FilterDesignDesktop::FilterDesignDesktop()
   });
   connect(&session, &SessionInfoBase::veltraSettingChanged, this,
           [this](int group) { drawGroupTarget(group); });
+  connect(&session, &SessionInfoBase::veltraCalculabilityChanged, this,
+          &FilterDesignDesktop::showVeltraImpediments);
   connect(brel::Device::instance(), &brel::Device::deviceDisconnected, this, [this] {
     callPage("clearVeltraFilterLabels");
     if (magnitudePlot)
@@ -135,25 +95,6 @@ FilterDesignDesktop::~FilterDesignDesktop() {
     QMetaObject::invokeMethod(page, "detachPresenter", Qt::DirectConnection);
 }
 
-template <typename... Args>
-void FilterDesignDesktop::callPage(const char *function, const Args &...args) {
-  QObject *page = pageItem();
-  if (page == nullptr)
-    return;
-  const QVariant values[] = {QVariant(), QVariant::fromValue(args)...};
-  (void)values;
-  if constexpr (sizeof...(Args) == 0) {
-    QMetaObject::invokeMethod(page, function, Qt::DirectConnection);
-  } else {
-    // Page functions take untyped (QVariant) arguments.
-    [&]<size_t... I>(std::index_sequence<I...>) {
-      QMetaObject::invokeMethod(page, function, Qt::DirectConnection,
-                                QArgument<QVariant>("QVariant", values[I + 1])...);
-    }
-    (std::index_sequence_for<Args...>{});
-  }
-}
-
 void FilterDesignDesktop::setPageProperty(const char *name, const QVariant &value) {
   if (QObject *page = pageItem())
     page->setProperty(name, value);
@@ -168,6 +109,10 @@ QVariant FilterDesignDesktop::pageProperty(const char *name) const {
 
 void FilterDesignDesktop::pageAttached(QObject *page) {
   magnitudePlot = page->findChild<CustomPlotItem *>(QStringLiteral("magnitudePlot"));
+  targetPlot = page->findChild<CustomPlotItem *>(QStringLiteral("targetPlot"));
+  impulsePlot = page->findChild<CustomPlotItem *>(QStringLiteral("impulseResponsePlot"));
+  correctedImpulsePlot =
+      page->findChild<CustomPlotItem *>(QStringLiteral("correctedImpulseResponsePlot"));
   bcProgress = page->findChild<QObject *>(QStringLiteral("bcProgress"));
   if (bcProgress && bcProgress->metaObject()->indexOfSignal("cancel()") >= 0)
     connect(bcProgress, SIGNAL(cancel()), this, SLOT(cancelBassControl()));
@@ -189,17 +134,47 @@ void FilterDesignDesktop::connectPageSignals() {
   QObject *page = pageItem();
   if (page == nullptr)
     return;
-  const QMetaObject *pageMeta = page->metaObject();
-  const QMetaObject *ownMeta = metaObject();
-  for (const PageSignalLink &link : pageLinks) {
-    const int signal = pageMeta->indexOfSignal(link.signal);
-    const int slot = ownMeta->indexOfSlot(link.slot);
-    // A page without the signal (an older page) simply never sends it.
-    if (signal < 0 || slot < 0)
-      continue;
-    pageConnections.append(
-        connect(page, pageMeta->method(signal), this, ownMeta->method(slot), Qt::UniqueConnection));
-  }
+  PresenterDesktop::connectPageSignals(
+      page,
+      {{SIGNAL(bassSlider(int, double)), SLOT(bassSlider(int, double))},
+       {SIGNAL(trebleSlider(int, double)), SLOT(trebleSlider(int, double))},
+       {SIGNAL(resetShelves(int)), SLOT(resetShelves(int))},
+       {SIGNAL(leftCurtainUpdated(int, double)), SLOT(leftCurtainUpdated(int, double))},
+       {SIGNAL(rightCurtainUpdated(int, double)), SLOT(rightCurtainUpdated(int, double))},
+       {SIGNAL(peakMsChanged(int, double)), SLOT(peakMsChanged(int, double))},
+       {SIGNAL(peakSampleChanged(int, int)), SLOT(peakSampleChanged(int, int))},
+       {SIGNAL(resetPeak(int)), SLOT(resetPeak(int))},
+       {SIGNAL(editingChanged()), SLOT(editingChanged())},
+       {SIGNAL(retryPhaseCorrection()), SLOT(retryPhaseCorrection())},
+       {SIGNAL(proceed()), SLOT(proceed())},
+       {SIGNAL(targetUpdated(int)), SLOT(targetUpdated(int))},
+       {SIGNAL(leaveGroup(int)), SLOT(leaveGroup(int))},
+       {SIGNAL(moveToGroup(int, int)), SLOT(moveToGroup(int, int))},
+       {SIGNAL(selectResult(QDateTime)), SLOT(calculationResultSelected(QDateTime))},
+       {SIGNAL(hoverResult(QDateTime)), SLOT(calculationResultHovered(QDateTime))},
+       {SIGNAL(renameResult(QDateTime, QString)),
+        SLOT(calculationResultRenamed(QDateTime, QString))},
+       {SIGNAL(eraseResult(QDateTime)), SLOT(eraseCalculationResult(QDateTime))},
+       {SIGNAL(makeSnapshot(bool)), SLOT(makeSnapshot(bool))},
+       {SIGNAL(loadTargetCurve(int, QString)), SLOT(loadTargetCurve(int, QString))},
+       {SIGNAL(saveTargetCurve(int, QString)), SLOT(saveTargetCurve(int, QString))},
+       {SIGNAL(resetCurtains(int)), SLOT(resetCurtains(int))},
+       {SIGNAL(delayGainEnabled(bool)), SLOT(delayGainEnabled(bool))},
+       {SIGNAL(selectionChanged()), SLOT(selectionChanged())},
+       {SIGNAL(loadDefaultTargetCurve(int)), SLOT(loadDefaultTargetCurve(int))},
+       {SIGNAL(convertShelvesToPoints(int)), SLOT(convertShelvesToPoints(int))},
+       {SIGNAL(addBassControlGroup(int)), SLOT(addBassControlGroup(int))},
+       {SIGNAL(leaveBassControl(int)), SLOT(leaveBassControl(int))},
+       {SIGNAL(menuOptionSelected(int)), SLOT(menuOptionSelected(int))},
+       {SIGNAL(changeGroupCrossoverFreq(int, double)), SLOT(changeGroupCrossoverFreq(int, double))},
+       {SIGNAL(setGroupTargetDesignMode(int, int)), SLOT(setGroupTargetDesignMode(int, int))},
+       {SIGNAL(changeJoinCentreToLR(bool)), SLOT(changeJoinCentreToLR(bool))},
+       {SIGNAL(moveGroupToGroup(int, int)), SLOT(moveGroupToGroup(int, int))},
+       {SIGNAL(createFilter()), SLOT(createFilter())},
+       {SIGNAL(fsisoSliderChanged(int, double)), SLOT(fsisoSliderChanged(int, double))},
+       {SIGNAL(speakerSupportFreqChanged(int, int, int, double)),
+        SLOT(speakerSupportFreqChanged(int, int, int, double))}},
+      &pageConnections);
 }
 
 void FilterDesignDesktop::disconnectPageSignals() {
@@ -311,30 +286,30 @@ void FilterDesignDesktop::initialiseGui() {
   callPage("setMenuSelectionIndex", int(session.getSelectedCorrection()));
   FilterDesign *design = FilterDesign::instance();
   const int speakers = brel::Device::instance()->numSpeakers();
-  try {
-    for (int i = 0; i < speakers; ++i) {
-      const QString name = QStringLiteral("magnitude") + QString::number(i);
-      const PlotData measured = design->getMeasuredResponse(i, responsePoints, 0);
-      const auto envelope = design->getMeasuredResponseEnvelope(i, responsePoints, 0);
-      if (magnitudePlot) {
-        magnitudePlot->getGraphLine(name)->setData(measured);
-        magnitudePlot->getRange(name)->setData(envelope.first, envelope.second);
-      }
-      const auto [impulse, peak] = design->getMeasuredImpulseResponse(i, impulseLength);
-      showImpulseResponse(0, i, impulse);
-      const double peakX = peak >= 0 && peak < impulse.xValues.size() ? impulse.xValues[peak] : 0.0;
-      // The session keeps no peak time of its own until one is moved.
-      callPage("setImpulsePeakTime", i, false, peakX);
-      callPage("setDefaultImpulsePeakTime", i, peakX);
-    }
-  } catch (BrelResult::Code code) {
-    // The curves come from the engine: a failure here is the preprocessing's.
-    preprocessCompletedWithErrors(code);
+  const bool read = readEngine(
+      [&] {
+        for (int i = 0; i < speakers; ++i) {
+          const QString name = QStringLiteral("magnitude") + QString::number(i);
+          const PlotData measured = design->getMeasuredResponse(i, responsePoints, 0);
+          const auto envelope = design->getMeasuredResponseEnvelope(i, responsePoints, 0);
+          if (magnitudePlot) {
+            magnitudePlot->getGraphLine(name)->setData(measured);
+            magnitudePlot->getRange(name)->setData(envelope.first, envelope.second);
+          }
+          const auto [impulse, peak] = design->getMeasuredImpulseResponse(i, impulseLength);
+          showImpulseResponse(0, i, impulse);
+          const double peakX =
+              peak >= 0 && peak < impulse.xValues.size() ? impulse.xValues[peak] : 0.0;
+          // A speaker whose response the session lacks shows the measured peak.
+          const double userPeak = session.getPeakMs(i);
+          callPage("setImpulsePeakTime", i, false, std::isnan(userPeak) ? peakX : userPeak);
+          callPage("setDefaultImpulsePeakTime", i, peakX);
+        }
+      },
+      // The curves come from the engine: a failure here is the preprocessing's.
+      [this](BrelResult::Code code) { preprocessCompletedWithErrors(code); });
+  if (!read)
     return;
-  } catch (FilterDesignError::Code code) {
-    preprocessCompletedWithErrors(BrelResult::Code(code));
-    return;
-  }
   callPage("resetImpulseResponseZoom");
   for (const auto &entry : session.getGroups())
     pushGroupTargetToPage(entry.first);
@@ -352,9 +327,8 @@ void FilterDesignDesktop::handleFilterDesignError(int errorCode, bool) {
 
 void FilterDesignDesktop::updateProgress(double progress) {
   callPage("updateProgress", progress);
-  if (SessionInfo().getFdCalculation() == FilterDesignCalculation::BassControlOptimise &&
-      bcProgress)
-    bcProgress->setProperty("progress", progress);
+  if (SessionInfo().getFdCalculation() == FilterDesignCalculation::BassControlOptimise)
+    updateBassControlProgress();
 }
 
 void FilterDesignDesktop::designCreationFailed(BrelResult::Code) {
@@ -449,15 +423,9 @@ void FilterDesignDesktop::designStarted() {
 }
 
 void FilterDesignDesktop::designCompleted() {
-  try {
-    completeStandardResult();
-  } catch (BrelResult::Code code) {
-    designCompletedWithErrors(code);
+  if (!readEngine([this] { completeStandardResult(); },
+                  [this](BrelResult::Code code) { designCompletedWithErrors(code); }))
     return;
-  } catch (FilterDesignError::Code code) {
-    designCompletedWithErrors(BrelResult::Code(code));
-    return;
-  }
   if (SessionInfo().bcEnabled()) {
     queuedStep_ = std::min(queuedStep_, int(bassControlStep));
     if (designIdle)
@@ -482,8 +450,6 @@ void FilterDesignDesktop::bcInitializeStarted() {
   callPage("updateProgress", 0.0);
 }
 
-void FilterDesignDesktop::bcInitializeCompleted() {}
-
 void FilterDesignDesktop::bcInitCompletedWithError(BrelResult::Code code) {
   reportStepFailure(code, QT_TRANSLATE_NOOP("FilterDesignDesktop", "initialise bass control"));
   jobEnd();
@@ -495,18 +461,10 @@ void FilterDesignDesktop::bcOptimiseStarted() {
   callPage("updateProgress", 0.0);
 }
 
-void FilterDesignDesktop::bcOptimiseCompleted() {}
-
 void FilterDesignDesktop::bcOptimiseCompletedWithError(BrelResult::Code code) {
   reportStepFailure(code, QT_TRANSLATE_NOOP("FilterDesignDesktop", "bass control"));
   setPageProperty("disableMenuButtons", false);
 }
-
-void FilterDesignDesktop::veltraCalculationCompleted() {}
-void FilterDesignDesktop::veltraOperationStarted(FilterDesignCalculation::Type) {}
-void FilterDesignDesktop::veltraOperationCompleted(FilterDesignCalculation::Type) {}
-void FilterDesignDesktop::veltraOperationCompletedWithErrors(int, FilterDesignCalculation::Type,
-                                                             int) {}
 
 // ---- the recalculation queue
 
@@ -549,6 +507,7 @@ void FilterDesignDesktop::runQueue() {
     startPowerCorrection();
     break;
   case bassControlStep:
+    designIdle = false;
     initializeBassControl(SessionInfo().getSelectedCorrection());
     break;
   default:
@@ -613,9 +572,7 @@ void FilterDesignDesktop::menuOptionSelected(int bmType) {
     }
     break;
   case Correction::Veltra:
-    if (session.bcEnabled())
-      session.resetCorrectionSelection(false);
-    restartDesign(Correction::Veltra);
+    enableVeltra();
     break;
   default:
     break;
@@ -623,6 +580,11 @@ void FilterDesignDesktop::menuOptionSelected(int bmType) {
 }
 
 void FilterDesignDesktop::restartDesign(Correction::Type type) {
+  // A restart queued for the old design must not reach the new one.
+  recalculationTimer_.stop();
+  queuedStep_ = noQueuedStep;
+  restartDue = false;
+  setPageProperty("calculationQueued", false);
   SessionInfo().setSelectedCorrection(type, false);
   FilterDesign *design = FilterDesign::instance();
   design->cancel(true);
@@ -723,7 +685,7 @@ void FilterDesignDesktop::plotKestroResult() {
     }
   }
   if (design->isBassManagementCalculated() && SessionInfo().bcEnabled())
-    loadUpmixPlotLines();
+    plotBassControlCurves();
 }
 
 void FilterDesignDesktop::makeSnapshot(bool) {
@@ -732,8 +694,17 @@ void FilterDesignDesktop::makeSnapshot(bool) {
     return;
   if (session.getSelectedCorrection() == Correction::Veltra) {
     capturePendingSettings();
-    currentResult_ = pendingResult_;
-    currentResult_.filterDesign = ownedCopy(FilterDesign::instance()->serialisedData());
+    CalculationResult result = pendingResult_;
+    // The multi-speaker curves were read for this result: the snapshot keeps them.
+    result.veltraResponses = std::move(currentResult_.veltraResponses);
+    result.veltraImpulseResponses = std::move(currentResult_.veltraImpulseResponses);
+    currentResult_ = std::move(result);
+    if (!readEngine(
+            [this] {
+              currentResult_.filterDesign = ownedCopy(FilterDesign::instance()->serialisedData());
+            },
+            [this](BrelResult::Code code) { veltraStepFailed(code); }))
+      return;
   }
   session.addCalculationResult(QDateTime::currentDateTime(), currentResult_);
   refreshResultList();
@@ -952,56 +923,3 @@ void FilterDesignDesktop::readLegacyBody(QDataStream &stream) {
     currentResult_ = std::move(current);
   restorePage(!hasResult);
 }
-
-// ---- filled by the pages of groups, targets, curtains and the multi-speaker flow
-
-void FilterDesignDesktop::pushGroupTargetToPage(int group) {
-  displayedTargets[group];
-}
-void FilterDesignDesktop::clearGroupTarget(int group) {
-  displayedTargets.erase(group);
-}
-void FilterDesignDesktop::drawGroupTarget(int) {}
-void FilterDesignDesktop::updateFrequencyLimits() {}
-void FilterDesignDesktop::updateRecommendedCurtains() {}
-void FilterDesignDesktop::clearCorrectedImpulsePlot() {
-  correctedImpulseData = false;
-}
-void FilterDesignDesktop::showImpulseResponse(int type, int, const PlotData &) {
-  if (type == 1)
-    correctedImpulseData = true;
-}
-void FilterDesignDesktop::updateVeltraChannelNames() {}
-void FilterDesignDesktop::plotVeltraResult() {}
-void FilterDesignDesktop::bassSlider(int, double) {}
-void FilterDesignDesktop::trebleSlider(int, double) {}
-void FilterDesignDesktop::resetShelves(int) {}
-void FilterDesignDesktop::targetUpdated(int) {}
-void FilterDesignDesktop::leftCurtainUpdated(int, double) {}
-void FilterDesignDesktop::rightCurtainUpdated(int, double) {}
-void FilterDesignDesktop::peakMsChanged(int, double) {}
-void FilterDesignDesktop::peakSampleChanged(int, int) {}
-void FilterDesignDesktop::resetPeak(int) {}
-void FilterDesignDesktop::createGroup(int, int) {}
-void FilterDesignDesktop::moveToGroup(int, int) {}
-void FilterDesignDesktop::addBassControlGroup(int) {}
-void FilterDesignDesktop::leaveGroup(int) {}
-void FilterDesignDesktop::leaveBassControl(int) {}
-void FilterDesignDesktop::moveGroupToGroup(int, int) {}
-void FilterDesignDesktop::loadTargetCurve(int, QString) {}
-void FilterDesignDesktop::saveTargetCurve(int, QString) {}
-void FilterDesignDesktop::loadDefaultTargetCurve(int) {}
-void FilterDesignDesktop::convertShelvesToPoints(int) {}
-void FilterDesignDesktop::changeGroupCrossoverFreq(int, double) {}
-void FilterDesignDesktop::setGroupTargetDesignMode(int, int) {}
-void FilterDesignDesktop::initializeBassControl(Correction::Type) {}
-void FilterDesignDesktop::startBassControl() {}
-void FilterDesignDesktop::cancelBassControl() {}
-void FilterDesignDesktop::resetCurtains(int) {}
-void FilterDesignDesktop::selectionChanged() {}
-void FilterDesignDesktop::updateCrossoverCurves() {}
-void FilterDesignDesktop::changeJoinCentreToLR(bool) {}
-void FilterDesignDesktop::loadUpmixPlotLines() {}
-void FilterDesignDesktop::enableVeltra() {}
-void FilterDesignDesktop::fsisoSliderChanged(int, double) {}
-void FilterDesignDesktop::speakerSupportFreqChanged(int, int, int, double) {}

@@ -3,6 +3,7 @@
 #include "core/records/CalculationResult.h"
 #include "framework/PresenterDesktop.h"
 #include "plotting/ColourMapping.h"
+#include "wrappers/design/BassControlData.h"
 #include "wrappers/design/FilterDesignHandler.h"
 
 #include <QDateTime>
@@ -14,7 +15,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CustomPlotItem;
@@ -91,6 +94,15 @@ public:
   bool isRestartDue() const { return restartDue; }
   const CalculationResult &currentResult() const { return currentResult_; }
   const CalculationResult &pendingResult() const { return pendingResult_; }
+  const std::map<int, std::set<int>> &displayedGroupTargets() const { return displayedTargets; }
+
+  // The progress bars of the bass-control optimisation: (bottom, top) of each
+  // bar centred at these frequencies, from an envelope (lower and upper curves
+  // over one frequency list) and the progress plot's limits.
+  static std::vector<std::pair<double, double>> bassControlBars(const QList<double> &centres,
+                                                                const PlotData &lower,
+                                                                const PlotData &upper, double lowHz,
+                                                                double highHz);
 
 signals:
   void colourMappingChanged();
@@ -142,8 +154,12 @@ private slots:
   void speakerSupportFreqChanged(int spportRngType, int mainGpId, int gpId, double newFreq);
 
 private:
-  // The page's functions, invoked by name with QVariant arguments.
-  template <typename... Args> void callPage(const char *function, const Args &...args);
+  // The page's functions (or a page child's), invoked by name with QVariant arguments.
+  template <typename... Args> void callPage(const char *function, const Args &...args) {
+    callItem(pageItem(), function, args...);
+  }
+  template <typename... Args>
+  static void callItem(QObject *item, const char *function, const Args &...args);
   void setPageProperty(const char *name, const QVariant &value);
   QVariant pageProperty(const char *name) const;
 
@@ -157,6 +173,11 @@ private:
   void onDeviceChanged();
   void onMeasurementChanged();
   void reportStepFailure(BrelResult::Code code, const char *operation);
+  // Runs engine reads inside a callback or slot: an engine failure goes to
+  // `failed` and never leaves the slot. True when the reads succeeded.
+  template <typename Reads, typename Failed> static bool readEngine(Reads &&reads, Failed &&failed);
+  // A multi-speaker step failed: reported, and the page offers its menu again.
+  void veltraStepFailed(int code);
   // The phase-correction and delay/gain steps fail alike: the page offers its menu again.
   void failPhaseStep(BrelResult::Code code, const char *operation);
   void restartDesign(Correction::Type type);
@@ -174,19 +195,47 @@ private:
   // Throws DataIntegrity when the stream ran short or was damaged.
   static void requireIntact(QDataStream &stream);
 
-  // Filled by the pages of groups, targets, curtains and the multi-speaker flow.
+  // Groups, crossovers and bass control.
+  void onGroupMappingChanged(bool loadingOrZazadiving);
+  void refreshGroupTargets();
+  void drawGroupCrossover(int group);
+  void setCrossoverLines(int group, float frequency);
+  void plotBassControlCurves();
+  void updateBassControlProgress();
+  void sendBassControlBars(const char *function, const PlotData &lower, const PlotData &upper);
+
+  // Targets, shelves and control points.
   void pushGroupTargetToPage(int group);
   void clearGroupTarget(int group);
   void drawGroupTarget(int group);
+  void updateBreakpointsEnabled(int group);
+  void storeGroupTarget(int group, const brel::BreakPoints &target);
+  void applyGroupTarget(int group, const brel::BreakPoints &target,
+                        std::optional<std::pair<float, float>> shelves);
+  void shelfChanged(int group, bool changed);
+  void rememberTargetFolder(const QString &folder);
+  // Whether a curtain or target edit from the page for this id is taken.
+  bool acceptsPageEdit(int group) const;
+  // Stores a curtain edit: the target is stored and restarts from the power correction.
+  void curtainUpdated(int group, double frequency, bool lower);
+
+  // Curtains and impulse peaks.
   void updateFrequencyLimits();
   void updateRecommendedCurtains();
+  void peakMoved(int speaker, double before, double after);
   void clearCorrectedImpulsePlot();
   void showImpulseResponse(int type, int index, const PlotData &curve);
+
+  // Multi-speaker correction.
   void updateVeltraChannelNames();
   void plotVeltraResult();
+  void showVeltraImpediments();
 
   std::unique_ptr<FilterDesignColourMapping> colourMapping_;
   QPointer<CustomPlotItem> magnitudePlot;
+  QPointer<CustomPlotItem> targetPlot;
+  QPointer<CustomPlotItem> impulsePlot;
+  QPointer<CustomPlotItem> correctedImpulsePlot;
   bool guiInitialised = false;
   bool impulseZoomPending = false;
   bool correctedImpulseData = false;
@@ -201,7 +250,36 @@ private:
   CalculationResult pendingResult_;
   CalculationResult currentResult_;
   QPointer<QObject> bcProgress;
-  int ongoingBassControlStep = -1;
-  std::vector<QVariantMap> ongoingBassControlSteps;
+  OngoingBassControlData ongoingBassControl;
   QList<QMetaObject::Connection> pageConnections;
 };
+
+template <typename... Args>
+void FilterDesignDesktop::callItem(QObject *item, const char *function, const Args &...args) {
+  if (item == nullptr)
+    return;
+  if constexpr (sizeof...(Args) == 0) {
+    QMetaObject::invokeMethod(item, function, Qt::DirectConnection);
+  } else {
+    // Page functions take untyped (QVariant) arguments.
+    const QVariant values[] = {QVariant::fromValue(args)...};
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      QMetaObject::invokeMethod(item, function, Qt::DirectConnection,
+                                QArgument<QVariant>("QVariant", values[I])...);
+    }
+    (std::index_sequence_for<Args...>{});
+  }
+}
+
+template <typename Reads, typename Failed>
+bool FilterDesignDesktop::readEngine(Reads &&reads, Failed &&failed) {
+  try {
+    reads();
+    return true;
+  } catch (BrelResult::Code code) {
+    failed(code);
+  } catch (FilterDesignError::Code code) {
+    failed(BrelResult::Code(code));
+  }
+  return false;
+}

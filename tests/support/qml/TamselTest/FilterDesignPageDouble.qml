@@ -37,6 +37,9 @@ Item {
     property int bestAvailableBcType: -1
     // Read by the controller; its change signal is a page signal.
     property bool editing: false
+    // What `breakpoints` (by group) and `isSelected` (channels) answer; set by tests.
+    property var pagePoints: ({})
+    property var selectedChannels: []
 
     onDisableMenuButtonsChanged: note("set:disableMenuButtons", [disableMenuButtons])
     onCalculationQueuedChanged: note("set:calculationQueued", [calculationQueued])
@@ -96,21 +99,31 @@ Item {
     function setMenuSelectionIndex(index) { note("setMenuSelectionIndex", arguments) }
     function clearTarget(group) { note("clearTarget", arguments) }
     function clearBreakpoints(group) { note("clearBreakpoints", arguments) }
-    function addBreakpoint(group, frequency, gain) { note("addBreakpoint", arguments) }
-    function setBreakpointsEnabled(group, enabled) { note("setBreakpointsEnabled", arguments) }
-    function breakpoints(group) { note("breakpoints", arguments); return [] }
-    function isSelected(group) { note("isSelected", arguments); return false }
+    // Like the real page, every added point reports the target as edited.
+    function addBreakpoint(group, index, point) {
+        note("addBreakpoint", arguments)
+        targetUpdated(group)
+    }
+    function setBreakpointsEnabled(group, first, last) { note("setBreakpointsEnabled", arguments) }
+    function breakpoints(group) {
+        note("breakpoints", arguments)
+        return (pagePoints[group] || []).map(function (p) { return Qt.point(p[0], p[1]) })
+    }
+    function isSelected(channel) {
+        note("isSelected", arguments)
+        return selectedChannels.indexOf(channel) >= 0
+    }
     function setLeftCurtain(group, frequency) { note("setLeftCurtain", arguments) }
     function setRightCurtain(group, frequency) { note("setRightCurtain", arguments) }
     function setRecommendCurtainFreq(group, left, right) { note("setRecommendCurtainFreq", arguments) }
     function setGroupCrossover(group, frequency) { note("setGroupCrossover", arguments) }
     function bassShelfChanged() { note("bassShelfChanged", arguments) }
     function trebleShelfChanged() { note("trebleShelfChanged", arguments) }
-    function setImpulsePeakTime(speaker, fromUser, time) { note("setImpulsePeakTime", arguments) }
-    function setDefaultImpulsePeakTime(speaker, time) { note("setDefaultImpulsePeakTime", arguments) }
-    function clearImpulsePeaks() { note("clearImpulsePeaks", arguments) }
-    function clearImpulsePeak(speaker) { note("clearImpulsePeak", arguments) }
-    function setImpulseMax(value) { note("setImpulseMax", arguments) }
+    function setImpulsePeakTime(channel, corrected, time) { note("setImpulsePeakTime", arguments) }
+    function setDefaultImpulsePeakTime(channel, time) { note("setDefaultImpulsePeakTime", arguments) }
+    function clearImpulsePeaks(corrected) { note("clearImpulsePeaks", arguments) }
+    function clearImpulsePeak(channel, corrected) { note("clearImpulsePeak", arguments) }
+    function setImpulseMax(channel, corrected, level) { note("setImpulseMax", arguments) }
     function resetImpulseResponseZoom() { note("resetImpulseResponseZoom", arguments) }
     function clearVeltraFilterLabels() { note("clearVeltraFilterLabels", arguments) }
     function setChannelData(names) { note("setChannelData", arguments) }
@@ -124,9 +137,32 @@ Item {
         objectName: "magnitudePlot"
         anchors.fill: parent
     }
+    CustomPlotItem {
+        objectName: "targetPlot"
+        anchors.fill: parent
+    }
+    CustomPlotItem {
+        objectName: "impulseResponsePlot"
+        anchors.fill: parent
+    }
+    CustomPlotItem {
+        objectName: "correctedImpulseResponsePlot"
+        anchors.fill: parent
+    }
+    // The bass-control progress overlay: its calls are kept as "bc:" + name.
     Item {
         objectName: "bcProgress"
         signal cancel()
-        property double progress: 0
+        property bool animateBars: false
+        property var frequencies: [40, 80, 160]
+
+        onAnimateBarsChanged: page.note("bc:set:animateBars", [animateBars])
+        function clear() { page.note("bc:clear", arguments) }
+        function setLimits(low, high) { page.note("bc:setLimits", arguments) }
+        function addStep(channels, vsBass) { page.note("bc:addStep", arguments) }
+        function setInitialValue(bar, bottom, top) { page.note("bc:setInitialValue", arguments) }
+        function setCurrentValue(bar, bottom, top) { page.note("bc:setCurrentValue", arguments) }
+        function updateProgress(step, fraction) { page.note("bc:updateProgress", arguments) }
+        function getFrequencies() { return frequencies }
     }
 }

@@ -43,8 +43,12 @@ Window {
 
     onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
-    Component.onCompleted: {
+    // Makes this the window App points at again, e.g. after a test made and
+    // closed a real main window.
+    function becomeMainWindow() {
         App.hidden = hiddenParent
         App.mainWindow = testWindow
     }
+
+    Component.onCompleted: becomeMainWindow()
 }
