@@ -525,10 +525,7 @@ Window {
         return Qt.rect(Math.max(0, Math.round((windowWidth - width) / 2)),
                        Math.max(0, Math.round((windowHeight - height) / 2)), width, height)
     }
-    readonly property rect pageContainerRect: {
-        const homeview = Session.homeviewModeActive
-        return pageContainerGeometry(width, height, homeview)
-    }
+    readonly property rect pageContainerRect: pageContainerGeometry(width, height, Session.homeviewModeActive)
 
     // The keys that reach it from the pages, the messages, or that nothing
     // else takes, are the shortcuts.
