@@ -47,11 +47,16 @@ Window {
     // Where pages are placed: the lightbox frame in lightbox mode.
     readonly property Item surface: frame ? (lightboxMode ? frame.lightboxContainer
                                                           : frame.pageContainer)
-                                          : null
-    readonly property real surfaceWidth: surface ? surface.width : width
-    readonly property real surfaceHeight: surface ? surface.height : height
-    readonly property real surfaceX: (surface ? surface.x : 0) + x
-    readonly property real surfaceY: (surface ? surface.y : 0) + y
+                                          : pageContainer
+    readonly property real surfaceWidth: surface.width
+    readonly property real surfaceHeight: surface.height
+    // Where the surface sits in the window; follows the sizes that move it.
+    readonly property point surfaceOrigin: {
+        pageContainer.x; pageContainer.y; surfaceWidth; surfaceHeight; lightboxMode
+        return surface.mapToItem(contentItem, 0, 0)
+    }
+    readonly property real surfaceX: surfaceOrigin.x + x
+    readonly property real surfaceY: surfaceOrigin.y + y
     readonly property real contentWidth: frame ? surfaceWidth - frame.infoBarSlot.width
                                                  - frame.infoBarSlot.x
                                                : surfaceWidth
@@ -212,12 +217,31 @@ Window {
         windowActions().compileMessagesInBackground()
     }
 
+    // The page container's minimum size and, in the classic view, its fixed
+    // 16:9 shape, centred in a window of any size.
+    function pageContainerGeometry(windowWidth, windowHeight, homeview) {
+        const w = Math.max(homeview ? 900 : 640, windowWidth)
+        const h = Math.max(homeview ? 720 : 360, windowHeight)
+        let width = w
+        let height = h
+        if (!homeview && w / h > 16 / 9)
+            width = Math.round(h * 16 / 9)
+        else if (!homeview && w / h < 16 / 9)
+            height = Math.round(w * 9 / 16)
+        return Qt.rect(Math.max(0, Math.round((windowWidth - width) / 2)),
+                       Math.max(0, Math.round((windowHeight - height) / 2)), width, height)
+    }
+    readonly property rect pageContainerRect: pageContainerGeometry(width, height, Session.homeviewModeActive)
+
     // The keys that reach it from the pages, the messages, or that nothing
     // else takes, are the shortcuts.
     Item {
         id: pageContainer
         objectName: "pageContainer"
-        anchors.fill: parent
+        x: mainWindow.pageContainerRect.x
+        y: mainWindow.pageContainerRect.y
+        width: mainWindow.pageContainerRect.width
+        height: mainWindow.pageContainerRect.height
         focus: true
         Keys.onPressed: (event) => {
             if (mainWindow.handleKey(event))
@@ -342,10 +366,21 @@ Window {
     Loader {
         objectName: "homeviewWindowButtons"
         z: 100001
-        anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.right: pageContainer.right
+        anchors.top: pageContainer.top
         active: framed && Session.homeviewModeActive && !platform_osx
         source: "framework/WindowButtons.qml"
+    }
+
+    // Along the window's own edges, also around a letterboxed page container.
+    WindowResizer {
+        objectName: "windowResizer"
+        z: 100000
+        visible: !platform_osx
+        minWidth: Session.homeviewModeActive ? 900 : 640
+        minHeight: Session.homeviewModeActive ? 720 : 360
+        widthToHeightRatio: 16 / 9
+        fixedWidthToHeightRatio: !Session.homeviewModeActive
     }
 
     // Above everything, made when first shown.

@@ -17,7 +17,7 @@ import "../views/homeview/support"
 // What the main window puts around its pages, from back to front: the logo,
 // the window buttons and project name, the log-in status, the info bar, the
 // about overlay, the help panel, the menu row, the home-view menu bar, the
-// navigation bar, the window mover and resizer, the lightbox frame and the
+// navigation bar, the window mover, the lightbox frame and the
 // home-view dialogues. The window loads it once the first frame is on screen.
 Item {
     id: frameRoot
@@ -546,7 +546,7 @@ Item {
                 }
             }
             // The window buttons of the home view sit in the main window, above dialogues.
-            readonly property real homeviewWindowButtonsWidth: 4.5 * 0.75 * mainWindow.movementBarHeight
+            readonly property real homeviewWindowButtonsWidth: 3 * mainWindow.movementBarHeight
         }
 
         Navigation {
@@ -568,12 +568,6 @@ Item {
             height: mainWindow.movementBarHeight
             visible: !mainWindow.platform_osx
             HoverHandler { id: moverHover }
-        }
-
-        WindowResizer {
-            z: 100000
-            anchors.fill: parent
-            visible: !mainWindow.platform_osx && mainWindow.visibility !== Window.Maximized
         }
     }
 
