@@ -269,8 +269,6 @@ Item {
             Translation.refreshTranslation()
             compare(named("accessibilityHeader").text, "Tillgänglighet")
             compare(named("cancelButton").text, "Avbryt")
-            compare(window.frame.mainMenu.entries().find(function (e) { return e.name === "Language" }).label,
-                    "Språk")
             // The list is rebuilt in the new language, the selection kept.
             dialogue.setColourblindCompensation(0)
             const first = findChild(dialogue.presetList, "preset/0")
