@@ -51,6 +51,13 @@ Item {
             BrightTheme.setTheme()
         }
 
+        // The wash is a shader effect: the software renderer of the offscreen
+        // runs leaves it out; the program's ctest entry runs under Xvfb with OpenGL.
+        function needOpenGL() {
+            if (Qt.platform.pluginName !== "xcb")
+                skip("the colour wash needs OpenGL (run under Xvfb, as ctest does)")
+        }
+
         function grabPattern(holder) {
             tryCompare(holder.pattern, "status", Image.Ready)
             waitForRendering(holder)
@@ -154,6 +161,7 @@ Item {
         // A faint wash: a full red gradient adds at most 30/256 of red to the
         // black below, and nothing else.
         function test_overlayIsAFaintWashOfItsGradient() {
+            needOpenGL()
             var holder = createTemporaryObject(overlayOnBlack, stage)
             holder.overlay.addLinearGradient(["#ff0000"], 0, ["#ff0000"], 0, 0)
             var sums = wash(holder)
@@ -170,6 +178,7 @@ Item {
             ]
         }
         function test_overlayColoursStepThroughTheirLists(data) {
+            needOpenGL()
             var holder = createTemporaryObject(overlayOnBlack, stage)
             holder.overlay.addLinearGradient(data.colours, data.seconds, data.colours, data.seconds, 0)
             var start = wash(holder)
@@ -197,6 +206,7 @@ Item {
             ]
         }
         function test_overlayGradientTurnsAtItsRate(data) {
+            needOpenGL()
             var holder = createTemporaryObject(overlayOnBlack, stage)
             holder.overlay.addLinearGradient(["#ff0000"], 0, ["#0000ff"], 0, data.rate)
             if (data.rate === 0) {
@@ -212,6 +222,7 @@ Item {
         // The cloud mask turns too, slowly: even a fixed gradient changes
         // within a second or two at the real pace.
         function test_overlayCloudsTurn() {
+            needOpenGL()
             var holder = createTemporaryObject(overlayOnBlack, stage)
             holder.overlay.addLinearGradient(["#ff0000"], 0, ["#ff0000"], 0, 0)
             waitForRendering(holder)
