@@ -102,7 +102,8 @@ void runCloudPhases(int phases, const QStringList &cloudArguments,
                        cloud.clientEnvironment() + ownHome + extraEnvironment +
                            QStringList{QStringLiteral("TAMSEL_CLOUD_PHASE=%1").arg(phase)},
                        240000);
-    ASSERT_FALSE(child.crashed) << "phase " << phase << "\n" << child.output.toStdString();
+    ASSERT_FALSE(child.crashed) << "phase " << phase << ", signal " << child.signal << "\n"
+                                << child.output.toStdString();
     ASSERT_EQ(child.exitCode, 0) << "phase " << phase << "\n" << child.output.toStdString();
     ASSERT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
         << child.output.toStdString();

@@ -95,7 +95,7 @@ void runCurrentTestInChild(const QStringList &extraEnvironment, int timeoutMs) {
   const QString filter =
       QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name());
   const ChildResult child = runSelfAsChild(filter, extraEnvironment, timeoutMs);
-  EXPECT_FALSE(child.crashed) << child.output.toStdString();
+  EXPECT_FALSE(child.crashed) << "signal " << child.signal << "\n" << child.output.toStdString();
   EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
   EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
       << child.output.toStdString();

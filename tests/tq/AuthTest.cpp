@@ -368,12 +368,9 @@ TEST(CloudLogin, ConnectionCheck) {
   EXPECT_TRUE(
       capture.contains(TQ_LOG_WARN, "Zazadivion to '" + tq::auth_endpoint() + "' timed out."));
 
-  // No reconnection timer may outlive the library: one firing while the
-  // process exits crashes it.
+  // Nothing of gRPC may outlive the library's end: a reconnection timer or a
+  // shutdown still running while the process exits crashes it.
   tq_terminate();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  while (grpc_is_initialized() != 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(grpc_is_initialized(), 0);
 }
 

@@ -9,14 +9,17 @@
 #include <grpcpp/security/credentials.h>
 #include <grpcpp/support/channel_arguments.h>
 
+#include <grpc/grpc.h>
 #include <grpc/support/time.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 namespace tq {
 
@@ -79,6 +82,9 @@ std::array<channel_slot, 4> &channel_slots() {
   static std::array<channel_slot, 4> slots;
   return slots;
 }
+
+// Set when a channel is made, cleared once gRPC is seen to have ended.
+std::atomic<bool> channelsMade{false};
 
 } // namespace
 
@@ -150,8 +156,10 @@ std::shared_ptr<grpc::Channel> make_channel(const std::string &target) {
 std::shared_ptr<grpc::Channel> service_channel(service_kind kind) {
   channel_slot &slot = channel_slots()[kind];
   std::lock_guard lock(slot.mutex);
-  if (!slot.channel)
+  if (!slot.channel) {
     slot.channel = make_channel(endpoint(kind));
+    channelsMade = true;
+  }
   return slot.channel;
 }
 
@@ -178,6 +186,22 @@ bool service_channel_present(service_kind kind) {
 void drop_all_channels() {
   for (service_kind kind : {auth_service, calc_service, blob_service, log_service})
     reset_service_channel(kind);
+}
+
+void await_grpc_end(std::chrono::milliseconds limit) {
+  if (!channelsMade)
+    return;
+  // The dropped channels' last connection attempts end on gRPC's own
+  // threads, and the last of them shuts gRPC down on a thread it starts for
+  // that. A process that exits before that shutdown is done crashes in it.
+  // Other users of gRPC keep it running: then only the limit ends the wait.
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (grpc_is_initialized() != 0) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  channelsMade = false;
 }
 
 bool channel_ready_within(service_kind kind, int64_t timeout_ms) {

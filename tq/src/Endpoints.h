@@ -8,6 +8,7 @@
 #include <grpcpp/client_context.h>
 #include <grpcpp/support/status.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ void reset_service_channel(service_kind kind);
 // False after a drop, until the next service_channel makes it again.
 bool service_channel_present(service_kind kind);
 void drop_all_channels();
+// Waits up to the limit for gRPC to have shut down after the channels were
+// dropped; returns at once when this library never made a channel.
+void await_grpc_end(std::chrono::milliseconds limit);
 
 // Asks the service's channel to connect and waits up to timeout_ms (at most
 // 2^31-1) for it to be ready.

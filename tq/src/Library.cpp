@@ -151,6 +151,7 @@ TQ_API void tq_terminate(void) {
   if (wasInitialised) {
     tq::wait_for_connection_checks();
     tq::drop_all_channels();
+    tq::await_grpc_end(std::chrono::seconds(1));
   }
 }
 
