@@ -1,5 +1,4 @@
 import QtQuick
-import CustomPlot 1.0
 import Theme 1.0
 import Translation 1.0
 import "qrc:/common"
@@ -104,7 +103,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.gutter / 2
-        anchors.leftMargin: 2.5 * Theme.textSize.tiny
         visible: root.showsCurve
         active: root.loadPlot
         sourceComponent: plotComponent
@@ -113,58 +111,35 @@ Item {
     Component {
         id: plotComponent
 
-        CustomPlotItem {
+        Plot {
             id: plot
             objectName: root.plotName
-            logarithmicX: true
 
-            readonly property real low: 10
             readonly property real high: Math.max(100, root.sampleRate / 2)
             readonly property color lineColour: root.parentSelected ? root.style.gridlineSelected
                 : root.parentHovered ? root.style.gridLineHovered : root.style.text
 
-            Component.onCompleted: setView(low, high, -25, 25)
-            onHighChanged: setView(low, high, -25, 25)
+            viewArea: PlotViewArea {
+                logarithmicX: true
+                left: 10
+                right: plot.high
+                leftLimit: 10
+                rightLimit: plot.high
+                bottom: -25
+                top: 25
+                bottomLimit: -25
+                topLimit: 25
+            }
+            background: "transparent"
+            // The frequency labels would run into the level labels in so small a plot.
+            verticalLabels: false
+            textSize: Theme.textSize.tiny
+            textColour: root.style.gridText
+            mutedScaleTextColour: root.style.gridText
+            gridColour: root.parentHovered ? root.style.parentHover.gridline : root.style.gridline
             onLineAdded: function (line) {
                 line.colour = Qt.binding(function () { return plot.lineColour })
                 line.thickness = 1.5
-            }
-
-            // Decades and 0 dB with ±20 dB, the labels in the margin.
-            Repeater {
-                model: [100, 1000, 10000]
-                Rectangle {
-                    readonly property real at: plot.notifyCoordChange ? plot.xDataToPixel(modelData) : 0
-                    visible: modelData < plot.high
-                    x: at
-                    width: 1
-                    height: plot.height
-                    color: root.parentHovered ? root.style.parentHover.gridline : root.style.gridline
-                    z: -1
-                }
-            }
-            Repeater {
-                model: [20, 0, -20]
-                Item {
-                    readonly property real at: plot.notifyCoordChange ? plot.yDataToPixel(modelData) : 0
-                    y: at
-                    width: plot.width
-                    z: -1
-                    Rectangle {
-                        width: parent.width
-                        height: 1
-                        color: root.parentHovered ? root.style.parentHover.gridline : root.style.gridline
-                    }
-                    Text {
-                        anchors.right: parent.left
-                        anchors.rightMargin: 2
-                        anchors.verticalCenter: parent.top
-                        text: modelData
-                        font.pixelSize: Theme.textSize.tiny
-                        font.family: Theme.font.regular
-                        color: root.style.gridText
-                    }
-                }
             }
         }
     }

@@ -27,6 +27,9 @@ PageTemplate {
     property int buttonGeneration: 0
     // The device whose calibration file is being chosen.
     property string browsingDevice: ""
+    // The calibration file dialog's folder, a URL; empty: the dialog's own choice.
+    property string caliFileFolder: ""
+    property var fileDialog: null
 
     signal useCalibrationFile(string deviceName, string file)
     signal useNoCalibration(string deviceName)
@@ -157,20 +160,27 @@ PageTemplate {
         var folder = String(path)
         if (!folder.startsWith("file:"))
             folder = "file:///" + folder
-        fileDialog.currentFolder = folder
+        caliFileFolder = folder
     }
 
+    // The dialog is made when first needed.
     function browseFor(device) {
         browsingDevice = device
+        if (!fileDialog)
+            fileDialog = fileDialogComponent.createObject(page)
         fileDialog.open()
     }
 
-    FileDialog {
-        id: fileDialog
-        title: page.dt(qsTr("Choose a microphone calibration"))
-        fileMode: FileDialog.OpenFile
-        // The controller turns the URL into a path.
-        onAccepted: page.useCalibrationFile(page.browsingDevice, selectedFile.toString())
+    Component {
+        id: fileDialogComponent
+
+        FileDialog {
+            title: page.dt(qsTr("Choose a microphone calibration"))
+            fileMode: FileDialog.OpenFile
+            currentFolder: page.caliFileFolder
+            // The controller turns the URL into a path.
+            onAccepted: page.useCalibrationFile(page.browsingDevice, selectedFile.toString())
+        }
     }
 
     Item {

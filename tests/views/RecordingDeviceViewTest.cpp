@@ -388,11 +388,8 @@ TEST_F(RecordingDeviceViewTest, ThePageListsTheMicrophoneTheLocalInputsAndTheLan
   EXPECT_EQ(iconSource, QStringLiteral("image://deviceIcons/uuid:desk-endpoint"));
 
   // The file dialog starts in the stored folder, as a URL.
-  QVariant folder;
-  for (QObject *child : page->findChildren<QObject *>())
-    if (child->property("currentFolder").isValid())
-      folder = child->property("currentFolder");
-  EXPECT_EQ(folder.toUrl(), QUrl::fromLocalFile(QStringLiteral("/home/u/mics")));
+  EXPECT_EQ(QUrl(page->property("caliFileFolder").toString()),
+            QUrl::fromLocalFile(QStringLiteral("/home/u/mics")));
 
   EXPECT_FALSE(controller->notified(MessageId::Measurement_discard_recdev));
   EXPECT_FALSE(controller->notified(MessageId::No_mic_connected));
