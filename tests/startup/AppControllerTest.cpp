@@ -127,26 +127,33 @@ TEST(AppController, WindowGeometryIsStoredAfterChanges) {
   showMainWindow();
   showMainWindow(); // connected once only
 
-  window->setGeometry(100, 120, 640, 480);
+  window->setGeometry(100, 120, 640, 360);
   EXPECT_TRUE(waitForStored(settingsKey::windowWidth, 640));
   EXPECT_EQ(store().value(settingsKey::windowX).toInt(), window->x());
   EXPECT_EQ(store().value(settingsKey::windowY).toInt(), window->y());
-  EXPECT_EQ(store().value(settingsKey::windowHeight).toInt(), 480);
+  EXPECT_EQ(store().value(settingsKey::windowHeight).toInt(), 360);
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);
 
-  // Maximised: the state is stored, the user's own size is kept.
+  // Maximised: the state is stored; the user's own size, smaller than the
+  // maximised page surface, is kept.
   window->showMaximized();
   EXPECT_TRUE(waitForStored(settingsKey::windowVisibility, 4));
   EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 640);
+  EXPECT_EQ(store().value(settingsKey::windowHeight).toInt(), 360);
 
   // Closing hides the window; the last visible state stays.
   window->hide();
   EXPECT_FALSE(waitForStored(settingsKey::windowVisibility, 0));
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 4);
 
-  // A change right before the stop is still stored.
+  // A change reported right before the stop, its save still waiting, is stored.
   window->showNormal();
   window->resize(500, 400);
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 640);
   shutdownApplication();
   EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 500);
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);
