@@ -162,6 +162,9 @@ protected:
       fakeInputs.push_back(std::make_unique<tamsel::test::ReplacedLibraryFunction>(
           tamsel_lazy_tapwell, name, function));
     tamsel::test::startDesignEngine();
+    // Cases of other pages in this program end the engine they started; this
+    // starts it again (an engine already running stays as it is).
+    brel_initialize(0x5e55);
     brel::MeasurementTestAccess::startAfresh();
     brel::FilterDesignTestAccess::startAfresh();
     brel_test_record_calls(1);
