@@ -372,15 +372,21 @@ Window {
         source: "framework/WindowButtons.qml"
     }
 
-    // Along the window's own edges, also around a letterboxed page container.
-    WindowResizer {
-        objectName: "windowResizer"
+    // Along the window's own edges, also around a letterboxed page container;
+    // its handles are sized by the theme, so it comes with the theme.
+    Loader {
+        objectName: "windowResizerLoader"
         z: 100000
-        visible: !platform_osx
-        minWidth: Session.homeviewModeActive ? 900 : 640
-        minHeight: Session.homeviewModeActive ? 720 : 360
-        widthToHeightRatio: 16 / 9
-        fixedWidthToHeightRatio: !Session.homeviewModeActive
+        anchors.fill: parent
+        active: mainWindow.themeSwitch !== null && !platform_osx
+        source: "components/WindowResizer.qml"
+        onLoaded: {
+            item.objectName = "windowResizer"
+            item.minWidth = Qt.binding(() => Session.homeviewModeActive ? 900 : 640)
+            item.minHeight = Qt.binding(() => Session.homeviewModeActive ? 720 : 360)
+            item.widthToHeightRatio = 16 / 9
+            item.fixedWidthToHeightRatio = Qt.binding(() => !Session.homeviewModeActive)
+        }
     }
 
     // Above everything, made when first shown.

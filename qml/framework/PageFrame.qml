@@ -43,8 +43,8 @@ Item {
     property alias exportSoundscapeDialogue: exportSoundscapeDialogue
     property alias renameSoundscapeDialogue: renameSoundscapeDialogue
     property alias renameRoomDialogue: renameRoomDialogue
-    // The accessibility dialogue comes with its own issue; until then none.
-    property Item accessibilityDialogue: null
+    property alias accessibilityDialogue: accessibilityDialogue
+    property alias aboutDialogue: aboutDialogue
     property bool aboutVisible: false
 
     readonly property bool homeview: Session.homeviewModeActive
@@ -220,30 +220,12 @@ Item {
                 anchors.fill: parent
                 onClicked: frameRoot.aboutVisible = false
             }
-            // Where the about dialogue sits once it exists.
-            Rectangle {
-                objectName: "aboutDialoguePlace"
+            AboutDialogue {
+                id: aboutDialogue
+                objectName: "aboutDialogue"
                 anchors.centerIn: parent
-                width: 0.4 * parent.width
-                height: 0.3 * parent.height
-                radius: Theme.gutter
-                color: Theme.application.bg
-                Column {
-                    anchors.centerIn: parent
-                    spacing: Theme.gutter
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: mainWindow.title
-                        font.pixelSize: Theme.textSize.title
-                        color: Theme.application.text
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: Session.softwareVersion
-                        font.pixelSize: Theme.textSize.normal
-                        color: Theme.application.text
-                    }
-                }
+                width: pageContainer.width / 2
+                height: pageContainer.height / 2
             }
         }
 
@@ -468,10 +450,7 @@ Item {
             objectName: "mainMenu"
             mainWindow: frameRoot.mainWindow
             showAbout: function () { frameRoot.aboutVisible = true }
-            showAccessibility: function () {
-                if (frameRoot.accessibilityDialogue)
-                    frameRoot.accessibilityDialogue.visible = true
-            }
+            showAccessibility: function () { accessibilityDialogue.visible = true }
         }
 
         // The home view's tabs and widgets.
@@ -679,6 +658,16 @@ Item {
         id: newRoomDialogue
         objectName: "homeview/support/NewEnvironmentDialogue"
         window: mainWindow
+    }
+
+    // Hidden until chosen from a menu; the window passes its choices on.
+    AccessibilityDialogue {
+        id: accessibilityDialogue
+        objectName: "accessibilityDialogue"
+        z: 120
+        mainWindow: frameRoot.mainWindow
+        onColourAtomsChanged: (r, g, b) => frameRoot.mainWindow.colourAtomsChanged(r, g, b)
+        onColourblindOptionChanged: (newValue) => frameRoot.mainWindow.colourblindOptionChanged(newValue)
     }
 
     component DialoguePlace: Item {

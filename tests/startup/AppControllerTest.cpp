@@ -46,6 +46,19 @@ TEST(AppController, StoredFontSizeIsAppliedAtStart) {
   EXPECT_FALSE(hasAppControlBase());
 }
 
+TEST(AppController, AStoredLanguageWithoutAFileDoesNotStopTheStart) {
+  tamsel::test::ensureApplication();
+  store().setValue(settingsKey::language, QStringLiteral("sv")); // as a failed switch leaves it
+  QQmlApplicationEngine engine;
+  ASSERT_NE(startController(engine), nullptr);
+  const QString installed = store().value(settingsKey::language).toString();
+  EXPECT_TRUE(installed.startsWith(QStringLiteral("kestrodesktop_"))) << installed.toStdString();
+  EXPECT_EQ(SessionInfoDesktop::instance()->getLanguageCode(), installed.section('_', 1));
+  shutdownApplication();
+  store().remove(settingsKey::language);
+  SessionInfoDesktop::instance()->setLanguageCode(QStringLiteral("en"));
+}
+
 TEST(AppController, StoredVisibilityAlwaysShowsTheWindow) {
   tamsel::test::ensureApplication();
   struct Case {

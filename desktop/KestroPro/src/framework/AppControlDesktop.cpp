@@ -53,6 +53,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -202,10 +203,28 @@ void AppControllerDesktop::initialiseDesktopController(const QStringList &argume
 }
 
 void AppControllerDesktop::startDesktopController(const QStringList &arguments) {
-  loadLanguageFile(settings().value(settingsKey::language, translationFileBaseName()).toString());
+  loadStartLanguage();
   SessionInfoDesktop::instance()->setFontSizeModifier(
       settings().value(settingsKey::fontSize, 1).toDouble());
   parseCommandLine(arguments);
+}
+
+// A stored language that names no translation (a switch that failed stores
+// the bare code) must not stop the program from starting.
+void AppControllerDesktop::loadStartLanguage() {
+  const QString preferred = translationFileBaseName();
+  const QString stored = settings().value(settingsKey::language, preferred).toString();
+  QStringList candidates{stored, preferred};
+  candidates.removeDuplicates();
+  for (const QString &baseName : candidates) {
+    try {
+      loadLanguageFile(baseName);
+      return;
+    } catch (const std::runtime_error &error) {
+      LOG_WARNING("Language " << baseName.toStdString() << ": " << error.what());
+    }
+  }
+  LOG_WARNING("No translation installed; the texts stay untranslated");
 }
 
 void AppControllerDesktop::finishDesktopController() {
@@ -951,7 +970,16 @@ void AppControllerDesktop::loadAppSpecificState(QDataStream &stream) {
 }
 
 void AppControllerDesktop::switchLanguage(QString languageCode) {
-  Q_UNUSED(languageCode);
+  settings().setValue(settingsKey::language, languageCode);
+  try {
+    loadLanguageFile(QStringLiteral("kestrodesktop_") + languageCode);
+  } catch (const std::runtime_error &error) {
+    LOG_WARNING("Switching to language " << languageCode.toStdString()
+                                         << " failed: " << error.what());
+    // The translator is gone: the texts show untranslated, not half switched.
+    if (QObject *translation = qmlSingleton(QStringLiteral("Translation"), 1, 0))
+      QMetaObject::invokeMethod(translation, "refreshTranslation");
+  }
 }
 
 void AppControllerDesktop::switchRegion(int region) {

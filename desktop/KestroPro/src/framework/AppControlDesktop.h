@@ -63,6 +63,8 @@ public:
   // Language, text size and command line; throws StartupEnd when the program
   // is to end.
   void startDesktopController(const QStringList &arguments);
+  // The stored language, else the system's, else none.
+  void loadStartLanguage();
   // The page controllers with their pages, then the cloud session file of
   // the command line. Throws std::runtime_error when a page cannot be loaded.
   void finishDesktopController();
