@@ -8,7 +8,7 @@
 #include "PageHarness.h"
 #include "SessionAccess.h"
 #include "TestSupport.h"
-#include "fakes/RecordingDesktopController.h"
+#include "ViewTestController.h"
 #include "views/FilterDesignDesktop.h"
 
 #include "core/session/SessionInfoDesktop.h"
@@ -33,21 +33,6 @@ namespace filter_design_view {
 
 using brel::FilterDesign;
 using tamsel::test::PageHarness;
-
-// Records what the page controller forwards beyond messages.
-class ViewTestController : public RecordingDesktopController {
-  Q_OBJECT
-public:
-  void activatePage(const QString &pageId, bool force) override {
-    log.record(QStringLiteral("activatePage"), {pageId, force});
-  }
-  void reportGenericError(int code, const QString &operation, const QString &translatedOperation,
-                          const QVariantList &arguments) override {
-    log.record(QStringLiteral("reportGenericError"),
-               {code, operation, translatedOperation, arguments});
-  }
-  Q_INVOKABLE void autoSave() { log.record(QStringLiteral("autoSave")); }
-};
 
 inline QUrl pageDouble() {
   return QUrl::fromLocalFile(QStringLiteral(
