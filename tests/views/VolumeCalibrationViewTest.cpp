@@ -20,6 +20,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -626,6 +627,63 @@ TEST_F(VolumeCalibrationViewTest, PicturesOfThePage) {
   EXPECT_EQ(property("handleText", "masterSlider").toString(), QStringLiteral("60 %"));
   QTest::qWait(50);
   EXPECT_FALSE(harness->grab(QStringLiteral("volume-calibration-percent")).isEmpty());
+}
+
+// What the page does on its own: controller writes send nothing back, typed values are
+// taken only within their range, and the stop ring ends a stimulus after its time.
+TEST_F(VolumeCalibrationViewTest, ThePageSendsOnlyTheUsersChangesAndStopsAStimulusInTime) {
+  enter();
+  SessionInfo().setRecordingDeviceZazadived(true);
+  QSignalSpy master(page, SIGNAL(volumeSliderChanged(double, bool)));
+  QSignalSpy speakers(page, SIGNAL(speakerSliderChanged(int, double)));
+  QSignalSpy stops(page, SIGNAL(acceptMeasurement()));
+  callPage("setSpeakerGain", {0.4});
+  QMetaObject::invokeMethod(page, "setSpeakerAttenuation", Q_ARG(QVariant, 1),
+                            Q_ARG(QVariant, 0.2));
+  QMetaObject::invokeMethod(page, "setSpeakerAttenuation", Q_ARG(QVariant, 17),
+                            Q_ARG(QVariant, 0.2));
+  EXPECT_EQ(master.count(), 0);
+  EXPECT_EQ(speakers.count(), 0);
+  EXPECT_DOUBLE_EQ(speaker(1, "attenuation").toDouble(), 0.2);
+
+  // Typed master values: mapped into the range and sent forced; outside it, nothing.
+  QObject *slider = page->findChild<QObject *>(QStringLiteral("masterSlider"));
+  ASSERT_NE(slider, nullptr);
+  struct Typed {
+    const char *text;
+    std::optional<double> sent;
+  };
+  const Typed typed[] = {{"-20", 0.75},
+                         {"-70,5", 9.5 / 80},
+                         {"5", std::nullopt},
+                         {"-81", std::nullopt},
+                         {"loud", std::nullopt}};
+  for (const Typed &t : typed) {
+    SCOPED_TRACE(t.text);
+    master.clear();
+    QMetaObject::invokeMethod(slider, "textInputAccepted", Q_ARG(QVariant, QString(t.text)));
+    if (!t.sent) {
+      EXPECT_EQ(master.count(), 0);
+      continue;
+    }
+    ASSERT_EQ(master.count(), 1);
+    EXPECT_NEAR(master.at(0).at(0).toDouble(), *t.sent, 1e-9);
+    EXPECT_TRUE(master.at(0).at(1).toBool());
+  }
+  ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
+
+  // A shortened stop ring: the page stops the speaker once its time is up.
+  page->setProperty("stopAfterMs", 600);
+  QMetaObject::invokeMethod(page, "setSpeakerGain", Q_ARG(QVariant, 0.25));
+  play(5);
+  ASSERT_TRUE(waitForPlaying(5));
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(stops.wait(5000));
+  EXPECT_GE(clock.elapsed(), 600 - 2 * 250);
+  EXPECT_EQ(stops.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !devicePlays(); }, 5000));
+  EXPECT_EQ(property("currentChannel").toInt(), -1);
 }
 
 } // namespace
