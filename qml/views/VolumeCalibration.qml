@@ -1,8 +1,10 @@
 import QtQuick
 import Device 1.0
+import HelpTexts 1.0
 import JS 1.0
 import Session 1.0
 import SpeakerUtils 1.0
+import TamselTypes 1.0
 import Theme 1.0
 import "qrc:/common"
 import "qrc:/qml/components"
@@ -56,6 +58,7 @@ PageTemplate {
     title: dt(qsTr("Measurement Levels"))
     logTitleName: "Measurement Levels"
     helpTitle: dt(qsTr("Measurement level settings"))
+    helpContent: HelpTexts.selectHelpText(ViewName.VolumeCalibration)
     done: true
     proceedButtonEnabled: Session.canPlaySound
     onProceed: readyToProceed = true

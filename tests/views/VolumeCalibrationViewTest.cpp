@@ -238,6 +238,7 @@ TEST_F(VolumeCalibrationViewTest,
   QDataStream out(&bytes, QIODevice::WriteOnly);
   view->serialize(out);
   EXPECT_TRUE(bytes.isEmpty());
+  EXPECT_FALSE(property("helpContent").toString().isEmpty());
   EXPECT_EQ(property("title").toString(), QStringLiteral("Measurement Levels"));
   EXPECT_EQ(property("helpTitle").toString(), QStringLiteral("Measurement level settings"));
 }
@@ -276,6 +277,19 @@ TEST_F(VolumeCalibrationViewTest, AConnectionSendsRangesAndChannelsAndARefreshRe
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->arguments.value(1).toString(), QStringLiteral("get gain"));
   EXPECT_FALSE(property("readyToProceed").toBool());
+
+  // Reading the (empty) record after a project load shows the state again.
+  QMetaObject::invokeMethod(view.get(), "measure", Q_ARG(int, 2));
+  view->volumeLevel(-15.0F, -15.0F);
+  EXPECT_DOUBLE_EQ(speaker(2, "averagedLevel").toDouble(), -15.0);
+  view->measurementCancelled();
+  QDataStream empty(QByteArray{});
+  view->deserialize(empty, 0);
+  EXPECT_DOUBLE_EQ(speaker(2, "averagedLevel").toDouble(), -1000.0);
+  EXPECT_FLOAT_EQ(view->channelLevel(2), VolumeCalibrationDesktop::noLevel);
+  SessionInfo().setAllowedToPlaySound(true);
+  view->deserialize(empty, 0);
+  EXPECT_TRUE(property("readyToProceed").toBool());
 }
 
 TEST_F(VolumeCalibrationViewTest, EnteringLowersTheMasterGainAndTheMicMeterFollowsTheInput) {
@@ -291,6 +305,12 @@ TEST_F(VolumeCalibrationViewTest, EnteringLowersTheMasterGainAndTheMicMeterFollo
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return property("level", "micLevel").toDouble() > -1000.0; }, 5000));
   EXPECT_NEAR(property("level", "micLevel").toDouble(), -30.0, 0.5);
+
+  // Monitoring that stops while the page is current starts again.
+  const size_t monitors = tamsel::test::engineCalls("brel_measure_monitor").size();
+  emit brel::Measurement::instance()->monitoringStopped();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return tamsel::test::engineCalls("brel_measure_monitor").size() > monitors; }, 5000));
 
   // Leaving stops monitoring; readyToProceed follows the session.
   view->setCurrentPage(false);
@@ -684,6 +704,26 @@ TEST_F(VolumeCalibrationViewTest, ThePageSendsOnlyTheUsersChangesAndStopsAStimul
   EXPECT_EQ(stops.count(), 1);
   ASSERT_TRUE(QTest::qWaitFor([] { return !devicePlays(); }, 5000));
   EXPECT_EQ(property("currentChannel").toInt(), -1);
+}
+
+TEST_F(VolumeCalibrationViewTest, TheUnlockRingRunsForTheWindowTheSessionReports) {
+  enter();
+  QObject *ring = page->findChild<QObject *>(QStringLiteral("unlockButton"));
+  ASSERT_NE(ring, nullptr);
+  EXPECT_FALSE(ring->property("visible").toBool());
+  QMetaObject::invokeMethod(page, "volumeSliderChanged", Q_ARG(double, 0.8), Q_ARG(bool, false));
+  EXPECT_TRUE(ring->property("visible").toBool());
+
+  QMetaObject::invokeMethod(page, "allowHighGain");
+  ASSERT_TRUE(QTest::qWaitFor([] { return SessionInfo().isHighGainAllowed(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ring->property("progress").toDouble() > 0.0; }, 5000));
+  EXPECT_LT(ring->property("progress").toDouble(), 0.2) << "of an 8 s window";
+
+  // A window that has passed shows the ring full and stops it.
+  const auto now = qulonglong(QDateTime::currentMSecsSinceEpoch());
+  emit SessionInfo().highGainAllowedChanged(true, now - 9000, now - 1000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ring->property("progress").toDouble() == 1.0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
 }
 
 } // namespace

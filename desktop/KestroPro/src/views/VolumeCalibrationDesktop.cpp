@@ -197,6 +197,15 @@ void VolumeCalibrationDesktop::refreshPage() {
   }
 }
 
+void VolumeCalibrationDesktop::deserialize(QDataStream &, int) {
+  // A project load reads records off the GUI thread.
+  const QPointer<QObject> alive(this);
+  executeOnMainThread([alive, this] {
+    if (alive)
+      refreshPage();
+  });
+}
+
 void VolumeCalibrationDesktop::setCurrentChannel(int channel) {
   currentChannel_ = channel;
   setPageProperty("currentChannel", channel);

@@ -25,6 +25,8 @@ public:
   void deactivated() override;
   void pageAttached(QObject *page) override;
   void refreshPage() override;
+  // The record has no body: reading it only shows the loaded state again.
+  void deserialize(QDataStream &stream, int storedVersion) override;
 
   int currentChannel() const { return currentChannel_; }
   int queuedChannel() const { return queuedChannel_; }
