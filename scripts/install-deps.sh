@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-settings qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-virtualkeyboard
+  qt6-l10n-tools qt6-tools-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgrpc++-dev libgrpc-dev protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libabsl-dev
   libssl-dev libcurl4-openssl-dev libsodium-dev portaudio19-dev libasio-dev librapidxml-dev

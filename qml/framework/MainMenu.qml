@@ -1,18 +1,18 @@
 import QtQuick
-import QtQuick.Controls
 import Designsystem 1.0
 import Device 1.0
 import Session 1.0
 import TamselTypes 1.0
+import "qrc:/common"
 import Theme 1.0
 
-// The classic view's main menu, built for the current page from entries():
+// The classic view's main menu, built for the current page from menuEntries():
 // labels, shortcut texts, availability and actions in one table.
-Menu {
+PopupMenu {
     id: menu
 
     required property Window mainWindow
-    font.pixelSize: Theme.textSize.normal
+    readonly property bool opened: visible
     // The about overlay and the accessibility dialogue open through these.
     property var showAbout: function () {}
     property var showAccessibility: function () {}
@@ -55,7 +55,7 @@ Menu {
 
     // The menu's entries for the current state; a divider is {divider: true},
     // a submenu has `entries`.
-    function entries() {
+    function menuEntries() {
         const w = mainWindow
         const connected = Device.connected
         const loggedIn = Session.loggedIn
@@ -178,7 +178,7 @@ Menu {
     // Runs the entry at this path of names ("Appearance", "OS theme"), as a
     // click on it would; false when it is missing or unavailable.
     function choose(path) {
-        let list = entries()
+        let list = menuEntries()
         let entry = null
         for (let i = 0; i < path.length; ++i) {
             entry = list.find(function (e) { return e.name === path[i] }) || null
@@ -197,111 +197,65 @@ Menu {
         entry.action()
     }
 
-    property var built: []
+    // Option id (the entry's path of names) → the entry and its submenu's name.
+    property var built: ({})
 
-    // Removing an entry or a submenu from the menu destroys it.
-    function clearBuilt() {
-        for (const object of built) {
-            if (object instanceof Menu)
-                removeMenu(object)
-            else
-                removeItem(object)
+    // A native name in its own script's font, thin unless it is the current choice.
+    function languageText(entry) {
+        if (!entry.family)
+            return {text: entry.label.arg(entry.native)}
+        const escape = function (t) {
+            return String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
         }
-        built = []
+        return {text: entry.label.arg(entry.native), textFormat: Text.RichText,
+                shownText: entry.label.split("%1").map(escape).join(
+                    "<span style=\"font-family:'" + entry.family + "'; font-weight:" + (entry.bold ? 700 : 100)
+                    + "\">" + escape(entry.native) + "</span>")}
     }
 
     function fill(target, list, submenuName) {
-        let widest = 0
         for (const entry of list) {
-            let object
             if (entry.divider) {
-                object = separatorComponent.createObject(null)
-                target.addItem(object)
+                target.addDivider()
             } else if (entry.entries) {
-                object = subMenuComponent.createObject(null, {title: entry.label, objectName: "menu/" + entry.name})
-                fill(object, entry.entries, entry.name)
-                target.addMenu(object)
+                const submenu = target.addSubmenu(entry.label)
+                submenu.objectName = "menu/" + entry.name
+                target.entries[target.entries.length - 1].objectName = "menu/" + entry.name
+                fill(submenu, entry.entries, entry.name)
             } else {
-                object = entryComponent.createObject(null, {entry: entry, submenuName: submenuName,
-                                                            objectName: "menu/" + (submenuName ? submenuName + "/" : "") + entry.name})
-                target.addItem(object)
+                const path = (submenuName ? submenuName + "/" : "") + entry.name
+                built[path] = {entry: entry, submenuName: submenuName}
+                target.addEntry(Object.assign({kind: "option", optionId: path, text: entry.label,
+                                               shortcut: entry.shortcut, available: entry.enabled,
+                                               bold: entry.bold, objectName: "menu/" + path},
+                                              entry.native ? languageText(entry) : {}))
             }
-            if (target === menu)
-                built.push(object)
-            if (!entry.divider && !entry.entries)
-                widest = Math.max(widest, object.implicitWidth)
         }
-        // The menu's own width does not follow its entries' texts.
-        target.width = Math.max(target.implicitWidth, widest + target.leftPadding + target.rightPadding)
     }
 
     function rebuild() {
-        clearBuilt()
-        fill(menu, entries(), "")
+        clearOptions()
+        built = {}
+        fill(menu, menuEntries(), "")
+        // Rebuilt while open: laid out at once, before the next click lands.
+        if (visible)
+            updateWidth()
     }
 
-    onAboutToShow: rebuild()
-
-    Component {
-        id: separatorComponent
-        MenuSeparator {}
+    // Opens below/beside the item, built for the state of this moment.
+    function popup(item, px, py) {
+        rebuild()
+        const at = item.mapToItem(parent, px, py)
+        displayAt(at.x, at.y)
     }
 
-    Component {
-        id: subMenuComponent
-        Menu {
-            font.pixelSize: Theme.textSize.normal
-        }
+    function close() {
+        deactivate()
     }
 
-    Component {
-        id: entryComponent
-        MenuItem {
-            id: entryItem
-            property var entry
-            property string submenuName
-            readonly property color textColour: !enabled ? palette.mid
-                                              : highlighted ? palette.highlightedText : palette.windowText
-            enabled: entry.enabled
-            text: entry.native ? entry.label.arg(entry.native) : entry.label
-            font.bold: entry.bold
-            font.pixelSize: Theme.textSize.normal
-            onTriggered: menu.run(entry, submenuName)
-            contentItem: Item {
-                implicitWidth: label.implicitWidth + shortcutText.implicitWidth + 4 * Theme.gutter
-                implicitHeight: Math.max(label.implicitHeight, shortcutText.implicitHeight)
-                Row {
-                    id: label
-                    anchors.verticalCenter: parent.verticalCenter
-                    // A native language name in its own script's font.
-                    Text {
-                        id: nativeName
-                        visible: entryItem.entry.family !== undefined && entryItem.entry.family !== ""
-                        text: entryItem.entry.native || ""
-                        font.family: entryItem.entry.family || ""
-                        font.weight: entryItem.entry.bold ? Font.Bold : Font.Thin
-                        font.pixelSize: entryItem.font.pixelSize
-                        color: entryItem.textColour
-                    }
-                    Text {
-                        readonly property bool split: entryItem.entry.family !== undefined && entryItem.entry.family !== ""
-                        // The two scripts' fonts sit on one baseline.
-                        anchors.baseline: split ? nativeName.baseline : undefined
-                        text: split ? entryItem.entry.label.arg("") : entryItem.text
-                        font: entryItem.font
-                        color: entryItem.textColour
-                    }
-                }
-                Text {
-                    id: shortcutText
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: entryItem.entry.shortcut
-                    font.pixelSize: entryItem.font.pixelSize
-                    opacity: 0.7
-                    color: entryItem.textColour
-                }
-            }
-        }
+    onItemClicked: (id) => {
+        const chosen = built[id]
+        if (chosen && chosen.entry.enabled)
+            run(chosen.entry, chosen.submenuName)
     }
 }

@@ -9,6 +9,7 @@ import Session 1.0
 import SoundscapeControl 1.0
 import TamselTypes 1.0
 import Theme 1.0
+import "qrc:/common"
 import "../components"
 import "../views"
 import "../views/homeview/support"
@@ -16,7 +17,7 @@ import "../views/homeview/support"
 // What the main window puts around its pages, from back to front: the logo,
 // the window buttons and project name, the log-in status, the info bar, the
 // about overlay, the help panel, the menu row, the home-view menu bar, the
-// navigation bar, the window mover and resizer, the lightbox frame and the
+// navigation bar, the window mover, the lightbox frame and the
 // home-view dialogues. The window loads it once the first frame is on screen.
 Item {
     id: frameRoot
@@ -42,8 +43,8 @@ Item {
     property alias exportSoundscapeDialogue: exportSoundscapeDialogue
     property alias renameSoundscapeDialogue: renameSoundscapeDialogue
     property alias renameRoomDialogue: renameRoomDialogue
-    // The accessibility dialogue comes with its own issue; until then none.
-    property Item accessibilityDialogue: null
+    property alias accessibilityDialogue: accessibilityDialogue
+    property alias aboutDialogue: aboutDialogue
     property bool aboutVisible: false
 
     readonly property bool homeview: Session.homeviewModeActive
@@ -219,30 +220,12 @@ Item {
                 anchors.fill: parent
                 onClicked: frameRoot.aboutVisible = false
             }
-            // Where the about dialogue sits once it exists.
-            Rectangle {
-                objectName: "aboutDialoguePlace"
+            AboutDialogue {
+                id: aboutDialogue
+                objectName: "aboutDialogue"
                 anchors.centerIn: parent
-                width: 0.4 * parent.width
-                height: 0.3 * parent.height
-                radius: Theme.gutter
-                color: Theme.application.bg
-                Column {
-                    anchors.centerIn: parent
-                    spacing: Theme.gutter
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: mainWindow.title
-                        font.pixelSize: Theme.textSize.title
-                        color: Theme.application.text
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: Session.softwareVersion
-                        font.pixelSize: Theme.textSize.normal
-                        color: Theme.application.text
-                    }
-                }
+                width: pageContainer.width / 2
+                height: pageContainer.height / 2
             }
         }
 
@@ -422,15 +405,52 @@ Item {
             }
         }
 
+        // The home view's settings widget's menu.
+        PopupMenu {
+            id: settingsMenu
+            objectName: "settingsMenu"
+            property var actions: ({})
+
+            function rebuild() {
+                clearOptions()
+                const chosen = {}
+                const option = function (target, id, text, action, extra) {
+                    chosen[id] = action
+                    target.addEntry(Object.assign({kind: "option", optionId: id, text: text}, extra || {}))
+                }
+                option(settingsMenu, "About", mainWindow.dt(qsTr("About")), function () { frameRoot.aboutVisible = true })
+                option(settingsMenu, "Accessibility", mainWindow.dt(qsTr("Accessibility")),
+                       function () { mainMenu.showAccessibility() })
+                option(settingsMenu, "Switch to classic mode", mainWindow.dt(qsTr("Switch to classic mode")),
+                       function () { mainWindow.goToStartPage(false) })
+                const language = addSubmenu(mainWindow.dt(qsTr("Language")))
+                for (const l of mainMenu.languages) {
+                    const code = l.code
+                    const bold = Session.languageCode === code
+                    option(language, "Language/" + code, l.native, function () { mainWindow.switchLanguage(code) },
+                           Object.assign({bold: bold}, mainMenu.languageText({label: "%1", native: l.native,
+                                                                              family: l.family, bold: bold})))
+                }
+                const region = addSubmenu(mainWindow.dt(qsTr("Server region")))
+                option(region, "Region/Auto", mainWindow.dt(qsTr("Auto")), function () { mainWindow.switchRegion(ServerRegion.Auto) })
+                option(region, "Region/Global", mainWindow.dt(qsTr("Global")),
+                       function () { mainWindow.switchRegion(ServerRegion.Global) })
+                option(region, "Region/China", mainWindow.dt(qsTr("China")), function () { mainWindow.switchRegion(ServerRegion.China) })
+                actions = chosen
+            }
+
+            onItemClicked: (id) => {
+                if (actions[id])
+                    actions[id]()
+            }
+        }
+
         MainMenu {
             id: mainMenu
             objectName: "mainMenu"
             mainWindow: frameRoot.mainWindow
             showAbout: function () { frameRoot.aboutVisible = true }
-            showAccessibility: function () {
-                if (frameRoot.accessibilityDialogue)
-                    frameRoot.accessibilityDialogue.visible = true
-            }
+            showAccessibility: function () { accessibilityDialogue.visible = true }
         }
 
         // The home view's tabs and widgets.
@@ -483,36 +503,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: mainWindow.dt(qsTr("Settings"))
                     font.pixelSize: Theme.textSize.normal
-                    onClicked: settingsMenu.popup(this, 0, height)
-                    Menu {
-                        id: settingsMenu
-                        MenuItem { text: mainWindow.dt(qsTr("About")); onTriggered: frameRoot.aboutVisible = true }
-                        MenuItem { text: mainWindow.dt(qsTr("Accessibility")); onTriggered: mainMenu.showAccessibility() }
-                        MenuItem {
-                            text: mainWindow.dt(qsTr("Switch to classic mode"))
-                            onTriggered: mainWindow.goToStartPage(false)
-                        }
-                        Menu {
-                            id: languageMenu
-                            title: mainWindow.dt(qsTr("Language"))
-                            Instantiator {
-                                model: mainMenu.languages
-                                delegate: MenuItem {
-                                    text: modelData.native
-                                    font.bold: Session.languageCode === modelData.code
-                                    font.family: modelData.family || ""
-                                    onTriggered: mainWindow.switchLanguage(modelData.code)
-                                }
-                                onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
-                                onObjectRemoved: (index, object) => languageMenu.removeItem(object)
-                            }
-                        }
-                        Menu {
-                            title: mainWindow.dt(qsTr("Server region"))
-                            MenuItem { text: mainWindow.dt(qsTr("Auto")); onTriggered: mainWindow.switchRegion(ServerRegion.Auto) }
-                            MenuItem { text: mainWindow.dt(qsTr("Global")); onTriggered: mainWindow.switchRegion(ServerRegion.Global) }
-                            MenuItem { text: mainWindow.dt(qsTr("China")); onTriggered: mainWindow.switchRegion(ServerRegion.China) }
-                        }
+                    onClicked: {
+                        settingsMenu.rebuild()
+                        const at = mapToItem(settingsMenu.parent, 0, height)
+                        settingsMenu.displayAt(at.x, at.y)
                     }
                 }
                 ToolButton {
@@ -531,7 +525,7 @@ Item {
                 }
             }
             // The window buttons of the home view sit in the main window, above dialogues.
-            readonly property real homeviewWindowButtonsWidth: 4.5 * 0.75 * mainWindow.movementBarHeight
+            readonly property real homeviewWindowButtonsWidth: 3 * mainWindow.movementBarHeight
         }
 
         Navigation {
@@ -553,12 +547,6 @@ Item {
             height: mainWindow.movementBarHeight
             visible: !mainWindow.platform_osx
             HoverHandler { id: moverHover }
-        }
-
-        WindowResizer {
-            z: 100000
-            anchors.fill: parent
-            visible: !mainWindow.platform_osx && mainWindow.visibility !== Window.Maximized
         }
     }
 
@@ -670,6 +658,16 @@ Item {
         id: newRoomDialogue
         objectName: "homeview/support/NewEnvironmentDialogue"
         window: mainWindow
+    }
+
+    // Hidden until chosen from a menu; the window passes its choices on.
+    AccessibilityDialogue {
+        id: accessibilityDialogue
+        objectName: "accessibilityDialogue"
+        z: 120
+        mainWindow: frameRoot.mainWindow
+        onColourAtomsChanged: (r, g, b) => frameRoot.mainWindow.colourAtomsChanged(r, g, b)
+        onColourblindOptionChanged: (newValue) => frameRoot.mainWindow.colourblindOptionChanged(newValue)
     }
 
     component DialoguePlace: Item {

@@ -5,25 +5,23 @@ import "../components"
 // The frameless window's minimise, maximise and close buttons.
 Row {
     readonly property Window mainWindow: App.mainWindow
-    height: 0.75 * mainWindow.movementBarHeight
+    // The system's frame covers the outermost pixel of a windowed window there.
+    topPadding: mainWindow.platform_windows && mainWindow.visibility === Window.Windowed ? 1 : 0
 
     WindowControlButton {
-        kind: "minimise"
-        width: 1.5 * height
-        height: parent.height
+        objectName: "minimiseButton"
+        type: 2
         onClicked: mainWindow.showMinimized()
     }
     WindowControlButton {
-        kind: "maximise"
-        width: 1.5 * height
-        height: parent.height
-        onClicked: mainWindow.visibility === Window.Maximized ? mainWindow.showNormal()
-                                                              : mainWindow.showMaximized()
+        objectName: "maximiseButton"
+        type: 1
+        onClicked: mainWindow.visibility === Window.Maximized || mainWindow.visibility === Window.FullScreen
+                   ? mainWindow.showNormal() : mainWindow.showMaximized()
     }
     WindowControlButton {
-        kind: "close"
-        width: 1.5 * height
-        height: parent.height
+        objectName: "closeButton"
+        type: 0
         onClicked: mainWindow.closeRequested()
     }
 }

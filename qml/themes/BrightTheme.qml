@@ -3,6 +3,7 @@ import QtQuick
 import ColourDefinitions 1.0
 import ColourUtils 1.0
 import Theme 1.0
+import "WindowOverlay.js" as WindowOverlay
 
 // The bright classic theme.
 ClassicTheme {
@@ -26,7 +27,7 @@ ClassicTheme {
             ok: mix(t.complementGreen, c.green, 0.75),
             tamselKestroText: t.highlightBlue,
             bgLogoOpacity: 0.1,
-            desktopOverlay: alpha(ColourDefinitions.variants.dark.darkNavy, 0.75)
+            desktopOverlay: alpha(adjusted(WindowOverlay.bright.base), WindowOverlay.bright.opacity)
         }
     }
 

@@ -20,6 +20,11 @@ QtObject {
         return ColourUtils.interpolate(a, b, fractionOfA)
     }
 
+    // A colour through the colour-vision adjustment.
+    function adjusted(colour) {
+        return ColourDefinitions.b(colour)
+    }
+
     function alpha(colour, a) {
         return ColourUtils.withAlpha(colour, a)
     }

@@ -3,6 +3,7 @@ import QtQuick
 import ColourDefinitions 1.0
 import ColourUtils 1.0
 import Theme 1.0
+import "WindowOverlay.js" as WindowOverlay
 
 // The dark classic theme.
 ClassicTheme {
@@ -26,7 +27,7 @@ ClassicTheme {
             ok: mix(t.complementGreen, c.yellowgreen, 0.75),
             tamselKestroText: t.highlightBlue,
             bgLogoOpacity: 0.125,
-            desktopOverlay: alpha(c.black, 0.9)
+            desktopOverlay: alpha(adjusted(WindowOverlay.dark.base), WindowOverlay.dark.opacity)
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Theme 1.0
+import "qrc:/common"
 import "qrc:/qml/components"
 
 // The workflow's steps as a track of points; a click, or a page's proceed
@@ -14,11 +15,18 @@ ViewTemplate {
     readonly property real maxNavBarWidth: 0.9 * width
     property var views: []
 
-    readonly property color textColour: osTheme === 1 ? "#e8e8e8" : "#202020"
-    readonly property color currentColour: "#1a5fb4"
-
-    Accessible.role: Accessible.Pane
-    Accessible.name: "Navigation"
+    readonly property var station: Theme.components.navbar.station
+    readonly property real circleSize: 2 * Math.round(0.875 * Theme.gutter)
+    readonly property real titleWidths: {
+        // Re-evaluated when the bar or the text size changes.
+        let sum = 0 * navigation.width * Theme.textSize.subnormal
+        for (let i = 0; i < points.count; ++i)
+            sum += points.itemAt(i) ? points.itemAt(i).titleWidth : 0
+        return sum
+    }
+    // The free width shared out between the titles.
+    readonly property real spacing: numPoints > 1
+        ? Math.max(Theme.gutter, (maxNavBarWidth - titleWidths) / (numPoints - 1)) : 0
 
     function addNavigationPoint(view) {
         const index = views.length
@@ -34,52 +42,172 @@ ViewTemplate {
         numPoints = 0
     }
 
+    // Its own and every earlier page's readiness.
+    function cumulativeReady(view) {
+        return view !== null && view !== undefined && view.cumulativeReadyToProceed === true
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Navigation"
+
     Row {
         id: track
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gutter
-        // Steps spread over the bar's usable width.
-        spacing: navigation.numPoints > 1
-                 ? Math.max(Theme.gutter, navigation.maxNavBarWidth / navigation.numPoints
-                                          - 12 * Theme.gutter)
-                 : 0
+        x: Theme.gutter
+        y: 0
+        spacing: navigation.spacing
 
         Repeater {
+            id: points
             model: navigation.numPoints
 
-            Column {
+            Item {
                 id: point
+                objectName: "navigationPoint" + index
 
                 readonly property bool current: index === navigation.currentIndex
                 readonly property Item view: navigation.views[index] ?? null
+                readonly property Item previousView: index > 0 ? navigation.views[index - 1] ?? null
+                                                               : null
+                readonly property bool enabledPoint: view !== null && view.disableBacktrack !== true
+                readonly property bool previousReady: previousView === null
+                                                      || navigation.cumulativeReady(previousView)
+                readonly property bool available: enabledPoint && previousReady
+                readonly property real titleWidth: title.width
+                readonly property color circleFill:
+                    !enabledPoint ? navigation.station.unavailable
+                    : navigation.cumulativeReady(view) && view.done === true
+                      ? (current ? navigation.station.current : navigation.station.available)
+                      : "transparent"
+                readonly property color circleBorder:
+                    current ? navigation.station.current
+                    : enabledPoint && previousReady ? navigation.station.available
+                    : navigation.station.unavailable
 
-                spacing: 0.5 * Theme.gutter
+                width: title.width
+                height: navigation.height
+                // A point covers the line that joins the next one to it.
+                z: navigation.numPoints - index
+
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: title.text
+                Accessible.description: "Available: %1. Navigation point %2 of %3."
+                                        .arg(available).arg(index + 1).arg(navigation.numPoints)
+                Accessible.checked: current
+                Accessible.onPressAction: area.clicked(null)
+
+                Binding {
+                    target: point.view ? point.view.interfaceInfo : null
+                    property: "navigationBarPointX"
+                    value: track.x + point.x + title.x + title.width / 2
+                }
+                Binding {
+                    target: point.view ? point.view.interfaceInfo : null
+                    property: "navigationBarVerticalGap"
+                    value: navigation.height - (title.y + title.height)
+                }
+
+                // The connection from the previous point.
+                Rectangle {
+                    visible: index > 0
+                    anchors.verticalCenter: circle.verticalCenter
+                    anchors.right: circle.horizontalCenter
+                    width: navigation.spacing + point.width / 2
+                           + (points.itemAt(index - 1) ? points.itemAt(index - 1).width / 2 : 0)
+                    height: Math.max(1, 0.2 * Theme.gutter)
+                    z: -1
+                    color: point.previousView && navigation.cumulativeReady(point.previousView)
+                           && point.view && point.view.disableBacktrack !== true
+                           ? navigation.station.available : navigation.station.unavailable
+                }
 
                 Rectangle {
+                    id: hover
+                    anchors.fill: title
+                    anchors.margins: -0.5 * Theme.gutter
+                    radius: Theme.gutter
+                    visible: area.containsMouse && point.available && !point.current
+                    color: Theme.components.navbar.hoverArea.bg
+                }
+                Rectangle {
+                    id: selection
+                    anchors.centerIn: title
+                    width: title.width + 1.5 * Theme.gutter
+                    height: title.height + Theme.gutter
+                    radius: Theme.gutter
+                    visible: point.current
+                    color: Theme.components.navbar.menu.selected.bg
+                }
+
+                Rectangle {
+                    visible: point.current
+                    anchors.centerIn: circle
+                    width: 1.5 * circle.width
+                    height: width
+                    radius: width / 2
+                    color: Theme.application.bg
+                    border.width: 2
+                    border.color: navigation.station.current
+                }
+                Rectangle {
+                    id: circle
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 2 * Math.round(0.875 * Theme.gutter)
+                    y: 2 * Theme.gutter
+                    width: navigation.circleSize
                     height: width
                     radius: width / 2
                     border.width: 1
-                    border.color: point.current ? navigation.currentColour : navigation.textColour
-                    color: point.current ? navigation.currentColour : "transparent"
+                    border.color: point.circleBorder
+                    color: point.circleFill
+                }
+                Rectangle {
+                    anchors.horizontalCenter: circle.horizontalCenter
+                    anchors.top: circle.bottom
+                    anchors.topMargin: 0.25 * circle.width
+                    width: 2 * Math.round(0.3 * Theme.gutter)
+                    height: Theme.gutter
+                    color: point.current ? navigation.station.current : navigation.station.unavailable
+                    visible: point.current
                 }
                 Text {
+                    id: title
                     anchors.horizontalCenter: parent.horizontalCenter
+                    y: circle.y + circle.height + 1.5 * Theme.gutter
+                    width: Math.min(implicitWidth, navigation.maxNavBarWidth
+                                                   / Math.max(1, navigation.numPoints) - Theme.gutter)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     text: point.view ? point.view.navigationBarText : ""
-                    font.pixelSize: 1.6 * Theme.gutter
-                    font.bold: point.current
-                    color: point.current ? navigation.currentColour : navigation.textColour
+                    font.pixelSize: Theme.textSize.subnormal
+                    font.family: Theme.font.regular
+                    color: point.current ? Theme.components.navbar.menu.selected.text
+                                         : Theme.components.navbar.menu.text
                 }
 
-                Accessible.role: Accessible.RadioButton
-                Accessible.name: point.view ? point.view.navigationBarText : ""
-                Accessible.checked: point.current
-
-                TapHandler {
-                    enabled: point.view !== null && point.view.disableBacktrack !== true
-                    onTapped: navigation.navigate(index)
+                MouseArea {
+                    id: area
+                    x: Math.min(title.x, circle.x)
+                    width: Math.max(title.width, circle.width)
+                    y: circle.y
+                    height: title.y + title.height - circle.y
+                    enabled: point.enabledPoint
+                    hoverEnabled: true
+                    cursorShape: point.available ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: {
+                        if (!point.available)
+                            return
+                        logger.logInteraction()
+                        navigation.navigate(index)
+                    }
+                }
+                InteractionLogger {
+                    id: logger
+                    location: "navigation track"
+                    item: "navigation point"
+                    name: "to " + (point.view ? point.view.logTitleName : "")
+                    behaviorType: logger.navigate
+                    actionType: logger.click
                 }
             }
         }

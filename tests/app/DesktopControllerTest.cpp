@@ -32,6 +32,19 @@ using namespace apptest;
 
 namespace {
 
+// A log-out makes the login page open an anonymous session at once: without
+// a test cloud of the case's own, the cloud client asks the loopback, where
+// nothing listens, never the built-in hosts. Set before the client first
+// reads it; a child's own environment overrides it.
+[[maybe_unused]] const bool cloudOnTheLoopback = [] {
+  for (const QString &entry : tamsel::test::cloudServicesOnAClosedPort()) {
+    const QByteArray name = entry.section(QLatin1Char('='), 0, 0).toLatin1();
+    if (!qEnvironmentVariableIsSet(name.constData()))
+      qputenv(name.constData(), entry.section(QLatin1Char('='), 1).toLatin1());
+  }
+  return true;
+}();
+
 QSettings &store() {
   return settings();
 }

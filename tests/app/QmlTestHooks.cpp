@@ -15,6 +15,7 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <QQmlEngine>
+#include <QTranslator>
 #include <QUrl>
 #include <QUuid>
 
@@ -42,9 +43,31 @@ void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &m
   capturedMessages.append(QStringLiteral("%1: %2").arg(QLatin1String(levels[type]), message));
 }
 
+QTranslator &testTranslator() {
+  static QTranslator translator;
+  return translator;
+}
+
 class AppTestHooks : public QObject {
   Q_OBJECT
 public:
+  // As the controller switches language: the compiled file installed, then
+  // the session's language code; the caller refreshes the texts.
+  Q_INVOKABLE bool installTranslation(const QString &baseName) {
+    QCoreApplication::removeTranslator(&testTranslator());
+    if (!testTranslator().load(QStringLiteral(":/assets/languages/") + baseName +
+                               QStringLiteral(".qm")))
+      return false;
+    QCoreApplication::installTranslator(&testTranslator());
+    SessionInfoDesktop::instance()->setLanguageCode(baseName.section(QLatin1Char('_'), 1));
+    return true;
+  }
+
+  Q_INVOKABLE void removeTranslation() {
+    QCoreApplication::removeTranslator(&testTranslator());
+    SessionInfoDesktop::instance()->setLanguageCode(QStringLiteral("en"));
+  }
+
   Q_INVOKABLE void connectDevice(const QString &name, const QString &manufacturer) {
     brel::DeviceTestAccess::Data data;
     data.name = name;

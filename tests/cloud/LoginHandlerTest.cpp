@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QThreadPool>
 
+#include <memory>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -134,4 +136,29 @@ TEST(LoginHandler, AnUnexpectedFailureIsReportedAsAGeneralError) {
   RecordingLogin handler;
   handler.login(QString::fromLatin1(email), QString::fromLatin1(password));
   EXPECT_EQ(handler.awaitOutcome(), Calls{"failed 0 100001"});
+}
+
+// A page that goes away while its login job runs hears nothing afterwards.
+TEST(LoginHandler, AHandlerDestroyedBeforeItsOutcomeHearsNothing) {
+  ensureApplication();
+  const ReplacedLibraryFunction replaced(
+      tamsel_lazy_tq, "tq_session_create",
+      reinterpret_cast<void *>(+[](uint64_t *, const void *, uint64_t) -> int {
+        QThread::msleep(100); // the handler is gone before this ends
+        throw std::runtime_error("out of handles");
+      }));
+  static int outcomes = 0;
+  class CountingLogin : public LoginHandler {
+  protected:
+    void loginCompleted(bool) override { ++outcomes; }
+    void loginRetrying(bool, int) override { ++outcomes; }
+    void loginFailed(bool, int) override { ++outcomes; }
+  };
+  auto handler = std::make_unique<CountingLogin>();
+  handler->login(QString::fromLatin1(email), QString::fromLatin1(password));
+  handler.reset();
+  QThreadPool::globalInstance()->waitForDone(10000);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(outcomes, 0);
 }

@@ -46,6 +46,19 @@ TEST(AppController, StoredFontSizeIsAppliedAtStart) {
   EXPECT_FALSE(hasAppControlBase());
 }
 
+TEST(AppController, AStoredLanguageWithoutAFileDoesNotStopTheStart) {
+  tamsel::test::ensureApplication();
+  store().setValue(settingsKey::language, QStringLiteral("sv")); // as a failed switch leaves it
+  QQmlApplicationEngine engine;
+  ASSERT_NE(startController(engine), nullptr);
+  const QString installed = store().value(settingsKey::language).toString();
+  EXPECT_TRUE(installed.startsWith(QStringLiteral("kestrodesktop_"))) << installed.toStdString();
+  EXPECT_EQ(SessionInfoDesktop::instance()->getLanguageCode(), installed.section('_', 1));
+  shutdownApplication();
+  store().remove(settingsKey::language);
+  SessionInfoDesktop::instance()->setLanguageCode(QStringLiteral("en"));
+}
+
 TEST(AppController, StoredVisibilityAlwaysShowsTheWindow) {
   tamsel::test::ensureApplication();
   struct Case {
@@ -127,26 +140,33 @@ TEST(AppController, WindowGeometryIsStoredAfterChanges) {
   showMainWindow();
   showMainWindow(); // connected once only
 
-  window->setGeometry(100, 120, 640, 480);
+  window->setGeometry(100, 120, 640, 360);
   EXPECT_TRUE(waitForStored(settingsKey::windowWidth, 640));
   EXPECT_EQ(store().value(settingsKey::windowX).toInt(), window->x());
   EXPECT_EQ(store().value(settingsKey::windowY).toInt(), window->y());
-  EXPECT_EQ(store().value(settingsKey::windowHeight).toInt(), 480);
+  EXPECT_EQ(store().value(settingsKey::windowHeight).toInt(), 360);
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);
 
-  // Maximised: the state is stored, the user's own size is kept.
+  // Maximised: the state is stored; the user's own size, smaller than the
+  // maximised page surface, is kept.
   window->showMaximized();
   EXPECT_TRUE(waitForStored(settingsKey::windowVisibility, 4));
   EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 640);
+  EXPECT_EQ(store().value(settingsKey::windowHeight).toInt(), 360);
 
   // Closing hides the window; the last visible state stays.
   window->hide();
   EXPECT_FALSE(waitForStored(settingsKey::windowVisibility, 0));
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 4);
 
-  // A change right before the stop is still stored.
+  // A change reported right before the stop, its save still waiting, is stored.
   window->showNormal();
   window->resize(500, 400);
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 640);
   shutdownApplication();
   EXPECT_EQ(store().value(settingsKey::windowWidth).toInt(), 500);
   EXPECT_EQ(store().value(settingsKey::windowVisibility).toInt(), 2);

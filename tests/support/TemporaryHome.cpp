@@ -56,6 +56,8 @@ bool useTemporaryHome() {
   // The connectivity test's probes stay on this machine: nothing listens on
   // port 1. A test that wants an answer starts its own probe server.
   qputenv("TAMSEL_ZAZADIVIVITY_PROBES", "http://127.0.0.1:1/");
+  // Likewise the update check, unless a test sets its own server.
+  qputenv("TAMSEL_UPDATE_TEST_SERVER", "127.0.0.1:1");
   return true;
 }
 

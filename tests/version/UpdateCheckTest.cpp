@@ -43,9 +43,10 @@ protected:
   // arrived, then a little longer to catch surplus calls.
   void check(int expectedCalls = 1) {
     version::CheckLatestVersion(
-        [this](version::Version latest, QUrl url) {
+        [this](version::Version latest, QUrl url, QByteArray sha256) {
           results_.push_back(latest);
           urls_.push_back(url);
+          hashes_.push_back(sha256);
         },
         [this](QNetworkReply::NetworkError error, QJsonParseError::ParseError parseError,
                QString text) {
@@ -72,6 +73,7 @@ protected:
   CapturedLog log_;
   std::vector<version::Version> results_;
   std::vector<QUrl> urls_;
+  std::vector<QByteArray> hashes_;
   std::vector<ErrorCall> errors_;
 };
 
@@ -91,6 +93,34 @@ TEST_F(UpdateCheck, OffersTheLatestVersionAndInstallerAddress) {
   EXPECT_EQ(urls_[0], QUrl(QStringLiteral("https://downloads.example.invalid/Setup%203.14.0.exe")));
   EXPECT_EQ(server_->requestedPaths(), QList<QByteArray>{latestVersionPath});
   EXPECT_TRUE(log_.messages(tamsel::log::ERROR).empty());
+}
+
+TEST_F(UpdateCheck, TheInstallersHashIsHandedOverOnlyWhenWellFormed) {
+  const QByteArray hash = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+  struct Case {
+    const char *name;
+    QByteArray member; // empty: no member
+    QByteArray expected;
+  } cases[] = {
+      {"lower case", "\"sha256\": \"" + hash + "\", ", QByteArray::fromHex(hash)},
+      {"upper case", "\"sha256\": \"" + hash.toUpper() + "\", ", QByteArray::fromHex(hash)},
+      {"absent", "", {}},
+      {"too short", "\"sha256\": \"" + hash.left(62) + "\", ", {}},
+      {"not hexadecimal", "\"sha256\": \"" + hash.left(63) + "g\", ", {}},
+      {"a number", "\"sha256\": 12, ", {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    results_.clear();
+    hashes_.clear();
+    server_->setResponse(latestVersionPath, "{" + c.member +
+                                                R"("version": {"major": 3, "minor": 14, "patch": 1},
+                                 "fileurl": "https://downloads.example.invalid/setup.exe"})");
+    check();
+    ASSERT_EQ(hashes_.size(), 1u);
+    EXPECT_EQ(hashes_[0], c.expected);
+    EXPECT_EQ(results_[0].toString(), QStringLiteral("3.14.1"));
+  }
 }
 
 TEST_F(UpdateCheck, NumbersThatAreNotWhole32BitIntegersReadAsZero) {
@@ -194,7 +224,7 @@ TEST_F(UpdateCheck, UntrustedCertificateFailsTwice) {
 
 TEST_F(UpdateCheck, FailureWithoutErrorCallbackIsOnlyLogged) {
   bool resultCalled = false;
-  version::CheckLatestVersion([&](version::Version, QUrl) { resultCalled = true; }, {});
+  version::CheckLatestVersion([&](version::Version, QUrl, QByteArray) { resultCalled = true; }, {});
   EXPECT_TRUE(QTest::qWaitFor([&] { return !log_.messages(tamsel::log::ERROR).empty(); }, 20000));
   EXPECT_FALSE(resultCalled);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The desktop controller as page-controller tests meet it: messages, page
-// changes, generic errors and autosaves recorded instead of shown.
+// The desktop controller of the page-controller tests: messages, page
+// changes, generic errors, overlays, project loads and autosaves are recorded
+// in `log` instead of being carried out.
 #include "fakes/RecordingDesktopController.h"
 
 class ViewTestController : public RecordingDesktopController {
@@ -14,6 +15,14 @@ public:
                           const QVariantList &arguments) override {
     log.record(QStringLiteral("reportGenericError"),
                {code, operation, translatedOperation, arguments});
+  }
+  void setOverlayType(OverlayType::Type type) override {
+    log.record(QStringLiteral("setOverlayType"), {int(type)});
+  }
+  void loadProject(QString fileUrl, bool updateDefaultFolder, bool ignoreConfigurationMismatch,
+                   int context) override {
+    log.record(QStringLiteral("loadProject"),
+               {fileUrl, updateDefaultFolder, ignoreConfigurationMismatch, context});
   }
   Q_INVOKABLE void autoSave() { log.record(QStringLiteral("autoSave")); }
 };

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 void registerFonts(const QString &folder) {
@@ -79,16 +80,24 @@ void reportLibraryLoadFailure(const char *message) {
   std::_Exit(127);
 }
 
-void finishStart() {
+// A start that cannot go on: said in the log and on the standard error.
+void reportStartFailure(const char *what) {
+  LOG_FATAL(what);
+  std::fprintf(stderr, "TamselKestro: %s\n", what);
+}
+
+void finishStart(QQuickWindow *window) {
   logging::StartRingPrefault();
+  // The theme before the pages and anything else that shows it.
+  if (window != nullptr)
+    QMetaObject::invokeMethod(window, "ensureThemed");
   registerFontsNow();
   loadLibraries();
   try {
     initialiseAppController();
   } catch (const std::runtime_error &error) {
     // A page that cannot be loaded leaves a program without its pages.
-    LOG_FATAL(error.what());
-    std::fprintf(stderr, "TamselKestro: %s\n", error.what());
+    reportStartFailure(error.what());
     QCoreApplication::exit(1);
   }
 }
@@ -97,16 +106,12 @@ void finishStart() {
 // and the controller's start-up work (cloud client, stored session) are taken
 // up once it is on screen, so that they do not delay it.
 void finishStartAfterFirstFrame(QQuickWindow *window) {
-  if (window == nullptr) {
-    finishStart();
-    return;
-  }
   auto *once = new QObject(window);
   QObject::connect(
       window, &QQuickWindow::frameSwapped, once,
-      [once] {
+      [window, once] {
         once->deleteLater();
-        finishStart();
+        finishStart(window);
       },
       Qt::QueuedConnection);
 }
@@ -158,6 +163,16 @@ void reportFirstPageWhenAsked(QQuickWindow *window) {
 QQuickWindow *firstWindow(QQmlApplicationEngine *engine) {
   const QList<QObject *> roots = engine->rootObjects();
   return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+// Why the main window did not load, as the engine tells it (the type is
+// compiled already, so asking again is cheap).
+std::string mainWindowLoadError(QQmlApplicationEngine *engine) {
+  QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+  const QString reason =
+      component.isError() ? component.errorString().trimmed()
+                          : component.url().toString() + QStringLiteral(": its root is no window");
+  return "Failed to load component: " + reason.toStdString();
 }
 
 } // namespace
@@ -233,11 +248,15 @@ int runTamselKestro(int argc, char *argv[]) {
   } catch (const StartupEnd &end) {
     startError = end.exitCode;
   } catch (const std::runtime_error &error) {
-    LOG_FATAL(error.what());
-    std::fprintf(stderr, "TamselKestro: %s\n", error.what());
+    reportStartFailure(error.what());
     startError = 1;
   }
   mainWindowCompile.reset();
+  // Without its window the program can show nothing: it ends.
+  if (startError < 0 && firstWindow(engine) == nullptr) {
+    reportStartFailure(mainWindowLoadError(engine).c_str());
+    startError = 1;
+  }
   if (startError >= 0) {
     splash->close();
     releaseAppControlBase();

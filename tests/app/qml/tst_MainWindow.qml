@@ -13,6 +13,7 @@ import TamselTypes 1.0
 import TestSupport 1.0
 import Theme 1.0
 import "qrc:/qml/components"
+import "qrc:/qml/themes/WindowOverlay.js" as WindowOverlay
 
 // The real main window: its settings, the theme it applies, its keys, its
 // menu, the popups' deactivation, the lightbox and the debug panel.
@@ -122,9 +123,8 @@ Item {
 
         function test_windowSettings() {
             compare(window.title, "Tamsel Kestro")
-            verify(window.flags & Qt.FramelessWindowHint)
-            verify(window.flags & Qt.WindowMinimizeButtonHint)
-            verify(window.flags & Qt.WindowMaximizeButtonHint)
+            compare(window.flags, Qt.Window | Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint
+                                  | Qt.WindowMaximizeButtonHint)
             compare(window.movementBarHeight, 0.045 * 900)
             compare(window.currentPageId, "SelectDevice")
             compare(window.overlayType, OverlayType.None)
@@ -174,6 +174,12 @@ Item {
             themes[ColourScheme.HvDark] = HomeviewDarkTheme
             themes[ColourScheme.HvLight] = HomeviewLightTheme
             compare(App.themeInstance, themes[data.applied])
+            // The window's first frame, before any theme, shows the colour the
+            // theme then gives it.
+            verify(Qt.colorEqual(window.color, Theme.application.desktopOverlay),
+                   window.color + " " + Theme.application.desktopOverlay)
+            const firstFrame = WindowOverlay.colour(window.themeIsDark(data.applied))
+            verify(Qt.colorEqual(firstFrame, window.color), firstFrame + " " + window.color)
         }
 
         function test_switchingViewsKeepsDarkAndLight_data() {
@@ -359,7 +365,7 @@ Item {
         // ---- Menu ----
 
         function entry(path) {
-            let list = window.frame.mainMenu.entries()
+            let list = window.frame.mainMenu.menuEntries()
             let found = null
             for (const name of path) {
                 found = list.find(function (e) { return e.name === name }) || null
@@ -448,12 +454,49 @@ Item {
             const closing = spy("closeRequested")
             mouseClick(named("menuButton"))
             tryCompare(menu, "opened", true)
-            // The entries of the menu's earlier build go at the next turn of the event loop.
-            wait(50)
-            const exit = findChild(menu.contentItem, "menu/Exit")
+            const exit = findChild(menu, "menu/Exit")
             verify(exit)
             mouseClick(exit)
             compare(closing.count, 1)
+        }
+
+        function openMainMenu() {
+            const menu = window.frame.mainMenu
+            mouseClick(named("menuButton"))
+            tryCompare(menu, "opened", true)
+            return menu
+        }
+
+        // The window's deactivation knows the menu's submenus, also those of a
+        // rebuild while the menu is open.
+        function test_mainMenuDeactivation_data() {
+            return [{tag: "as opened", rebuild: false}, {tag: "rebuilt while open", rebuild: true}]
+        }
+        function test_mainMenuDeactivation(data) {
+            const menu = openMainMenu()
+            if (data.rebuild) {
+                AppTestHooks.connectDevice("Lab Processor", "Acme Audio")
+                window.refreshMainMenu()
+                verify(submenuItem(menu, "menu/Save project").available)
+            }
+            const appearance = submenuItem(menu, "menu/Appearance")
+            mouseClick(appearance)
+            verify(appearance.submenu.visible)
+            compare(window.deactivationItem, menu)
+            mouseClick(findChild(appearance.submenu, "menu/Appearance/Bright high-contrast theme"))
+            compare(Session.theme, ColourScheme.Bright)
+            verify(!menu.opened)
+            verify(!appearance.submenu.visible)
+            compare(window.deactivationItem, null)
+            // A click elsewhere closes the menu and its open submenu.
+            openMainMenu()
+            const language = submenuItem(menu, "menu/Language")
+            mouseClick(language)
+            verify(language.submenu.visible)
+            mouseClick(window.contentItem, 1500, 800)
+            verify(!menu.opened)
+            verify(!language.submenu.visible)
+            compare(window.deactivationItem, null)
         }
 
         // ---- Help texts ----
@@ -558,16 +601,38 @@ Item {
         // ---- Pictures ----
 
         function submenuItem(menu, name) {
-            for (let i = 0; i < menu.count; ++i) {
-                const item = menu.itemAt(i)
-                if (item && item.subMenu && item.subMenu.objectName === name)
-                    return item
-            }
-            return null
+            return menu.entries.find(function (entry) { return entry.objectName === name }) || null
         }
 
-        function test_pictureClassicWithHelpToastAndMenu() {
-            Session.theme = ColourScheme.Dark
+        // Pixels of the item's rectangle in the window's picture that differ
+        // from the rectangle's first pixel.
+        function inkIn(picture, item, x, y, width, height) {
+            const origin = item.mapToItem(window.contentItem, x, y)
+            const background = picture.pixel(origin.x, origin.y)
+            let ink = 0
+            for (let px = Math.ceil(origin.x); px < origin.x + width; ++px) {
+                for (let py = Math.ceil(origin.y); py < origin.y + height; ++py) {
+                    const c = picture.pixel(px, py)
+                    if (Math.abs(c.r - background.r) + Math.abs(c.g - background.g) + Math.abs(c.b - background.b) > 0.3)
+                        ++ink
+                }
+            }
+            return ink
+        }
+
+        function highlighted(menu) {
+            return menu.entries.filter(function (e) { return e.highlighted }).map(function (e) { return e.objectName })
+        }
+
+        // A classic and a home-view theme; the home view's themes reach the
+        // classic view through developer access or from an earlier session.
+        function test_pictureClassicWithHelpToastAndMenu_data() {
+            return [{tag: "dark", theme: ColourScheme.Dark, suffix: ""},
+                    {tag: "home-view light", theme: ColourScheme.HvLight, suffix: "-hvlight"}]
+        }
+        function test_pictureClassicWithHelpToastAndMenu(data) {
+            AppTestHooks.setDeveloperAccess(data.theme !== ColourScheme.Dark)
+            Session.theme = data.theme
             AppTestHooks.connectDevice("Lab Processor", "Acme Audio")
             AppTestHooks.setCurrentProject("/tmp/Living room.kestroproject")
             window.showPage("Measurement")
@@ -576,25 +641,44 @@ Item {
             const menu = window.frame.mainMenu
             mouseClick(named("menuButton"))
             tryCompare(menu, "opened", true)
-            wait(50)
             // The appearance submenu, its current choice in bold.
             const appearance = submenuItem(menu, "menu/Appearance")
             verify(appearance)
             mouseClick(appearance)
-            tryCompare(appearance.subMenu, "opened", true)
-            const dark = findChild(appearance.subMenu.contentItem, "menu/Appearance/Dark high-contrast theme")
-            verify(dark.font.bold)
-            verify(!findChild(appearance.subMenu.contentItem, "menu/Appearance/OS theme").font.bold)
+            tryCompare(appearance.submenu, "visible", true)
+            // The submenu counts as inside the main menu, the one item registered.
+            compare(window.deactivationItem, menu)
+            const current = data.theme === ColourScheme.Dark ? "menu/Appearance/Dark high-contrast theme"
+                                                             : "menu/Appearance/Homeview light theme"
+            verify(findChild(appearance.submenu, current).bold)
+            verify(!findChild(appearance.submenu, "menu/Appearance/OS theme").bold)
+            compare(highlighted(menu), ["menu/Appearance"])
+            // Every submenu entry carries its arrow, whatever renders the scene.
+            waitForRendering(window.contentItem)
+            const picture = grabImage(window.contentItem)
+            for (const name of ["menu/Text Size", "menu/Language", "menu/Server region", "menu/Appearance",
+                                "menu/Accent colour"]) {
+                const opener = submenuItem(menu, name)
+                const arrow = findChild(opener, "submenuArrow")
+                verify(arrow.visible, name)
+                verify(inkIn(picture, opener, arrow.x, arrow.y, arrow.width, arrow.height) > 10, name)
+            }
             wait(300)
             waitForRendering(window.contentItem)
-            verify(TestSupport.grabToArtefact(window, "MainWindow-classic-menu") !== "")
-            // Native language names in their own script's font.
+            verify(TestSupport.grabToArtefact(window, "MainWindow-classic-menu" + data.suffix) !== "")
+            // Native language names in their own script's font; the appearance
+            // entry no longer lit.
             const language = submenuItem(menu, "menu/Language")
             mouseClick(language)
-            tryCompare(language.subMenu, "opened", true)
+            tryCompare(language.submenu, "visible", true)
+            verify(!appearance.submenu.visible)
+            compare(highlighted(menu), ["menu/Language"])
+            mouseMove(language.submenu.entries[1])
+            compare(highlighted(menu), ["menu/Language"])
+            compare(highlighted(language.submenu), [language.submenu.entries[1].objectName])
             wait(300)
             waitForRendering(window.contentItem)
-            verify(TestSupport.grabToArtefact(window, "MainWindow-language-menu") !== "")
+            verify(TestSupport.grabToArtefact(window, "MainWindow-language-menu" + data.suffix) !== "")
             menu.close()
         }
 
@@ -624,6 +708,45 @@ Item {
             verify(!findChild(named("homeviewMenuBar"), "tab/Designsystem").visible)
             waitForRendering(window.contentItem)
             verify(TestSupport.grabToArtefact(window, "MainWindow-homeview") !== "")
+        }
+
+        function test_homeviewSettingsMenu() {
+            AppTestHooks.setHomeviewMode(true)
+            window.showPage("homeview/Homeview")
+            const switched = spy("switchLanguage")
+            const menu = named("settingsMenu")
+            mouseClick(named("settingsWidget"))
+            verify(menu.visible)
+            compare(window.deactivationItem, menu)
+            const language = menu.entries[3]
+            compare(language.kind, "submenu")
+            mouseClick(language)
+            tryCompare(language.submenu, "visible", true)
+            const current = language.submenu.entries.find(function (e) { return e.optionId === "Language/" + Session.languageCode })
+            verify(current.bold)
+            // At the window's right edge there is no room for the submenu and its
+            // shadow right of the menu: it opens to the left.
+            const sub = language.submenu
+            compare(sub.x + sub.width, menu.x)
+            compare(sub.y, menu.y + language.y)
+            // The panel stands out from a page of its own colour: just below it the
+            // page is darker than with the menu closed.
+            const below = menu.mapToItem(window.contentItem, menu.width / 2, menu.height + 2)
+            waitForRendering(window.contentItem)
+            const open = grabImage(window.contentItem).pixel(below.x, below.y)
+            verify(TestSupport.grabToArtefact(window, "MainWindow-homeview-settings-menu") !== "")
+            menu.deactivate()
+            waitForRendering(window.contentItem)
+            const closed = grabImage(window.contentItem).pixel(below.x, below.y)
+            verify(open.r + open.g + open.b < closed.r + closed.g + closed.b - 0.1,
+                   "open " + open + ", closed " + closed)
+            mouseClick(named("settingsWidget"))
+            mouseClick(language)
+            mouseClick(language.submenu.entries[2])
+            compare(switched.count, 1)
+            compare(switched.signalArguments[0][0], "de")
+            verify(!menu.visible)
+            verify(!language.submenu.visible)
         }
     }
 }

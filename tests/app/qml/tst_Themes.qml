@@ -602,11 +602,19 @@ Item {
         }
 
         function test_mainWindowAppliesTheSessionTheme() {
+            // The window's first frame shows only its colour: the theme is
+            // applied after it (the program asks for it then), not when the
+            // window is made.
+            BrightTheme.setTheme()
             Session.theme = ColourScheme.Dark
             var component = Qt.createComponent("qrc:/qml/Main.qml")
             compare(component.status, Component.Ready, component.errorString())
             var window = component.createObject(null)
+            compare(App.themeInstance, BrightTheme)
+            verify(Qt.colorEqual(window.color, Qt.rgba(0, 0, 0, 0.9)), "dark window before the theme")
+            window.ensureThemed()
             compare(App.themeInstance, DarkTheme)
+            verify(Qt.colorEqual(window.color, Theme.application.desktopOverlay))
             Session.theme = ColourScheme.Bright
             compare(App.themeInstance, BrightTheme)
             sameColour(Theme.application.contrast, "#000000", "bright")

@@ -146,6 +146,62 @@ Item {
             verify(!menu.visible)
         }
 
+        function test_submenuOpensToTheSideWithRoom_data() {
+            return [
+                { tag: "room on the right", atRightEdge: false, left: false },
+                { tag: "at the right edge", atRightEdge: true, left: true }
+            ]
+        }
+        function test_submenuOpensToTheSideWithRoom(data) {
+            var menu = filledMenu()
+            var sub = menu.addSubmenu("Language")
+            sub.addOption("long", "A submenu entry wider than the menu that opens it, by far")
+            menu.updateWidth()
+            menu.displayAt(data.atRightEdge ? stage.width : 100, 100)
+            mouseClick(entry(menu, 5))
+            verify(sub.visible)
+            verify(sub.x >= 0 && sub.x + sub.width <= stage.width)
+            if (data.left)
+                fuzzyCompare(sub.x + sub.width, menu.x, 1)
+            else
+                fuzzyCompare(sub.x, menu.x + menu.width, 1)
+            compare(sub.y, menu.y + entry(menu, 5).y)
+            menu.deactivate()
+        }
+
+        function highlightedEntries(menu) {
+            return menu.entries.filter(function (e) { return e.highlighted })
+        }
+
+        // Opening one submenu after another and moving on: one entry lit per menu.
+        function test_oneEntryHighlightedAtATime() {
+            var menu = filledMenu()
+            var first = menu.addSubmenu("First")
+            first.addOption("a", "Alpha")
+            first.addOption("b", "Beta")
+            var second = menu.addSubmenu("Second")
+            second.addOption("c", "Gamma")
+            menu.displayAt(100, 100)
+            mouseClick(entry(menu, 5))
+            compare(highlightedEntries(menu), [entry(menu, 5)])
+            mouseClick(entry(menu, 6))
+            verify(!first.visible)
+            compare(highlightedEntries(menu), [entry(menu, 6)])
+            mouseMove(second.entries[0])
+            compare(highlightedEntries(second), [second.entries[0]])
+            // The open submenu's entry stays lit while the mouse is in the submenu.
+            compare(highlightedEntries(menu), [entry(menu, 6)])
+            mouseMove(entry(menu, 1))
+            compare(highlightedEntries(menu), [entry(menu, 1)])
+            mouseMove(entry(menu, 2))
+            compare(highlightedEntries(menu), [entry(menu, 2)])
+            // Shown again elsewhere, away from the mouse: nothing lit.
+            menu.deactivate()
+            menu.displayAt(900, 500)
+            compare(highlightedEntries(menu), [])
+            menu.deactivate()
+        }
+
         function test_clickElsewhereDeactivates() {
             var menu = filledMenu()
             var sub = menu.addSubmenu("More")

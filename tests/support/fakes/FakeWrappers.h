@@ -13,6 +13,7 @@
 #include <brel.h>
 #include <brel_test.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QThread>
 
@@ -124,6 +125,17 @@ struct FilterDesignTestAccess {
   static void startAfresh() {
     FilterDesign *design = FilterDesign::instance();
     design->destroy();
+    // The old design's last job ends, and the callbacks it posted to this
+    // thread run, while that design still exists: later they would reach a
+    // deleted one.
+    std::shared_future<void> job;
+    {
+      std::lock_guard lock(impl().mutex_);
+      job = impl().job_;
+    }
+    if (job.valid())
+      job.wait();
+    QCoreApplication::sendPostedEvents();
     design->impl = std::make_unique<FilterDesign::Impl>(design);
   }
   static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }

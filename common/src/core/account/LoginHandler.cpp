@@ -5,6 +5,8 @@
 #include "util/AsyncTasks.h"
 #include "wrappers/cloud/TqSystem.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int maxAttempts = 4;
@@ -17,14 +19,21 @@ bool retryable(int code) {
 } // namespace
 
 template <typename Call> void LoginHandler::runWithRetries(bool anonymous, Call call) {
-  runAsync([this, anonymous, call] {
+  runAsync([this, alive = alive_, anonymous, call] {
+    // The handler may be gone by the time a callback runs.
+    const auto report = [alive](std::function<void()> callback) {
+      runOnMainThread([alive, callback = std::move(callback)] {
+        if (*alive)
+          callback();
+      });
+    };
     int code = 0;
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
       if (attempt > 0)
-        runOnMainThread([this, anonymous, attempt] { loginRetrying(anonymous, attempt); });
+        report([this, anonymous, attempt] { loginRetrying(anonymous, attempt); });
       try {
         call();
-        runOnMainThread([this, anonymous] { loginCompleted(anonymous); });
+        report([this, anonymous] { loginCompleted(anonymous); });
         return;
       } catch (TamselZazadivResult::Code thrown) {
         code = thrown;
@@ -41,7 +50,7 @@ template <typename Call> void LoginHandler::runWithRetries(bool anonymous, Call 
       if (!retryable(code))
         break;
     }
-    runOnMainThread([this, anonymous, code] { loginFailed(anonymous, code); });
+    report([this, anonymous, code] { loginFailed(anonymous, code); });
   });
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 // Base of a page controller that logs a user in or switches to an anonymous
 // cloud session. The previous session is closed on the GUI thread, the
 // blocking cloud work runs on the global thread pool with retries of
@@ -9,7 +12,8 @@
 // handler must outlive its job.
 class LoginHandler {
 public:
-  virtual ~LoginHandler() = default;
+  // A callback still queued for the GUI thread is dropped.
+  virtual ~LoginHandler() { *alive_ = false; }
 
   // Called on the GUI thread; the outcome arrives through the callbacks.
   void login(const QString &email, const QString &password);
@@ -28,4 +32,6 @@ protected:
 
 private:
   template <typename Call> void runWithRetries(bool anonymous, Call call);
+  // Read on the GUI thread by the queued callbacks.
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };

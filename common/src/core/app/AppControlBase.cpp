@@ -17,6 +17,7 @@
 #include "wrappers/lan/Proxy.h"
 #include "wrappers/measurement/Measurement.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -259,7 +260,15 @@ void AppControllerBase::closeWindow() {
 }
 
 void AppControllerBase::loadLanguageFile(const QString &baseName) {
-  Q_UNUSED(baseName);
+  QCoreApplication::removeTranslator(translator_.get());
+  if (!translator_->load(QStringLiteral(":/assets/languages/") + baseName + QStringLiteral(".qm")))
+    throw std::runtime_error("failed to load language file");
+  QCoreApplication::installTranslator(translator_.get());
+  settings().setValue(settingsKey::language, baseName);
+  if (const qsizetype separator = baseName.indexOf(QLatin1Char('_')); separator >= 0)
+    SessionInfo().setLanguageCode(baseName.mid(separator + 1));
+  if (QObject *translation = qmlSingleton(QStringLiteral("Translation"), 1, 0))
+    QMetaObject::invokeMethod(translation, "refreshTranslation");
 }
 
 std::unique_ptr<AppControllerBase::TaskGuard> AppControllerBase::acquireTaskGuard() {
@@ -774,7 +783,20 @@ void AppControllerBase::handleDeviceInfoChanged() {
   deviceDataChanged(path);
 }
 
-void AppControllerBase::applyStoredColourSettings() {}
+void AppControllerBase::applyStoredColourSettings() {
+  if (window_ == nullptr)
+    return;
+  QSettings &stored = settings();
+  const int option = stored.value(settingsKey::selectedColourblindOption, 0).toInt();
+  const auto atom = [&stored](const QString &key, Qt::GlobalColor fallback) {
+    return QVariant::fromValue(stored.value(key, QColor(fallback)).value<QColor>());
+  };
+  QMetaObject::invokeMethod(window_, "setColourblindOption", Q_ARG(QVariant, option));
+  QMetaObject::invokeMethod(window_, "setRgbAtoms",
+                            Q_ARG(QVariant, atom(settingsKey::atomicRed, Qt::red)),
+                            Q_ARG(QVariant, atom(settingsKey::atomicGreen, Qt::green)),
+                            Q_ARG(QVariant, atom(settingsKey::atomicBlue, Qt::blue)));
+}
 
 // ---- Slots ----
 
@@ -794,13 +816,17 @@ void AppControllerBase::logLoadResult(LoadResult result, QString importFileUrl) 
 }
 
 void AppControllerBase::colourAtomsChanged(QColor r, QColor g, QColor b) {
-  Q_UNUSED(r);
-  Q_UNUSED(g);
-  Q_UNUSED(b);
+  settings().setValue(settingsKey::atomicRed, r);
+  settings().setValue(settingsKey::atomicGreen, g);
+  settings().setValue(settingsKey::atomicBlue, b);
+  if (window_)
+    QMetaObject::invokeMethod(window_, "applyTheme");
 }
 
 void AppControllerBase::colourblindOptionChanged(int option) {
-  Q_UNUSED(option);
+  settings().setValue(settingsKey::selectedColourblindOption, option);
+  if (window_)
+    QMetaObject::invokeMethod(window_, "applyTheme");
 }
 
 // ---- Free functions ----

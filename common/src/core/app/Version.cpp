@@ -64,14 +64,19 @@ Version programVersion() {
 
 namespace {
 
-const QString defaultUpdateServer =
-    QStringLiteral("releases.") + QString::fromUtf8(buildInfo::organisationDomain);
+// Test runs point the default at this machine, so that no run asks the real host.
+QString defaultUpdateServer() {
+  const QString testServer = qEnvironmentVariable("TAMSEL_UPDATE_TEST_SERVER");
+  if (!testServer.isEmpty())
+    return testServer;
+  return QStringLiteral("releases.") + QString::fromUtf8(buildInfo::organisationDomain);
+}
 
 QUrl latestVersionUrl() {
   QUrl url;
   url.setScheme(QStringLiteral("https"));
   url.setAuthority(
-      settings().value(settingsKey::updateServer, defaultUpdateServer).toString().trimmed());
+      settings().value(settingsKey::updateServer, defaultUpdateServer()).toString().trimmed());
   url.setPath(QStringLiteral("/public/ostrel/release/win64/latest_version"));
   return url;
 }
@@ -111,6 +116,14 @@ bool isVersionAnswer(const QJsonDocument &document) {
   return answer.value(QStringLiteral("fileurl")).isString();
 }
 
+QByteArray installerHash(const QJsonValue &value) {
+  static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+  const QString text = value.toString();
+  if (!hexDigits.match(text).hasMatch())
+    return {};
+  return QByteArray::fromHex(text.toLatin1());
+}
+
 void handleAnswer(QIODevice *reply, const LatestVersionCallback &onResult,
                   const LatestVersionErrorCallback &onError) {
   QJsonParseError parseError;
@@ -141,7 +154,7 @@ void handleAnswer(QIODevice *reply, const LatestVersionCallback &onResult,
          QObject::tr("update address is not an https address"));
     return;
   }
-  onResult(latest, installerUrl);
+  onResult(latest, installerUrl, installerHash(answer.value(QStringLiteral("sha256"))));
 }
 
 } // namespace

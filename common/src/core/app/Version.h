@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonParseError>
 #include <QNetworkReply>
 #include <QString>
@@ -34,7 +35,11 @@ Version parseVersion(const QString &text);
 // This program's version.
 Version programVersion();
 
-using LatestVersionCallback = std::function<void(Version latest, QUrl installerUrl)>;
+// installerSha256: the 32 bytes of the installer's SHA-256 hash that the
+// service publishes beside its address; empty when the answer has none or
+// it is not 64 hexadecimal digits.
+using LatestVersionCallback =
+    std::function<void(Version latest, QUrl installerUrl, QByteArray installerSha256)>;
 using LatestVersionErrorCallback = std::function<void(
     QNetworkReply::NetworkError error, QJsonParseError::ParseError parseError, QString text)>;
 

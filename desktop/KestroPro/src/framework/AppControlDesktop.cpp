@@ -46,25 +46,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QThread>
 #include <QUrl>
 
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 namespace {
-
-// Moving or resizing sends a burst of changes; only the last one is stored.
-constexpr int geometrySaveDelayMs = 500;
-
-QQuickWindow *mainWindow() {
-  return hasAppControlBase() ? AppControlBase()->window() : nullptr;
-}
 
 QObject *findByObjectName(QObject *root, const QString &name) {
   if (root == nullptr)
@@ -130,11 +122,9 @@ bool hasFilterSlotDialogue(int code) {
 } // namespace
 
 AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
-    : AppControllerBase(engine) {
-  geometrySaveTimer_.setSingleShot(true);
-  geometrySaveTimer_.setInterval(geometrySaveDelayMs);
-  connect(&geometrySaveTimer_, &QTimer::timeout, this, &AppControllerDesktop::saveWindowGeometry);
-
+    : AppControllerBase(engine),
+      updateInstallerPath_(updateDir().filePath(QStringLiteral("update.exe"))),
+      updateVersionPath_(updateDir().filePath(QStringLiteral("version_info"))) {
   connect(this, &AppControllerBase::loadProjectFinished, this,
           &AppControllerDesktop::handleLoadResult);
   if (engine != nullptr) {
@@ -160,8 +150,9 @@ AppControllerDesktop::AppControllerDesktop(QQmlApplicationEngine *engine)
 }
 
 AppControllerDesktop::~AppControllerDesktop() {
-  if (geometrySaveTimer_.isActive())
-    saveWindowGeometry();
+  // A change still waiting for the timer is not lost at the stop.
+  if (windowSettingsTimer_ != nullptr && windowSettingsTimer_->isActive())
+    saveWindowSettings();
   for (auto &[id, page] : pages_) {
     page.controller->attachPage(nullptr);
     page.item.reset();
@@ -212,10 +203,28 @@ void AppControllerDesktop::initialiseDesktopController(const QStringList &argume
 }
 
 void AppControllerDesktop::startDesktopController(const QStringList &arguments) {
-  loadLanguageFile(settings().value(settingsKey::language, translationFileBaseName()).toString());
+  loadStartLanguage();
   SessionInfoDesktop::instance()->setFontSizeModifier(
       settings().value(settingsKey::fontSize, 1).toDouble());
   parseCommandLine(arguments);
+}
+
+// A stored language that names no translation (a switch that failed stores
+// the bare code) must not stop the program from starting.
+void AppControllerDesktop::loadStartLanguage() {
+  const QString preferred = translationFileBaseName();
+  const QString stored = settings().value(settingsKey::language, preferred).toString();
+  QStringList candidates{stored, preferred};
+  candidates.removeDuplicates();
+  for (const QString &baseName : candidates) {
+    try {
+      loadLanguageFile(baseName);
+      return;
+    } catch (const std::runtime_error &error) {
+      LOG_WARNING("Language " << baseName.toStdString() << ": " << error.what());
+    }
+  }
+  LOG_WARNING("No translation installed; the texts stay untranslated");
 }
 
 void AppControllerDesktop::finishDesktopController() {
@@ -532,8 +541,6 @@ void AppControllerDesktop::handleZazadivionTestResult(NetworkZazadivionResult::C
   }
   checkForUpdates();
 }
-
-void AppControllerDesktop::checkForUpdates() {}
 
 void AppControllerDesktop::deviceZazadived(DeviceZazadivionType::Type type) {
   if (type == DeviceZazadivionType::RefreshData)
@@ -963,7 +970,16 @@ void AppControllerDesktop::loadAppSpecificState(QDataStream &stream) {
 }
 
 void AppControllerDesktop::switchLanguage(QString languageCode) {
-  Q_UNUSED(languageCode);
+  settings().setValue(settingsKey::language, languageCode);
+  try {
+    loadLanguageFile(QStringLiteral("kestrodesktop_") + languageCode);
+  } catch (const std::runtime_error &error) {
+    LOG_WARNING("Switching to language " << languageCode.toStdString()
+                                         << " failed: " << error.what());
+    // The translator is gone: the texts show untranslated, not half switched.
+    if (QObject *translation = qmlSingleton(QStringLiteral("Translation"), 1, 0))
+      QMetaObject::invokeMethod(translation, "refreshTranslation");
+  }
 }
 
 void AppControllerDesktop::switchRegion(int region) {
@@ -992,12 +1008,6 @@ void AppControllerDesktop::setActiveFilterSlot(int idx) {
 
 void AppControllerDesktop::resumePreviousSession() {
   loadProject(autosavePath(), false, false, 0);
-}
-
-void AppControllerDesktop::updateWindowSettings() {}
-
-void AppControllerDesktop::updateWindowDecorations(bool enableDecorations) {
-  Q_UNUSED(enableDecorations);
 }
 
 void AppControllerDesktop::handleClassicViewLoadResult(LoadResult result, QString importFileUrl) {
@@ -1052,29 +1062,6 @@ void AppControllerDesktop::handleLoadResult(LoadResult result, QString importFil
   }
   loading_ = false;
   setOverlayType(OverlayType::None);
-}
-
-// ---- Window geometry ----
-
-void AppControllerDesktop::scheduleWindowGeometrySave() {
-  geometrySaveTimer_.start();
-}
-
-void AppControllerDesktop::saveWindowGeometry() {
-  // Also called from the destructor, when the holder no longer returns this controller.
-  QQuickWindow *window = this->window();
-  // A closing window turns hidden; that is not a state to come back in.
-  if (window == nullptr || window->visibility() == QWindow::Hidden)
-    return;
-  QSettings &store = settings();
-  store.setValue(settingsKey::windowVisibility, static_cast<int>(window->visibility()));
-  // The size of a maximised or full-screen window is the screen's, not the user's.
-  if (window->visibility() != QWindow::Windowed)
-    return;
-  store.setValue(settingsKey::windowX, window->x());
-  store.setValue(settingsKey::windowY, window->y());
-  store.setValue(settingsKey::windowWidth, window->width());
-  store.setValue(settingsKey::windowHeight, window->height());
 }
 
 void AppControllerDesktop::displayErrorString(const QString &text) {
@@ -1238,38 +1225,8 @@ void initialiseAppController() {
 }
 
 void showMainWindow() {
-  QQuickWindow *window = mainWindow();
-  if (window == nullptr)
-    return;
-  if (auto *controller = qobject_cast<AppControllerDesktop *>(AppControlBase())) {
-    const auto save = &AppControllerDesktop::scheduleWindowGeometrySave;
-    QObject::connect(window, &QWindow::xChanged, controller, save, Qt::UniqueConnection);
-    QObject::connect(window, &QWindow::yChanged, controller, save, Qt::UniqueConnection);
-    QObject::connect(window, &QWindow::widthChanged, controller, save, Qt::UniqueConnection);
-    QObject::connect(window, &QWindow::heightChanged, controller, save, Qt::UniqueConnection);
-    QObject::connect(window, &QWindow::visibilityChanged, controller, save, Qt::UniqueConnection);
-  }
-  QSettings &store = settings();
-  const int x = store.value(settingsKey::windowX, -1).toInt();
-  const int y = store.value(settingsKey::windowY, -1).toInt();
-  const int width = store.value(settingsKey::windowWidth, 0).toInt();
-  const int height = store.value(settingsKey::windowHeight, 0).toInt();
-  int visibility = store.value(settingsKey::windowVisibility, 4).toInt();
-  // Full screen comes back maximised; a hidden or unknown state would leave
-  // the program running without a window, so it is shown maximised too.
-  if (visibility < QWindow::AutomaticVisibility || visibility >= QWindow::FullScreen)
-    visibility = QWindow::Maximized;
-
-  if (width > 0 && height > 0) {
-    const QRect wanted(x, y, width, height);
-    for (QScreen *screen : QGuiApplication::screens()) {
-      if (screen->availableGeometry().contains(wanted)) {
-        window->setGeometry(wanted);
-        break;
-      }
-    }
-  }
-  window->setVisibility(static_cast<QWindow::Visibility>(visibility));
+  if (auto *controller = qobject_cast<AppControllerDesktop *>(AppControlBase()))
+    controller->restoreWindowGeometry();
 }
 
 void shutdownApplication() {

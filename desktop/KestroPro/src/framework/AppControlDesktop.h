@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/AppControlBase.h"
+#include "core/app/Version.h"
 #include "framework/PresenterDesktop.h"
 #include "wrappers/device/Device.h"
 
@@ -62,6 +63,8 @@ public:
   // Language, text size and command line; throws StartupEnd when the program
   // is to end.
   void startDesktopController(const QStringList &arguments);
+  // The stored language, else the system's, else none.
+  void loadStartLanguage();
   // The page controllers with their pages, then the cloud session file of
   // the command line. Throws std::runtime_error when a page cannot be loaded.
   void finishDesktopController();
@@ -116,12 +119,25 @@ public:
   void updateProjectsFolder(const QString &folder);
   bool isLoading() const { return loading_; }
 
-  // Stores the main window's geometry shortly after its last change.
-  void scheduleWindowGeometrySave();
+  // Places the main window where it was (or on a preset size that fits) and
+  // shows it; from then on its changes are saved.
+  void restoreWindowGeometry();
+  // Writes the main window's visibility and, by its state, its geometry.
+  void saveWindowSettings();
+
+  // Asks the update service for its latest release; offers a newer one.
+  void checkForUpdates();
+  // Fetches the installer of `latest` into the update folder and offers it.
+  void downloadUpdate(const QUrl &fileUrl, const version::Version &latest);
+  // Starts the downloaded installer and quits; only an installer whose hash
+  // the update service published is started.
+  void runUpdate();
+  QString updateInstallerPath() const { return updateInstallerPath_; }
+  QString updateVersionPath() const { return updateVersionPath_; }
 
 public slots:
-  void loadProject(QString fileUrl, bool updateDefaultFolder = true,
-                   bool ignoreConfigurationMismatch = false, int context = 0);
+  virtual void loadProject(QString fileUrl, bool updateDefaultFolder = true,
+                           bool ignoreConfigurationMismatch = false, int context = 0);
   void navigateTo(QString pageId);
   // Back to the destination, else to the page shown before the lightbox.
   void closeLightboxMode(std::optional<QString> destination = std::nullopt);
@@ -158,13 +174,16 @@ private:
   void handleLoadResult(LoadResult result, QString importFileUrl);
   void connectWindowSignals();
   void showProjectsFolder();
-  void checkForUpdates();
+  void handleLatestVersion(const version::Version &latest, const QUrl &fileUrl,
+                           const QByteArray &installerSha256);
+  void handleUpdateCheckError(const QString &text);
+  void storeUpdate(QIODevice *reply, const version::Version &latest);
+  void showUpdateReady(const version::Version &version);
   // Calls a function of the main window by name; false without a window.
   bool callWindow(const char *function, const QVariant &argument = {});
   std::function<void()> quitAction();
   friend struct AppControllerDesktopTestAccess;
 
-  void saveWindowGeometry();
   // Keeps the button functions for as long as the dialogue item lives.
   void keepDialogueButtons(QObject *dialogue, const Buttons &buttons);
   void showGenericError(int errorCode, const QString &translatedOperation, int logResult,
@@ -180,7 +199,13 @@ private:
   void finishAutoSave();
   bool loading_ = false;
   int loadContext_ = 0;
-  QTimer geometrySaveTimer_;
+  // Made on the first window change; one for all changes.
+  QTimer *windowSettingsTimer_ = nullptr;
+  // Fixed at start.
+  QString updateInstallerPath_;
+  QString updateVersionPath_;
+  // The installer's hash as the update service published it in this run.
+  QByteArray publishedInstallerSha256_;
   std::map<QObject *, std::function<void()>> notificationLinks_;
   std::map<QObject *, Buttons> dialogueButtons_;
 };
