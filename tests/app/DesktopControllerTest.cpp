@@ -172,6 +172,31 @@ TEST_F(DesktopControllerTest, EveryPageIsRegisteredWithItsItemAndTheWorkflowIsLi
   EXPECT_TRUE(loaded.isNull());
 }
 
+TEST_F(DesktopControllerTest, TheNavigationTitlesAreFittedByTheWindowsTextSizer) {
+  start();
+  QObject *bar = item("Navigation");
+  auto *sizer = bar->property("textSizer").value<QObject *>();
+  ASSERT_NE(sizer, nullptr);
+  EXPECT_EQ(sizer->objectName(), QStringLiteral("textSizer"));
+  const auto fitted = [&] {
+    const QVariantList titles = sizer->property("texts").toList();
+    if (titles.size() != 7 || sizer->property("working").toBool())
+      return false;
+    for (const QVariant &title : titles)
+      if (title.value<QObject *>()->property("lineCount").toInt() > 2)
+        return false;
+    return bar->property("titleWidths").toDouble() > 0 &&
+           bar->property("titleWidths").toDouble() <= bar->property("maxNavBarWidth").toDouble();
+  };
+  EXPECT_TRUE(QTest::qWaitFor(fitted, 20000));
+  // Each title is one of the workflow's pages, in order.
+  const QVariantList titles = sizer->property("texts").toList();
+  for (int i = 0; i < titles.size(); ++i)
+    EXPECT_EQ(titles[i].value<QObject *>()->property("text").toString(),
+              item(workflow[i])->property("navigationBarText").toString())
+        << i;
+}
+
 TEST_F(DesktopControllerTest, TheCommandLineFillsItsValuesAndFlag) {
   struct Case {
     QStringList arguments;
