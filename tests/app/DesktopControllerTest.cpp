@@ -195,6 +195,15 @@ TEST_F(DesktopControllerTest, TheNavigationTitlesAreFittedByTheWindowsTextSizer)
     EXPECT_EQ(titles[i].value<QObject *>()->property("text").toString(),
               item(workflow[i])->property("navigationBarText").toString())
         << i;
+
+  // A narrower window fits them again.
+  controller->activatePage(QStringLiteral("VolumeCalibration"), false);
+  QSignalSpy resized(sizer, SIGNAL(resizeCompleted()));
+  window()->resize(900, 700);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return resized.count() > 0 && fitted(); }, 20000));
+  EXPECT_FALSE(
+      tamsel::test::grabToArtefact(window(), QStringLiteral("MainWindow-navigation-narrow"))
+          .isEmpty());
 }
 
 TEST_F(DesktopControllerTest, TheCommandLineFillsItsValuesAndFlag) {
