@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BrightTheme 1.0
 import Session 1.0
 import TamselTest 1.0
 import TestSupport 1.0

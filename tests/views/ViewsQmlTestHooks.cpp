@@ -1,0 +1,43 @@
+// What the filter-design QML tests set on the session that QML itself cannot:
+// the running design step and the calculated flags.
+#include "core/session/SessionInfoDesktop.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QQmlEngine>
+
+namespace {
+
+class ViewsTestHooks : public QObject {
+  Q_OBJECT
+public:
+  Q_INVOKABLE void setFdCalculation(int calculation) {
+    SessionInfoDesktop::instance()->setFdCalculation(
+        static_cast<FilterDesignCalculation::Type>(calculation));
+  }
+  Q_INVOKABLE void setCurrentVeltraChannel(int input) {
+    SessionInfoDesktop::instance()->setCurrentVeltraChannel(input);
+  }
+  Q_INVOKABLE void setPhaseCorrType(int type) {
+    SessionInfoDesktop::instance()->setPhaseCorrType(type);
+  }
+  Q_INVOKABLE void setBcCalculated(bool calculated) {
+    SessionInfoDesktop::instance()->setBcCalculated(calculated);
+  }
+  Q_INVOKABLE void setSelectedCorrection(int correction) {
+    SessionInfoDesktop::instance()->setSelectedCorrection(
+        static_cast<Correction::Type>(correction), true);
+  }
+};
+
+void registerHooks() {
+  qmlRegisterSingletonType<ViewsTestHooks>(
+      "ViewsTestHooks", 1, 0, "ViewsTestHooks",
+      [](QQmlEngine *, QJSEngine *) -> QObject * { return new ViewsTestHooks; });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerHooks)
+
+#include "ViewsQmlTestHooks.moc"
