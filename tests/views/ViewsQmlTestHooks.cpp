@@ -1,6 +1,7 @@
 // What the filter-design QML tests set on the session that QML itself cannot:
 // the running design step and the calculated flags.
 #include "core/session/SessionInfoDesktop.h"
+#include "fakes/FakeWrappers.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -11,6 +12,11 @@ namespace {
 class ViewsTestHooks : public QObject {
   Q_OBJECT
 public:
+  // A device of n speakers, each on its own input, as the session sees a new connection.
+  Q_INVOKABLE void connectSpeakers(int n) {
+    brel::DeviceTestAccess::setNumSpeakers(n);
+    emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+  }
   Q_INVOKABLE void setFdCalculation(int calculation) {
     SessionInfoDesktop::instance()->setFdCalculation(
         static_cast<FilterDesignCalculation::Type>(calculation));
