@@ -7,6 +7,8 @@ import TamselTest 1.0
 import TestSupport 1.0
 import ViewsTestHooks 1.0
 import Device 1.0
+import ColourUtils 1.0
+import Theme 1.0
 import "qrc:/qml/views"
 import "qrc:/qml/views/support/FilterDesignRules.js" as Rules
 
@@ -315,6 +317,28 @@ Item {
             compare(page.selectedResult, null)
             page.clearSnapshots()
             compare(menu.items.length, 0)
+        }
+
+        // A curve colour close to the page's background moves toward the
+        // contrast colour; one far from it stays.
+        function test_curveColoursStayReadable() {
+            const background = Theme.application.bg
+            const faint = Qt.rgba(background.r * 0.97, background.g * 0.97, background.b * 0.97, 1)
+            const fixed = page.readableColour(faint)
+            verify(ColourUtils.contrastBetween(fixed, background) > ColourUtils.contrastBetween(faint, background))
+            const strong = Qt.color("#1f77b4")
+            compare(page.readableColour(strong), strong)
+        }
+
+        function test_resultSelectionClearedWhenNothingIsCalculated() {
+            ViewsTestHooks.setBcCalculated(true)
+            verify(page.filterCalculated)
+            page.addCalculationTimestamp(new Date(2026, 4, 1), "", false, true, false)
+            verify(page.selectedResult !== null)
+            ViewsTestHooks.setBcCalculated(false)
+            verify(!page.filterCalculated)
+            compare(page.selectedResult, null)
+            page.clearSnapshots()
         }
 
         function test_pictures() {
