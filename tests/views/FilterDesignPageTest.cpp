@@ -72,10 +72,14 @@ std::vector<PageName> doubleNames(QQmlEngine &engine) {
   if (!pageDoubleItem)
     return names;
   // What only the double has, to record and script the calls.
-  const QStringList ownHelpers = {QStringLiteral("note"),      QStringLiteral("callNames"),
-                                  QStringLiteral("clearCalls"), QStringLiteral("calls"),
-                                  QStringLiteral("recording"), QStringLiteral("pagePoints"),
-                                  QStringLiteral("selectedChannels"), QStringLiteral("frequencies")};
+  const QStringList ownHelpers = {QStringLiteral("note"),
+                                  QStringLiteral("callNames"),
+                                  QStringLiteral("clearCalls"),
+                                  QStringLiteral("calls"),
+                                  QStringLiteral("recording"),
+                                  QStringLiteral("pagePoints"),
+                                  QStringLiteral("selectedChannels"),
+                                  QStringLiteral("frequencies")};
   const auto collect = [&](const QObject *object, const QString &objectName) {
     const QMetaObject *meta = object->metaObject();
     QStringList properties;
@@ -95,8 +99,8 @@ std::vector<PageName> doubleNames(QQmlEngine &engine) {
         if (name.endsWith(QLatin1String("Changed")) &&
             properties.contains(name.chopped(int(qstrlen("Changed")))) && name != "editingChanged")
           continue;
-        names.emplace_back(PageName::Kind::Signal, QString::fromLatin1(method.methodSignature()), -1,
-                           objectName);
+        names.emplace_back(PageName::Kind::Signal, QString::fromLatin1(method.methodSignature()),
+                           -1, objectName);
       } else {
         names.emplace_back(PageName::Kind::Function, name, int(method.parameterCount()),
                            objectName);
@@ -160,7 +164,8 @@ TEST_F(FilterDesignPageTest, TheStandardFlowShowsStyledCurvesAResultAndTheWayOn)
   QVariant text;
   QMetaObject::invokeMethod(menu, "itemText", Q_RETURN_ARG(QVariant, text),
                             Q_ARG(QVariant, items[0]));
-  EXPECT_TRUE(text.toString().startsWith(QStringLiteral("Revert to "))) << qPrintable(text.toString());
+  EXPECT_TRUE(text.toString().startsWith(QStringLiteral("Revert to ")))
+      << qPrintable(text.toString());
   EXPECT_TRUE(page->property("filterCalculated").toBool());
   EXPECT_TRUE(page->property("readyToProceed").toBool());
   EXPECT_TRUE(page->property("showProceedButton").toBool());

@@ -31,8 +31,8 @@ public:
     SessionInfoDesktop::instance()->setBcCalculated(calculated);
   }
   Q_INVOKABLE void setSelectedCorrection(int correction) {
-    SessionInfoDesktop::instance()->setSelectedCorrection(
-        static_cast<Correction::Type>(correction), true);
+    SessionInfoDesktop::instance()->setSelectedCorrection(static_cast<Correction::Type>(correction),
+                                                          true);
   }
 };
 
