@@ -99,7 +99,12 @@ PageTemplate {
     readonly property real deviceCrossoverMax: Device.crossoverMax > 0 ? Device.crossoverMax : 250
     property string saveTargetFolder: ""
     property var selectedChannels: [0]
-    property int hoveredChannel: -1
+    // The channel whose measured or corrected curve is under the pointer.
+    readonly property int hoveredChannel: {
+        const line = magnitudePlot.hoveredLine
+        const match = line ? /^(magnitude|corrected)(\d+)$/.exec(line.name) : null
+        return match ? Session.channelForSpeakerIndex(parseInt(match[2])) : -1
+    }
     property var hoveredGroup: null
     // Per channel: peak times (ms) and maxima.
     readonly property real unknownPeak: -100000

@@ -127,6 +127,23 @@ Item {
             fuzzyCompare(page.groupState(0).left, 300 / Session.transitionMultDouble, 1e-9)
         }
 
+        // Dragging a curtain past the plot's left edge stops at 10 Hz and
+        // marks the page as being edited while it lasts.
+        function test_curtainDrag() {
+            page.setLeftCurtain(0, 40)
+            page.setRightCurtain(0, 400)
+            const curtain = findNamed(page, "leftCurtain0")
+            waitForRendering(curtain)
+            mousePress(curtain, curtain.width / 2, 20)
+            verify(page.editing)
+            mouseMove(curtain, -2000, 20)
+            mouseRelease(curtain, -2000, 20)
+            verify(!page.editing)
+            verify(leftSpy.count > 0)
+            compare(leftSpy.signalArguments[leftSpy.count - 1][1], Session.minLowCurtain)
+            compare(page.groupState(0).left, Session.minLowCurtain)
+        }
+
         function test_controlPointLimits_data() {
             const view = { left: 10, right: 24000, bottom: -50, top: 25 }
             const d = Session.transitionMultHalf * 1.03
