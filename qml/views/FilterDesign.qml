@@ -1334,6 +1334,7 @@ PageTemplate {
             visible: page.groupSelected(curtains.group) && (!page.veltraSelected || page.groupHasInput(curtains.group))
             frequency: curtains.state.right
             transitionEnd: frequency / Session.transitionMult
+            labelRight: false
             onDragged: f => curtains.dragRight(f)
         }
     }
@@ -1349,6 +1350,8 @@ PageTemplate {
         id: edge
         signal dragged(real frequency)
         property real frequency: 20
+        // The label sits to the right of the curtain (lower curtain) or to its left.
+        property bool labelRight: true
         property real transitionEnd: frequency
         readonly property real pixel: magnitudePlot.xDataToPixelCoord(frequency)
         x: pixel - width / 2
@@ -1388,10 +1391,11 @@ PageTemplate {
         FrequencyInputField {
             id: typed
             objectName: "curtainFrequency"
-            anchors.horizontalCenter: parent.horizontalCenter
+            // On the corrected side of the curtain, clear of the axis labels at the plot's edges.
+            x: edge.labelRight ? edge.width / 2 + 0.3 * Theme.gutter : edge.width / 2 - width - 0.3 * Theme.gutter
+            horizontalAlignment: edge.labelRight ? Text.AlignLeft : Text.AlignRight
             anchors.bottom: parent.bottom
             width: 7 * Theme.gutter
-            horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.textSize.small
             roundToInteger: true
             text: activeFocus ? text : page.frequencyLabel(edge.frequency)
