@@ -1,5 +1,6 @@
 // What the filter-design QML tests set on the session that QML itself cannot:
 // the running design step and the calculated flags.
+#include "SessionAccess.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
 
@@ -26,6 +27,11 @@ public:
   }
   Q_INVOKABLE void setPhaseCorrType(int type) {
     SessionInfoDesktop::instance()->setPhaseCorrType(type);
+  }
+  // Why the multi-speaker groups cannot be calculated: maps of "type" and "group".
+  Q_INVOKABLE void setVeltraImpediments(const QVariantList &impediments) {
+    SessionTestAccess::veltraCalcImpediments(*SessionInfoDesktop::instance()) = impediments;
+    emit SessionInfoDesktop::instance()->veltraCalculabilityChanged();
   }
   Q_INVOKABLE void setBcCalculated(bool calculated) {
     SessionInfoDesktop::instance()->setBcCalculated(calculated);

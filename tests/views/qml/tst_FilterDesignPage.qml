@@ -358,6 +358,30 @@ Item {
             page.clearSnapshots()
         }
 
+        // General impediments first, then by group; the button waits for none.
+        function test_calculateImpediments() {
+            ViewsTestHooks.setSelectedCorrection(Correction.Veltra)
+            const groups = page.groupIds
+            verify(groups.length >= 2)
+            ViewsTestHooks.setVeltraImpediments([
+                { "type": VeltraImpediment.NoSupports, "group": groups[1] },
+                { "type": VeltraImpediment.TooManySupports, "group": -1 },
+                { "type": VeltraImpediment.NoSupports, "group": groups[0] }
+            ])
+            compare(page.impedimentText.split("\n"), [
+                "More supporting speakers assigned than the " + Device.name + " supports.",
+                "Group 1 has no supporting speakers.",
+                "Group 2 has no supporting speakers."
+            ])
+            const button = findNamed(page, "calculateButton")
+            verify(button.visible)
+            verify(!button.enabled)
+            ViewsTestHooks.setVeltraImpediments([])
+            compare(page.impedimentText, "")
+            verify(button.enabled)
+            ViewsTestHooks.setSelectedCorrection(Correction.Kestro)
+        }
+
         function test_pictures() {
             page.mode = 0
             page.setLeftCurtain(0, 25)
