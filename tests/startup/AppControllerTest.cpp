@@ -15,6 +15,8 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace {
 
 QSettings &store() {
@@ -57,6 +59,32 @@ TEST(AppController, AStoredLanguageWithoutAFileDoesNotStopTheStart) {
   shutdownApplication();
   store().remove(settingsKey::language);
   SessionInfoDesktop::instance()->setLanguageCode(QStringLiteral("en"));
+}
+
+// Each change makes the store write a new settings file and rename it over
+// the old one, waiting for the disk, before the first frame: a start that
+// finds its language stored changes nothing.
+TEST(AppController, AStartWithItsLanguageStoredLeavesTheSettingsFileAlone) {
+  tamsel::test::ensureApplication();
+  const auto inode = [] {
+    struct stat status {};
+    return ::stat(qPrintable(store().fileName()), &status) == 0 ? status.st_ino : ino_t{0};
+  };
+  {
+    QQmlApplicationEngine engine;
+    ASSERT_NE(startController(engine), nullptr);
+    shutdownApplication();
+  }
+  store().sync();
+  const ino_t before = inode();
+  ASSERT_NE(before, ino_t{0});
+
+  QQmlApplicationEngine engine;
+  ASSERT_NE(startController(engine), nullptr);
+  QCoreApplication::processEvents(); // the store writes on its next event
+  store().sync();
+  EXPECT_EQ(inode(), before);
+  shutdownApplication();
 }
 
 TEST(AppController, StoredVisibilityAlwaysShowsTheWindow) {

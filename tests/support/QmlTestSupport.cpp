@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "TemporaryHome.h"
 #include "framework/AppControlDesktop.h"
+#include "plotting/PlotItemTypes.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -84,6 +85,8 @@ QmlTestSetup::QmlTestSetup() {
 void registerProgramQml() {
   static const bool registered = [] {
     registerQmlTypes();
+    // Linked here, so that tests reach the item's own class.
+    registerPlotItemTypes();
     registerQmlSingletons();
     qmlRegisterSingletonType<QmlTestHelpers>(
         "TestSupport", 1, 0, "TestSupport",

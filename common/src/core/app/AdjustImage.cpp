@@ -4,10 +4,8 @@
 
 #include <QColor>
 #include <QFile>
-#include <QPainter>
 #include <QQmlEngine>
 #include <QRect>
-#include <QSvgRenderer>
 #include <QUrl>
 
 #include <atomic>
@@ -52,16 +50,8 @@ QImage renderSvg(const QString &path, const QSize &size) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return emptyImage();
-  QSvgRenderer renderer(file.readAll());
-  if (!renderer.isValid())
-    return emptyImage();
-  QImage image(size, QImage::Format_ARGB32);
-  if (image.isNull())
-    return emptyImage();
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
+  const QImage image = renderSvgImage(file.readAll(), size);
+  return image.isNull() ? emptyImage() : image;
 }
 
 // The area "{x:..|y:..|w:..|h:..}" within the image; keys left out keep the

@@ -264,7 +264,10 @@ void AppControllerBase::loadLanguageFile(const QString &baseName) {
   if (!translator_->load(QStringLiteral(":/assets/languages/") + baseName + QStringLiteral(".qm")))
     throw std::runtime_error("failed to load language file");
   QCoreApplication::installTranslator(translator_.get());
-  settings().setValue(settingsKey::language, baseName);
+  // Written only when it changes: every change rewrites the settings file and
+  // waits for the disk, and this runs at each start before the first frame.
+  if (settings().value(settingsKey::language).toString() != baseName)
+    settings().setValue(settingsKey::language, baseName);
   if (const qsizetype separator = baseName.indexOf(QLatin1Char('_')); separator >= 0)
     SessionInfo().setLanguageCode(baseName.mid(separator + 1));
   if (QObject *translation = qmlSingleton(QStringLiteral("Translation"), 1, 0))

@@ -5,10 +5,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QSvgRenderer>
 #include <QUrl>
 
 #include <algorithm>
@@ -125,14 +123,9 @@ QImage renderSvg(const upnp::IconData &icon, QSize requested, bool sizeRequested
   }
   if (size.width() > largestRenderedSide || size.height() > largestRenderedSide)
     size.scale(largestRenderedSide, largestRenderedSide, Qt::KeepAspectRatio);
-  QSvgRenderer renderer(icon.data);
-  if (size.isEmpty() || !renderer.isValid())
+  if (size.isEmpty())
     return {};
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
+  return renderSvgImage(icon.data, size);
 }
 
 QImage decodeRaster(const upnp::IconData &icon) {
@@ -304,4 +297,14 @@ QImage IconImageProvider::requestImage(const QString &id, QSize *size, const QSi
   }
   reported = image.size();
   return image;
+}
+
+QImage renderSvgImage(const QByteArray &document, QSize size) {
+  QBuffer buffer;
+  buffer.setData(document);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "svg");
+  reader.setScaledSize(size);
+  const QImage image = reader.read();
+  return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
 }

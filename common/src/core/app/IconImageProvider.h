@@ -9,6 +9,11 @@
 #include <map>
 #include <mutex>
 
+// An SVG document drawn stretched to the size; null when it is none. Drawn
+// through Qt's image plugin, which brings the SVG library along with the
+// first SVG rather than at start.
+QImage renderSvgImage(const QByteArray &document, QSize size);
+
 // Device icons for QML, served as "image://deviceIcons/<key>{<scheme>}": the
 // icon the device advertised that fits the requested size best, else a
 // built-in brand logo, else the default device icon tinted for the colour

@@ -6,6 +6,7 @@
 #include "core/app/AppTypes.h"
 #include "core/app/HomeviewTypes.h"
 #include "core/app/MessageId.h"
+#include "core/app/ProcessGlobals.h"
 #include "core/app/Settings.h"
 #include "core/app/StringConstants.h"
 #include "core/libraries/LibraryCalls.h"
@@ -13,11 +14,11 @@
 #include "core/session/MeasurementPoints.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "core/session/SessionTypes.h"
-#include "plotting/CustomPlotItem.h"
 #include "plotting/DashedCircle.h"
 #include "plotting/DottedPath.h"
 #include "plotting/PatternSource.h"
 #include "plotting/Plot3dController.h"
+#include "plotting/PlotItemTypes.h"
 #include "util/AsyncTasks.h"
 #include "util/FileUtils.h"
 #include "views/FilterDesignDesktop.h"
@@ -231,9 +232,18 @@ void AppControllerDesktop::finishDesktopController() {
   // The window makes its bars after its first frame; the pages need them now.
   if (QQuickWindow *window = this->window())
     window->setProperty("framed", true);
+  registerPlotItem();
   createPages();
   if (const QString sessionPath = commandLineValue(1); !sessionPath.isEmpty())
     tq::System::instance()->setSessionFilePath(sessionPath);
+}
+
+// The curve plot item comes from a library of its own, loaded here with the
+// pages rather than at start: the plot library beneath it is large. A test
+// that links the item registers it itself.
+void AppControllerDesktop::registerPlotItem() {
+  if (qmlTypeId("CustomPlot", 1, 0, "CustomPlotItem") < 0)
+    kestro_plot_item_register(plotsUseOpenGl);
 }
 
 void AppControllerDesktop::parseCommandLine(const QStringList &arguments) {
@@ -1162,10 +1172,6 @@ void registerEnumMetaTypes() {
 } // namespace
 
 void registerQmlTypes() {
-  qmlRegisterType<CustomPlotItem>("CustomPlot", 1, 0, "CustomPlotItem");
-  // Known to QML without a name, so that handles can be assigned as sources.
-  qmlRegisterAnonymousType<GraphHandle>("CustomPlot", 1);
-  qmlRegisterAnonymousType<RangeHandle>("CustomPlot", 1);
   qmlRegisterType<Plot3dController>("Plot3D", 1, 0, "Plot3dController");
   registerHomeviewHolders();
   qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");

@@ -168,6 +168,7 @@ private:
   };
 
   void parseCommandLine(const QStringList &arguments);
+  void registerPlotItem();
   void createPages();
   void applyMeasurementModeRequirement();
   void showHelpOnFirstVisit(const QString &pageId);

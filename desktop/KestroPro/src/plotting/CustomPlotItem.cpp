@@ -231,6 +231,15 @@ QStringList CustomPlotItem::lineNames() const {
   return names;
 }
 
+void CustomPlotItem::setLineData(const QString &name, const PlotData &data) {
+  getGraphLine(name)->setData(data);
+}
+
+void CustomPlotItem::setRangeData(const QString &name, const PlotData &lower,
+                                  const PlotData &upper) {
+  getRange(name)->setData(lower, upper);
+}
+
 void CustomPlotItem::clearLine(const QString &name) {
   removeNamed(lines_, name);
 }

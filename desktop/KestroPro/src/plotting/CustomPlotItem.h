@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GraphHandle.h"
+#include "PlotLines.h"
 #include "RangeHandle.h"
 
 #include <QList>
@@ -45,8 +46,9 @@ struct ViewTransform {
 // The QML item every curve plot draws on. Curves and bands are addressed by
 // name; an unseen plot of the item's size renders them into a pixmap that is
 // drawn into the scene. Grid, labels and background are drawn in QML.
-class CustomPlotItem : public QQuickPaintedItem {
+class CustomPlotItem : public QQuickPaintedItem, public PlotLines {
   Q_OBJECT
+  Q_INTERFACES(PlotLines)
   Q_PROPERTY(bool logarithmicX READ logarithmicX WRITE setLogarithmicX NOTIFY logarithmicXChanged)
   Q_PROPERTY(bool logarithmicY READ logarithmicY WRITE setLogarithmicY NOTIFY logarithmicYChanged)
   Q_PROPERTY(bool notifyCoordChange READ notifyCoordChange NOTIFY coordinatesChanged)
@@ -88,15 +90,16 @@ private slots:
 public:
   Q_INVOKABLE GraphHandle *getGraphLine(const QString &name);
   Q_INVOKABLE RangeHandle *getRange(const QString &name);
-  Q_INVOKABLE void clearLine(const QString &name);
-  // Names of the lines the plot holds, in name order.
-  QStringList lineNames() const;
-  Q_INVOKABLE void clearLines();
+  Q_INVOKABLE void clearLine(const QString &name) override;
+  QStringList lineNames() const override;
+  void setLineData(const QString &name, const PlotData &data) override;
+  void setRangeData(const QString &name, const PlotData &lower, const PlotData &upper) override;
+  Q_INVOKABLE void clearLines() override;
   Q_INVOKABLE void clearLineData(const QString &name);
   Q_INVOKABLE void clearAllLineData();
-  Q_INVOKABLE void clearRange(const QString &name);
+  Q_INVOKABLE void clearRange(const QString &name) override;
   Q_INVOKABLE void clearRanges();
-  Q_INVOKABLE void clearRangeData(const QString &name);
+  Q_INVOKABLE void clearRangeData(const QString &name) override;
   Q_INVOKABLE void clearAllRangeData();
   Q_INVOKABLE void clear();
   Q_INVOKABLE void clearAllData();

@@ -6,9 +6,6 @@
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
 #include "framework/AppControlDesktop.h"
-#include "plotting/CustomPlotItem.h"
-#include "plotting/GraphHandle.h"
-#include "plotting/RangeHandle.h"
 #include "util/FileUtils.h"
 #include "wrappers/device/Device.h"
 #include "wrappers/measurement/Measurement.h"
@@ -108,11 +105,10 @@ QVariant FilterDesignDesktop::pageProperty(const char *name) const {
 // ---- attachment, activation, refresh
 
 void FilterDesignDesktop::pageAttached(QObject *page) {
-  magnitudePlot = page->findChild<CustomPlotItem *>(QStringLiteral("magnitudePlot"));
-  targetPlot = page->findChild<CustomPlotItem *>(QStringLiteral("targetPlot"));
-  impulsePlot = page->findChild<CustomPlotItem *>(QStringLiteral("impulseResponsePlot"));
-  correctedImpulsePlot =
-      page->findChild<CustomPlotItem *>(QStringLiteral("correctedImpulseResponsePlot"));
+  magnitudePlot = findPlotLines(page, QStringLiteral("magnitudePlot"));
+  targetPlot = findPlotLines(page, QStringLiteral("targetPlot"));
+  impulsePlot = findPlotLines(page, QStringLiteral("impulseResponsePlot"));
+  correctedImpulsePlot = findPlotLines(page, QStringLiteral("correctedImpulseResponsePlot"));
   bcProgress = page->findChild<QObject *>(QStringLiteral("bcProgress"));
   if (bcProgress && bcProgress->metaObject()->indexOfSignal("cancel()") >= 0)
     connect(bcProgress, SIGNAL(cancel()), this, SLOT(cancelBassControl()));
@@ -293,8 +289,8 @@ void FilterDesignDesktop::initialiseGui() {
           const PlotData measured = design->getMeasuredResponse(i, responsePoints, 0);
           const auto envelope = design->getMeasuredResponseEnvelope(i, responsePoints, 0);
           if (magnitudePlot) {
-            magnitudePlot->getGraphLine(name)->setData(measured);
-            magnitudePlot->getRange(name)->setData(envelope.first, envelope.second);
+            magnitudePlot->setLineData(name, measured);
+            magnitudePlot->setRangeData(name, envelope.first, envelope.second);
           }
           const auto [impulse, peak] = design->getMeasuredImpulseResponse(i, impulseLength);
           showImpulseResponse(0, i, impulse);
@@ -666,10 +662,10 @@ void FilterDesignDesktop::plotKestroResult() {
     for (int i = 0; i < speakers && i < int(currentResult_.kestroResponses.size()); ++i) {
       const QString name = QStringLiteral("corrected") + QString::number(i);
       if (magnitudePlot) {
-        magnitudePlot->getGraphLine(name)->setData(currentResult_.kestroResponses[size_t(i)]);
+        magnitudePlot->setLineData(name, currentResult_.kestroResponses[size_t(i)]);
         try {
           const auto envelope = design->getKestroResponseEnvelope(i, responsePoints, 0);
-          magnitudePlot->getRange(name)->setData(envelope.first, envelope.second);
+          magnitudePlot->setRangeData(name, envelope.first, envelope.second);
         } catch (BrelResult::Code) {
           magnitudePlot->clearRangeData(name);
         } catch (FilterDesignError::Code) {
@@ -769,10 +765,9 @@ void FilterDesignDesktop::calculationResultHovered(QDateTime timestamp) {
   const int speakers = brel::Device::instance()->numSpeakers();
   if (magnitudePlot)
     for (int i = 0; i < speakers && i < int(stored->kestroResponses.size()); ++i)
-      magnitudePlot
-          ->getGraphLine(QStringLiteral("corrected") + QString::number(i) +
-                         QStringLiteral("history"))
-          ->setData(stored->kestroResponses[size_t(i)]);
+      magnitudePlot->setLineData(QStringLiteral("corrected") + QString::number(i) +
+                                     QStringLiteral("history"),
+                                 stored->kestroResponses[size_t(i)]);
   setPageProperty("showPreviousResult", true);
 }
 

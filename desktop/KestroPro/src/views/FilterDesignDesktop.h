@@ -3,6 +3,7 @@
 #include "core/records/CalculationResult.h"
 #include "framework/PresenterDesktop.h"
 #include "plotting/ColourMapping.h"
+#include "plotting/PlotLines.h"
 #include "wrappers/design/BassControlData.h"
 #include "wrappers/design/FilterDesignHandler.h"
 
@@ -19,8 +20,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-
-class CustomPlotItem;
 
 // Controller of the page "FilterDesign": orders the design steps, queues
 // restarts while the user edits, turns finished calculations into results and
@@ -226,10 +225,10 @@ private:
   void showVeltraImpediments();
 
   std::unique_ptr<FilterDesignColourMapping> colourMapping_;
-  QPointer<CustomPlotItem> magnitudePlot;
-  QPointer<CustomPlotItem> targetPlot;
-  QPointer<CustomPlotItem> impulsePlot;
-  QPointer<CustomPlotItem> correctedImpulsePlot;
+  PlotLinesRef magnitudePlot;
+  PlotLinesRef targetPlot;
+  PlotLinesRef impulsePlot;
+  PlotLinesRef correctedImpulsePlot;
   bool guiInitialised = false;
   bool impulseZoomPending = false;
   bool correctedImpulseData = false;

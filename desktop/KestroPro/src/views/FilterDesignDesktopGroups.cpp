@@ -4,9 +4,6 @@
 #include "core/app/ProjectFileData.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
-#include "plotting/CustomPlotItem.h"
-#include "plotting/GraphHandle.h"
-#include "plotting/RangeHandle.h"
 #include "wrappers/device/Device.h"
 
 #include <QDateTime>
@@ -108,10 +105,8 @@ void FilterDesignDesktop::setCrossoverLines(int group, float frequency) {
   if (!magnitudePlot)
     return;
   const auto [highPass, lowPass] = FilterDesign::createCrossoverCurves(frequency, responsePoints);
-  magnitudePlot->getGraphLine(QStringLiteral("crossover_hp") + QString::number(group))
-      ->setData(highPass);
-  magnitudePlot->getGraphLine(QStringLiteral("crossover_lp") + QString::number(group))
-      ->setData(lowPass);
+  magnitudePlot->setLineData(QStringLiteral("crossover_hp") + QString::number(group), highPass);
+  magnitudePlot->setLineData(QStringLiteral("crossover_lp") + QString::number(group), lowPass);
 }
 
 void FilterDesignDesktop::updateCrossoverCurves() {
@@ -251,11 +246,11 @@ void FilterDesignDesktop::loadUpmixPlotLines() {
         for (int i = 0; i < inputs; ++i) {
           const QString index = QString::number(i);
           if (magnitudePlot) {
-            magnitudePlot->getGraphLine(QStringLiteral("kestroUpmix") + index)
-                ->setData(design->getBassManagementResponse(i, responsePoints));
+            magnitudePlot->setLineData(QStringLiteral("kestroUpmix") + index,
+                                       design->getBassManagementResponse(i, responsePoints));
             const auto spread = design->getBassManagementResponseEnvelope(i, responsePoints);
-            magnitudePlot->getRange(QStringLiteral("kestroUpmixSpread") + index)
-                ->setData(spread.first, spread.second);
+            magnitudePlot->setRangeData(QStringLiteral("kestroUpmixSpread") + index, spread.first,
+                                        spread.second);
           }
           showImpulseResponse(2, i, design->getBassManagementImpulseResponse(i, impulseLength));
         }
@@ -273,13 +268,13 @@ void FilterDesignDesktop::plotBassControlCurves() {
     for (int i = 0; i < inputs; ++i) {
       const QString index = QString::number(i);
       if (magnitudePlot) {
-        magnitudePlot->getGraphLine(QStringLiteral("bassControl") + index)
-            ->setData(currentResult_.bassControlResponses[size_t(i)]);
+        magnitudePlot->setLineData(QStringLiteral("bassControl") + index,
+                                   currentResult_.bassControlResponses[size_t(i)]);
         readEngine(
             [&] {
               const auto spread = design->getBassControlResponseEnvelope(i, responsePoints);
-              magnitudePlot->getRange(QStringLiteral("bcUpmixSpread") + index)
-                  ->setData(spread.first, spread.second);
+              magnitudePlot->setRangeData(QStringLiteral("bcUpmixSpread") + index, spread.first,
+                                          spread.second);
             },
             [&](BrelResult::Code) {
               magnitudePlot->clearRangeData(QStringLiteral("bcUpmixSpread") + index);

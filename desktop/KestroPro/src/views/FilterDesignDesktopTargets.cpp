@@ -6,8 +6,6 @@
 #include "core/app/StringConstants.h"
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
-#include "plotting/CustomPlotItem.h"
-#include "plotting/GraphHandle.h"
 #include "wrappers/design/TargetCurveIO.h"
 
 #include <QFileInfo>
@@ -116,7 +114,7 @@ void FilterDesignDesktop::drawGroupTarget(int group) {
       if (other != bassGroup && info.inBassControl)
         drawGroupTarget(other);
   if (targetPlot)
-    targetPlot->getGraphLine(QStringLiteral("target") + QString::number(group))->setData(curve);
+    targetPlot->setLineData(QStringLiteral("target") + QString::number(group), curve);
 }
 
 // ---- storing targets
@@ -467,8 +465,8 @@ void FilterDesignDesktop::showImpulseResponse(int type, int index, const PlotDat
   if (kind == std::end(kinds))
     return;
   const bool corrected = type != 0;
-  if (CustomPlotItem *plot = corrected ? correctedImpulsePlot.data() : impulsePlot.data())
-    plot->getGraphLine(QString::fromLatin1(kind->line) + QString::number(index))->setData(curve);
+  if (PlotLines *plot = (corrected ? correctedImpulsePlot : impulsePlot).get())
+    plot->setLineData(QString::fromLatin1(kind->line) + QString::number(index), curve);
   SessionInfoBase &session = SessionInfo();
   const int channel =
       kind->bySpeaker ? session.channelForSpeakerIndex(index) : session.channelForInputIndex(index);

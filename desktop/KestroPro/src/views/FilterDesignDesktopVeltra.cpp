@@ -5,9 +5,6 @@
 #include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
 #include "framework/AppControlDesktop.h"
-#include "plotting/CustomPlotItem.h"
-#include "plotting/GraphHandle.h"
-#include "plotting/RangeHandle.h"
 #include "wrappers/device/Device.h"
 
 #include <QDateTime>
@@ -123,11 +120,11 @@ void FilterDesignDesktop::plotVeltraResult() {
     readEngine(
         [&] {
           if (magnitudePlot) {
-            magnitudePlot->getGraphLine(QStringLiteral("veltra") + index)
-                ->setData(design->getVeltraResponse(c, responsePoints));
+            magnitudePlot->setLineData(QStringLiteral("veltra") + index,
+                                       design->getVeltraResponse(c, responsePoints));
             const auto spread = design->getVeltraResponseEnvelope(c, responsePoints);
-            magnitudePlot->getRange(QStringLiteral("veltraSpread") + index)
-                ->setData(spread.first, spread.second);
+            magnitudePlot->setRangeData(QStringLiteral("veltraSpread") + index, spread.first,
+                                        spread.second);
           }
           showImpulseResponse(6, n, design->getVeltraImpulseResponse(c, impulseLength));
         },
@@ -137,8 +134,8 @@ void FilterDesignDesktop::plotVeltraResult() {
       readEngine(
           [&] {
             for (int s = 0; s < speakers; ++s)
-              magnitudePlot->getGraphLine(QStringLiteral("veltraFilter%1:%2").arg(n).arg(s))
-                  ->setData(design->getVeltraFilter(c, s, responsePoints));
+              magnitudePlot->setLineData(QStringLiteral("veltraFilter%1:%2").arg(n).arg(s),
+                                         design->getVeltraFilter(c, s, responsePoints));
           },
           skipped);
   }

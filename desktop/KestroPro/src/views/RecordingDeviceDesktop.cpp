@@ -5,8 +5,7 @@
 #include "core/app/StringConstants.h"
 #include "core/session/SessionInfoBase.h"
 #include "framework/AppControlDesktop.h"
-#include "plotting/CustomPlotItem.h"
-#include "plotting/GraphHandle.h"
+#include "plotting/PlotLines.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/design/BrelFilterDesign.h"
 #include "wrappers/device/Device.h"
@@ -219,16 +218,16 @@ void RecordingDeviceDesktop::networkDevicesChanged() {
     addNetworkMic(entry);
 }
 
-GraphHandle *RecordingDeviceDesktop::plotGraphFor(const QString &name) {
+PlotLines *RecordingDeviceDesktop::plotFor(const QString &name) {
   QObject *page = pageItem();
   if (page == nullptr)
     return nullptr;
-  auto *plot = page->findChild<CustomPlotItem *>(name);
+  QObject *plot = findPlotLines(page, name);
   if (plot == nullptr) {
     callPage("createPlotForDevice", name);
-    plot = page->findChild<CustomPlotItem *>(name);
+    plot = findPlotLines(page, name);
   }
-  return plot != nullptr ? plot->getGraphLine(QString()) : nullptr;
+  return qobject_cast<PlotLines *>(plot);
 }
 
 // ---- calibration shown on a button
@@ -243,8 +242,8 @@ void RecordingDeviceDesktop::showDeviceCalibration(const QString &name) {
     if (found != networkMics.end())
       curve = found->second.calibration;
   }
-  if (GraphHandle *graph = plotGraphFor(name))
-    graph->setData(curve);
+  if (PlotLines *plot = plotFor(name))
+    plot->setLineData(QString(), curve);
   callPage("setUseDeviceCalibration", name);
 }
 
@@ -261,7 +260,7 @@ void RecordingDeviceDesktop::showCalibrationFile(
   }
   AppControllerDesktop *controller = desktopController();
   try {
-    GraphHandle *graph = plotGraphFor(name);
+    PlotLines *plot = plotFor(name);
     QList<double> x;
     QList<double> y;
     if (curve) {
@@ -272,8 +271,8 @@ void RecordingDeviceDesktop::showCalibrationFile(
       x = toDoubles(frequencies);
       y = toDoubles(gains);
     }
-    if (graph != nullptr)
-      graph->setData(x, y);
+    if (plot != nullptr)
+      plot->setLineData(QString(), PlotData(x, y));
     callPage("setUseLoadedCalibration", name, file);
   } catch (const recording::FileNotFound &) {
     controller->calibrationFileNotFound(file);

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class GraphHandle;
+class PlotLines;
 
 // Controller of the page "RecordingDevice": lists what can record (the
 // device's microphone, local inputs, network endpoints) with their channel
@@ -55,7 +55,7 @@ private slots:
 
 private:
   void addNetworkMic(const NetworkRecordingDevice &entry);
-  GraphHandle *plotGraphFor(const QString &name);
+  PlotLines *plotFor(const QString &name);
   void showDeviceCalibration(const QString &name);
   void showNoCalibration(const QString &name);
   void showCalibrationFile(const QString &name, const QString &file,
