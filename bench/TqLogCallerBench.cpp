@@ -3,6 +3,7 @@
 // same entry alone; and the memory each queued entry holds. The last two
 // cases alternate each call with its reference in rounds and report the
 // ratio of their medians.
+#include "BenchRounds.h"
 #include "Sessions.h"
 #include "records/BenchMemory.h"
 #include "tq.h"
@@ -22,6 +23,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+using benchrounds::median;
 
 namespace {
 
@@ -131,11 +134,6 @@ void BM_TqLogEvent(benchmark::State &state) {
       state.SkipWithError("tq_log_event failed");
   state.counters["bytes_per_queued_event"] =
       double(benchmemory::residentNow() - before) / double(state.iterations());
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // Many short rounds of each, alternating, so that the load of the machine

@@ -9,6 +9,7 @@
 // through the writer and the reader.
 #include "BenchCurves.h"
 #include "BenchMemory.h"
+#include "BenchRounds.h"
 #include "BenchSession.h"
 #include "core/app/ProjectFileData.h"
 #include "fakes/RecordingController.h"
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+using benchrounds::elapsedMs;
 
 namespace {
 
@@ -55,13 +58,6 @@ RecordingController &benchController() {
     return made;
   }();
   return *controller;
-}
-
-double elapsedMs(const std::function<void()> &work) {
-  QElapsedTimer clock;
-  clock.start();
-  work();
-  return double(clock.nsecsElapsed()) / 1e6;
 }
 
 ProjectFileData decodeFile(const QString &path) {

@@ -2,6 +2,7 @@
 // axis, in an offscreen window, against the same canvas filling only its
 // background (grid and text colours transparent); the grid arithmetic alone,
 // without drawing, beside them.
+#include "BenchRounds.h"
 #include "QmlTestSupport.h"
 #include "TemporaryHome.h"
 
@@ -20,6 +21,9 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+using benchrounds::elapsedMs;
+using benchrounds::median;
 
 namespace {
 
@@ -109,18 +113,6 @@ struct Scene {
     QMetaObject::invokeMethod(root.get(), "showGrid", Q_ARG(QVariant, shown));
   }
 };
-
-template <typename Work> double elapsedMs(Work &&work) {
-  QElapsedTimer clock;
-  clock.start();
-  work();
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 std::unique_ptr<Scene> scene_;
 

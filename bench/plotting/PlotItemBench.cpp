@@ -1,6 +1,7 @@
 // The measurement page's worst case on the plot item: 17 positions x 16
 // speakers = 272 lines of 2,048 points. Against a bare plot given the same
 // graphs and data, and against a plain loop of look-ups over the same lines.
+#include "BenchRounds.h"
 #include "core/app/ProcessGlobals.h"
 #include "plotting/CustomPlotItem.h"
 
@@ -17,6 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+using benchrounds::elapsedMs;
+using benchrounds::median;
 
 namespace {
 
@@ -128,18 +132,6 @@ struct BareScene {
     plot.toPainter(&painter);
   }
 };
-
-template <typename Work> double elapsedMs(Work &&work) {
-  QElapsedTimer clock;
-  clock.start();
-  work();
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Data on all 272 lines, one queued replot and a paint, against the bare plot
 // doing the same; rounds interleaved, medians.

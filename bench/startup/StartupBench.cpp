@@ -3,6 +3,7 @@
 // Also process start to the first frame of the program's first page, which
 // follows the connectivity test: the program then runs against the local
 // test cloud and a local probe, each run in a fresh home (a new user's start).
+#include "BenchRounds.h"
 #include "ProbeServer.h"
 #include "TestCloud.h"
 #include "TestSupport.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <vector>
+
+using benchrounds::median;
 
 namespace {
 
@@ -57,11 +60,6 @@ double timeToMarker(const QString &program, const QString &home, const QStringLi
 double timeToFirstFrame(const QString &program, const QString &home) {
   return timeToMarker(program, home, {QStringLiteral("TAMSEL_REPORT_FIRST_FRAME=1")},
                       "first frame");
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 void BM_StartupToFirstFrame(benchmark::State &state) {

@@ -28,25 +28,31 @@ Item {
         visible: false
     }
 
-    Image {
-        id: clouds
+    // The mask effect ignores its source item's own transform, so the
+    // clouds turn inside a still holder.
+    Item {
+        id: cloudMask
         anchors.fill: square
-        source: "qrc:/assets/img/clouds.png"
-        fillMode: Image.Stretch
         visible: false
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 240000
-            loops: Animation.Infinite
-            running: root.visible
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/assets/img/clouds.png"
+            fillMode: Image.Stretch
+            RotationAnimator on rotation {
+                from: 0
+                to: 360
+                duration: 240000
+                loops: Animation.Infinite
+                running: root.visible
+            }
         }
     }
 
     OpacityMask {
         anchors.fill: square
         source: square
-        maskSource: clouds
+        maskSource: cloudMask
     }
 
     Component {

@@ -185,6 +185,26 @@ inline void processorAnsweringAt(std::initializer_list<int> ports) {
   upnp_test_remove_devices(nullptr);
 }
 
+// Ends a case that searched and connected on the stand-in LAN: its jobs and
+// what they posted finish here, the device is let go and the engine ended.
+inline void endLanCase() {
+  // A connection job still running would outlive the test's statics.
+  if (hasAppControlBase())
+    AppControlBase()->waitForPendingTasks();
+  // What the finished jobs posted (a connection's failure, a handler's
+  // closing session) lands in this case, not in the next one's listener.
+  QThreadPool::globalInstance()->waitForDone(10000);
+  QCoreApplication::sendPostedEvents();
+  brel::Device::instance()->disconnect();
+  brel_test_record_calls(0);
+  brel_terminate();
+  // The processor outlives the engine: the next case finds it as built in.
+  brel_test_reset_controls();
+  brel_test_load_description(nullptr);
+  upnp_test_reset();
+  quarnproxy_test_reset_controls();
+}
+
 // The application with a recording controller, a started engine and the
 // stand-ins' controls cleared.
 class LanTest : public ::testing::Test {
@@ -200,23 +220,7 @@ protected:
     upnp_test_reset();
     quarnproxy_test_reset_controls();
   }
-  void TearDown() override {
-    // A connection job still running would outlive the test's statics.
-    if (hasAppControlBase())
-      AppControlBase()->waitForPendingTasks();
-    // What the finished jobs posted (a connection's failure, a handler's
-    // closing session) lands in this case, not in the next one's listener.
-    QThreadPool::globalInstance()->waitForDone(10000);
-    QCoreApplication::sendPostedEvents();
-    brel::Device::instance()->disconnect();
-    brel_test_record_calls(0);
-    brel_terminate();
-    // The processor outlives the engine: the next case finds it as built in.
-    brel_test_reset_controls();
-    brel_test_load_description(nullptr);
-    upnp_test_reset();
-    quarnproxy_test_reset_controls();
-  }
+  void TearDown() override { endLanCase(); }
 
   std::vector<std::string> logged(int level, const std::string &start) {
     std::lock_guard lock(capture.mutex);

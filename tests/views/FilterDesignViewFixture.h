@@ -114,11 +114,7 @@ protected:
   // The latest message with this id that reached the controller through the
   // operation ("showDialogue", "showNotification", ...).
   std::optional<CallLog::Call> message(const char *operation, MessageId::Id id) const {
-    std::optional<CallLog::Call> found;
-    for (const CallLog::Call &call : controller->log.calls(QString::fromLatin1(operation)))
-      if (call.arguments.value(0).toInt() == int(id))
-        found = call;
-    return found;
+    return controller->log.lastWithId(QString::fromLatin1(operation), int(id));
   }
 
   // Runs activation until the default result's job has ended.

@@ -47,15 +47,7 @@ protected:
   }
   void TearDown() override {
     handler().stopSearch();
-    AppControlBase()->waitForPendingTasks();
-    QThreadPool::globalInstance()->waitForDone(10000);
-    QCoreApplication::sendPostedEvents();
-    brel::Device::instance()->disconnect();
-    brel_test_record_calls(0);
-    brel_terminate();
-    brel_test_reset_controls();
-    brel_test_load_description(nullptr);
-    upnp_test_reset();
+    endLanCase();
     ViewPageTest::TearDown();
   }
   void commandLine(const QStringList &arguments) {

@@ -46,6 +46,14 @@ public:
     const std::vector<Call> found = calls(operation);
     return found.empty() ? std::nullopt : std::optional<Call>(found.back());
   }
+  // The latest call of the operation whose first argument is the message id.
+  std::optional<Call> lastWithId(const QString &operation, int id) const {
+    std::lock_guard lock(mutex_);
+    for (auto call = calls_.rbegin(); call != calls_.rend(); ++call)
+      if (call->operation == operation && call->arguments.value(0).toInt() == id)
+        return *call;
+    return std::nullopt;
+  }
   // The first argument of every call of the operation (a code, a path, a type).
   QVariantList firstArguments(const QString &operation) const {
     QVariantList values;
