@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <functional>
@@ -69,6 +70,28 @@ protected:
   // drops them again.
   int connectPageSignals(QObject *page, std::initializer_list<PageLink> links,
                          QList<QMetaObject::Connection> *kept = nullptr);
+
+  // Invokes the page's function by name; page functions take untyped
+  // (QVariant) arguments. Nothing while no page is attached.
+  template <typename... Args> void callPage(const char *function, const Args &...args) const {
+    QObject *page = pageItem();
+    if (page == nullptr)
+      return;
+    if constexpr (sizeof...(Args) == 0) {
+      QMetaObject::invokeMethod(page, function, Qt::DirectConnection);
+    } else {
+      const QVariant values[] = {QVariant(args)...};
+      [&]<size_t... I>(std::index_sequence<I...>) {
+        QMetaObject::invokeMethod(page, function, Qt::DirectConnection,
+                                  QArgument<QVariant>("QVariant", values[I])...);
+      }
+      (std::index_sequence_for<Args...>{});
+    }
+  }
+  void setPageProperty(const char *name, const QVariant &value) const;
+  // Asks the project commands for an autosave; a controller without them
+  // saves nothing.
+  static void requestAutoSave();
 
 private:
   QPointer<QObject> pageItem_; // owned by the QML engine

@@ -160,7 +160,6 @@ private:
   }
   template <typename... Args>
   static void callItem(QObject *item, const char *function, const Args &...args);
-  void setPageProperty(const char *name, const QVariant &value);
   QVariant pageProperty(const char *name) const;
 
   void connectPageSignals();
@@ -181,7 +180,6 @@ private:
   // The phase-correction and delay/gain steps fail alike: the page offers its menu again.
   void failPhaseStep(BrelResult::Code code, const char *operation);
   void restartDesign(Correction::Type type);
-  void requestAutoSave();
 
   // Results and snapshots.
   void capturePendingSettings();
