@@ -10,6 +10,9 @@ Item {
 
     readonly property var furniture: Theme.components.props.furniture
     readonly property var model: Theme.components.props.model
+    // Without graphical effects (software scene graph) the pictures show in
+    // their own neutral colours.
+    readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitWidth: 400
     implicitHeight: 500
@@ -36,7 +39,7 @@ Item {
         sourceSize.width: width
         sourceSize.height: height
         source: "qrc:/assets/img/ARMCHAIR_SITTING_MODEL.svg"
-        visible: false
+        visible: !illustration.effects
     }
     LinePattern {
         id: stripes
@@ -48,6 +51,7 @@ Item {
     }
     OpacityMask {
         anchors.fill: parent
+        visible: illustration.effects
         source: stripes
         maskSource: figure
     }

@@ -885,6 +885,7 @@ PageTemplate {
                     objectName: "abortMeasurementButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     style: ButtonStyle.Danger
+                    maxWidth: 8 * Theme.presets.buttonMinHeight
                     text: dt(qsTr("Abort this measurement"))
                     logger.location: "Measure"
                     onClicked: page.cancel()
@@ -986,6 +987,7 @@ PageTemplate {
                     objectName: "abortCountdownButton"
                     anchors.verticalCenter: parent.verticalCenter
                     style: ButtonStyle.Attention
+                    maxWidth: 8 * Theme.presets.buttonMinHeight
                     text: dt(qsTr("Abort countdown"))
                     logger.location: "Measure"
                     onClicked: countdownTimer.stop()

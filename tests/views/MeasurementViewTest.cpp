@@ -51,6 +51,7 @@ protected:
     brel_test_reset_controls();
     measureControls(R"({"timeScale": 0.001, "inputLevel": -30})");
     loadPage();
+    page_views::applyTheme(*harness, QStringLiteral("BrightTheme"));
   }
 
   void TearDown() override {
@@ -236,11 +237,14 @@ TEST_F(MeasurementViewTest, MeasuringThreePositionsShowsCurvesPerSpeakerAndTheNe
   ASSERT_TRUE(next->property("visible").toBool());
   EXPECT_EQ(next->property("text").toString(), QStringLiteral("Measure next position"));
   page->setProperty("startAnimationMs", 1);
-  measureControls(R"({"gate": "hold"})");
+  // The recording grows only when told: the overlay shows a part done.
+  measureControls(R"({"manualGrowth": true})");
   QMetaObject::invokeMethod(page, "measureNext");
   QObject *overlay = page->findChild<QObject *>(QStringLiteral("measuringOverlay"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->property("shown").toBool(); }, 5000));
   EXPECT_EQ(state("selectedPosition").toInt(), 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return SessionInfo().isMeasuring(); }, 20000));
+  brel_test_grow_recording(150000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return state("progress").toDouble() > 0; }, 20000));
   harness->grab(QStringLiteral("measurement-overlay"));
   QMetaObject::invokeMethod(view.get(), "cancel");
