@@ -28,12 +28,12 @@ Item {
 
     QtObject {
         id: presenter
-        readonly property QtObject colourMapping: QtObject {
+        // Its change signal is the controller's colourMappingChanged.
+        property QtObject colourMapping: QtObject {
             function colourType(type, id) {
                 return ["#1f77b4", "#ff7f0e", "#2ca02c"][type]
             }
         }
-        signal colourMappingChanged
     }
 
     SignalSpy { id: measured; target: page; signalName: "measure" }
@@ -70,6 +70,11 @@ Item {
             page.countdownTimer.stop()
         }
 
+        // Positioners lay their items out in the next frame: let them before a click.
+        function click(item) {
+            waitForRendering(testWindow.contentItem, 200)
+            mouseClick(item)
+        }
         function button(position) {
             return page.positionButton(position)
         }
@@ -131,21 +136,25 @@ Item {
             compare(button(3).backgroundColour, positionTheme.unmeasured.bg)
             compare(button(0).backgroundColour, positionTheme.selected.bg)
             // Selected wins over measured, hovered over everything.
-            mouseClick(button(2))
-            compare(chosen.count, 1)
-            compare(page.internal.selectedPosition, 2)
-            mouseMove(testWindow, 1, 1)
+            page.positionChosen(2)
             compare(button(2).backgroundColour, positionTheme.selected.bg)
             compare(button(2).iconColour, positionTheme.selected.text)
             mouseMove(button(1), 3, 3)
-            compare(button(1).backgroundColour, positionTheme.hovered.bg)
+            tryCompare(button(1), "backgroundColour", positionTheme.hovered.bg)
             compare(button(1).borderColour, positionTheme.hovered.border.colour)
             // Icons: check mark when precise, exclamation mark when not.
-            verify(button(1).children.some(c => c.objectName === "checkIcon" && c.visible))
-            verify(button(2).children.some(c => c.objectName === "exclamationIcon" && c.visible))
+            verify(findChild(button(1), "checkIcon").visible)
+            verify(!findChild(button(1), "exclamationIcon").visible)
+            verify(findChild(button(2), "exclamationIcon").visible)
+            verify(!findChild(button(3), "checkIcon").visible)
             // Missing positions read as unmeasured and precise.
             verify(!page.isMeasured(40) && page.isPrecise(40))
             page.setMeasureStatus(40, true, false)
+            // A click emits the choice and selects.
+            click(button(3))
+            compare(chosen.count, 2)
+            compare(chosen.signalArguments[1][0], 3)
+            compare(page.internal.selectedPosition, 3)
         }
 
         function test_measureButtonsFollowTheSelectionAndTheRecordingDevice() {
@@ -157,15 +166,17 @@ Item {
             compare(page.selectedButton.text, "Re-measure selected position")
             compare(page.selectedButton.style, ButtonStyle.Danger)
             verify(page.clearButton.visible)
-            mouseClick(page.clearButton)
-            compare(cleared.count, 1)
-            compare(cleared.signalArguments[0][0], 0)
             // The action ring while the pointer rests on re-measure or clear.
             verify(!page.actionRing.visible)
+            waitForRendering(testWindow.contentItem, 200)
             mouseMove(page.selectedButton, 5, 5)
-            verify(page.actionRing.visible)
-            mouseMove(testWindow, 1, 1)
-            verify(!page.actionRing.visible)
+            tryVerify(() => page.actionRing.visible)
+            compare(page.actionRing.target, button(0))
+            mouseMove(page, page.width / 2, 2)
+            tryVerify(() => !page.actionRing.visible)
+            click(page.clearButton)
+            compare(cleared.count, 1)
+            compare(cleared.signalArguments[0][0], 0)
 
             page.measurementEnded(true)
             compare(page.internal.nextPosition, 1)
@@ -180,7 +191,7 @@ Item {
         }
 
         function test_noDelayMeasuresInTheSameClickAndTheOverlayFollowsTheAnimation() {
-            mouseClick(page.selectedButton)
+            click(page.selectedButton)
             compare(measured.count, 1)
             compare(measured.signalArguments[0][0], 0)
             verify(page.startAnimation.shown)
@@ -192,6 +203,7 @@ Item {
             compare(page.internal.activeSpeaker, 1)
             verify(!visibleIn(page.selectedButton))
             TestSupport.grabToArtefact(testWindow, "measurement-page-overlay")
+            page.setMeasureStatus(0, true, true)
             page.measurementEnded(true)
             verify(!page.overlay.shown)
             compare(page.internal.nextPosition, 1)
@@ -200,20 +212,20 @@ Item {
         function test_countdownCanBeAbortedOrRunsOut() {
             page.setDelay(2)
             compare(Session.getSetting("measureDelay", 0), 2)
-            mouseClick(page.selectedButton)
+            click(page.selectedButton)
             verify(page.countdownTimer.running)
             verify(page.overlay.delayMode)
             compare(measured.count, 0)
             const abort = findChild(testWindow.contentItem, "abortCountdownButton")
             verify(abort !== null)
             tryVerify(() => visibleIn(abort))
-            mouseClick(abort)
+            click(abort)
             verify(!page.countdownTimer.running)
             verify(!page.overlay.shown)
             wait(60)
             compare(measured.count, 0)
 
-            mouseClick(page.selectedButton)
+            click(page.selectedButton)
             tryVerify(() => measured.count === 1, 2000)
             verify(!page.countdownTimer.running)
             verify(!page.overlay.delayMode)
@@ -244,14 +256,15 @@ Item {
             page.measurementEnded(true)
             compare(page.internal.nextPosition, 11)
             compare(page.nextButton.text, "Measure extra position")
-            mouseClick(page.nextButton)
+            click(page.nextButton)
             compare(page.positionCount, 12)
             compare(page.internal.selectedPosition, 11)
             compare(measured.count, 1)
             compare(measured.signalArguments[0][0], 11)
             compare(chosen.signalArguments[0][0], 11)
+            page.measurementEnded(false)
             // The add button adds and selects.
-            mouseClick(findChild(page, "addPositionButton"))
+            click(findChild(page, "addPositionButton"))
             compare(page.positionCount, 13)
             compare(page.internal.selectedPosition, 12)
             // A new layout leaves nothing of the old one behind.
@@ -260,7 +273,10 @@ Item {
             wait(0)
             compare(page.positionCount, 9)
             compare(page.internal.extraPositions.length, 0)
-            compare(pane.children.filter(c => c.positionId !== undefined).length, 9)
+            let buttons = 0
+            for (let i = 0; i < pane.children.length; ++i)
+                buttons += pane.children[i].positionId !== undefined ? 1 : 0
+            compare(buttons, 9)
         }
 
         function test_linesAndLabelsFollowTheSelectedPosition() {
