@@ -2,10 +2,10 @@
 // speakers x 2,048 points: reading the page controller's record and the
 // activation that puts every curve on the page's plot, against the bare read
 // of the same record through the framed curve reader. Time and peak memory.
-#include "records/BenchMemory.h"
 #include "BenchRounds.h"
 #include "core/app/ProcessGlobals.h"
 #include "plotting/CustomPlotItem.h"
+#include "records/BenchMemory.h"
 #include "views/MeasurementDesktop.h"
 
 #include <QApplication>

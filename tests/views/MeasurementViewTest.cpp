@@ -128,7 +128,8 @@ protected:
     const auto found = message(operation, id);
     return found ? found->arguments.value(1).toMap() : QVariantMap();
   }
-  bool waitForMessage(MessageId::Id id, int atLeast = 1, const char *operation = "showNotification") {
+  bool waitForMessage(MessageId::Id id, int atLeast = 1,
+                      const char *operation = "showNotification") {
     return QTest::qWaitFor([&] { return count(id, operation) >= atLeast; }, 20000);
   }
   // Measures and waits for the page to hear the end.
@@ -148,23 +149,30 @@ protected:
 TEST_F(MeasurementViewTest, ThePageHasEveryNameTheControllerReachesAndTheInterfaceKeepsItsOrder) {
   using K = PageName::Kind;
   const std::vector<PageName> names = {
-      {K::Function, "attachPresenter", 1},    {K::Function, "detachPresenter", 0},
-      {K::Function, "setChannelData", 2},     {K::Function, "initialise", 2},
-      {K::Function, "choosePosition", 1},     {K::Function, "allowMeasurement", 1},
-      {K::Function, "measurementStarted", 0}, {K::Function, "measurementEnded", 1},
-      {K::Function, "measurementProgress", 3}, {K::Function, "setMeasureStatus", 3},
-      {K::Function, "closeProgram", 0},       {K::Property, "readyToProceed"},
-      {K::Property, "done"},                  {K::Signal, "proceed()"},
-      {K::Signal, "measure(int)"},            {K::Signal, "clear(int)"},
+      {K::Function, "attachPresenter", 1},
+      {K::Function, "detachPresenter", 0},
+      {K::Function, "setChannelData", 2},
+      {K::Function, "initialise", 2},
+      {K::Function, "choosePosition", 1},
+      {K::Function, "allowMeasurement", 1},
+      {K::Function, "measurementStarted", 0},
+      {K::Function, "measurementEnded", 1},
+      {K::Function, "measurementProgress", 3},
+      {K::Function, "setMeasureStatus", 3},
+      {K::Function, "closeProgram", 0},
+      {K::Property, "readyToProceed"},
+      {K::Property, "done"},
+      {K::Signal, "proceed()"},
+      {K::Signal, "measure(int)"},
+      {K::Signal, "clear(int)"},
       {K::Signal, "cancel()"},
   };
   EXPECT_EQ(tamsel::test::missingPageNames(page, names), QStringList());
 
   const QMetaObject &meta = MeasurementDesktop::staticMetaObject;
-  const QList<QByteArray> expected = {"colourMappingChanged()", "measure(int)",
-                                      "clear(int)",             "cancel()",
-                                      "generateColours()",      "checkMeasurements()",
-                                      "calibrationUpdated()"};
+  const QList<QByteArray> expected = {
+      "colourMappingChanged()", "measure(int)",        "clear(int)",          "cancel()",
+      "generateColours()",      "checkMeasurements()", "calibrationUpdated()"};
   ASSERT_EQ(meta.methodCount() - meta.methodOffset(), expected.size());
   for (int i = 0; i < expected.size(); ++i)
     EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), expected[i]);
@@ -229,7 +237,8 @@ TEST_F(MeasurementViewTest, MeasuringThreePositionsShowsCurvesPerSpeakerAndTheNe
   for (const QString &name : lines)
     EXPECT_EQ(plot()->getGraphLine(name)->visible(), name.startsWith(QStringLiteral("p1c")))
         << qPrintable(name);
-  EXPECT_TRUE(page->findChild<QObject *>(QStringLiteral("imprecisionNote"))->property("visible").toBool());
+  EXPECT_TRUE(
+      page->findChild<QObject *>(QStringLiteral("imprecisionNote"))->property("visible").toBool());
   harness->grab(QStringLiteral("measurement"));
 
   // "Measure next position" goes to position 3.
@@ -253,8 +262,9 @@ TEST_F(MeasurementViewTest, MeasuringThreePositionsShowsCurvesPerSpeakerAndTheNe
   EXPECT_FALSE(call("isMeasured", 3).toBool());
   // Leaving the page drops the relays and the recommendation.
   view->setCurrentPage(false);
-  EXPECT_EQ(controller->log.lastWithId(QStringLiteral("removeNotification"),
-                                       int(MessageId::Recommend_sorvel_measurement_points))
+  EXPECT_EQ(controller->log
+                .lastWithId(QStringLiteral("removeNotification"),
+                            int(MessageId::Recommend_sorvel_measurement_points))
                 .has_value(),
             true);
 }
@@ -266,7 +276,8 @@ TEST_F(MeasurementViewTest, HighGainIsConfirmedFirstAndAnUnreadableGainOffersThr
   measure(0);
   ASSERT_EQ(count(MessageId::Confirm_high_gain, "showDialogue"), 1);
   EXPECT_EQ(count(MessageId::Measurement_success), 0);
-  EXPECT_TRUE(controller->pressDialogueButton(MessageId::Confirm_high_gain, QStringLiteral("dismiss")));
+  EXPECT_TRUE(
+      controller->pressDialogueButton(MessageId::Confirm_high_gain, QStringLiteral("dismiss")));
   EXPECT_FALSE(SessionInfo().isMeasurementConfirmed());
   EXPECT_TRUE(controller->pressDialogueButton(MessageId::Confirm_high_gain,
                                               QStringLiteral("confirmHighGain")));
@@ -325,7 +336,9 @@ TEST_F(MeasurementViewTest, FailuresReachTheirMessagesAndEndTheMeasurementOnTheP
       ASSERT_TRUE(waitForMessage(c.id, before + 1, c.operation));
     } else {
       ASSERT_TRUE(QTest::qWaitFor(
-          [&] { return controller->log.count(QStringLiteral("reportGenericError")) > errorsBefore; },
+          [&] {
+            return controller->log.count(QStringLiteral("reportGenericError")) > errorsBefore;
+          },
           20000));
       EXPECT_EQ(controller->log.last(QStringLiteral("reportGenericError"))->arguments.value(1),
                 QStringLiteral("measure"));

@@ -53,10 +53,9 @@ MeasurementDesktop::MeasurementDesktop() : MeasurementHandler(false) {
   connect(&session, &SessionInfoBase::deviceChanged, this, [this] { resetPage(); });
   connect(measurement, &brel::Measurement::measurementInitialised, this, [this] { resetPage(); });
   connect(&session, &SessionInfoBase::themeChanged, this, [this] { generateColours(); });
-  connect(&session, &SessionInfoBase::clearMeasurementsFailed, this,
-          [this](BrelResult::Code code) {
-            reportGenericError(code, QT_TRANSLATE_NOOP("MeasurementDesktop", "clear measurement"));
-          });
+  connect(&session, &SessionInfoBase::clearMeasurementsFailed, this, [this](BrelResult::Code code) {
+    reportGenericError(code, QT_TRANSLATE_NOOP("MeasurementDesktop", "clear measurement"));
+  });
   connect(measurement, &brel::Measurement::measurementCleared, this,
           [this](int cleared) { clearPositionCurves(cleared); });
   connect(measurement, &brel::Measurement::calibrationUpdated, this,
