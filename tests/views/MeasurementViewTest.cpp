@@ -616,3 +616,29 @@ TEST_F(MeasurementViewTest, ClearingAPositionRemovesOnlyItsLinesAndAResetRemoves
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MeasurementViewTest, ADeviceWithoutSpeakersStoresEmptyRowsAndOldMeasurementsAreFlagged) {
+  DeviceTestAccess::setNumSpeakers(0);
+  // Measured before, with a recording device that is not selected now.
+  arrangePositions({true}, {true});
+  view->setCurrentPage(true);
+  EXPECT_EQ(count(MessageId::Measurement_discard), 1);
+  EXPECT_TRUE(state("channelNames").toList().isEmpty());
+  EXPECT_FALSE(state("allowMeasure").toBool()) << "no engine measurement";
+
+  // The engine refuses (no measurement); a completion then stores an empty
+  // row, growing the rows to the position.
+  SessionTestAccess::setMeasurementConfirmed(SessionInfo(), true);
+  measure(3);
+  ASSERT_TRUE(waitForMessage(MessageId::Measurement_error));
+  EXPECT_EQ(parameters(MessageId::Measurement_error).value(paramKey::errorCode).toInt(),
+            int(MeasurementError::FailedInitialise));
+  view->measurementCompletedOk(true);
+  ASSERT_EQ(view->measuredCurves().size(), 4U);
+  EXPECT_TRUE(view->measuredCurves()[3].empty());
+  EXPECT_TRUE(plot()->lineNames().isEmpty());
+}
+
+} // namespace
