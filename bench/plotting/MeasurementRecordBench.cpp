@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,13 @@ size_t bareRead(const QByteArray &bytes) {
   return table.size();
 }
 
+// Hands freed memory back first, so that each figure counts its own growth.
+qint64 startPeak() {
+  malloc_trim(0);
+  benchmemory::resetPeak();
+  return benchmemory::residentNow();
+}
+
 void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 void BM_ReadAndActivateAgainstBareRead(benchmark::State &state) {
@@ -86,15 +94,13 @@ void BM_ReadAndActivateAgainstBareRead(benchmark::State &state) {
     std::vector<double> oursMs, bareMs, oursPeakMb, barePeakMb;
     for (int round = 0; round < rounds; ++round) {
       {
-        benchmemory::resetPeak();
-        const qint64 start = benchmemory::residentNow();
+        const qint64 start = startPeak();
         auto scene = std::make_unique<PageScene>();
         oursMs.push_back(elapsedMs([&] { scene->readAndShow(bytes); }));
         oursPeakMb.push_back(double(benchmemory::residentPeak() - start) / 1e6);
       }
       {
-        benchmemory::resetPeak();
-        const qint64 start = benchmemory::residentNow();
+        const qint64 start = startPeak();
         bareMs.push_back(elapsedMs([&] { benchmark::DoNotOptimize(bareRead(bytes)); }));
         barePeakMb.push_back(double(benchmemory::residentPeak() - start) / 1e6);
       }
