@@ -1,6 +1,7 @@
 import QtQuick
 import TamselTypes 1.0
 import Theme 1.0
+import Translation 1.0
 
 // Nine positions around a seated listener: the main position at the head, a
 // large front box and a small back box. Sides read as the listener sees them,
@@ -21,15 +22,15 @@ MeasureLayout {
 
     function positionName(id) {
         switch (id) {
-        case Chair.Sweetspot: return qsTr("Main Position")
-        case Chair.FrontTopLeft: return qsTr("Front Top Right")
-        case Chair.FrontTopRight: return qsTr("Front Top Left")
-        case Chair.FrontBottomLeft: return qsTr("Front Bottom Right")
-        case Chair.FrontBottomRight: return qsTr("Front Bottom Left")
-        case Chair.BackTopLeft: return qsTr("Back Top Right")
-        case Chair.BackTopRight: return qsTr("Back Top Left")
-        case Chair.BackBottomLeft: return qsTr("Back Bottom Right")
-        case Chair.BackBottomRight: return qsTr("Back Bottom Left")
+        case Chair.Sweetspot: return Translation.dt(qsTr("Main Position"))
+        case Chair.FrontTopLeft: return Translation.dt(qsTr("Front Top Right"))
+        case Chair.FrontTopRight: return Translation.dt(qsTr("Front Top Left"))
+        case Chair.FrontBottomLeft: return Translation.dt(qsTr("Front Bottom Right"))
+        case Chair.FrontBottomRight: return Translation.dt(qsTr("Front Bottom Left"))
+        case Chair.BackTopLeft: return Translation.dt(qsTr("Back Top Right"))
+        case Chair.BackTopRight: return Translation.dt(qsTr("Back Top Left"))
+        case Chair.BackBottomLeft: return Translation.dt(qsTr("Back Bottom Right"))
+        case Chair.BackBottomRight: return Translation.dt(qsTr("Back Bottom Left"))
         }
         return "invalid position"
     }

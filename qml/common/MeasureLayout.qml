@@ -1,6 +1,7 @@
 import QtQuick
 import TamselTypes 1.0
 import Theme 1.0
+import Translation 1.0
 
 // The listening positions of one arrangement as round buttons on an
 // illustration. Each arrangement's layout supplies the illustration, the
@@ -122,7 +123,7 @@ QtObject {
     function prepareExternalButton(button) {
         styleButton(button, frontButton)
         button.tooltip = Qt.binding(function () {
-            return qsTr("Extra position %1").arg(button.positionId - layout.numPositions + 1)
+            return Translation.dt(qsTr("Extra position %1")).arg(button.positionId - layout.numPositions + 1)
         })
     }
 

@@ -6,6 +6,7 @@ import Session 1.0
 import SpeakerUtils 1.0
 import TamselTypes 1.0
 import Theme 1.0
+import Translation 1.0
 import "qrc:/common"
 import "qrc:/qml/components"
 
@@ -720,7 +721,7 @@ PageTemplate {
         text: ""
         logger.location: "Measure"
         logger.name: "measurement delay"
-        Accessible.name: qsTr("Measurement delay")
+        Accessible.name: Translation.dt(qsTr("Measurement delay"))
         onClicked: {
             var at = mapToItem(page, 0, 0)
             menu.displayAt(at.x, at.y - menu.height - Theme.gutter / 2)
@@ -743,7 +744,7 @@ PageTemplate {
             anchors.left: watch.right
             anchors.verticalCenter: parent.verticalCenter
             visible: delayButton.delay > 0
-            text: visible ? qsTr("%1 sec").arg(delayButton.delay) : ""
+            text: visible ? Translation.dt(qsTr("%1 sec")).arg(delayButton.delay) : ""
             colour: delayButton.textColour
             size: Theme.textSize.normal
             rightPadding: 0.2 * Theme.presets.buttonMinHeight
@@ -758,7 +759,7 @@ PageTemplate {
         Component.onCompleted: {
             for (var i = 0; i < page.delayOptions.length; ++i) {
                 var seconds = page.delayOptions[i]
-                addOption(seconds, seconds === 0 ? dt(qsTr("Off")) : dt(qsTr("%1 sec").arg(seconds)))
+                addOption(seconds, seconds === 0 ? dt(qsTr("Off")) : dt(qsTr("%1 sec")).arg(seconds))
             }
         }
         onItemClicked: id => page.setDelay(id)
@@ -1015,7 +1016,7 @@ PageTemplate {
                         StandardText {
                             objectName: "countdownText"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: dt(qsTr("%1 sec").arg(countdown.remainingSeconds))
+                            text: dt(qsTr("%1 sec")).arg(countdown.remainingSeconds)
                             size: Theme.textSize.normal
                             colour: Theme.contrastingColourFor(overlay.baseColour)
                         }
