@@ -198,12 +198,14 @@ PageTemplate {
     }
 
     function measurementStarted() {
-        waveform.clear()
+        if (waveformLoader.item)
+            waveformLoader.item.resetData()
         overlay.delayMode = false
     }
 
     function measurementProgress(progress, peakLevel, activeSpeaker) {
-        waveform.add(peakLevel)
+        if (waveformLoader.item)
+            waveformLoader.item.addSample(peakLevel)
         internal.progress = progress
         internal.activeSpeaker = progress >= 1 ? -1 : activeSpeaker
     }
@@ -893,42 +895,17 @@ PageTemplate {
                 }
             }
 
-            Canvas {
-                id: waveform
-                objectName: "waveform"
-                property var samples: []
-                readonly property real barWidth: Math.max(1, 0.2 * Theme.gutter)
-                visible: !page.reducedAnimations
+            Loader {
+                id: waveformLoader
+                active: !page.reducedAnimations
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 height: 0.35 * parent.height
                 z: -1
-
-                function clear() {
-                    samples = []
-                    requestPaint()
-                }
-                function add(level) {
-                    if (page.reducedAnimations)
-                        return
-                    var list = samples
-                    list.push(level)
-                    var fit = Math.floor(width / (3 * barWidth))
-                    if (list.length > fit)
-                        list.splice(0, list.length - fit)
-                    samples = list
-                    requestPaint()
-                }
-                onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.fillStyle = Theme.views.measurement.waveform.signal
-                    for (var i = 0; i < samples.length; ++i) {
-                        // -100 dB to 0 dB over the whole height.
-                        var level = Math.max(0, Math.min(1, (samples[i] + 100) / 100))
-                        var h = Math.max(1, level * height)
-                        ctx.fillRect(i * 3 * barWidth, (height - h) / 2, barWidth, h)
-                    }
+                sourceComponent: FreqAmpPlot {
+                    objectName: "waveform"
+                    waveFormBarWidth: Math.max(1, 0.2 * Theme.gutter)
+                    waveFormBarSpacing: 2 * waveFormBarWidth
                 }
             }
 

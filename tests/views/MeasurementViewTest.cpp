@@ -368,34 +368,45 @@ TEST_F(MeasurementViewTest, FailuresReachTheirMessagesAndEndTheMeasurementOnTheP
   EXPECT_EQ(view->measuredCurves().size(), 1U);
 }
 
-TEST_F(MeasurementViewTest, ProgressReportsLostSamplesOnceAndEveryPeakInDecibels) {
+// The levels on the page's bar display, oldest first.
+QVariantList shownLevels(QObject *waveform) {
+  QVariantList levels;
+  for (const QVariant &entry : plain(waveform->property("rectangles")).toList())
+    if (QObject *bar = entry.value<QObject *>(); bar && bar->property("visible").toBool())
+      levels.append(bar->property("level"));
+  return levels;
+}
+
+TEST_F(MeasurementViewTest, ProgressReportsLostSamplesOnceAndEveryPeak) {
   enter();
   page->setProperty("reducedAnimations", false);
-  QObject *waveform = page->findChild<QObject *>(QStringLiteral("waveform"));
-  ASSERT_NE(waveform, nullptr);
+  // The bars' own visibility marks a sample; the overlay they are on shows.
+  page->findChild<QObject *>(QStringLiteral("measuringOverlay"))->setProperty("shown", true);
+  QObject *waveform = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (waveform = page->findChild<QObject *>(QStringLiteral("waveform"))); }));
   view->measurementStarted();
   brel::MeasurementStatus status;
   status.progress = 0.25F;
   status.activeSpeakers = {2};
   view->measurementProgress(status);
-  EXPECT_EQ(plain(waveform->property("samples")).toList(), QVariantList{-1});
+  EXPECT_EQ(shownLevels(waveform), QVariantList{-1});
   EXPECT_EQ(state("activeSpeaker").toInt(), 2);
-  status.peakLevels = {1.0F, 0.1F};
+  status.peakLevels = {0.5F, 0.125F};
   status.lostSamples = 7;
   view->measurementProgress(status);
   view->measurementProgress(status);
-  const QVariantList samples = plain(waveform->property("samples")).toList();
-  ASSERT_EQ(samples.size(), 5);
-  EXPECT_NEAR(samples[1].toDouble(), 0.0, 1e-9);
-  EXPECT_NEAR(samples[2].toDouble(), -20.0, 1e-4);
+  // The display's placeholder dot of the first report gives way to the first level.
+  EXPECT_EQ(shownLevels(waveform), (QVariantList{0.5, 0.125, 0.5, 0.125}));
   EXPECT_EQ(count(MessageId::Discontinuity_counter_increased), 1);
   EXPECT_EQ(parameters(MessageId::Discontinuity_counter_increased).value(paramKey::count), 7);
   status.progress = 1.5F;
   view->measurementProgress(status);
   EXPECT_DOUBLE_EQ(state("progress").toDouble(), 1.0);
   EXPECT_EQ(state("activeSpeaker").toInt(), -1);
-  // A new measurement counts from 0 again.
+  // A new measurement counts from 0 again and starts an empty display.
   view->measurementStarted();
+  EXPECT_TRUE(shownLevels(waveform).isEmpty());
   view->measurementProgress(status);
   EXPECT_EQ(count(MessageId::Discontinuity_counter_increased), 2);
 }

@@ -19,7 +19,6 @@
 #include <QVariantList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -31,9 +30,6 @@ void activateDesktopPage(const QString &pageId) {
   if (AppControllerDesktop *controller = desktopController())
     controller->activatePage(pageId, false);
 }
-
-// The quietest peak shown: -100 dB.
-constexpr double minimumPeak = 1e-5;
 
 size_t rowIndex(int position) {
   return static_cast<size_t>(position);
@@ -245,10 +241,8 @@ void MeasurementDesktop::measurementProgress(const brel::MeasurementStatus &stat
     callPage("measurementProgress", progress, -1, activeSpeaker);
     return;
   }
-  // The engine reports linear sample peaks; the page draws decibels.
   for (float peak : status.peakLevels)
-    callPage("measurementProgress", progress,
-             20.0 * std::log10(std::max(double(std::fabs(peak)), minimumPeak)), activeSpeaker);
+    callPage("measurementProgress", progress, double(peak), activeSpeaker);
 }
 
 void MeasurementDesktop::measurementCompletedOk(bool isPrecise) {
