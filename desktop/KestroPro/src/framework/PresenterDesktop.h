@@ -71,23 +71,12 @@ protected:
   int connectPageSignals(QObject *page, std::initializer_list<PageLink> links,
                          QList<QMetaObject::Connection> *kept = nullptr);
 
-  // Invokes the page's function by name; page functions take untyped
-  // (QVariant) arguments. Nothing while no page is attached.
-  template <typename... Args> void callPage(const char *function, const Args &...args) const {
-    QObject *page = pageItem();
-    if (page == nullptr)
-      return;
-    if constexpr (sizeof...(Args) == 0) {
-      QMetaObject::invokeMethod(page, function, Qt::DirectConnection);
-    } else {
-      const QVariant values[] = {QVariant(args)...};
-      [&]<size_t... I>(std::index_sequence<I...>) {
-        QMetaObject::invokeMethod(page, function, Qt::DirectConnection,
-                                  QArgument<QVariant>("QVariant", values[I])...);
-      }
-      (std::index_sequence_for<Args...>{});
-    }
+  // The page's functions (or a page child's), invoked by name with QVariant arguments.
+  template <typename... Args> void callPage(const char *function, const Args &...args) {
+    callItem(pageItem(), function, args...);
   }
+  template <typename... Args>
+  static void callItem(QObject *item, const char *function, const Args &...args);
   void setPageProperty(const char *name, const QVariant &value) const;
   // Asks the project commands for an autosave; a controller without them
   // saves nothing.
@@ -97,3 +86,20 @@ private:
   QPointer<QObject> pageItem_; // owned by the QML engine
   bool isCurrentPage_ = false;
 };
+
+template <typename... Args>
+void PresenterDesktop::callItem(QObject *item, const char *function, const Args &...args) {
+  if (item == nullptr)
+    return;
+  if constexpr (sizeof...(Args) == 0) {
+    QMetaObject::invokeMethod(item, function, Qt::DirectConnection);
+  } else {
+    // Page functions take untyped (QVariant) arguments.
+    const QVariant values[] = {QVariant::fromValue(args)...};
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      QMetaObject::invokeMethod(item, function, Qt::DirectConnection,
+                                QArgument<QVariant>("QVariant", values[I])...);
+    }
+    (std::index_sequence_for<Args...>{});
+  }
+}
