@@ -26,8 +26,10 @@ Window {
     flags: platform_osx ? (Qt.Window | Qt.WindowFullscreenButtonHint) : 0xc801
     readonly property bool platform_osx: Qt.platform.os === "osx" || Qt.platform.os === "macos"
     readonly property bool platform_windows: Qt.platform.os === "windows"
-    // False while the about overlay is open.
-    readonly property bool mouseOverEnabled: !(frame && frame.aboutVisible)
+    // False while the about overlay or a page's own overlay (a running
+    // measurement) is open.
+    readonly property bool mouseOverEnabled: !(frame && frame.aboutVisible) && !pageOverlayShown
+    property bool pageOverlayShown: false
     // The debug panel (F2).
     property bool debugPanelVisible: false
     // The device may take filter-slot commands; the frame follows the device.

@@ -13,6 +13,9 @@ Item {
     property alias mirror: image.mirror
     property color colour: "transparent"
     readonly property bool hasSource: image.source.toString() !== ""
+    // The software scene graph draws no graphical effects: there the icon
+    // shows in its own colours rather than not at all.
+    readonly property bool canRecolour: GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitWidth: renderWidth > 0 ? renderWidth : image.implicitWidth
     implicitHeight: renderHeight > 0 ? renderHeight : image.implicitHeight
@@ -24,13 +27,13 @@ Item {
         sourceSize.height: Math.max(0, root.renderHeight)
         fillMode: Image.PreserveAspectFit
         smooth: true
-        visible: root.colour.a === 0
+        visible: root.colour.a === 0 || !root.canRecolour
     }
 
     ColorOverlay {
         anchors.fill: image
         source: image
         color: root.colour
-        visible: root.colour.a > 0 && root.hasSource
+        visible: root.colour.a > 0 && root.hasSource && root.canRecolour
     }
 }

@@ -7,6 +7,8 @@
 #include "core/app/MessageId.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
+#include "plotting/CustomPlotItem.h"
+#include "plotting/GraphHandle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +91,21 @@ public:
     QFile file(dir.filePath(name));
     file.open(QIODevice::WriteOnly);
     return QString::fromUtf8(QUrl::fromLocalFile(file.fileName()).toEncoded());
+  }
+
+  // Curve data as a page controller hands it to a plot line.
+  Q_INVOKABLE void setLineData(QObject *plot, const QString &name, const QVariantList &x,
+                               const QVariantList &y) {
+    auto *item = qobject_cast<CustomPlotItem *>(plot);
+    if (item == nullptr)
+      return;
+    QList<double> xs;
+    QList<double> ys;
+    for (const QVariant &v : x)
+      xs.append(v.toDouble());
+    for (const QVariant &v : y)
+      ys.append(v.toDouble());
+    item->getGraphLine(name)->setData(xs, ys);
   }
 
   Q_INVOKABLE void disconnectDevice() {

@@ -31,6 +31,13 @@ struct SessionTestAccess {
     s.bassShelf_ = bass;
     s.trebleShelf_ = treble;
   }
+  // Measured and precise flags per position, announced as a measurement would.
+  static void setPositions(SessionInfoBase &s, std::vector<bool> measured,
+                           std::vector<bool> precise) {
+    s.measuredPositions_ = std::move(measured);
+    s.precisePositions_ = std::move(precise);
+    s.updateMeasuredState();
+  }
   // The next SessionInfoDesktop::instance() is a fresh session; work still
   // posted to the old one runs first.
   static void discardSession() {

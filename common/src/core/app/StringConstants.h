@@ -54,6 +54,12 @@ inline const QString arguments = QStringLiteral("arguments");
 inline const QString major = QStringLiteral("major");
 inline const QString minor = QStringLiteral("minor");
 inline const QString patch = QStringLiteral("patch");
+inline const QString position = QStringLiteral("position");
+inline const QString isPrecise = QStringLiteral("isPrecise");
+inline const QString discontinuities = QStringLiteral("discontinuities");
+inline const QString veltraCheck = QStringLiteral("veltraCheck");
+inline const QString recommendPos = QStringLiteral("recommendPos");
+inline const QString recommendNumPts = QStringLiteral("recommendNumPts");
 } // namespace paramKey
 
 // JSON key of a soundscape's settings file holding the shelf settings per input.

@@ -61,6 +61,19 @@ int PresenterDesktop::connectPageSignals(QObject *page, std::initializer_list<Pa
   return connected;
 }
 
+void PresenterDesktop::setPageProperty(const char *name, const QVariant &value) const {
+  if (QObject *page = pageItem())
+    page->setProperty(name, value);
+}
+
+void PresenterDesktop::requestAutoSave() {
+  if (!hasAppControlBase())
+    return;
+  QObject *controller = AppControlBase();
+  if (controller->metaObject()->indexOfMethod("autoSave()") >= 0)
+    QMetaObject::invokeMethod(controller, "autoSave", Qt::DirectConnection);
+}
+
 int PresenterDesktop::version() const {
   return 0;
 }

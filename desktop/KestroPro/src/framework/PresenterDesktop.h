@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <functional>
@@ -76,6 +77,10 @@ protected:
   }
   template <typename... Args>
   static void callItem(QObject *item, const char *function, const Args &...args);
+  void setPageProperty(const char *name, const QVariant &value) const;
+  // Asks the project commands for an autosave; a controller without them
+  // saves nothing.
+  static void requestAutoSave();
 
 private:
   QPointer<QObject> pageItem_; // owned by the QML engine

@@ -92,11 +92,6 @@ FilterDesignDesktop::~FilterDesignDesktop() {
     QMetaObject::invokeMethod(page, "detachPresenter", Qt::DirectConnection);
 }
 
-void FilterDesignDesktop::setPageProperty(const char *name, const QVariant &value) {
-  if (QObject *page = pageItem())
-    page->setProperty(name, value);
-}
-
 QVariant FilterDesignDesktop::pageProperty(const char *name) const {
   QObject *page = pageItem();
   return page != nullptr ? page->property(name) : QVariant();
@@ -602,15 +597,6 @@ void FilterDesignDesktop::onDeviceChanged() {
 void FilterDesignDesktop::onMeasurementChanged() {
   guiInitialised = false;
   callPage("clearGui");
-}
-
-void FilterDesignDesktop::requestAutoSave() {
-  // The project commands own the autosave; a controller without one saves nothing.
-  if (hasAppControlBase()) {
-    QObject *controller = AppControlBase();
-    if (controller->metaObject()->indexOfMethod("autoSave()") >= 0)
-      QMetaObject::invokeMethod(controller, "autoSave", Qt::DirectConnection);
-  }
 }
 
 // ---- results and snapshots

@@ -153,7 +153,6 @@ private slots:
   void speakerSupportFreqChanged(int spportRngType, int mainGpId, int gpId, double newFreq);
 
 private:
-  void setPageProperty(const char *name, const QVariant &value);
   QVariant pageProperty(const char *name) const;
 
   void connectPageSignals();
@@ -174,7 +173,6 @@ private:
   // The phase-correction and delay/gain steps fail alike: the page offers its menu again.
   void failPhaseStep(BrelResult::Code code, const char *operation);
   void restartDesign(Correction::Type type);
-  void requestAutoSave();
 
   // Results and snapshots.
   void capturePendingSettings();

@@ -67,11 +67,6 @@ void RecordingDeviceDesktop::deserialize(QDataStream &stream, int storedVersion)
   refreshPage();
 }
 
-void RecordingDeviceDesktop::setPageProperty(const char *name, const QVariant &value) {
-  if (QObject *page = pageItem())
-    page->setProperty(name, value);
-}
-
 QString RecordingDeviceDesktop::selectedName() const {
   QObject *page = pageItem();
   return page != nullptr ? page->property("selectedTapwellName").toString() : QString();

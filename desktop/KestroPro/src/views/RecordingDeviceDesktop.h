@@ -67,7 +67,6 @@ private:
   // microphone, or a network endpoint with a curve.
   bool hasOwnCalibration(const QString &name) const;
   QString selectedName() const;
-  void setPageProperty(const char *name, const QVariant &value);
 
   std::unique_ptr<recording::CallbackToken> deviceListToken;
   std::map<QString, NetworkRecordingDevice> networkMics;

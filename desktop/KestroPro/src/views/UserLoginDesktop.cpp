@@ -43,11 +43,6 @@ void UserLoginDesktop::activated() {
     logout();
 }
 
-void UserLoginDesktop::setPageProperty(const char *name, const QVariant &value) {
-  if (QObject *page = pageItem())
-    page->setProperty(name, value);
-}
-
 void UserLoginDesktop::stopSpinners() {
   setPageProperty("showLogInSpinner", false);
   setPageProperty("showProceedSpinner", false);

@@ -32,7 +32,6 @@ protected:
   void loginFailed(bool anonymous, int errorCode) override;
 
 private:
-  void setPageProperty(const char *name, const QVariant &value);
   void stopSpinners();
   static void clearCurrentProject();
 };

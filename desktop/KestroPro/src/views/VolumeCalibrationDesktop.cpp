@@ -41,29 +41,6 @@ VolumeCalibrationDesktop::VolumeCalibrationDesktop() : MeasurementHandler(true) 
 
 VolumeCalibrationDesktop::~VolumeCalibrationDesktop() = default;
 
-template <typename... Args>
-void VolumeCalibrationDesktop::callPage(const char *function, const Args &...args) {
-  QObject *page = pageItem();
-  if (page == nullptr)
-    return;
-  if constexpr (sizeof...(Args) == 0) {
-    QMetaObject::invokeMethod(page, function, Qt::DirectConnection);
-  } else {
-    // Page functions take untyped (QVariant) arguments.
-    const QVariant values[] = {QVariant(args)...};
-    [&]<size_t... I>(std::index_sequence<I...>) {
-      QMetaObject::invokeMethod(page, function, Qt::DirectConnection,
-                                QArgument<QVariant>("QVariant", values[I])...);
-    }
-    (std::index_sequence_for<Args...>{});
-  }
-}
-
-void VolumeCalibrationDesktop::setPageProperty(const char *name, const QVariant &value) {
-  if (QObject *page = pageItem())
-    page->setProperty(name, value);
-}
-
 void VolumeCalibrationDesktop::pageAttached(QObject *page) {
   connectPageSignals(
       page, {

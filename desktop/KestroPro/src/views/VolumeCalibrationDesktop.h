@@ -57,8 +57,6 @@ private slots:
   void showGainErrorDialogue(int errorCode);
 
 private:
-  template <typename... Args> void callPage(const char *function, const Args &...args);
-  void setPageProperty(const char *name, const QVariant &value);
   void sendDeviceCapabilities();
   void sendMicGainSettings();
   void updateGains(bool readMic);
