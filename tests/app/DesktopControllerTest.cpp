@@ -17,8 +17,10 @@
 #include "plotting/ColourPalettes.h"
 #include "util/FileUtils.h"
 #include "views/NavigationDesktop.h"
+#include "views/SelectDeviceDesktop.h"
 #include "views/UserLoginDesktop.h"
 #include "wrappers/cloud/TqSystem.h"
+#include "wrappers/device/DeviceZazadivionHandler.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -170,6 +172,40 @@ TEST_F(DesktopControllerTest, EveryPageIsRegisteredWithItsItemAndTheWorkflowIsLi
   QPointer<QObject> loaded = item("Measurement");
   releaseAppControlBase();
   EXPECT_TRUE(loaded.isNull());
+}
+
+TEST_F(DesktopControllerTest, TheNavigationTitlesAreFittedByTheWindowsTextSizer) {
+  start();
+  QObject *bar = item("Navigation");
+  auto *sizer = bar->property("textSizer").value<QObject *>();
+  ASSERT_NE(sizer, nullptr);
+  EXPECT_EQ(sizer->objectName(), QStringLiteral("textSizer"));
+  const auto fitted = [&] {
+    const QVariantList titles = sizer->property("texts").toList();
+    if (titles.size() != 7 || sizer->property("working").toBool())
+      return false;
+    for (const QVariant &title : titles)
+      if (title.value<QObject *>()->property("lineCount").toInt() > 2)
+        return false;
+    return bar->property("titleWidths").toDouble() > 0 &&
+           bar->property("titleWidths").toDouble() <= bar->property("maxNavBarWidth").toDouble();
+  };
+  EXPECT_TRUE(QTest::qWaitFor(fitted, 20000));
+  // Each title is one of the workflow's pages, in order.
+  const QVariantList titles = sizer->property("texts").toList();
+  for (int i = 0; i < titles.size(); ++i)
+    EXPECT_EQ(titles[i].value<QObject *>()->property("text").toString(),
+              item(workflow[i])->property("navigationBarText").toString())
+        << i;
+
+  // A narrower window fits them again.
+  controller->activatePage(QStringLiteral("VolumeCalibration"), false);
+  QSignalSpy resized(sizer, SIGNAL(resizeCompleted()));
+  window()->resize(900, 700);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return resized.count() > 0 && fitted(); }, 20000));
+  EXPECT_FALSE(
+      tamsel::test::grabToArtefact(window(), QStringLiteral("MainWindow-navigation-narrow"))
+          .isEmpty());
 }
 
 TEST_F(DesktopControllerTest, TheCommandLineFillsItsValuesAndFlag) {
@@ -436,7 +472,11 @@ TEST_F(DesktopControllerTest, TheBasesEventsShowTheirMessages) {
   SessionInfo().setRecordingDeviceZazadived(false);
   EXPECT_EQ(last("showNotification"), (QVariantList{10200, QVariantMap(), updateElseAdd}));
 
-  // A refresh of the device's data changes nothing.
+  // A refresh of the device's data changes nothing in the controller. The
+  // device page, still listening since its search, would move on to the
+  // recording device as for its own refresh: that is its road, not this one.
+  DeviceZazadivionHandlerSingleton::instance()->forgetListener(
+      dynamic_cast<SelectDeviceDesktop *>(c.pageController(QStringLiteral("SelectDevice"))));
   const size_t calls = c.log.calls().size();
   emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::RefreshData);
   QCoreApplication::processEvents();
