@@ -3,13 +3,11 @@
 // by property names, against a plain loop that computes the same levels and
 // writes the same bytes without reading any property.
 #include "BenchRounds.h"
+#include "SurfacePlotDouble.h"
 #include "plotting/Plot3dController.h"
 
 #include <QCoreApplication>
-#include <QVariant>
 #include <QtEndian>
-
-#include <Qt3DCore/QBuffer>
 
 #include <benchmark/benchmark.h>
 
@@ -26,35 +24,6 @@ namespace {
 constexpr int columns = 250;
 constexpr int rows = 250;
 constexpr int rounds = 7;
-
-// The plot as the controller reaches it: dynamic properties and two signals.
-class SurfacePlot : public QObject {
-  Q_OBJECT
-public:
-  SurfacePlot() {
-    setProperty("nVerticesX", columns);
-    setProperty("nVerticesY", rows);
-    setAxis(xAxis, 10, 24000, true);
-    setAxis(yAxis, 0, 0.25, false);
-    setAxis(zAxis, -30, 10, false);
-    setProperty("xAxis", QVariant::fromValue<QObject *>(&xAxis));
-    setProperty("yAxis", QVariant::fromValue<QObject *>(&yAxis));
-    setProperty("zAxis", QVariant::fromValue<QObject *>(&zAxis));
-    setProperty("vertexBuffer", QVariant::fromValue<QObject *>(&vertexBuffer));
-  }
-  static void setAxis(QObject &axis, double min, double max, bool logarithmic) {
-    axis.setProperty("min", min);
-    axis.setProperty("max", max);
-    axis.setProperty("logarithmic", logarithmic);
-  }
-
-  QObject xAxis, yAxis, zAxis;
-  Qt3DCore::QBuffer vertexBuffer;
-
-signals:
-  void rebuild();
-  void refresh();
-};
 
 // The same levels and heights written straight into a vertex array.
 void plainRefresh(QByteArray &vertices) {
@@ -82,7 +51,7 @@ bool sameHeights(const QByteArray &a, const QByteArray &b) {
 }
 
 void BM_SurfaceRefreshAgainstPlainLoop(benchmark::State &state) {
-  SurfacePlot plot;
+  SurfacePlotDouble plot;
   Plot3dController controller;
   controller.setPlot(&plot);
   emit plot.rebuild();
@@ -114,5 +83,3 @@ int main(int argc, char **argv) {
   benchmark::Shutdown();
   return 0;
 }
-
-#include "SurfaceRefreshBench.moc"

@@ -3,11 +3,10 @@
 // bytes it hands to the vertex buffer are decoded here.
 #include "plotting/Plot3dController.h"
 #include "LogCapture.h"
+#include "SurfacePlotDouble.h"
 
 #include <QSignalSpy>
 #include <QtEndian>
-
-#include <Qt3DCore/QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -16,42 +15,6 @@
 #include <string>
 
 namespace {
-
-// What the controller reads of a plot, as dynamic properties, and the two
-// signals it connects to.
-class SurfacePlot : public QObject {
-  Q_OBJECT
-public:
-  SurfacePlot() {
-    setProperty("nVerticesX", 250);
-    setProperty("nVerticesY", 250);
-    setAxis(xAxis, 10, 24000, true);
-    setAxis(yAxis, 0, 0.25, false);
-    setAxis(zAxis, -30, 10, false);
-    setProperty("xAxis", QVariant::fromValue<QObject *>(&xAxis));
-    setProperty("yAxis", QVariant::fromValue<QObject *>(&yAxis));
-    setProperty("zAxis", QVariant::fromValue<QObject *>(&zAxis));
-    setProperty("vertexBuffer", QVariant::fromValue<QObject *>(&vertexBuffer));
-  }
-
-  static void setAxis(QObject &axis, double min, double max, bool logarithmic) {
-    axis.setProperty("min", min);
-    axis.setProperty("max", max);
-    axis.setProperty("logarithmic", logarithmic);
-  }
-  void setGrid(int columns, int rows) {
-    setProperty("nVerticesX", columns);
-    setProperty("nVerticesY", rows);
-  }
-  QByteArray bytes() const { return vertexBuffer.data(); }
-
-  QObject xAxis, yAxis, zAxis;
-  Qt3DCore::QBuffer vertexBuffer;
-
-signals:
-  void rebuild();
-  void refresh();
-};
 
 // One vertex of the buffer as floats: position, normal, texture coordinate.
 struct Vertex {
@@ -67,7 +30,7 @@ Vertex vertexAt(const QByteArray &bytes, int index) {
 }
 
 struct Surface {
-  SurfacePlot plot;
+  SurfacePlotDouble plot;
   Plot3dController controller;
   Surface() { controller.setPlot(&plot); }
 };
@@ -153,9 +116,9 @@ TEST_F(Plot3dControllerTest, StoredHeightIsTheLevelsFractionOfTheZAxis) {
     SCOPED_TRACE(c.name);
     Surface s;
     s.plot.setGrid(4, 3);
-    SurfacePlot::setAxis(s.plot.xAxis, 500, 500, true);
-    SurfacePlot::setAxis(s.plot.yAxis, 0.0125, 0.0125, false);
-    SurfacePlot::setAxis(s.plot.zAxis, c.min, c.max, c.logarithmic);
+    SurfacePlotDouble::setAxis(s.plot.xAxis, 500, 500, true);
+    SurfacePlotDouble::setAxis(s.plot.yAxis, 0.0125, 0.0125, false);
+    SurfacePlotDouble::setAxis(s.plot.zAxis, c.min, c.max, c.logarithmic);
     emit s.plot.rebuild();
     const QByteArray bytes = s.plot.bytes();
     ASSERT_EQ(bytes.size(), 4 * 3 * 32);
@@ -170,9 +133,9 @@ TEST_F(Plot3dControllerTest, VerticesSampleTheAxesAtTheirFractions) {
   Surface s;
   s.plot.setGrid(3, 3);
   // x: 50, 500, 5000; y: 0.0425 (near row), 0.02125, 0 (far row).
-  SurfacePlot::setAxis(s.plot.xAxis, 50, 5000, true);
-  SurfacePlot::setAxis(s.plot.yAxis, 0, 0.0425, false);
-  SurfacePlot::setAxis(s.plot.zAxis, -30, 0, false);
+  SurfacePlotDouble::setAxis(s.plot.xAxis, 50, 5000, true);
+  SurfacePlotDouble::setAxis(s.plot.yAxis, 0, 0.0425, false);
+  SurfacePlotDouble::setAxis(s.plot.zAxis, -30, 0, false);
   emit s.plot.rebuild();
   const QByteArray bytes = s.plot.bytes();
   const double expected[3][3] = {{Plot3dController::defaultLevel(50, 0.0425), -30,
@@ -273,7 +236,7 @@ TEST_F(Plot3dControllerTest, AVertexBufferThatIsNoBufferIsNamed) {
 }
 
 TEST_F(Plot3dControllerTest, PlotPropertyNotifiesOnChangeAndFollowsTheCurrentPlot) {
-  SurfacePlot first, second;
+  SurfacePlotDouble first, second;
   first.setGrid(3, 3);
   second.setGrid(4, 4);
   Plot3dController controller;
@@ -311,5 +274,3 @@ TEST_F(Plot3dControllerTest, APlotWithoutTheSignalsIsNamed) {
 }
 
 } // namespace
-
-#include "Plot3dControllerTest.moc"
