@@ -23,9 +23,10 @@ endfunction()
 # each named in QML_FILES: each file is a ctest of its own, and the program
 # started without arguments runs them all in one process. XVFB runs the
 # files under Xvfb with a software OpenGL, for pictures that need graphical
-# effects.
+# effects or a 3-D scene; XVFB_FILES names the files of QML_FILES that alone
+# run that way.
 function(tamsel_add_qml_test_program name)
-  cmake_parse_arguments(ARG "XVFB" "QML_DIR;TIMEOUT" "QML_FILES;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "QML_DIR;TIMEOUT" "QML_FILES;XVFB_FILES;SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/support/QmlTestMain.cpp ${ARG_SOURCES})
   tamsel_warnings(${name})
   target_compile_definitions(${name} PRIVATE
@@ -42,14 +43,19 @@ function(tamsel_add_qml_test_program name)
       message(FATAL_ERROR "${name}: ${file} is not in QML_FILES")
     endif()
   endforeach()
-  set(command ${name})
-  set(environment "QT_QPA_PLATFORM=offscreen")
-  if(ARG_XVFB)
-    set(command xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
-    set(environment "TAMSEL_QML_TEST_OPENGL=1")
-  endif()
+  foreach(file ${ARG_XVFB_FILES})
+    if(NOT file IN_LIST ARG_QML_FILES)
+      message(FATAL_ERROR "${name}: ${file} of XVFB_FILES is not in QML_FILES")
+    endif()
+  endforeach()
   foreach(file ${ARG_QML_FILES})
     get_filename_component(base ${file} NAME_WE)
+    set(command ${name})
+    set(environment "QT_QPA_PLATFORM=offscreen")
+    if(ARG_XVFB OR file IN_LIST ARG_XVFB_FILES)
+      set(command xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+      set(environment "TAMSEL_QML_TEST_OPENGL=1")
+    endif()
     add_test(NAME ${name}.${base} COMMAND ${command} -input ${ARG_QML_DIR}/${file})
     set_tests_properties(${name}.${base} PROPERTIES
       LABELS ${name} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")

@@ -12,6 +12,8 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-settings qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-virtualkeyboard
+  qml6-module-qtquick-scene3d qml6-module-qt3d-core qml6-module-qt3d-render
+  qml6-module-qt3d-extras qml6-module-qt3d-input libgl1-mesa-dri
   qt6-l10n-tools qt6-tools-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgrpc++-dev libgrpc-dev protobuf-compiler protobuf-compiler-grpc libprotobuf-dev libabsl-dev

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -142,6 +144,15 @@ QVariantMap QmlTestHelpers::pixelsNear(const QString &picturePath, const QColor 
 
 void QmlTestHelpers::registerShippedFonts() {
   registerFonts(QStringLiteral("Sans"));
+}
+
+bool QmlTestHelpers::openGLAvailable() const {
+  if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+    return false;
+  QOffscreenSurface surface;
+  surface.create();
+  QOpenGLContext context;
+  return context.create() && context.makeCurrent(&surface);
 }
 
 namespace {

@@ -46,6 +46,9 @@ public:
                                      int tolerance) const;
   // The program registers its fonts after the first frame; tests do it here.
   Q_INVOKABLE void registerShippedFonts();
+  // Whether the scene graph draws with OpenGL and an OpenGL context can be
+  // made, as a 3-D scene needs.
+  Q_INVOKABLE bool openGLAvailable() const;
 
   // The program's remote log events from now on, at the cloud library's
   // border; each recorded one as {name, values}.

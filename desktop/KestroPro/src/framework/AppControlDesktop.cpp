@@ -17,7 +17,6 @@
 #include "plotting/DashedCircle.h"
 #include "plotting/DottedPath.h"
 #include "plotting/PatternSource.h"
-#include "plotting/Plot3dController.h"
 #include "plotting/PlotItemTypes.h"
 #include "util/AsyncTasks.h"
 #include "util/FileUtils.h"
@@ -1172,7 +1171,6 @@ void registerEnumMetaTypes() {
 } // namespace
 
 void registerQmlTypes() {
-  qmlRegisterType<Plot3dController>("Plot3D", 1, 0, "Plot3dController");
   registerHomeviewHolders();
   qmlRegisterType<DottedPath>("TamselTypes", 1, 0, "DottedPath");
   qmlRegisterType<DashedCircle>("TamselTypes", 1, 0, "DashedCircle");
