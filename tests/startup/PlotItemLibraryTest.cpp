@@ -19,6 +19,11 @@ bool plotLibraryLoaded() {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQCustomPlotQt6");
 }
 
+QStringList warnings;
+void recordWarning(const char *text) {
+  warnings << QString::fromUtf8(text);
+}
+
 } // namespace
 
 // The program links a stub for the plot item: its first call loads the item's
@@ -29,7 +34,7 @@ TEST(PlotItemLibrary, TheFirstRegistrationLoadsTheItemAndItWorksThroughItsInterf
   ASSERT_LT(qmlTypeId("CustomPlot", 1, 0, "CustomPlotItem"), 0);
   EXPECT_FALSE(plotLibraryLoaded());
 
-  kestro_plot_item_register(false);
+  kestro_plot_item_register(false, &recordWarning);
   EXPECT_TRUE(plotLibraryLoaded());
   EXPECT_GE(qmlTypeId("CustomPlot", 1, 0, "CustomPlotItem"), 0);
 
@@ -59,4 +64,22 @@ TEST(PlotItemLibrary, TheFirstRegistrationLoadsTheItemAndItWorksThroughItsInterf
   // Gone with its page: the reference does not dangle.
   page.reset();
   EXPECT_FALSE(plot);
+}
+
+// The 3-D surface controller comes with the plot library, and its warnings
+// reach the program's log through the function handed over at registration.
+TEST(PlotItemLibrary, TheSurfaceControllerComesWithItAndWarnsThroughTheProgram) {
+  tamsel::test::ensureApplication();
+  kestro_plot_item_register(false, &recordWarning);
+  ASSERT_GE(qmlTypeId("Plot3D", 1, 0, "Plot3dController"), 0);
+  warnings.clear();
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nimport Plot3D 1.0\n"
+                    "Plot3dController { plot: QtObject {} }",
+                    QUrl(QStringLiteral("qrc:/PlotItemLibrarySurface.qml")));
+  std::unique_ptr<QObject> controller(component.create());
+  ASSERT_NE(controller, nullptr) << component.errorString().toStdString();
+  EXPECT_TRUE(warnings.join('\n').contains(QStringLiteral("plot has no signal rebuild()")))
+      << warnings.join('\n').toStdString();
 }

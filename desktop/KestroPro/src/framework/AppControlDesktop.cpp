@@ -242,7 +242,7 @@ void AppControllerDesktop::finishDesktopController() {
 // that links the item registers it itself.
 void AppControllerDesktop::registerPlotItem() {
   if (qmlTypeId("CustomPlot", 1, 0, "CustomPlotItem") < 0)
-    kestro_plot_item_register(plotsUseOpenGl);
+    kestro_plot_item_register(plotsUseOpenGl, [](const char *text) { LOG_WARNING(text); });
 }
 
 void AppControllerDesktop::parseCommandLine(const QStringList &arguments) {

@@ -1,6 +1,6 @@
 #include "Plot3dController.h"
 
-#include "core/log/Log.h"
+#include "PlotItemTypes.h"
 
 #include <QMetaMethod>
 #include <QVariant>
@@ -35,7 +35,8 @@ void putFloat(char *vertex, int offset, float value) {
 std::optional<QVariant> readProperty(const QObject &object, const char *owner, const char *name) {
   QVariant value = object.property(name);
   if (!value.isValid()) {
-    LOG_WARNING("3-D plot: " << owner << " has no property \"" << name << "\"; nothing drawn");
+    plotItemWarning(QStringLiteral("3-D plot: %1 has no property \"%2\"; nothing drawn")
+                        .arg(QLatin1String(owner), QLatin1String(name)));
     return std::nullopt;
   }
   return value;
@@ -47,7 +48,8 @@ QObject *readObject(const QObject &object, const char *owner, const char *name) 
     return nullptr;
   QObject *found = value->value<QObject *>();
   if (found == nullptr)
-    LOG_WARNING("3-D plot: " << owner << " property \"" << name << "\" is not set; nothing drawn");
+    plotItemWarning(QStringLiteral("3-D plot: %1 property \"%2\" is not set; nothing drawn")
+                        .arg(QLatin1String(owner), QLatin1String(name)));
   return found;
 }
 
@@ -102,7 +104,7 @@ void Plot3dController::connectPlot() {
     const QMetaObject *plotMeta = plot_->metaObject();
     const int signal = plotMeta->indexOfSignal(signature);
     if (signal < 0) {
-      LOG_WARNING("3-D plot: plot has no signal " << signature);
+      plotItemWarning(QStringLiteral("3-D plot: plot has no signal ") + QLatin1String(signature));
       continue;
     }
     const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot(signature));
@@ -164,7 +166,8 @@ void Plot3dController::refresh() {
     return;
   auto *buffer = qobject_cast<Qt3DCore::QBuffer *>(target);
   if (buffer == nullptr) {
-    LOG_WARNING("3-D plot: plot property \"vertexBuffer\" is no 3-D buffer; nothing drawn");
+    plotItemWarning(
+        QStringLiteral("3-D plot: plot property \"vertexBuffer\" is no 3-D buffer; nothing drawn"));
     return;
   }
 

@@ -5,8 +5,7 @@
 #include "core/session/SessionInfoBase.h"
 #include "framework/AppControlDesktop.h"
 #include "plotting/ColourPalettes.h"
-#include "plotting/CustomPlotItem.h"
-#include "plotting/GraphHandle.h"
+#include "plotting/PlotLines.h"
 #include "util/AsyncTasks.h"
 #include "wrappers/design/BrelFilterDesign.h"
 #include "wrappers/device/Device.h"
@@ -101,16 +100,17 @@ void MeasurementDesktop::pageAttached(QObject *page) {
                            });
 }
 
-CustomPlotItem *MeasurementDesktop::plotItem() const {
+PlotLines *MeasurementDesktop::plotItem() const {
   QObject *page = pageItem();
-  return page != nullptr ? page->findChild<CustomPlotItem *>() : nullptr;
+  QObject *plot =
+      page != nullptr ? findPlotLines(page, QStringLiteral("measurementPlot")) : nullptr;
+  return qobject_cast<PlotLines *>(plot);
 }
 
-void MeasurementDesktop::showCurve(CustomPlotItem *plot, int position, int speaker) {
-  if (plot == nullptr)
-    return;
-  if (GraphHandle *line = plot->getGraphLine(lineName(position, speaker)))
-    line->setData(measuredCurves_[rowIndex(position)][static_cast<size_t>(speaker)]);
+void MeasurementDesktop::showCurve(PlotLines *plot, int position, int speaker) {
+  if (plot != nullptr)
+    plot->setLineData(lineName(position, speaker),
+                      measuredCurves_[rowIndex(position)][static_cast<size_t>(speaker)]);
 }
 
 void MeasurementDesktop::activated() {
@@ -129,7 +129,7 @@ void MeasurementDesktop::activated() {
     callPage("setChannelData", names, types);
     callPage("initialise", int(session.getArrangement()), session.getNumPositions());
     callPage("choosePosition", 0);
-    CustomPlotItem *plot = plotItem();
+    PlotLines *plot = plotItem();
     for (size_t p = 0; p < measuredCurves_.size(); ++p)
       for (size_t c = 0; c < measuredCurves_[p].size(); ++c)
         showCurve(plot, int(p), int(c));
@@ -253,7 +253,7 @@ void MeasurementDesktop::measurementCompletedOk(bool isPrecise) {
     std::vector<PlotData> &row = measuredCurves_[rowIndex(position)];
     const int speakers = brel::Device::instance()->numSpeakers();
     row.resize(static_cast<size_t>(std::max(speakers, 0)));
-    CustomPlotItem *plot = plotItem();
+    PlotLines *plot = plotItem();
     const brel::Measurement *measurement = brel::Measurement::instance();
     for (int c = 0; c < speakers; ++c) {
       row[static_cast<size_t>(c)] = measurement->getMagnitudeResponse(c, position, curvePoints);
@@ -314,7 +314,7 @@ void MeasurementDesktop::updateMeasureStatus() {
 
 void MeasurementDesktop::refreshCurves() {
   const SessionInfoBase &session = SessionInfo();
-  CustomPlotItem *plot = plotItem();
+  PlotLines *plot = plotItem();
   const int positions = std::max(session.getNumPositions(), 0);
   const int speakers = std::max(brel::Device::instance()->numSpeakers(), 0);
   const brel::Measurement *measurement = brel::Measurement::instance();
@@ -340,8 +340,8 @@ void MeasurementDesktop::resetPage() {
   pageInitialised_ = false;
   for (std::vector<PlotData> &row : measuredCurves_)
     row.clear();
-  if (CustomPlotItem *plot = plotItem())
-    plot->clear();
+  if (PlotLines *plot = plotItem())
+    plot->clearLines();
   updateMeasureStatus();
 }
 
@@ -349,7 +349,7 @@ void MeasurementDesktop::clearPositionCurves(int clearedPosition) {
   if (clearedPosition < 0 || rowIndex(clearedPosition) >= measuredCurves_.size())
     return;
   std::vector<PlotData> &row = measuredCurves_[rowIndex(clearedPosition)];
-  if (CustomPlotItem *plot = plotItem())
+  if (PlotLines *plot = plotItem())
     for (size_t c = 0; c < row.size(); ++c)
       plot->clearLine(lineName(clearedPosition, int(c)));
   row.clear();

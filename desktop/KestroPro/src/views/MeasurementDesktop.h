@@ -4,7 +4,7 @@
 #include "plotting/ColourMapping.h"
 #include "wrappers/measurement/MeasurementHandler.h"
 
-class CustomPlotItem;
+class PlotLines;
 
 // Controller of the page "Measurement": measures the room one listening
 // position at a time, keeps every position's magnitude responses per speaker
@@ -60,8 +60,8 @@ public slots:
   void calibrationUpdated();
 
 private:
-  CustomPlotItem *plotItem() const;
-  void showCurve(CustomPlotItem *plot, int position, int speaker);
+  PlotLines *plotItem() const;
+  void showCurve(PlotLines *plot, int position, int speaker);
   void updateMeasureStatus();
   void refreshCurves();
   void resetPage();
