@@ -20,22 +20,11 @@ DeviceZazadivionHandlerSingleton &handler() {
   return *DeviceZazadivionHandlerSingleton::instance();
 }
 
-// The program's icon provider belongs to the controller's engine; the
-// harness's engine reaches it through this one.
-class DeviceIconsForPages : public QQuickImageProvider {
-public:
-  DeviceIconsForPages() : QQuickImageProvider(QQuickImageProvider::Image) {}
-  QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override {
-    return IconImageProvider::instance()->requestImage(id, size, requestedSize);
-  }
-};
-
 class SelectDeviceViewTest : public ViewPageTest<SelectDeviceDesktop> {
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    harness->engine().addImageProvider(QLatin1String(IconImageProvider::providerName),
-                                       new DeviceIconsForPages);
+    useDeviceIcons(*harness);
     ASSERT_EQ(brel_initialize(0x1a2b), BREL_SUCCESS);
     brel_test_reset_controls();
     brel_test_record_calls(1);

@@ -61,6 +61,17 @@ int PresenterDesktop::connectPageSignals(QObject *page, std::initializer_list<Pa
   return connected;
 }
 
+void PresenterDesktop::invokePageFunction(const char *function) const {
+  if (pageItem_)
+    QMetaObject::invokeMethod(pageItem_, function, Qt::DirectConnection);
+}
+
+void PresenterDesktop::invokePageFunction(const char *function, const QVariant &argument) const {
+  if (pageItem_)
+    QMetaObject::invokeMethod(pageItem_, function, Qt::DirectConnection,
+                              Q_ARG(QVariant, argument));
+}
+
 int PresenterDesktop::version() const {
   return 0;
 }

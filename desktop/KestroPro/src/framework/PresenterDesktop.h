@@ -69,6 +69,9 @@ protected:
   // drops them again.
   int connectPageSignals(QObject *page, std::initializer_list<PageLink> links,
                          QList<QMetaObject::Connection> *kept = nullptr);
+  // Calls the page's QML function by name, with untyped arguments; nothing without a page.
+  void invokePageFunction(const char *function) const;
+  void invokePageFunction(const char *function, const QVariant &argument) const;
 
 private:
   QPointer<QObject> pageItem_; // owned by the QML engine
