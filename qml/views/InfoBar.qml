@@ -85,7 +85,7 @@ ViewTemplate {
         textSize: Theme.textSize.header
         anchors.horizontalCenter: parent.horizontalCenter
         y: 2 * Theme.gutter
-        width: 0.6 * parent.width
+        width: parent.width - 2 * Theme.gutter
     }
 
     Rectangle {
@@ -132,8 +132,8 @@ ViewTemplate {
         readonly property real listTop: infoBar.expanded ? filtersHeader.y + filtersHeader.height
                                                         : collapsedHeader.y + collapsedHeader.height + 2 * Theme.gutter
         // Collapsed, the list keeps its width and only the check-box column
-        // shows, centred in the strip.
-        x: infoBar.expanded ? 0 : infoBar.filterHeaderHeight / 2 - 1.8 * Theme.gutter
+        // shows: the names start where the strip ends.
+        x: infoBar.expanded ? 0 : infoBar.filterHeaderHeight - 3.6 * Theme.gutter
         y: listTop
         width: infoBar.expanded ? infoBar.width : 200
         height: Math.max(0, bottomArea.y - listTop - Theme.gutter)
@@ -146,6 +146,17 @@ ViewTemplate {
             id: filterColumn
             width: filterList.width
         }
+    }
+
+    // The clone's own colours are see-through: the bar shows behind it, not the list.
+    Rectangle {
+        visible: activeClone.visible
+        x: activeClone.x
+        y: activeClone.y
+        width: activeClone.width
+        height: activeClone.height
+        z: 1
+        color: infoBar.backgroundColour
     }
 
     // Keeps the active filter in sight: a copy of its button at the edge it
