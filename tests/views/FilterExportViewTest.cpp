@@ -144,12 +144,13 @@ protected:
   }
   // Waits for the engine function to have been called this often.
   static bool engineReached(const std::string &function, size_t times = 1) {
-    return QTest::qWaitFor(
-        [&] { return tamsel::test::engineCalls(function).size() >= times; }, 30000);
+    return QTest::qWaitFor([&] { return tamsel::test::engineCalls(function).size() >= times; },
+                           30000);
   }
   bool succeeded() {
     return QTest::qWaitFor(
-        [&] { return message("showNotification", MessageId::Transfer_success).has_value(); }, 30000);
+        [&] { return message("showNotification", MessageId::Transfer_success).has_value(); },
+        30000);
   }
   // Exports into the slot through the page's button, without holding any step.
   void exportThroughThePage(int row) {
@@ -179,6 +180,9 @@ TEST_F(FilterExportViewTest, ThePageHasEveryNameItsControllerUses) {
   EXPECT_EQ(tamsel::test::missingPageNames(page, names), QStringList());
   EXPECT_EQ(page->property("title").toString(), QStringLiteral("Filter Export"));
   EXPECT_EQ(page->property("helpTitle").toString(), QStringLiteral("Filter export"));
+  // The back button leaves for the filter design.
+  QMetaObject::invokeMethod(page, "back");
+  EXPECT_EQ(activatedPages(), QStringList{QStringLiteral("FilterDesign")});
 }
 
 TEST_F(FilterExportViewTest, TheDesignGoesIntoTheChosenSlotWithProgressAndBecomesActive) {
@@ -212,8 +216,8 @@ TEST_F(FilterExportViewTest, TheDesignGoesIntoTheChosenSlotWithProgressAndBecome
 
   // Held at the end of the conversion: about half way.
   QQuickItem *spinner = item("exportSpinner");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return spinner->property("fractionDone").toDouble() >= 0.45; },
-                              30000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return spinner->property("fractionDone").toDouble() >= 0.45; }, 30000));
   EXPECT_TRUE(shown("exportPercentage"));
   const double held = spinner->property("fractionDone").toDouble();
   EXPECT_EQ(text("exportPercentage"), QStringLiteral("%1 %").arg(qRound(100 * held)));
@@ -249,15 +253,18 @@ TEST_F(FilterExportViewTest, TheDesignGoesIntoTheChosenSlotWithProgressAndBecome
   EXPECT_FALSE(page->property("exportFilterOverlay").toBool());
   EXPECT_EQ(activatedPages(), QStringList{QStringLiteral("FilterDesign")});
   const QStringList order = callNames();
-  EXPECT_LT(order.indexOf(QStringLiteral("activatePage")), order.indexOf(QStringLiteral("autoSave")));
-  EXPECT_LT(order.indexOf(QStringLiteral("autoSave")), order.indexOf(QStringLiteral("showNotification")));
+  EXPECT_LT(order.indexOf(QStringLiteral("activatePage")),
+            order.indexOf(QStringLiteral("autoSave")));
+  EXPECT_LT(order.indexOf(QStringLiteral("autoSave")),
+            order.indexOf(QStringLiteral("showNotification")));
   const auto notification = message("showNotification", MessageId::Transfer_success);
   EXPECT_EQ(notification->arguments.value(1).toMap(), (QVariantMap{{QStringLiteral("slot"), 2}}));
   EXPECT_EQ(notification->arguments.value(2).toInt(), int(NotificationPolicy::UpdateElseAdd));
   EXPECT_EQ(view->events, std::vector<std::string>{"transmissionCompleted"});
 
   // The info bar lists the new filter as the active one.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return infoBar->property("activeFilter").toInt() == 2; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return infoBar->property("activeFilter").toInt() == 2; }, 5000));
   const QVariantList buttons = infoBar->property("buttons").toList();
   QList<int> listed;
   for (const QVariant &button : buttons)
@@ -297,8 +304,8 @@ TEST_F(FilterExportViewTest, AFailureReturnsToTheListWithADialogueThatOffersARet
     controller->log.clear();
     ASSERT_EQ(brel_test_design_controls(c.script), BREL_SUCCESS);
     exportThroughThePage(3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return message("showDialogue", c.dialogue).has_value(); },
-                                30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return message("showDialogue", c.dialogue).has_value(); }, 30000));
     const auto shownDialogue = message("showDialogue", c.dialogue);
     EXPECT_EQ(shownDialogue->arguments.value(1).toMap(),
               (QVariantMap{{QStringLiteral("errorcode"), qint64(1)}}));
@@ -315,7 +322,8 @@ TEST_F(FilterExportViewTest, AFailureReturnsToTheListWithADialogueThatOffersARet
 
   // Retry sends the same filter again, into the same slot.
   const QString name = page->property("filterName").toString();
-  ASSERT_TRUE(controller->pressDialogueButton(MessageId::Filter_transmission, QStringLiteral("retry")));
+  ASSERT_TRUE(
+      controller->pressDialogueButton(MessageId::Filter_transmission, QStringLiteral("retry")));
   EXPECT_TRUE(SessionInfo().isExporting());
   ASSERT_TRUE(succeeded());
   EXPECT_EQ(brel::Device::instance()->slotInfo(3).name, name);
@@ -333,15 +341,22 @@ TEST_F(FilterExportViewTest, ADesignThatCannotBeReadEndsTheExportWithTheInitiali
 
   // With the design back, the retry goes through.
   tamsel::test::holdDesign(Technology::Kestro, 10);
-  ASSERT_TRUE(controller->pressDialogueButton(MessageId::Failed_initialise, QStringLiteral("retry")));
+  ASSERT_TRUE(
+      controller->pressDialogueButton(MessageId::Failed_initialise, QStringLiteral("retry")));
   ASSERT_TRUE(succeeded());
 }
 
 TEST_F(FilterExportViewTest, EscapeDuringTheConversionCancelsAndReturnsToTheList) {
   ASSERT_EQ(brel_test_design_controls(R"({"exportGate": "hold"})"), BREL_SUCCESS);
+  page->setProperty("slowWarningMs", 100);
   exportThroughThePage(1);
+  EXPECT_FALSE(shown("slowWarning"));
   ASSERT_TRUE(engineReached("brel_export_convert"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !view->progress.empty(); }, 30000));
+  // A long conversion asks for patience.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown("slowWarning"); }, 5000));
+  EXPECT_EQ(text("slowWarning"),
+            QStringLiteral("Sometimes export takes a long time to process. Please be patient."));
   item("nameField")->forceActiveFocus();
   QTest::keyClick(harness->window(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !view->events.empty(); }, 30000));
@@ -379,7 +394,8 @@ TEST_F(FilterExportViewTest, AFilterThatCannotBeActivatedIsReportedBeforeTheTran
   brel_test_force_result("brel_dev_set_active_slot", BREL_DEVICE_MISSING, 1);
   exportThroughThePage(1);
   ASSERT_TRUE(succeeded());
-  EXPECT_EQ(view->events, (std::vector<std::string>{"activateFilterFailed", "transmissionCompleted"}));
+  EXPECT_EQ(view->events,
+            (std::vector<std::string>{"activateFilterFailed", "transmissionCompleted"}));
   const auto report = controller->log.last(QStringLiteral("reportGenericError"));
   ASSERT_TRUE(report.has_value());
   EXPECT_EQ(report->arguments.value(0).toInt(), BREL_DEVICE_MISSING);

@@ -63,8 +63,10 @@ protected:
     json slotList = json::array();
     for (const char *name : names)
       slotList.push_back(name == nullptr ? json::object()
-                                      : json{{"name", name}, {"description", std::string("About ") + name},
-                                             {"technology", "Tamsel Kestro"}, {"time", 1767225600000}});
+                                         : json{{"name", name},
+                                                {"description", std::string("About ") + name},
+                                                {"technology", "Tamsel Kestro"},
+                                                {"time", 1767225600000}});
     description["slots"] = slotList;
     description["state"] = {{"activeSlot", active}, {"processing", true}};
     ASSERT_EQ(brel_test_load_description(description.dump().c_str()), BREL_SUCCESS);
@@ -112,10 +114,10 @@ protected:
 };
 
 TEST_F(InfoBarViewTest, TheUsedSlotsAreListedWithKeysForTheFirstNine) {
-  ASSERT_NO_FATAL_FAILURE(connectWithSlots(
-      {"Living room", nullptr, "Cinema", "Night", "Music", "Party", "Film", "Quiet", "Sport", "News",
-       "Games", nullptr},
-      2));
+  ASSERT_NO_FATAL_FAILURE(
+      connectWithSlots({"Living room", nullptr, "Cinema", "Night", "Music", "Party", "Film",
+                        "Quiet", "Sport", "News", "Games", nullptr},
+                       2));
   const std::vector<PageName> names = {
       {PageName::Kind::Function, QStringLiteral("listFilters"), 0},
       {PageName::Kind::Function, QStringLiteral("cleanFilterList"), 0},
@@ -166,6 +168,12 @@ TEST_F(InfoBarViewTest, ClickingTheActiveFilterSwitchesFilteringOffAndAgainOn) {
   // The program's own changes show no notification, also once the device echoed them.
   QTest::qWait(200);
   EXPECT_TRUE(notifications().empty());
+
+  // While the device takes no filter commands the list swallows clicks.
+  page->setProperty("filterPanelDisabled", true);
+  click(button(2));
+  EXPECT_EQ(device->getActiveSlot(), 0);
+  page->setProperty("filterPanelDisabled", false);
 
   // A refusal is reported as a failure to activate the filter.
   brel_test_force_result("brel_dev_set_active_slot", BREL_DEVICE_MISSING, 1);
@@ -225,7 +233,8 @@ TEST_F(InfoBarViewTest, AFilterSwitchedOnTheDeviceItselfIsAnnounced) {
   auto shown = notifications().back();
   EXPECT_EQ(shown.arguments.value(0).toInt(), int(MessageId::Active_filter_changed));
   EXPECT_EQ(shown.arguments.value(1).toMap(),
-            (QVariantMap{{QStringLiteral("active"), true}, {QStringLiteral("name"), QStringLiteral("Cinema")}}));
+            (QVariantMap{{QStringLiteral("active"), true},
+                         {QStringLiteral("name"), QStringLiteral("Cinema")}}));
   EXPECT_EQ(shown.arguments.value(2).toInt(), int(NotificationPolicy::UpdateElseAdd));
 
   controller->log.clear();

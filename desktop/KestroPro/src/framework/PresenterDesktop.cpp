@@ -68,8 +68,7 @@ void PresenterDesktop::invokePageFunction(const char *function) const {
 
 void PresenterDesktop::invokePageFunction(const char *function, const QVariant &argument) const {
   if (pageItem_)
-    QMetaObject::invokeMethod(pageItem_, function, Qt::DirectConnection,
-                              Q_ARG(QVariant, argument));
+    QMetaObject::invokeMethod(pageItem_, function, Qt::DirectConnection, Q_ARG(QVariant, argument));
 }
 
 int PresenterDesktop::version() const {

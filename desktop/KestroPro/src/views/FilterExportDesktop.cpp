@@ -28,10 +28,10 @@ void FilterExportDesktop::activated() {
 }
 
 void FilterExportDesktop::pageAttached(QObject *page) {
-  connectPageSignals(page, {{SIGNAL(saveFilter(int, QString, QString)),
-                             SLOT(exportFilter(int, QString, QString))},
-                            {SIGNAL(cancel()), SLOT(cancel())},
-                            {SIGNAL(abort()), SLOT(abort())}});
+  connectPageSignals(
+      page, {{SIGNAL(saveFilter(int, QString, QString)), SLOT(exportFilter(int, QString, QString))},
+             {SIGNAL(cancel()), SLOT(cancel())},
+             {SIGNAL(abort()), SLOT(abort())}});
   connect(brel::Device::instance(), &brel::Device::slotInfoChanged, this,
           &FilterExportDesktop::refreshList);
 }
@@ -72,12 +72,12 @@ bool FilterExportDesktop::isExportOwner() {
 
 void FilterExportDesktop::showExportFailure(MessageId::Id id, BrelResult::Code code) {
   invokePageFunction("showList");
-  showDialogue(id, {{QStringLiteral("errorcode"), qint64(code)}},
-               {{QStringLiteral("retry"), [this] { restartExport(); }},
-                {QStringLiteral("otherSlot"), [] {}},
-                {QStringLiteral("goToFilterDesign"),
-                 [] { activatePage(QStringLiteral("FilterDesign")); }}},
-               int(code));
+  showDialogue(
+      id, {{QStringLiteral("errorcode"), qint64(code)}},
+      {{QStringLiteral("retry"), [this] { restartExport(); }},
+       {QStringLiteral("otherSlot"), [] {}},
+       {QStringLiteral("goToFilterDesign"), [] { activatePage(QStringLiteral("FilterDesign")); }}},
+      int(code));
 }
 
 void FilterExportDesktop::filterExportInitializationFailed(BrelResult::Code code) {

@@ -92,8 +92,8 @@ void InfoBarDesktop::activeFilterChanged(bool external) {
     return;
   // An unreadable slot comes with an empty name.
   const QString name = active >= 0 ? brel::Device::instance()->slotInfo(active).name : QString();
-  showNotification(MessageId::Active_filter_changed,
-                   {{QStringLiteral("active"), active >= 0 && !name.isEmpty()},
-                    {QStringLiteral("name"), name}},
-                   {}, NotificationPolicy::UpdateElseAdd);
+  showNotification(
+      MessageId::Active_filter_changed,
+      {{QStringLiteral("active"), active >= 0 && !name.isEmpty()}, {QStringLiteral("name"), name}},
+      {}, NotificationPolicy::UpdateElseAdd);
 }
