@@ -17,8 +17,10 @@
 #include "plotting/ColourPalettes.h"
 #include "util/FileUtils.h"
 #include "views/NavigationDesktop.h"
+#include "views/SelectDeviceDesktop.h"
 #include "views/UserLoginDesktop.h"
 #include "wrappers/cloud/TqSystem.h"
+#include "wrappers/device/DeviceZazadivionHandler.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -436,7 +438,11 @@ TEST_F(DesktopControllerTest, TheBasesEventsShowTheirMessages) {
   SessionInfo().setRecordingDeviceZazadived(false);
   EXPECT_EQ(last("showNotification"), (QVariantList{10200, QVariantMap(), updateElseAdd}));
 
-  // A refresh of the device's data changes nothing.
+  // A refresh of the device's data changes nothing in the controller. The
+  // device page, still listening since its search, would move on to the
+  // recording device as for its own refresh: that is its road, not this one.
+  DeviceZazadivionHandlerSingleton::instance()->forgetListener(
+      dynamic_cast<SelectDeviceDesktop *>(c.pageController(QStringLiteral("SelectDevice"))));
   const size_t calls = c.log.calls().size();
   emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::RefreshData);
   QCoreApplication::processEvents();

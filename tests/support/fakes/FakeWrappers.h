@@ -125,17 +125,22 @@ struct FilterDesignTestAccess {
   static void startAfresh() {
     FilterDesign *design = FilterDesign::instance();
     design->destroy();
-    // The old design's last job ends, and the callbacks it posted to this
-    // thread run, while that design still exists: later they would reach a
-    // deleted one.
-    std::shared_future<void> job;
-    {
-      std::lock_guard lock(impl().mutex_);
-      job = impl().job_;
+    // The old design's jobs end, and the callbacks they posted to this thread
+    // run, while that design still exists: later they would reach a deleted
+    // one. A callback may start the next step's job, so wait until none does.
+    for (;;) {
+      std::shared_future<void> job;
+      {
+        std::lock_guard lock(impl().mutex_);
+        job = impl().job_;
+      }
+      const unsigned started = impl().jobsStarted();
+      if (job.valid())
+        job.wait();
+      QCoreApplication::sendPostedEvents();
+      if (impl().jobsStarted() == started)
+        break;
     }
-    if (job.valid())
-      job.wait();
-    QCoreApplication::sendPostedEvents();
     design->impl = std::make_unique<FilterDesign::Impl>(design);
   }
   static void setImpulseTimeOrigin(int32_t origin) { impl().impulseTimeOrigin_ = origin; }

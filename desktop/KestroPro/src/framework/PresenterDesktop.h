@@ -73,7 +73,31 @@ protected:
   void invokePageFunction(const char *function) const;
   void invokePageFunction(const char *function, const QVariant &argument) const;
 
+  // The page's functions (or a page child's), invoked by name with QVariant arguments.
+  template <typename... Args> void callPage(const char *function, const Args &...args) {
+    callItem(pageItem(), function, args...);
+  }
+  template <typename... Args>
+  static void callItem(QObject *item, const char *function, const Args &...args);
+
 private:
   QPointer<QObject> pageItem_; // owned by the QML engine
   bool isCurrentPage_ = false;
 };
+
+template <typename... Args>
+void PresenterDesktop::callItem(QObject *item, const char *function, const Args &...args) {
+  if (item == nullptr)
+    return;
+  if constexpr (sizeof...(Args) == 0) {
+    QMetaObject::invokeMethod(item, function, Qt::DirectConnection);
+  } else {
+    // Page functions take untyped (QVariant) arguments.
+    const QVariant values[] = {QVariant::fromValue(args)...};
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      QMetaObject::invokeMethod(item, function, Qt::DirectConnection,
+                                QArgument<QVariant>("QVariant", values[I])...);
+    }
+    (std::index_sequence_for<Args...>{});
+  }
+}

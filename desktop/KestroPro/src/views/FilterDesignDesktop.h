@@ -154,12 +154,6 @@ private slots:
   void speakerSupportFreqChanged(int spportRngType, int mainGpId, int gpId, double newFreq);
 
 private:
-  // The page's functions (or a page child's), invoked by name with QVariant arguments.
-  template <typename... Args> void callPage(const char *function, const Args &...args) {
-    callItem(pageItem(), function, args...);
-  }
-  template <typename... Args>
-  static void callItem(QObject *item, const char *function, const Args &...args);
   void setPageProperty(const char *name, const QVariant &value);
   QVariant pageProperty(const char *name) const;
 
@@ -253,23 +247,6 @@ private:
   OngoingBassControlData ongoingBassControl;
   QList<QMetaObject::Connection> pageConnections;
 };
-
-template <typename... Args>
-void FilterDesignDesktop::callItem(QObject *item, const char *function, const Args &...args) {
-  if (item == nullptr)
-    return;
-  if constexpr (sizeof...(Args) == 0) {
-    QMetaObject::invokeMethod(item, function, Qt::DirectConnection);
-  } else {
-    // Page functions take untyped (QVariant) arguments.
-    const QVariant values[] = {QVariant::fromValue(args)...};
-    [&]<size_t... I>(std::index_sequence<I...>) {
-      QMetaObject::invokeMethod(item, function, Qt::DirectConnection,
-                                QArgument<QVariant>("QVariant", values[I])...);
-    }
-    (std::index_sequence_for<Args...>{});
-  }
-}
 
 template <typename Reads, typename Failed>
 bool FilterDesignDesktop::readEngine(Reads &&reads, Failed &&failed) {
