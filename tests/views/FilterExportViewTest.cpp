@@ -188,7 +188,6 @@ TEST_F(FilterExportViewTest, ThePageHasEveryNameItsControllerUses) {
 TEST_F(FilterExportViewTest, TheDesignGoesIntoTheChosenSlotWithProgressAndBecomesActive) {
   InfoBarDesktop infoBarView;
   PageHarness infoBarHarness;
-  useDeviceIcons(infoBarHarness);
   QQuickItem *infoBar = infoBarHarness.load(programPage(QStringLiteral("InfoBar")), &infoBarView);
   ASSERT_NE(infoBar, nullptr) << qPrintable(infoBarHarness.errors());
   QMetaObject::invokeMethod(&infoBarView, "updateFilterList");

@@ -41,7 +41,6 @@ protected:
     ViewPageTest::SetUp();
     // Made before the connection, as in the program, so that it hears of it.
     DeviceInfo::instance();
-    useDeviceIcons(*harness);
     // A case before may have ended the engine.
     ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
     tamsel::test::startDesignEngine();

@@ -24,7 +24,6 @@ class SelectDeviceViewTest : public ViewPageTest<SelectDeviceDesktop> {
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    useDeviceIcons(*harness);
     ASSERT_EQ(brel_initialize(0x1a2b), BREL_SUCCESS);
     brel_test_reset_controls();
     brel_test_record_calls(1);

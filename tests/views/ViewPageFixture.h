@@ -7,13 +7,11 @@
 #include "TestSupport.h"
 #include "ViewTestController.h"
 
-#include "core/app/IconImageProvider.h"
 #include "core/session/SessionInfoBase.h"
 
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
-#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
@@ -44,21 +42,6 @@ inline void applyTheme(PageHarness &harness, const QString &theme) {
   ASSERT_NE(applied, nullptr) << qPrintable(component.errorString());
   harness.window()->setColor(applied->property("bg").value<QColor>());
   QCoreApplication::processEvents();
-}
-
-// The program's icon provider belongs to the controller's engine; the
-// harness's engine reaches it through this one.
-class DeviceIconsForPages : public QQuickImageProvider {
-public:
-  DeviceIconsForPages() : QQuickImageProvider(QQuickImageProvider::Image) {}
-  QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override {
-    return IconImageProvider::instance()->requestImage(id, size, requestedSize);
-  }
-};
-
-inline void useDeviceIcons(PageHarness &harness) {
-  harness.engine().addImageProvider(QLatin1String(IconImageProvider::providerName),
-                                    new DeviceIconsForPages);
 }
 
 template <typename View> class ViewPageTest : public ::testing::Test {
