@@ -538,6 +538,14 @@ Item {
             y: -height
             width: pageContainer.width - x - 2 * Theme.gutter
             height: 8 * Theme.gutter
+            textSizer: frameTextSizer
+        }
+
+        // Fits rows of texts into a width, shrinking their font when two
+        // lines each are not enough: the navigation bar's titles.
+        TextSizer {
+            id: frameTextSizer
+            objectName: "textSizer"
         }
 
         // Drags the window by its movement bar.

@@ -28,6 +28,65 @@ ViewTemplate {
     readonly property real spacing: numPoints > 1
         ? Math.max(Theme.gutter, (maxNavBarWidth - titleWidths) / (numPoints - 1)) : 0
 
+    // The main window's text sizer: it fits the titles into the bar on at
+    // most two lines each. Without one the titles share the width evenly.
+    property Item textSizer: null
+    readonly property int baseTitlePixelSize: Math.max(1, Math.round(Theme.textSize.subnormal))
+    // Smaller than the base only while two lines each do not fit.
+    property int titlePixelSize: baseTitlePixelSize
+    readonly property int minTitlePixelSize: Math.max(1, Math.ceil(baseTitlePixelSize / 2))
+
+    function titleItems() {
+        const titles = []
+        for (let i = 0; i < points.count; ++i) {
+            if (points.itemAt(i))
+                titles.push(points.itemAt(i).titleItem)
+        }
+        return titles
+    }
+
+    // Starts a fitting at the base size, or at the current size when it
+    // follows a shrinking step.
+    function fitTitles(fromBaseSize) {
+        if (!textSizer)
+            return
+        if (fromBaseSize && titlePixelSize !== baseTitlePixelSize) {
+            titlePixelSize = baseTitlePixelSize // fits again through its change
+            return
+        }
+        textSizer.texts = titleItems()
+        textSizer.availableSpace = maxNavBarWidth
+        textSizer.minSpacing = Theme.gutter
+        textSizer.maxLines = 2
+        textSizer.triggerResize()
+    }
+    function refitTitles() {
+        fitTitles(true)
+    }
+
+    onMaxNavBarWidthChanged: Qt.callLater(refitTitles)
+    onBaseTitlePixelSizeChanged: Qt.callLater(refitTitles)
+    onNumPointsChanged: Qt.callLater(refitTitles)
+    onTextSizerChanged: Qt.callLater(refitTitles)
+    onTitlePixelSizeChanged: fitTitles(false)
+
+    Connections {
+        target: navigation.textSizer
+        function onResizeCompleted() {
+            const titles = navigation.titleItems()
+            if (titles.length === 0 || navigation.textSizer.texts[0] !== titles[0])
+                return
+            const needed = navigation.titleWidths + Theme.gutter * (titles.length - 1)
+            if (needed <= navigation.maxNavBarWidth + 0.5
+                    || navigation.titlePixelSize <= navigation.minTitlePixelSize)
+                return
+            // Widths grow about with the font: one step nearly lands on a fit.
+            const scaled = Math.floor(navigation.titlePixelSize * navigation.maxNavBarWidth / needed)
+            navigation.titlePixelSize = Math.max(navigation.minTitlePixelSize,
+                                                 Math.min(navigation.titlePixelSize - 1, scaled))
+        }
+    }
+
     function addNavigationPoint(view) {
         const index = views.length
         if (view.proceedOnButtonPress === true)
@@ -38,6 +97,8 @@ ViewTemplate {
     }
 
     function clear() {
+        if (textSizer)
+            textSizer.texts = []
         views = []
         numPoints = 0
     }
@@ -74,6 +135,7 @@ ViewTemplate {
                                                       || navigation.cumulativeReady(previousView)
                 readonly property bool available: enabledPoint && previousReady
                 readonly property real titleWidth: title.width
+                readonly property Item titleItem: title
                 readonly property color circleFill:
                     !enabledPoint ? navigation.station.unavailable
                     : navigation.cumulativeReady(view) && view.done === true
@@ -179,7 +241,9 @@ ViewTemplate {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     text: point.view ? point.view.navigationBarText : ""
-                    font.pixelSize: Theme.textSize.subnormal
+                    onTextChanged: Qt.callLater(navigation.refitTitles)
+                    font.pixelSize: navigation.textSizer ? navigation.titlePixelSize
+                                                         : Theme.textSize.subnormal
                     font.family: Theme.font.regular
                     color: point.current ? Theme.components.navbar.menu.selected.text
                                          : Theme.components.navbar.menu.text

@@ -174,6 +174,40 @@ TEST_F(DesktopControllerTest, EveryPageIsRegisteredWithItsItemAndTheWorkflowIsLi
   EXPECT_TRUE(loaded.isNull());
 }
 
+TEST_F(DesktopControllerTest, TheNavigationTitlesAreFittedByTheWindowsTextSizer) {
+  start();
+  QObject *bar = item("Navigation");
+  auto *sizer = bar->property("textSizer").value<QObject *>();
+  ASSERT_NE(sizer, nullptr);
+  EXPECT_EQ(sizer->objectName(), QStringLiteral("textSizer"));
+  const auto fitted = [&] {
+    const QVariantList titles = sizer->property("texts").toList();
+    if (titles.size() != 7 || sizer->property("working").toBool())
+      return false;
+    for (const QVariant &title : titles)
+      if (title.value<QObject *>()->property("lineCount").toInt() > 2)
+        return false;
+    return bar->property("titleWidths").toDouble() > 0 &&
+           bar->property("titleWidths").toDouble() <= bar->property("maxNavBarWidth").toDouble();
+  };
+  EXPECT_TRUE(QTest::qWaitFor(fitted, 20000));
+  // Each title is one of the workflow's pages, in order.
+  const QVariantList titles = sizer->property("texts").toList();
+  for (int i = 0; i < titles.size(); ++i)
+    EXPECT_EQ(titles[i].value<QObject *>()->property("text").toString(),
+              item(workflow[i])->property("navigationBarText").toString())
+        << i;
+
+  // A narrower window fits them again.
+  controller->activatePage(QStringLiteral("VolumeCalibration"), false);
+  QSignalSpy resized(sizer, SIGNAL(resizeCompleted()));
+  window()->resize(900, 700);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return resized.count() > 0 && fitted(); }, 20000));
+  EXPECT_FALSE(
+      tamsel::test::grabToArtefact(window(), QStringLiteral("MainWindow-navigation-narrow"))
+          .isEmpty());
+}
+
 TEST_F(DesktopControllerTest, TheCommandLineFillsItsValuesAndFlag) {
   struct Case {
     QStringList arguments;

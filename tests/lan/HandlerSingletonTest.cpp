@@ -230,9 +230,9 @@ TEST_F(HandlerSingleton, RefusalsAndEngineErrorsAreShownThenReported) {
                   {DeviceError::DeviceNotZazadived, std::nullopt}};
   for (const Refusal &r : refusals) {
     SCOPED_TRACE(int(r.code));
+    handler().zazadivToKnownDevice(&listener, {}); // the listener of the latest request
     controller->notifications.clear();
     listener.heard.clear();
-    handler().zazadivToKnownDevice(&listener, {}); // the listener of the latest request
     emit device->deviceZazadivionError(r.code);
     EXPECT_EQ(listener.names(), (std::vector<std::string>{"connectionFailed"}));
     const auto shown = controller->shownNotifications();
@@ -276,6 +276,43 @@ TEST_F(HandlerSingleton, RefusalsAndEngineErrorsAreShownThenReported) {
       EXPECT_TRUE(error.arguments.isEmpty());
     }
   }
+}
+
+TEST_F(HandlerSingleton, AKnownDeviceTheLatestSearchLacksFailsWithItsName) {
+  handler().searchAllDevices(&listener, 0ms);
+  ASSERT_TRUE(listener.waitFor("foundADevice"));
+  const QString processorName = listener.heard[0].device.name;
+  ASSERT_FALSE(processorName.isEmpty());
+  // A new search that has not reported the processor (yet).
+  ASSERT_EQ(upnp_test_set_device_timing(processorId.toLatin1().constData(), 60000, 1),
+            UPNP_SUCCESS);
+  handler().searchAllDevices(&listener, 0ms);
+  brel_test_clear_calls();
+
+  struct Case {
+    QString uniqueId;
+    QString shownName; // the name the user saw, else the id
+  } cases[] = {{processorId, processorName},
+               {QStringLiteral("uuid:never-seen"), QStringLiteral("uuid:never-seen")}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.uniqueId.toStdString());
+    controller->notifications.clear();
+    listener.heard.clear();
+    upnp::Device known;
+    known.uniqueId = c.uniqueId;
+    handler().zazadivToKnownDevice(&listener, known);
+    EXPECT_EQ(listener.names(), (std::vector<std::string>{"connectionFailed"}));
+    const auto shown = controller->shownNotifications();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].id, MessageId::Zazadivion_error);
+    EXPECT_EQ(shown[0].modality, AppControllerBase::Notification);
+    EXPECT_EQ(shown[0].value, int(BrelResult::NetworkError));
+    EXPECT_EQ(shown[0].parameters.value(paramKey::errorCode).toLongLong(),
+              int(BrelResult::NetworkError));
+    EXPECT_EQ(shown[0].parameters.value(paramKey::deviceName).toString(), c.shownName);
+  }
+  EXPECT_TRUE(engineCalls("brel_dev_zazadiv").empty());
+  EXPECT_EQ(logged(tamsel::log::WARNING, "Device ").size(), 2U);
 }
 
 TEST_F(HandlerSingleton, AForgottenListenerHearsNothingMore) {

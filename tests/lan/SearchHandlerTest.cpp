@@ -117,10 +117,14 @@ TEST_F(SearchHandler, RepliesAreFilteredByTheRequestedAddress) {
     const char *address;
     std::vector<QString> accepted;
   } cases[] = {
+      // An address alone takes its device on whatever port.
       {"127.0.0.2", ids({"uuid:target"})},
-      // The port alone accepts a reply from another address.
-      {"127.0.0.2:5000", ids({"uuid:same-port", "uuid:target"})},
-      {"127.0.0.9:7000", ids({"uuid:other"})},
+      {"127.0.0.2:", ids({"uuid:target"})},
+      {"127.0.0.2:6000", ids({"uuid:target"})},
+      // Another device on the typed port is not the typed device, nor is the
+      // typed device on another port.
+      {"127.0.0.2:5000", {}},
+      {"127.0.0.9:7000", {}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.address);
@@ -131,7 +135,8 @@ TEST_F(SearchHandler, RepliesAreFilteredByTheRequestedAddress) {
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, c.accepted);
   }
-  EXPECT_EQ(logged(tamsel::log::DEBUG, "Target device 127.0.0.2uuid:target replied").size(), 2U);
+  EXPECT_EQ(logged(tamsel::log::DEBUG, "Target device 127.0.0.2uuid:target replied").size(), 3U);
+  EXPECT_FALSE(logged(tamsel::log::DEBUG, "Device 127.0.0.3uuid:same-port discarded").empty());
   EXPECT_FALSE(logged(tamsel::log::DEBUG, "Device 127.0.0.4uuid:other discarded").empty());
 }
 

@@ -205,6 +205,16 @@ inline void endLanCase() {
   quarnproxy_test_reset_controls();
 }
 
+// Starts a case on the stand-in LAN: the engine started and recording its
+// calls, the stand-ins' controls cleared. endLanCase ends it.
+inline void startLanCase() {
+  ASSERT_EQ(brel_initialize(0x1a2b), BREL_SUCCESS);
+  brel_test_reset_controls();
+  brel_test_record_calls(1);
+  upnp_test_reset();
+  quarnproxy_test_reset_controls();
+}
+
 // The application with a recording controller, a started engine and the
 // stand-ins' controls cleared.
 class LanTest : public ::testing::Test {
@@ -214,11 +224,7 @@ protected:
     controller = new RecordingController;
     setAppControlBase(controller);
     tamsel::log::setLevel(tamsel::log::TRACE);
-    ASSERT_EQ(brel_initialize(0x1a2b), BREL_SUCCESS);
-    brel_test_reset_controls();
-    brel_test_record_calls(1);
-    upnp_test_reset();
-    quarnproxy_test_reset_controls();
+    ASSERT_NO_FATAL_FAILURE(startLanCase());
   }
   void TearDown() override { endLanCase(); }
 

@@ -4,7 +4,9 @@
 
 #include "views/NavigationDesktop.h"
 
+#include <QFont>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -160,6 +162,83 @@ TEST_F(NavigationViewTest, ClearRemovesEveryPointAndAddingStartsAgainAtZero) {
   ASSERT_NE(point(0), nullptr);
   EXPECT_EQ(point(0)->property("view").value<QQuickItem *>(), items[4]);
   EXPECT_EQ(point(1), nullptr);
+}
+
+TEST_F(NavigationViewTest, TitlesFitTheBarOnTwoLinesEachAndTheFontShrinksOnlyWhenThatIsNotEnough) {
+  const double gutter = 9; // of the 900-pixel window
+  const QStringList titles = {"Device selection",    "Recording device", "Measurement levels",
+                              "Speaker arrangement", "Measurement",      "Filter design",
+                              "Filter export"};
+  for (int i = 0; i < 7; ++i)
+    items[size_t(i)]->setProperty("title", titles[i]);
+  // The main window hands the bar its text sizer.
+  QQmlComponent sizerComponent(&harness->engine());
+  sizerComponent.setData("import QtQuick\nimport \"qrc:/qml/components\"\nTextSizer {}", QUrl());
+  std::unique_ptr<QQuickItem> sizer(qobject_cast<QQuickItem *>(sizerComponent.create()));
+  ASSERT_NE(sizer, nullptr) << qPrintable(sizerComponent.errorString());
+  sizer->setParentItem(harness->window()->contentItem());
+  page->setWidth(3000);
+  page->setProperty("textSizer", QVariant::fromValue(sizer.get()));
+
+  const int base = page->property("baseTitlePixelSize").toInt();
+  const auto title = [&](int i) { return point(i)->property("titleItem").value<QQuickItem *>(); };
+  const auto pixelSize = [&] { return page->property("titlePixelSize").toInt(); };
+  const auto fits = [&] {
+    return page->property("titleWidths").toDouble() + 6 * gutter <=
+           page->property("maxNavBarWidth").toDouble() + 0.5;
+  };
+  const auto maxLines = [&] {
+    int lines = 0;
+    for (int i = 0; i < 7; ++i)
+      lines = std::max(lines, title(i)->property("lineCount").toInt());
+    return lines;
+  };
+  // A fitting ran since the last change and none runs now.
+  QSignalSpy resized(sizer.get(), SIGNAL(resizeCompleted()));
+  const auto settled = [&] { return resized.count() > 0 && !sizer->property("working").toBool(); };
+
+  // Wide: every title on one line, side by side, at the base size.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && fits() && maxLines() == 1; }, 20000));
+  const QVariantList registered = sizer->property("texts").toList();
+  ASSERT_EQ(registered.size(), 7);
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(registered[i].value<QQuickItem *>(), title(i)) << i;
+  const double oneLine = page->property("titleWidths").toDouble();
+
+  struct Case {
+    const char *label;
+    double maxNavBarWidth; // 0.9 of the bar
+    int lines;             // the most lines of a title
+    bool shrunk;
+  } cases[] = {
+      {"a little narrower: some titles take a second line", 0.8 * oneLine + 6 * gutter, 2, false},
+      {"too narrow for two lines: the font shrinks", 0.45 * oneLine + 6 * gutter, 2, true},
+      {"wide again: the base size on one line", oneLine + 20 * gutter, 1, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    resized.clear();
+    page->setWidth(c.maxNavBarWidth / 0.9);
+    const auto expected = [&] {
+      return settled() && fits() && maxLines() == c.lines && (pixelSize() < base) == c.shrunk;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(expected, 20000))
+        << "lines " << maxLines() << " size " << pixelSize() << " of " << base << " widths "
+        << page->property("titleWidths").toDouble() << " of "
+        << page->property("maxNavBarWidth").toDouble();
+    QTest::qWait(100);
+    EXPECT_TRUE(expected()); // and stays so
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(title(i)->property("font").value<QFont>().pixelSize(), pixelSize()) << i;
+    }
+    if (c.shrunk) {
+      EXPECT_FALSE(harness->grab(QStringLiteral("navigation-narrow")).isEmpty());
+    }
+  }
+
+  // Cleared points leave nothing behind in the sizer.
+  QMetaObject::invokeMethod(page, "clear");
+  EXPECT_TRUE(sizer->property("texts").toList().isEmpty());
 }
 
 TEST_F(NavigationViewTest, PicturesWithTheThirdPointCurrent) {

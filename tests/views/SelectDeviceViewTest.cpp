@@ -24,10 +24,7 @@ class SelectDeviceViewTest : public ViewPageTest<SelectDeviceDesktop> {
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    ASSERT_EQ(brel_initialize(0x1a2b), BREL_SUCCESS);
-    brel_test_reset_controls();
-    brel_test_record_calls(1);
-    upnp_test_reset();
+    ASSERT_NO_FATAL_FAILURE(startLanCase());
     DeviceSearchTestAccess::setSearchTimes(handler(), 1500, 300);
     DeviceSearchTestAccess::setDefaultReportDelay(handler(), 100);
     DeviceSearchTestAccess::forgetTriedPorts(handler());
@@ -115,6 +112,32 @@ TEST_F(SelectDeviceViewTest, TheSimulatedProcessorIsListedAndConnectedByItsButto
   EXPECT_FALSE(harness->grab(QStringLiteral("select-device-homeview-light")).isEmpty());
 }
 
+TEST_F(SelectDeviceViewTest, AButtonTheRunningSearchHasNotReportedEndsTheOverlayWithAMessage) {
+  view->setCurrentPage(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return deviceButtons().size() == 1; }, 15000));
+  const QString id = deviceButtons().front()->property("deviceId").toString();
+  const QString name = deviceButtons().front()->property("name").toString();
+  // A new search has replaced the one the list came from and not heard the
+  // processor again.
+  ASSERT_EQ(upnp_test_set_device_timing(id.toLatin1().constData(), 60000, 1), UPNP_SUCCESS);
+  handler().searchAllDevices(view.get());
+  brel_test_clear_calls();
+  controller->log.clear();
+
+  QMetaObject::invokeMethod(page, "deviceButtonPressed", Q_ARG(QString, id));
+  EXPECT_FALSE(flag("connecting"));
+  // The message reaches the window through the event queue.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return message("showNotification", MessageId::Zazadivion_error).has_value(); }));
+  const auto shown = message("showNotification", MessageId::Zazadivion_error);
+  const QVariantMap parameters = shown->arguments.value(1).toMap();
+  EXPECT_EQ(parameters.value(QStringLiteral("deviceName")).toString(), name);
+  EXPECT_EQ(parameters.value(QStringLiteral("errorcode")).toLongLong(),
+            qint64(BrelResult::NetworkError));
+  EXPECT_TRUE(engineCalls("brel_dev_zazadiv").empty());
+  EXPECT_TRUE(activatedPages().isEmpty());
+}
+
 TEST_F(SelectDeviceViewTest, AnEmptySearchSaysSo) {
   upnp_test_remove_devices(nullptr);
   view->setCurrentPage(true);
@@ -130,16 +153,21 @@ TEST_F(SelectDeviceViewTest, ACommandLineAddressIsSearchedAloneAndConnectedWitho
   ASSERT_EQ(brel_test_load_description(description.dump().c_str()), BREL_SUCCESS);
   struct Case {
     const char *label;
+    const char *address;
     bool answers; // the device answers the search at its address
     QStringList extra;
     const char *moveTo;
   };
-  for (const Case &c : {Case{"answers", true, {}, "RecordingDevice"},
-                        Case{"LAN silent", false, {}, "RecordingDevice"},
-                        Case{"with a project",
-                             true,
-                             {QStringLiteral("-p"), QStringLiteral("/tmp/p.kestroproject")},
-                             nullptr}}) {
+  for (const Case &c :
+       {Case{"answers", "192.168.1.20", true, {}, "RecordingDevice"},
+        // Another device on the typed port is not the typed one.
+        Case{"answers, port typed", "192.168.1.20:5000", true, {}, "RecordingDevice"},
+        Case{"LAN silent", "192.168.1.20", false, {}, "RecordingDevice"},
+        Case{"with a project",
+             "192.168.1.20",
+             true,
+             {QStringLiteral("-p"), QStringLiteral("/tmp/p.kestroproject")},
+             nullptr}}) {
     SCOPED_TRACE(c.label);
     upnp_test_remove_devices(nullptr);
     if (c.answers) {
@@ -150,7 +178,7 @@ TEST_F(SelectDeviceViewTest, ACommandLineAddressIsSearchedAloneAndConnectedWitho
     brel_test_clear_calls();
     upnp_test_clear_calls();
     controller->log.clear();
-    commandLine(QStringList{QStringLiteral("-a"), QStringLiteral("192.168.1.20")} + c.extra);
+    commandLine(QStringList{QStringLiteral("-a"), QString::fromLatin1(c.address)} + c.extra);
     view->setCurrentPage(true);
     EXPECT_TRUE(flag("connecting"));
     if (c.moveTo) {

@@ -19,6 +19,7 @@ constexpr int defaultPort = 5000;
 constexpr int fallbackPort = 50000;
 
 const QString connectContext = QStringLiteral("zazadiv_endpoint");
+const QString knownDeviceContext = QStringLiteral("zazadiv_known_device");
 
 void notify(MessageId::Id id, const QVariantMap &parameters, AppControllerBase::Modality modality,
             int code) {
@@ -74,10 +75,10 @@ void DeviceZazadivionHandler::retryOnFallbackPort(const QString &context, BrelRe
   deviceZazadivionBrelError(context, code);
 }
 
-void DeviceZazadivionHandler::selectKnownDevice(const upnp::Device &device) {
+bool DeviceZazadivionHandler::selectKnownDevice(const upnp::Device &device) {
   const UpnpSession *session = currentSession();
   if (session == nullptr)
-    return;
+    return false;
   const std::vector<upnp::Device> &devices = session->devices;
   auto found = std::find_if(devices.begin(), devices.end(),
                             [&](const upnp::Device &d) { return d.uniqueId == device.uniqueId; });
@@ -88,8 +89,10 @@ void DeviceZazadivionHandler::selectKnownDevice(const upnp::Device &device) {
     found = std::find_if(devices.begin(), devices.end(), [&](const upnp::Device &d) {
       return d.ipAddress == device.ipAddress && d.port == device.port;
     });
-  if (found != devices.end())
-    deviceSelected(upnp::Device(*found), false);
+  if (found == devices.end())
+    return false;
+  deviceSelected(upnp::Device(*found), false);
+  return true;
 }
 
 // ---- DeviceZazadivionHandlerSingleton ----------------------------------------------------
@@ -128,7 +131,21 @@ void DeviceZazadivionHandlerSingleton::zazadivToDevice(ZazadivionListener *liste
 void DeviceZazadivionHandlerSingleton::zazadivToKnownDevice(ZazadivionListener *listener,
                                                             const upnp::Device &device) {
   listener_ = listener;
-  selectKnownDevice(device);
+  if (selectKnownDevice(device))
+    return;
+  // The latest search has not reported this device (again), so there is
+  // nothing to connect to: say so rather than leave the caller waiting.
+  QString name = reportedNames_.value(device.uniqueId, device.name);
+  if (name.isEmpty())
+    name = device.ipAddress.isEmpty() ? device.uniqueId : device.ipAddress;
+  LOG_WARNING(QStringLiteral("Device %1 is not among the devices found").arg(name).toStdString());
+  notify(MessageId::Zazadivion_error,
+         {{paramKey::errorCode, qint64(BrelResult::NetworkError)},
+          {paramKey::context, knownDeviceContext},
+          {paramKey::deviceName, name}},
+         AppControllerBase::Notification, BrelResult::NetworkError);
+  if (listener_ != nullptr)
+    listener_->connectionFailed();
 }
 
 void DeviceZazadivionHandlerSingleton::searchDevices(
@@ -152,6 +169,7 @@ void DeviceZazadivionHandlerSingleton::handleDeviceFound(const upnp::Device &dev
                                                          bool hasIcons) {
   Q_UNUSED(hasIcons);
   devicesFound_ = true;
+  reportedNames_.insert(device.uniqueId, device.name);
   if (listener_ != nullptr)
     listener_->foundADevice(device, searchAddress_.isEmpty());
 }

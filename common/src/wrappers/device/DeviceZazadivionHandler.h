@@ -4,6 +4,7 @@
 #include "wrappers/device/Device.h"
 #include "wrappers/lan/DeviceSearchHandler.h"
 
+#include <QHash>
 #include <QString>
 
 #include <set>
@@ -19,8 +20,9 @@ public:
   // operations below.
   virtual void deviceSelected(const upnp::Device &device, bool manualAddress);
   // Selects the device of the current search matching the record by unique
-  // id, name, or address and port; does nothing when none matches.
-  void selectKnownDevice(const upnp::Device &device);
+  // id, name, or address and port; does nothing and returns false when none
+  // matches.
+  bool selectKnownDevice(const upnp::Device &device);
 
 protected:
   bool acceptDevice(upnp::Device device) override;
@@ -89,4 +91,7 @@ private:
   ZazadivionListener *listener_ = nullptr;
   QString searchAddress_;
   bool devicesFound_ = false;
+  // Names of the devices listeners were told about, by unique id: a device
+  // the latest search lacks is still named by what the user saw.
+  QHash<QString, QString> reportedNames_;
 };

@@ -85,7 +85,12 @@ void DeviceSearchHandler::deviceSearchRequested(
 void DeviceSearchHandler::filterReply(UPnPHandler *source, const QString &requestedIp,
                                       int requestedPort, const upnp::Device &reply,
                                       const QList<upnp::IconData> &icons) {
-  if (!requestedIp.isEmpty() && reply.ipAddress != requestedIp && reply.port != requestedPort) {
+  // A typed address is one device: its address must match, and its port too
+  // when one was typed. The port alone would take any device on that port.
+  const bool wanted =
+      requestedIp.isEmpty() ||
+      (reply.ipAddress == requestedIp && (requestedPort == 0 || reply.port == requestedPort));
+  if (!wanted) {
     LOG_DEBUG("Device " << reply.ipAddress.toStdString() << reply.name.toStdString()
                         << " discarded");
     return;
