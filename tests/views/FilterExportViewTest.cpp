@@ -80,16 +80,6 @@ public:
   std::vector<std::string> calls;
 };
 
-QQuickItem *findItem(QQuickItem *item, const QString &name) {
-  for (QQuickItem *child : item->childItems()) {
-    if (child->objectName() == name)
-      return child;
-    if (QQuickItem *found = findItem(child, name))
-      return found;
-  }
-  return nullptr;
-}
-
 class FilterExportViewTest : public ViewPageTest<NotingExportView> {
 protected:
   void SetUp() override {
@@ -130,7 +120,9 @@ protected:
     ViewPageTest::TearDown();
   }
 
-  QQuickItem *item(const char *name) const { return findItem(page, QString::fromLatin1(name)); }
+  QQuickItem *item(const char *name) const {
+    return tamsel::test::findVisualChild(page, QString::fromLatin1(name));
+  }
   QString text(const char *name) const { return item(name)->property("text").toString(); }
   bool shown(const char *name) const { return item(name)->isVisible(); }
   void select(int row) {
@@ -519,12 +511,13 @@ TEST_F(FilterExportListTest, AnUnreadableSlotIsListedAsAnErrorAndProposedForRepl
   view->setCurrentPage(true);
   QTest::qWait(20); // the list makes its rows when laid out
 
-  QQuickItem *list = findItem(page, QStringLiteral("slotList"));
+  QQuickItem *list = tamsel::test::findVisualChild(page, QStringLiteral("slotList"));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->property("count").toInt(), 3);
   const auto row = [&](int i, const char *part) {
-    QQuickItem *r = findItem(page, QStringLiteral("slotRow%1").arg(i));
-    QQuickItem *p = r != nullptr ? findItem(r, QString::fromLatin1(part)) : nullptr;
+    QQuickItem *r = tamsel::test::findVisualChild(page, QStringLiteral("slotRow%1").arg(i));
+    QQuickItem *p =
+        r != nullptr ? tamsel::test::findVisualChild(r, QString::fromLatin1(part)) : nullptr;
     return p != nullptr ? p->property("text").toString() : QStringLiteral("(missing)");
   };
   EXPECT_EQ(row(0, "slotName"), QStringLiteral("Evening"));

@@ -25,16 +25,6 @@ namespace {
 using namespace page_views;
 using nlohmann::json;
 
-QQuickItem *findItem(QQuickItem *item, const QString &name) {
-  for (QQuickItem *child : item->childItems()) {
-    if (child->objectName() == name)
-      return child;
-    if (QQuickItem *found = findItem(child, name))
-      return found;
-  }
-  return nullptr;
-}
-
 class InfoBarViewTest : public ViewPageTest<InfoBarDesktop> {
 protected:
   void SetUp() override {

@@ -186,17 +186,7 @@ protected:
         [&] { return property("currentChannel").toInt() == channel && devicePlays(); }, 10000);
   }
 
-  // Through the visual tree: delegates are not QObject children of the page.
-  static QQuickItem *findItem(QQuickItem *parent, const QString &name) {
-    for (QQuickItem *child : parent->childItems()) {
-      if (child->objectName() == name)
-        return child;
-      if (QQuickItem *found = findItem(child, name))
-        return found;
-    }
-    return nullptr;
-  }
-  QQuickItem *item(const QString &name) const { return findItem(page, name); }
+  QQuickItem *item(const QString &name) const { return tamsel::test::findVisualChild(page, name); }
   QPoint centreOf(const QString &name) const {
     QQuickItem *found = item(name);
     EXPECT_NE(found, nullptr) << qPrintable(name);
