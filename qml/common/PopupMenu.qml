@@ -148,8 +148,11 @@ ClickableRectangle {
             entries[i].visible = false
             entries[i].destroy()
         }
-        for (var j = 0; j < submenus.length; ++j)
+        // A destroyed submenu must no longer hear the close signal.
+        for (var j = 0; j < submenus.length; ++j) {
+            menu.closeSubmenus.disconnect(submenus[j].deactivate)
             submenus[j].destroy()
+        }
         entries = []
         submenus = []
         hoveredEntry = null

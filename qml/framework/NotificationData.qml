@@ -369,6 +369,8 @@ QtObject {
             break
         case MessageId.Active_filter_changed:
             notification.style = NotificationStyle.Info
+            // The name comes from the device: shown as it is, never as markup.
+            notification.textFormat = Text.PlainText
             notification.text = p.active === true ? qsTr("Filter %1 active.").arg(value(p, "name"))
                                                   : qsTr("Filtering deactivated.")
             break
@@ -800,6 +802,7 @@ QtObject {
             break
         case MessageId.Erase_filter:
             dialogue.header = qsTr("Erase filter?")
+            dialogue.textFormat = Text.PlainText
             dialogue.text = qsTr("Erase the filter named %1?").arg(value(p, "name"))
             dialogue.addDangerButton(qsTr("Confirm"), "erase")
             dialogue.addButton(qsTr("Cancel"), "")

@@ -171,7 +171,7 @@ Item {
         Item {
             id: infoBarSlot
             objectName: "infoBarSlot"
-            property bool expanded: true
+            readonly property bool expanded: infoBar.expanded
             readonly property real collapsedWidth: infoBar.filterHeaderHeight
             z: 100
             x: -width
@@ -185,7 +185,8 @@ Item {
                 window: mainWindow
                 anchors.fill: parent
                 enabled: infoBarSlot.x >= 0 && mainWindow.mouseOverEnabled
-                filterPanelEnabled: mainWindow.filterInteractionOk
+                expanded: true
+                filterPanelDisabled: !mainWindow.filterInteractionOk
             }
 
             // Expands and collapses the bar.
@@ -203,7 +204,7 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.SizeHorCursor
-                    onClicked: infoBarSlot.expanded = !infoBarSlot.expanded
+                    onClicked: infoBar.expanded = !infoBar.expanded
                 }
             }
         }

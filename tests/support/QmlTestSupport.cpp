@@ -1,6 +1,7 @@
 #include "QmlTestSupport.h"
 
 #include "core/app/AdjustImage.h"
+#include "core/app/IconImageProvider.h"
 
 #include "Artefacts.h"
 #include "LogEventRecorder.h"
@@ -17,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -98,12 +100,27 @@ void registerProgramQml() {
   (void)registered;
 }
 
+namespace {
+
+// The program's device-icon provider belongs to the controller's engine; a
+// test engine reaches it through this one.
+class DeviceIconsForTests : public QQuickImageProvider {
+public:
+  DeviceIconsForTests() : QQuickImageProvider(QQuickImageProvider::Image) {}
+  QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override {
+    return IconImageProvider::instance()->requestImage(id, size, requestedSize);
+  }
+};
+
+} // namespace
+
 void prepareQmlEngine(QQmlEngine &engine) {
   engine.addImportPath(QStringLiteral(TAMSEL_TEST_SOURCE_DIR "/tests/support/qml"));
   // The program sets it from the system's theme; tests see the bright one.
   engine.rootContext()->setContextProperty(QStringLiteral("osTheme"), 2);
   // The program registers its recolouring provider with every engine it makes.
   registerAdjustImageProvider(&engine);
+  engine.addImageProvider(QLatin1String(IconImageProvider::providerName), new DeviceIconsForTests);
 }
 
 void QmlTestSetup::applicationAvailable() {

@@ -20,22 +20,10 @@ DeviceZazadivionHandlerSingleton &handler() {
   return *DeviceZazadivionHandlerSingleton::instance();
 }
 
-// The program's icon provider belongs to the controller's engine; the
-// harness's engine reaches it through this one.
-class DeviceIconsForPages : public QQuickImageProvider {
-public:
-  DeviceIconsForPages() : QQuickImageProvider(QQuickImageProvider::Image) {}
-  QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override {
-    return IconImageProvider::instance()->requestImage(id, size, requestedSize);
-  }
-};
-
 class SelectDeviceViewTest : public ViewPageTest<SelectDeviceDesktop> {
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    harness->engine().addImageProvider(QLatin1String(IconImageProvider::providerName),
-                                       new DeviceIconsForPages);
     ASSERT_NO_FATAL_FAILURE(startLanCase());
     DeviceSearchTestAccess::setSearchTimes(handler(), 1500, 300);
     DeviceSearchTestAccess::setDefaultReportDelay(handler(), 100);

@@ -491,6 +491,16 @@ Item {
             compare(unknown.text, "This will also delete the associated filter on the device \"Lab Processor\".")
         }
 
+        // Slot names come from the device: shown as they are, never as markup.
+        function test_filterNamesArePlainText() {
+            var erase = dialogue(MessageId.Erase_filter, { name: "<b>Den</b>" })
+            compare(erase.text, "Erase the filter named <b>Den</b>?")
+            compare(erase.textFormat, Text.PlainText)
+            var active = notification(MessageId.Active_filter_changed, { active: true, name: "<i>Den</i>" })
+            compare(active.text, "Filter <i>Den</i> active.")
+            compare(active.textFormat, Text.PlainText)
+        }
+
         function test_missingParametersNeverThrow() {
             var ids = AppTestHooks.messageIds()
             for (var id of ids) {

@@ -111,7 +111,7 @@ public:
 
   // Saves the work into the device's autosave file (the soundscape's project
   // in the home view) and tells how it went.
-  void autoSave();
+  Q_INVOKABLE void autoSave();
   // "<projects folder>/autosave/<device name>.kestroproject"; the name is
   // made a plain file name, so a device never steers the file elsewhere.
   QString autosavePath() const;
