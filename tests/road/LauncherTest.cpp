@@ -131,9 +131,8 @@ private:
 
 QByteArray gitStatus() {
   QProcess git;
-  git.start(QStringLiteral("git"),
-            {QStringLiteral("-C"), QStringLiteral(TAMSEL_SOURCE_DIR), QStringLiteral("status"),
-             QStringLiteral("--porcelain")});
+  git.start(QStringLiteral("git"), {QStringLiteral("-C"), QStringLiteral(TAMSEL_SOURCE_DIR),
+                                    QStringLiteral("status"), QStringLiteral("--porcelain")});
   if (!git.waitForFinished(60000) || git.exitCode() != 0)
     return QByteArrayLiteral("(no git status)");
   return git.readAllStandardOutput();
@@ -222,7 +221,8 @@ TEST(Launcher, HoweverTheProgramEndsTheServersStopAndTheTemporaryFolderGoes) {
 
     EXPECT_TRUE(ended(seen[cloudProgram], cloudProgram));
     EXPECT_TRUE(ended(seen[probeProgram], probeProgram));
-    EXPECT_EQ(QDir(launch.temporaryFolder()).entryList({QStringLiteral("tamsel-launch.*")}, QDir::AllEntries | QDir::Hidden),
+    EXPECT_EQ(QDir(launch.temporaryFolder())
+                  .entryList({QStringLiteral("tamsel-launch.*")}, QDir::AllEntries | QDir::Hidden),
               QStringList());
     expectOwnerOnly(launch.stateFolder());
     EXPECT_EQ(gitStatus(), gitBefore);
@@ -272,8 +272,8 @@ TEST(Launcher, AStateFileTheCloudCannotReadStopsTheStartAndStaysAsItIs) {
     SCOPED_TRACE(c.name);
     Launch launch(QStringLiteral("bad-state-") + QLatin1String(c.name));
     QDir().mkpath(launch.stateFolder());
-    QFile::setPermissions(launch.stateFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner);
+    QFile::setPermissions(launch.stateFolder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString stateFile = launch.stateFolder() + QStringLiteral("/state");
     {
       QFile file(stateFile);

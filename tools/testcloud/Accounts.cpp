@@ -36,8 +36,8 @@ bool unhex(const std::string &text, std::string &bytes) {
   bytes.assign(text.size() / 2, '\0');
   std::size_t length = 0;
   return text.size() % 2 == 0 &&
-         sodium_hex2bin(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(),
-                        text.data(), text.size(), nullptr, &length, nullptr) == 0 &&
+         sodium_hex2bin(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(), text.data(),
+                        text.size(), nullptr, &length, nullptr) == 0 &&
          length == bytes.size();
 }
 
@@ -73,9 +73,9 @@ bool AccountStore::keepIn(const std::string &folder, std::string &error) {
     return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    error = errno == EWOULDBLOCK ? "the state folder " + folder + " is in use by another local cloud"
-                                 : "cannot lock the state folder " + folder + ": " +
-                                       std::strerror(errno);
+    error = errno == EWOULDBLOCK
+                ? "the state folder " + folder + " is in use by another local cloud"
+                : "cannot lock the state folder " + folder + ": " + std::strerror(errno);
     ::close(fd);
     return false;
   }
@@ -100,8 +100,7 @@ bool AccountStore::load(std::string &error) {
     return false;
   }
   const auto damaged = [&](int line) {
-    error = "cannot read the state file " + path + ": line " + std::to_string(line) +
-            " is damaged";
+    error = "cannot read the state file " + path + ": line " + std::to_string(line) + " is damaged";
     return false;
   };
   std::string text;
@@ -134,8 +133,7 @@ bool AccountStore::load(std::string &error) {
     } else if (kind == "token") {
       std::string payload;
       IssuedToken token;
-      if (!(line >> a >> b >> c) || (line >> rest) || !unhex(a, payload) ||
-          !unhex(b, token.uuid))
+      if (!(line >> a >> b >> c) || (line >> rest) || !unhex(a, payload) || !unhex(b, token.uuid))
         return damaged(number);
       try {
         std::size_t used = 0;
@@ -271,8 +269,8 @@ void AccountStore::setPassword(Account &account, std::string_view password) cons
 
 bool AccountStore::passwordMatches(const Account &account, std::string_view password) const {
   return !account.passwordHash.empty() &&
-         crypto_pwhash_str_verify(account.passwordHash.c_str(), password.data(),
-                                  password.size()) == 0;
+         crypto_pwhash_str_verify(account.passwordHash.c_str(), password.data(), password.size()) ==
+             0;
 }
 
 std::string AccountStore::issueToken(const Account &account, int64_t validFrom,

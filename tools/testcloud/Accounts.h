@@ -13,8 +13,8 @@
 namespace tamsel::testcloud {
 
 struct Account {
-  std::string uuid;  // 16 raw bytes
-  std::string email; // empty: anonymous
+  std::string uuid;         // 16 raw bytes
+  std::string email;        // empty: anonymous
   std::string passwordHash; // crypto_pwhash_str text; empty: no password
   std::string publicKey;
   std::string secretKey; // empty for an anonymous account: the client keeps it
