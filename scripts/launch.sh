@@ -73,7 +73,7 @@ openssl x509 -req -in "$work/server.csr" -CA "$work/ca.pem" -CAkey "$work/ca.key
 
 # Starts a server that prints "PORT <n>" once it listens; sets started_pid
 # and started_port. A server that ends first has said why on its error
-# output.
+# output, in one line.
 start_server() {
   local name="$1" output="$work/$2.out"
   shift 2
@@ -86,9 +86,11 @@ start_server() {
     kill -0 "$started_pid" 2>/dev/null || break
     sleep 0.1
   done
+  if kill -0 "$started_pid" 2>/dev/null; then
+    echo "$name did not report its port in 30 s." >&2
+    stop_server "$started_pid"
+  fi
   wait "$started_pid" 2>/dev/null || true
-  started_pid=""
-  echo "$name did not start." >&2
   exit 1
 }
 
