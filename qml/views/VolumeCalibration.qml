@@ -276,8 +276,20 @@ PageTemplate {
                 }
             }
             MouseArea {
+                objectName: "unlockArea"
                 anchors.fill: parent
-                onClicked: page.allowHighGain()
+                onClicked: {
+                    unlockLogger.logInteraction()
+                    page.allowHighGain()
+                }
+            }
+            InteractionLogger {
+                id: unlockLogger
+                location: page.logTitleName
+                item: "high gain button"
+                name: "allow high gain"
+                actionType: click
+                behaviorType: config
             }
         }
 
@@ -454,6 +466,7 @@ PageTemplate {
             model: [-1, 1]
             delegate: Rectangle {
                 required property int modelData
+                objectName: modelData < 0 ? "scrollLeft" : "scrollRight"
                 visible: modelData < 0 ? rowView.canScrollLeft : rowView.canScrollRight
                 width: 2 * Theme.gutter
                 height: 6 * Theme.gutter
@@ -604,10 +617,12 @@ PageTemplate {
                 sourceSize.height: height
                 MouseArea {
                     id: playArea
+                    objectName: "playArea" + widget.index
                     anchors.fill: parent
                     hoverEnabled: true
                     enabled: Session.recordingDeviceZazadived
                     onClicked: {
+                        playLogger.logInteraction()
                         rowView.revealNeighbours(widget.index)
                         page.queueMeasure(widget.index)
                     }
@@ -648,9 +663,29 @@ PageTemplate {
                     color: Theme.application.strong
                 }
                 MouseArea {
+                    objectName: "stopArea" + widget.index
                     anchors.fill: parent
-                    onClicked: page.acceptMeasurement()
+                    onClicked: {
+                        stopLogger.logInteraction()
+                        page.acceptMeasurement()
+                    }
                 }
+            }
+            InteractionLogger {
+                id: playLogger
+                location: page.logTitleName
+                item: "play button"
+                name: widget.modelData.name
+                actionType: click
+                behaviorType: measure
+            }
+            InteractionLogger {
+                id: stopLogger
+                location: page.logTitleName
+                item: "stop button"
+                name: widget.modelData.name
+                actionType: click
+                behaviorType: measure
             }
         }
     }

@@ -79,6 +79,16 @@ void watchConsole(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
+QQuickItem *findVisualChild(QQuickItem *parent, const QString &objectName) {
+  for (QQuickItem *child : parent->childItems()) {
+    if (child->objectName() == objectName)
+      return child;
+    if (QQuickItem *found = findVisualChild(child, objectName))
+      return found;
+  }
+  return nullptr;
+}
+
 QStringList missingPageNames(const QObject *page, const std::vector<PageName> &names) {
   QStringList missing;
   if (page == nullptr) {

@@ -45,6 +45,10 @@ struct PageName {
 // the page has them all.
 QStringList missingPageNames(const QObject *page, const std::vector<PageName> &names);
 
+// The first item of this object name under the given one, searched through the
+// visual tree: a Repeater's delegates are not QObject children of the page.
+QQuickItem *findVisualChild(QQuickItem *parent, const QString &objectName);
+
 class PageHarness {
 public:
   static constexpr QSize windowSize{1600, 900};

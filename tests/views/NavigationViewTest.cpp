@@ -63,18 +63,8 @@ protected:
     qDeleteAll(items);
     ViewPageTest::TearDown();
   }
-  // Repeater delegates are visual children only.
-  static QQuickItem *findItem(QQuickItem *item, const QString &name) {
-    for (QQuickItem *child : item->childItems()) {
-      if (child->objectName() == name)
-        return child;
-      if (QQuickItem *found = findItem(child, name))
-        return found;
-    }
-    return nullptr;
-  }
   QQuickItem *point(int index) const {
-    return findItem(page, QStringLiteral("navigationPoint%1").arg(index));
+    return tamsel::test::findVisualChild(page, QStringLiteral("navigationPoint%1").arg(index));
   }
   void click(int index) {
     QQuickItem *p = point(index);

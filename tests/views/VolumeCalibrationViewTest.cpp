@@ -3,6 +3,7 @@
 // (master -80..0 dB in 0.5 dB steps, microphone 0..40, stimulus -20..10).
 #include "EngineCallLog.h"
 #include "LogCapture.h"
+#include "LogEventRecorder.h"
 #include "PageHarness.h"
 #include "SessionAccess.h"
 #include "TestSupport.h"
@@ -29,6 +30,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 #include <optional>
@@ -182,6 +184,17 @@ protected:
   bool waitForPlaying(int channel) {
     return QTest::qWaitFor(
         [&] { return property("currentChannel").toInt() == channel && devicePlays(); }, 10000);
+  }
+
+  QQuickItem *item(const QString &name) const { return tamsel::test::findVisualChild(page, name); }
+  QPoint centreOf(const QString &name) const {
+    QQuickItem *found = item(name);
+    EXPECT_NE(found, nullptr) << qPrintable(name);
+    return found ? found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint()
+                 : QPoint();
+  }
+  void click(const QString &name) {
+    QTest::mouseClick(page->window(), Qt::LeftButton, {}, centreOf(name));
   }
 
   ViewTestController *controller = nullptr;
@@ -724,6 +737,92 @@ TEST_F(VolumeCalibrationViewTest, TheUnlockRingRunsForTheWindowTheSessionReports
   emit SessionInfo().highGainAllowedChanged(true, now - 9000, now - 1000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ring->property("progress").toDouble() == 1.0; }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
+}
+
+TEST_F(VolumeCalibrationViewTest, TheUsersButtonsAreLoggedUnderThePagesLogName) {
+  enter();
+  SessionInfo().setRecordingDeviceZazadived(true);
+  tamsel::test::LogEventRecorder recorder;
+  const QString speaker = property("channels").toList().value(1).toMap().value("name").toString();
+  ASSERT_FALSE(speaker.isEmpty());
+
+  click(QStringLiteral("playArea1"));
+  ASSERT_TRUE(waitForPlaying(1));
+  click(QStringLiteral("stopArea1"));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !devicePlays(); }, 5000));
+  QMetaObject::invokeMethod(page, "volumeSliderChanged", Q_ARG(double, 0.8), Q_ARG(bool, false));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("unlockArea"))->isVisible(); }));
+  click(QStringLiteral("unlockArea"));
+  ASSERT_TRUE(QTest::qWaitFor([] { return SessionInfo().isHighGainAllowed(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
+
+  struct Logged {
+    const char *item;
+    QString name;
+    const char *behavior;
+  };
+  const Logged expected[] = {{"play button", speaker, "measure"},
+                             {"stop button", speaker, "measure"},
+                             {"high gain button", QStringLiteral("allow high gain"), "config"}};
+  std::vector<QVariantMap> interactions;
+  for (const tamsel::test::RecordedLogEvent &event : recorder.events())
+    if (event.name == QStringLiteral("tamsel.ostrel.interaction"))
+      interactions.push_back(event.values);
+  ASSERT_EQ(interactions.size(), std::size(expected));
+  for (size_t i = 0; i < interactions.size(); ++i) {
+    SCOPED_TRACE(expected[i].item);
+    EXPECT_EQ(interactions[i].value("location"), QStringLiteral("Measurement Levels"));
+    EXPECT_EQ(interactions[i].value("item"), QString::fromLatin1(expected[i].item));
+    EXPECT_EQ(interactions[i].value("name"), expected[i].name);
+    EXPECT_EQ(interactions[i].value("action"), QStringLiteral("click"));
+    EXPECT_EQ(interactions[i].value("behavior"), QString::fromLatin1(expected[i].behavior));
+  }
+}
+
+TEST_F(VolumeCalibrationViewTest, ALongSpeakerRowScrollsByWheelAndByAHeldArrow) {
+  enter();
+  QStringList names;
+  QVariantList types, attenuations;
+  for (int i = 0; i < 20; ++i) {
+    names << QStringLiteral("Speaker %1").arg(i + 1);
+    types << 0;
+    attenuations << 0.5;
+  }
+  callPage("setChannelData", {names, types, attenuations});
+  QQuickItem *row = item(QStringLiteral("speakerRow"));
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("scrollRight"))->isVisible(); }));
+  EXPECT_FALSE(item(QStringLiteral("scrollLeft"))->isVisible());
+  EXPECT_EQ(row->property("contentX").toDouble(), 0.0);
+
+  // One wheel notch moves by one step; turning back returns to the start.
+  const double step = row->property("step").toDouble();
+  const QPointF inside = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+  const auto wheel = [&](int degrees) {
+    QWheelEvent event(inside, inside, QPoint(), QPoint(0, degrees), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(page->window(), &event);
+  };
+  wheel(-120);
+  EXPECT_DOUBLE_EQ(row->property("contentX").toDouble(), step);
+  EXPECT_TRUE(item(QStringLiteral("scrollLeft"))->isVisible());
+  wheel(120);
+  EXPECT_DOUBLE_EQ(row->property("contentX").toDouble(), 0.0);
+
+  // A held arrow keeps scrolling until it is let go, and never past the end.
+  const QPoint arrow = centreOf(QStringLiteral("scrollRight"));
+  QTest::mousePress(page->window(), Qt::LeftButton, {}, arrow);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return row->property("contentX").toDouble() > step; }, 5000));
+  QTest::mouseRelease(page->window(), Qt::LeftButton, {}, arrow);
+  const double stopped = row->property("contentX").toDouble();
+  QTest::qWait(100);
+  EXPECT_DOUBLE_EQ(row->property("contentX").toDouble(), stopped);
+  const double end = row->property("contentWidth").toDouble() - row->width();
+  QTest::mousePress(page->window(), Qt::LeftButton, {}, arrow);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return row->property("contentX").toDouble() >= end; }, 10000));
+  QTest::mouseRelease(page->window(), Qt::LeftButton, {}, arrow);
+  EXPECT_DOUBLE_EQ(row->property("contentX").toDouble(), end);
+  EXPECT_FALSE(item(QStringLiteral("scrollRight"))->isVisible());
 }
 
 } // namespace
