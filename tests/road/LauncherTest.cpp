@@ -30,9 +30,14 @@ const QString firstPageLine = QStringLiteral("Page transition: (none) -> UserLog
 // A home, a temporary folder and a process group of its own for each run.
 class Launch {
 public:
-  explicit Launch(const QString &name, const QStringList &extraEnvironment = {})
+  // A home of that name left by an earlier launch is emptied first, unless
+  // the launch is to share it.
+  enum class Home { Fresh, Shared };
+  explicit Launch(const QString &name, const QStringList &extraEnvironment = {},
+                  Home home = Home::Fresh)
       : home_(tempHome() + QStringLiteral("/launch-") + name) {
-    QDir(home_).removeRecursively();
+    if (home == Home::Fresh)
+      QDir(home_).removeRecursively();
     QDir().mkpath(temporaryFolder());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::map<QString, QString> own = {
@@ -240,7 +245,7 @@ TEST(Launcher, ASecondLauncherSaysTheCloudIsInUseAndLeavesTheFirstAlone) {
   const QByteArray stateBefore = fileBytes(stateFile);
 
   // The same home: the same state folder.
-  Launch second(QStringLiteral("first"));
+  Launch second(QStringLiteral("first"), {}, Launch::Home::Shared);
   second.start();
   ASSERT_TRUE(second.launcher.waitForFinished(stopTimeoutMs));
   const QStringList errors = QString::fromLocal8Bit(second.launcher.readAllStandardError())

@@ -101,7 +101,7 @@ TEST(KeptCloudState, ARestartedCloudResumesTheSessionAndKnowsTheAccount) {
         << lastError().toStdString();
     EXPECT_EQ(tq_auth_refresh(resumed), TQ_SUCCESS) << lastError().toStdString();
     EXPECT_TRUE(tq_session_is_anonymous(resumed));
-    EXPECT_EQ(uuidOf(resumed), QString::fromLatin1(fileBytes(uuidFile())));
+    EXPECT_EQ(uuidOf(resumed).toStdString(), fileBytes(uuidFile()).toStdString());
     tq_session_destroy(resumed);
 
     const struct {
