@@ -231,7 +231,7 @@ TEST(Launcher, HoweverTheProgramEndsTheServersStopAndTheTemporaryFolderGoes) {
                   .entryList({QStringLiteral("tamsel-launch.*")}, QDir::AllEntries | QDir::Hidden),
               QStringList());
     expectOwnerOnly(launch.stateFolder());
-    EXPECT_EQ(gitStatus(), gitBefore);
+    EXPECT_EQ(gitStatus().toStdString(), gitBefore.toStdString());
   }
 }
 
