@@ -1,18 +1,1684 @@
 import QtQuick
+import QtQuick.Controls
+import Account 1.0
+import ColourUtils 1.0
+import Device 1.0
+import HelpTexts 1.0
+import Session 1.0
+import TamselTypes 1.0
 import Theme 1.0
+import "qrc:/common"
 import "qrc:/qml/components"
+import "support"
+import "support/FilterDesignRules.js" as Rules
 
-// Step 6 of the workflow: the correction filters.
+// Step 6 of the workflow: the correction filters. The measured and corrected
+// responses with the target drawn over them, the widgets that shape the
+// target, the impulse responses, and the progress of the design.
 PageTemplate {
     id: page
+    objectName: "FilterDesign"
 
-    title: dt(qsTr("Filter design"))
-    helpTitle: title
+    // ---- signals the controller connects
+    signal retryPhaseCorrection
+    signal targetUpdated(int group)
+    signal leftCurtainUpdated(int group, double coordinate)
+    signal rightCurtainUpdated(int group, double coordinate)
+    signal peakMsChanged(int channel, double ms)
+    signal peakSampleChanged(int channel, int sampleDelta)
+    signal resetPeak(int channel)
+    signal leaveGroup(int channelNum)
+    signal moveToGroup(int channelNum, int groupNum)
+    signal selectResult(date timestamp)
+    signal hoverResult(date timestamp)
+    signal renameResult(date timestamp, string name)
+    signal eraseResult(date timestamp)
+    signal makeSnapshot(bool bcAutoSave)
+    signal loadTargetCurve(int group, string file)
+    signal saveTargetCurve(int group, string file)
+    signal resetCurtains(int group)
+    signal delayGainEnabled(bool enabled)
+    signal selectionChanged
+    signal loadDefaultTargetCurve(int group)
+    signal convertShelvesToPoints(int group)
+    signal createFilter
+    signal addBassControlGroup(int channelId)
+    signal leaveBassControl(int groupId)
+    signal menuOptionSelected(int option)
+    signal moveGroupToGroup(int groupId, int targetGroupId)
+    signal changeGroupCrossoverFreq(int groupNum, double frequency)
+    signal setGroupTargetDesignMode(int groupNum, int mode)
+    signal changeJoinCentreToLR(bool join)
+    signal bassSlider(int groupId, double value)
+    signal trebleSlider(int groupId, double value)
+    signal resetShelves(int groupId)
+    signal fsisoSliderChanged(int groupId, double freq)
+    signal speakerSupportFreqChanged(int supportRngType, int mainGpId, int gpId, double freq)
 
-    Text {
-        anchors.centerIn: parent
-        text: page.title
-        font.pixelSize: 3 * Theme.gutter
-        color: osTheme === 1 ? "#e8e8e8" : "#202020"
+    // ---- properties the controller sets
+    property alias selectedResult: resultMenu.selectedId
+    property real maxFrequency: Session.safeSampleRate / 2
+    property real maxCorrectionFrequency: 500
+    property bool showPreviousResult: false
+    property bool calculationQueued: false
+    property bool loadingSnapshot: false
+    property bool editing: false
+    property bool phaseCorrectionFailed: false
+    property bool disableMenuButtons: false
+    property int bestAvailableBcType: Correction.Kestro
+    property bool displayVmxShowFiltersBox: false
+
+    // ---- computed state
+    readonly property bool filterCalculated: Session.kestroCalculated || Session.bcUpmixCalculated
+                                             || Session.bcCalculated || Session.veltraCalculated
+    readonly property bool calculating: Session.fdCalculation !== FilterDesignCalculation.None
+    readonly property bool standardPlotShown: Session.selectedCorrection < Correction.Veltra
+    readonly property bool upmixOnly: Session.selectedCorrection === Correction.BC_Upmix
+    readonly property bool veltraSelected: Session.selectedCorrection === Correction.Veltra
+    property bool bassControlPlotShown: false
+    property real progress: 0
+
+    readyToProceed: filterCalculated && (!Session.bcEnabled || Session.bcCalculated || upmixOnly)
+    showProceedButton: !calculateButton.visible && !homeviewButtons.visible
+
+    // 0 "Set target", 1 "Impulse response".
+    property int mode: 0
+    readonly property bool targetMode: mode === 0
+    title: dt(qsTr("Filter Design"))
+    helpTitle: targetMode ? dt(qsTr("Filter design")) : dt(qsTr("Impulse response"))
+    helpContent: HelpTexts.selectHelpText(targetMode ? ViewName.FilterDesign : ViewName.ImpulseResponse)
+
+    // ---- internal state
+    property QtObject presenter: null
+    readonly property QtObject placeholderColours: QtObject {
+        function measured(id) { return "#FF00FF" }
+        function target(id) { return "#FF00FF" }
+        function corrected(id) { return "#FF00FF" }
+    }
+    readonly property var colours: presenter && presenter.colourMapping ? presenter.colourMapping : placeholderColours
+    readonly property real deviceCrossoverMax: Device.crossoverMax > 0 ? Device.crossoverMax : 250
+    property string saveTargetFolder: ""
+    property var selectedChannels: [0]
+    // The channel whose measured or corrected curve is under the pointer.
+    readonly property int hoveredChannel: {
+        const line = magnitudePlot.hoveredLine
+        const match = line ? /^(magnitude|corrected)(\d+)$/.exec(line.name) : null
+        return match ? Session.channelForSpeakerIndex(parseInt(match[2])) : -1
+    }
+    property var hoveredGroup: null
+    // Per channel: peak times (ms) and maxima.
+    readonly property real unknownPeak: -100000
+    property var measuredPeaks: []
+    property var defaultPeaks: []
+    property var correctedPeaks: []
+    property var measuredMaxima: []
+    property var correctedMaxima: []
+    // Per group id: { left, right, crossover, points: [Qt.point], enabledFrom, enabledTo,
+    //                 recommendLow, recommendHigh }.
+    property var groups: ({})
+    property int groupsVersion: 0
+    property var groupIds: []
+    property real shownBassShelf: Session.bassShelf
+    property real shownTrebleShelf: Session.trebleShelf
+    // The user's own choice of "Show latency", kept while it is forced on.
+    property bool storedShowLatency: true
+    // The impulse window's zoom follows the peaks until the user zooms.
+    property bool impulseZoomPending: true
+
+    onFilterCalculatedChanged: {
+        if (!filterCalculated)
+            setSelectedIdToNull()
+    }
+
+    // ---- helpers
+    function groupState(group) {
+        let state = groups[group]
+        if (state === undefined) {
+            state = { "left": 20, "right": 20000, "crossover": Session.crossoverMin, "points": [],
+                      "enabledFrom": 0, "enabledTo": -1, "recommendLow": NaN, "recommendHigh": NaN }
+            groups[group] = state
+        }
+        return state
+    }
+    function touchGroups() {
+        groupsVersion += 1
+    }
+    function knownGroup(group) {
+        return group !== undefined && group !== null && groupIds.indexOf(group) >= 0
+    }
+    function channelCount() {
+        return Math.max(0, Session.numChannels)
+    }
+    function groupSelected(group) {
+        for (let i = 0; i < selectedChannels.length; ++i)
+            if (Session.groupForChannel(selectedChannels[i]) === group)
+                return true
+        return false
+    }
+    function setSelectedChannels(channels) {
+        selectedChannels = channels
+        selectionChanged()
+    }
+
+    // A curve colour readable on the plot: too close to the background, it
+    // is saturated and moved toward the contrast colour.
+    function readableColour(colour) {
+        const background = Theme.application.bg
+        const c = ColourUtils.parseColour(colour)
+        const difference = ColourUtils.contrastBetween(c, background)
+        if (!(difference < 25))
+            return c
+        const saturated = Qt.hsla(c.hslHue < 0 ? 0 : c.hslHue, 1.0, c.hslLightness, c.a)
+        return ColourUtils.interpolate(saturated, Theme.application.contrast, Math.sqrt(difference / 50))
+    }
+    function turnedHue(colour, turn) {
+        const c = ColourUtils.parseColour(colour)
+        const hue = c.hslHue < 0 ? 0 : c.hslHue
+        return Qt.hsla((hue + turn) % 1, c.hslSaturation, c.hslLightness, c.a)
+    }
+    function measuredColour(channel) {
+        const group = Session.groupForChannel(channel)
+        const byGroup = spectrumGroupColours.leftChecked
+        return readableColour(byGroup ? colours.target(group) : colours.measured(channel))
+    }
+    function correctedColour(channel) {
+        const group = Session.groupForChannel(channel)
+        return readableColour(spectrumGroupColours.rightChecked ? colours.target(group) : colours.corrected(channel))
+    }
+
+    // ---- functions the controller calls
+    function attachPresenter(newPresenter) {
+        presenter = newPresenter
+    }
+    function detachPresenter() {
+        presenter = null
+    }
+    function initMenu() {
+        sidebar.loadOptions()
+    }
+    function setMenuSelectionIndex(correction) {
+        sidebar.setCurrentIndex(correction)
+    }
+
+    function initGui() {
+        magnitudePlot.clearLines()
+        magnitudePlot.clearRanges()
+        impulsePlot.clearLines()
+        correctedImpulsePlot.clearLines()
+        impulseArea.setWindow(impulseArea.xAxis, -10, 40)
+        const n = channelCount()
+        measuredPeaks = new Array(n).fill(unknownPeak)
+        defaultPeaks = new Array(n).fill(unknownPeak)
+        correctedPeaks = new Array(n).fill(unknownPeak)
+        measuredMaxima = new Array(n).fill(0)
+        correctedMaxima = new Array(n).fill(0)
+        for (let channel = 0; channel < n; ++channel)
+            styleChannel(channel)
+        // The groups' widgets follow the channels the lines were made for.
+        updateGroups()
+    }
+
+    function styleChannel(channel) {
+        const s = Session.speakerIndexForChannel(channel)
+        const n = Session.inputIndexForChannel(channel)
+        if (s >= 0) {
+            const measured = magnitudePlot.getGraphLine("magnitude" + s)
+            measured.visible = Qt.binding(function () {
+                return (spectrumOption.leftChecked && page.selectedChannels.indexOf(channel) >= 0)
+                        || (Session.bcEnabled && Session.isBassChannel(channel)
+                            && page.selectedChannels.some(function (c) { return !Session.isBassChannel(c) }))
+            })
+            measured.colour = Qt.binding(function () {
+                return page.hoveredChannel === channel ? Theme.views.filterdesign.highlight : page.measuredColour(channel)
+            })
+            measured.z = Qt.binding(function () { return page.hoveredChannel === channel ? 2 : 0 })
+
+            const corrected = magnitudePlot.getGraphLine("corrected" + s)
+            corrected.visible = Qt.binding(function () {
+                return page.standardPlotShown && !page.bassControlPlotShown && spectrumOption.rightChecked
+                        && page.selectedChannels.indexOf(channel) >= 0 && !Session.isInBassControl(channel)
+            })
+            corrected.colour = Qt.binding(function () {
+                const muted = page.showPreviousResult || !page.filterCalculated
+                return muted ? Theme.views.filterdesign.plot.mutedLine : page.correctedColour(channel)
+            })
+            const dotted = magnitudePlot.getGraphLine("correctedDot" + s)
+            dotted.source = corrected
+            dotted.penStyle = Qt.DotLine
+            dotted.visible = Qt.binding(function () { return corrected.visible })
+            dotted.colour = Qt.binding(function () { return page.correctedColour(channel) })
+            const history = magnitudePlot.getGraphLine("corrected" + s + "history")
+            history.penStyle = Qt.DotLine
+            history.visible = Qt.binding(function () { return page.showPreviousResult && corrected.visible })
+            history.colour = Qt.binding(function () { return page.correctedColour(channel) })
+
+            const spreadOpacity = function () { return page.hoveredChannel >= 0 && page.hoveredChannel !== channel ? 0.25 : 0.5 }
+            const measuredSpread = magnitudePlot.getRange("magnitude" + s)
+            measuredSpread.visible = Qt.binding(function () { return measured.visible && spreadOption.leftChecked })
+            measuredSpread.colour = Qt.binding(function () {
+                return ColourUtils.withAlpha(page.measuredColour(channel), spreadOpacity())
+            })
+            const correctedSpread = magnitudePlot.getRange("corrected" + s)
+            correctedSpread.visible = Qt.binding(function () { return corrected.visible && spreadOption.rightChecked })
+            correctedSpread.colour = Qt.binding(function () {
+                return ColourUtils.withAlpha(page.correctedColour(channel), spreadOpacity())
+            })
+
+            const impulse = impulsePlot.getGraphLine("channel" + s)
+            impulse.visible = Qt.binding(function () {
+                return impulseOption.leftChecked && page.selectedChannels.indexOf(channel) >= 0
+            })
+            impulse.colour = Qt.binding(function () {
+                return page.readableColour(impulseGroupColours.leftChecked
+                                           ? page.colours.target(Session.groupForChannel(channel)) : page.colours.measured(channel))
+            })
+            const correctedImpulse = correctedImpulsePlot.getGraphLine("kestro" + s)
+            correctedImpulse.visible = Qt.binding(function () {
+                return impulseOption.rightChecked && page.selectedChannels.indexOf(channel) >= 0
+            })
+            correctedImpulse.colour = Qt.binding(function () {
+                return page.turnedHue(page.correctedColour(channel), 1 / 8)
+            })
+        }
+        if (n >= 0) {
+            const bassControl = magnitudePlot.getGraphLine("bassControl" + n)
+            bassControl.visible = Qt.binding(function () {
+                return page.bassControlPlotShown && Session.bcCalculated && page.selectedChannels.indexOf(channel) >= 0
+            })
+            bassControl.colour = Qt.binding(function () { return page.correctedColour(channel) })
+            const bcSpread = magnitudePlot.getRange("bcUpmixSpread" + n)
+            bcSpread.visible = Qt.binding(function () { return bassControl.visible && spreadOption.rightChecked })
+            bcSpread.colour = Qt.binding(function () { return ColourUtils.withAlpha(page.correctedColour(channel), 0.5) })
+            const bcImpulse = correctedImpulsePlot.getGraphLine("bc" + n)
+            bcImpulse.visible = Qt.binding(function () {
+                return Session.bcCalculated && impulseOption.rightChecked && page.selectedChannels.indexOf(channel) >= 0
+            })
+            bcImpulse.colour = Qt.binding(function () { return page.turnedHue(page.correctedColour(channel), 1 / 8) })
+            if (bestAvailableBcType !== Correction.Kestro) {
+                const upmixShown = function () {
+                    return Session.bcEnabled && page.upmixOnly && page.selectedChannels.indexOf(channel) >= 0
+                }
+                const upmix = magnitudePlot.getGraphLine("kestroUpmix" + n)
+                upmix.visible = Qt.binding(function () { return upmixShown() && spectrumOption.rightChecked })
+                upmix.colour = Qt.binding(function () { return page.correctedColour(channel) })
+                const upmixSpread = magnitudePlot.getRange("kestroUpmixSpread" + n)
+                upmixSpread.visible = Qt.binding(function () { return upmixShown() && spreadOption.rightChecked })
+                upmixSpread.colour = Qt.binding(function () { return ColourUtils.withAlpha(page.correctedColour(channel), 0.5) })
+                const upmixImpulse = correctedImpulsePlot.getGraphLine("kestroUpmix" + n)
+                upmixImpulse.visible = Qt.binding(function () { return upmixShown() && impulseOption.rightChecked })
+                upmixImpulse.colour = Qt.binding(function () { return page.turnedHue(page.correctedColour(channel), 1 / 8) })
+            }
+        }
+    }
+
+    // Lines the controller adds later, styled by their name.
+    function styleAddedLine(line, plot) {
+        const name = line.name
+        if (name.startsWith("crossover")) {
+            const group = parseInt(name.substring(12))
+            line.locatable = false
+            line.visible = Qt.binding(function () { return page.bassControlPlotShown && page.groupSelected(group) })
+            line.thickness = Qt.binding(function () { return page.hoveredCrossover === group ? 3 : 1.5 })
+            line.colour = Qt.binding(function () { return page.readableColour(page.colours.target(group)) })
+        } else if (name.startsWith("veltraFilter")) {
+            const input = parseInt(name.substring(12))
+            line.visible = Qt.binding(function () {
+                return page.veltraSelected && showFiltersOption.leftChecked
+                        && page.selectedChannels.indexOf(Session.channelForInputIndex(input)) >= 0
+            })
+            line.penStyle = Qt.binding(function () { return Session.veltraCalculated ? Qt.SolidLine : Qt.DashDotLine })
+            line.colour = Theme.views.filterdesign.showfilters.lines.colour
+        } else if (/^veltra\d+$/.test(name)) {
+            const veltraInput = parseInt(name.substring(6))
+            const channel = Session.channelForInputIndex(veltraInput)
+            line.visible = Qt.binding(function () {
+                return page.veltraSelected && page.selectedChannels.indexOf(channel) >= 0
+                        && (plot === magnitudePlot ? spectrumOption.rightChecked : impulseOption.rightChecked)
+            })
+            line.colour = Qt.binding(function () { return page.correctedColour(channel) })
+        } else if (name.startsWith("target")) {
+            styleTarget(line, parseInt(name.substring(6)))
+        }
+    }
+
+    function styleTarget(line, group) {
+        const base = colours.target(group)
+        line.colour = group < 0 ? ColourUtils.interpolate(base, Theme.application.conform, 0.75) : base
+        line.thickness = Math.max(2, Theme.gutter / 4)
+        line.z = 5
+        line.visible = Qt.binding(function () {
+            return page.groupSelected(group) && targetOption.checked && page.groupShowsControls(group)
+        })
+        const outline = targetPlot.getGraphLine("outline" + group)
+        outline.source = line
+        outline.colour = "black"
+        outline.thickness = line.thickness + 2
+        outline.z = 4
+        outline.visible = Qt.binding(function () { return line.visible })
+        const bassMember = Session.bcEnabled && Session.isInBassControl(group) && group !== Session.bassGroupId
+        outline.sourceLowLimit = Qt.binding(function () {
+            page.groupsVersion
+            return page.groupState(bassMember ? Session.bassGroupId : group).left
+        })
+        outline.sourceHighLimit = Qt.binding(function () { page.groupsVersion; return page.groupState(group).right })
+        if (bassMember) {
+            const shared = targetPlot.getGraphLine("sharedBass" + group)
+            shared.source = line
+            shared.colour = colours.target(Session.bassGroupId)
+            shared.thickness = line.thickness
+            shared.z = 6
+            shared.visible = Qt.binding(function () { return line.visible })
+            shared.sourceHighLimit = Qt.binding(function () { page.groupsVersion; return page.groupState(group).crossover })
+        }
+    }
+    function groupShowsControls(group) {
+        return !veltraSelected || Session.getTargetDesignMode(group) >= 0
+    }
+
+    function clearGui() {
+        resultMenu.clear()
+        magnitudePlot.clear()
+        targetPlot.clear()
+        impulsePlot.clear()
+        correctedImpulsePlot.clear()
+        selectedChannels = [0]
+        groups = ({})
+        groupIds = []
+        touchGroups()
+    }
+
+    function updateGroups() {
+        const ids = []
+        for (let channel = 0; channel < channelCount(); ++channel) {
+            const group = Session.groupForChannel(channel)
+            if (ids.indexOf(group) < 0)
+                ids.push(group)
+            groupState(group)
+        }
+        if (Session.bcEnabled && ids.indexOf(Session.bassGroupId) < 0) {
+            ids.push(Session.bassGroupId)
+            groupState(Session.bassGroupId)
+        }
+        groupIds = ids
+        touchGroups()
+    }
+
+    function updateProgress(fraction) {
+        progress = fraction
+    }
+
+    function setLeftCurtain(group, value) {
+        if (value === undefined || value === null || !isFinite(value))
+            return
+        groupState(group).left = value
+        touchGroups()
+    }
+    function setRightCurtain(group, value) {
+        if (value === undefined || value === null || !isFinite(value))
+            return
+        groupState(group).right = value
+        touchGroups()
+    }
+    function setRecommendCurtainFreq(group, low, high) {
+        const state = groupState(group)
+        state.recommendLow = low
+        state.recommendHigh = high
+        touchGroups()
+    }
+    function clearTarget(group) {
+        const state = groupState(group)
+        state.points = []
+        targetPlot.clearLine("target" + group)
+        targetPlot.clearLine("outline" + group)
+        targetPlot.clearLine("sharedBass" + group)
+        magnitudePlot.clearLine("target" + group)
+        magnitudePlot.clearLine("crossover_lp" + group)
+        magnitudePlot.clearLine("crossover_hp" + group)
+        touchGroups()
+    }
+    function clearBreakpoints(group) {
+        groupState(group).points = []
+        touchGroups()
+        targetUpdated(group)
+    }
+    function addBreakpoint(group, index, position) {
+        const points = groupState(group).points
+        points.splice(Math.max(0, Math.min(index, points.length)), 0, Qt.point(position.x, position.y))
+        touchGroups()
+        targetUpdated(group)
+    }
+    function removeBreakpoint(group, index) {
+        const points = groupState(group).points
+        if (index < 0 || index >= points.length)
+            return
+        points.splice(index, 1)
+        touchGroups()
+        targetUpdated(group)
+    }
+    function moveBreakpoint(group, index, position) {
+        const points = groupState(group).points
+        if (index < 0 || index >= points.length)
+            return
+        points[index] = Qt.point(position.x, position.y)
+        touchGroups()
+        targetUpdated(group)
+    }
+    function setBreakpointsEnabled(group, startIndex, endIndex) {
+        const state = groupState(group)
+        state.enabledFrom = startIndex
+        state.enabledTo = endIndex
+        touchGroups()
+    }
+    function breakpoints(group) {
+        return groupState(group).points
+    }
+    function isSelected(channelOrGroup) {
+        return selectedChannels.indexOf(channelOrGroup) >= 0
+    }
+    function setGroupCrossover(group, freq) {
+        groupState(group).crossover = Rules.clamp(freq, Session.crossoverMin, deviceCrossoverMax)
+        touchGroups()
+    }
+    // A folder path becomes a file URL; a URL stays as it is.
+    function setSaveTargetFolder(folder) {
+        saveTargetFolder = folderUrl(String(folder))
+    }
+    // As a local file URL; text that is a URL already stays as it is.
+    function folderUrl(text) {
+        const drive = /^[a-z]:[\\/]/i.test(text)
+        if (!drive && /^[a-z][a-z0-9+.-]+:/i.test(text))
+            return text
+        const path = text.replace(/\\/g, "/")
+        const encoded = path.split("/").map(function (part, i) {
+            return drive && i === 0 ? part : encodeURIComponent(part)
+        }).join("/")
+        return drive ? "file:///" + encoded : path.startsWith("/") ? "file://" + encoded : encoded
+    }
+    function bassShelfChanged() {
+        shownBassShelf = Session.bassShelfForGroup(shelfGroup())
+    }
+    function trebleShelfChanged() {
+        shownTrebleShelf = Session.trebleShelfForGroup(shelfGroup())
+    }
+    function shelfGroup() {
+        for (let i = 0; i < groupIds.length; ++i)
+            if (groupSelected(groupIds[i]) && Session.getTargetDesignMode(groupIds[i]) === TargetDesignMode.Shelves)
+                return groupIds[i]
+        return groupIds.length > 0 ? groupIds[0] : 0
+    }
+
+    function peakOf(list, channel) {
+        const value = channel >= 0 ? list[channel] : undefined
+        return value === undefined ? unknownPeak : value
+    }
+    function setArrayValue(name, index, value) {
+        const list = page[name].slice()
+        while (list.length <= index)
+            list.push(name.indexOf("Maxima") >= 0 ? 0 : unknownPeak)
+        list[index] = value
+        page[name] = list
+    }
+    function setImpulsePeakTime(channel, corrected, ms) {
+        setArrayValue(corrected ? "correctedPeaks" : "measuredPeaks", channel, ms)
+        if (impulseZoomPending)
+            resetImpulseResponseZoom()
+    }
+    function setDefaultImpulsePeakTime(channel, ms) {
+        setArrayValue("defaultPeaks", channel, ms)
+    }
+    function clearImpulsePeaks(corrected) {
+        const name = corrected ? "correctedPeaks" : "measuredPeaks"
+        page[name] = page[name].map(function () { return page.unknownPeak })
+    }
+    function clearImpulsePeak(channel, corrected) {
+        setArrayValue(corrected ? "correctedPeaks" : "measuredPeaks", channel, unknownPeak)
+    }
+    function setImpulseMax(channel, corrected, level) {
+        setArrayValue(corrected ? "correctedMaxima" : "measuredMaxima", channel, level)
+        const zoom = currentImpulseZoom()
+        impulseArea.setWindow(impulseArea.yAxis, zoom.bottom, zoom.top)
+    }
+    function currentImpulseZoom() {
+        const peaks = []
+        const maxima = []
+        for (let i = 0; i < selectedChannels.length; ++i) {
+            const c = selectedChannels[i]
+            if (impulseOption.leftChecked) {
+                peaks.push(measuredPeaks[c])
+                maxima.push(measuredMaxima[c] || 0)
+            }
+            if (impulseOption.rightChecked) {
+                peaks.push(correctedPeaks[c])
+                maxima.push(correctedMaxima[c] || 0)
+            }
+        }
+        return Rules.impulseZoom(peaks.filter(function (p) { return p !== undefined }), maxima)
+    }
+    function resetImpulseResponseZoom() {
+        const zoom = currentImpulseZoom()
+        impulseArea.leftLimit = Math.min(impulseArea.leftLimit, zoom.left)
+        impulseArea.rightLimit = Math.max(impulseArea.rightLimit, zoom.right)
+        impulseArea.setWindow(impulseArea.xAxis, zoom.left, zoom.right)
+        impulseArea.setWindow(impulseArea.yAxis, zoom.bottom, zoom.top)
+    }
+
+    function setChannelData(names) {
+        sidebar.channelNames = names
+    }
+    function clearVeltraFilterLabels() {
+        sidebar.channelNames = []
+    }
+    function clearSnapshots() {
+        resultMenu.clear()
+    }
+    function addCalculationTimestamp(timestamp, name, isDefault, selected, bcAutosave) {
+        resultMenu.addItem(timestamp, name, isDefault, bcAutosave)
+        if (selected)
+            resultMenu.selectedId = timestamp
+    }
+    function setSelectedIdToNull() {
+        resultMenu.selectedId = null
+    }
+    function deactivated() {
+        sidebar.forgetSubmenus()
+    }
+
+    // The user's choice of "Show latency" returns once one channel is selected.
+    onSelectedChannelsChanged: {
+        if (selectedChannels.length > 1) {
+            if (showLatencyOption.enabled)
+                storedShowLatency = showLatencyOption.checked
+            showLatencyOption.enabled = false
+            showLatencyOption.checked = true
+        } else if (!showLatencyOption.enabled) {
+            showLatencyOption.enabled = true
+            showLatencyOption.checked = storedShowLatency
+        }
+    }
+
+    // ---- the mode submenu
+    Row {
+        id: modeMenu
+        objectName: "modeMenu"
+        anchors.top: parent.top
+        anchors.topMargin: Theme.gutter
+        anchors.horizontalCenter: plotArea.horizontalCenter
+        spacing: Theme.gutter
+        z: 10
+        Repeater {
+            model: [page.dt(qsTr("Set target")), page.dt(qsTr("Impulse response"))]
+            StandardButton {
+                objectName: "modeOption" + index
+                text: modelData
+                opacity: page.mode === index ? 1 : 0.55
+                onClicked: page.mode = index
+            }
+        }
+    }
+
+    // ---- the technology sidebar's place until the channel list lands
+    Item {
+        id: sidebar
+        objectName: "technologySidebar"
+        property var channelNames: []
+        property int currentIndex: Session.selectedCorrection
+        property bool optionsLoaded: false
+        function loadOptions() { optionsLoaded = true }
+        function setCurrentIndex(index) { currentIndex = index }
+        function forgetSubmenus() {}
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 0.17 * parent.width
+    }
+
+    // ---- plots
+    Item {
+        id: plotArea
+        anchors.left: sidebar.right
+        anchors.right: optionsColumn.left
+        anchors.top: modeMenu.bottom
+        anchors.bottom: buttonRow.top
+        anchors.margins: Theme.gutter
+
+        Plot {
+            id: magnitudePlot
+            objectName: "magnitudePlot"
+            anchors.fill: parent
+            visible: page.targetMode
+            theme: Theme.views.filterdesign.plot
+            hoverLines: true
+            viewArea: PlotViewArea {
+                id: magnitudeArea
+                logarithmicX: true
+                left: Session.minLowCurtain
+                right: page.maxFrequency
+                leftLimit: Session.minLowCurtain
+                rightLimit: page.maxFrequency
+                bottom: -50
+                top: 25
+                bottomLimit: -50
+                topLimit: 25
+                xAxisUnit: "Hz"
+                yAxisUnit: "dB"
+            }
+            onLineAdded: line => page.styleAddedLine(line, magnitudePlot)
+        }
+
+        Plot {
+            id: targetPlot
+            objectName: "targetPlot"
+            anchors.fill: parent
+            visible: page.targetMode
+            viewArea: magnitudePlot.viewArea
+            theme: Theme.views.filterdesign.plot
+            gridColour: "transparent"
+            textColour: "transparent"
+            onLineAdded: line => page.styleAddedLine(line, targetPlot)
+        }
+
+        // Shading outside the outermost curtains of the selected groups.
+        Repeater {
+            model: page.targetMode && curtainsOption.checked ? 2 : 0
+            Rectangle {
+                objectName: index === 0 ? "shadeBelowCurtains" : "shadeAboveCurtains"
+                readonly property var range: page.selectedCurtainRange(page.groupsVersion)
+                readonly property real edge: magnitudePlot.xDataToPixelCoord(index === 0 ? range.low : range.high)
+                visible: range.valid
+                x: index === 0 ? 0 : Math.min(magnitudePlot.width, Math.max(0, edge))
+                width: index === 0 ? Math.max(0, Math.min(magnitudePlot.width, edge)) : Math.max(0, magnitudePlot.width - x)
+                height: magnitudePlot.height
+                color: Theme.views.filterdesign.plot.curtain
+            }
+        }
+
+        // Curtains, one widget per group.
+        Repeater {
+            id: curtainWidgets
+            model: page.targetMode ? page.groupIds : []
+            Curtains { group: modelData }
+        }
+
+        // Recommended range markers.
+        Repeater {
+            model: page.targetMode && detectedRangeOption.checked ? page.groupIds : []
+            Item {
+                anchors.fill: parent
+                readonly property var state: { page.groupsVersion; return page.groupState(modelData) }
+                visible: page.groupSelected(modelData)
+                DottedMarker {
+                    objectName: "recommendLow" + modelData
+                    visible: isFinite(parent.state.recommendLow) && !page.veltraSelected
+                    x: magnitudePlot.xDataToPixelCoord(parent.state.recommendLow)
+                }
+                DottedMarker {
+                    objectName: "recommendHigh" + modelData
+                    visible: isFinite(parent.state.recommendHigh)
+                    x: magnitudePlot.xDataToPixelCoord(parent.state.recommendHigh)
+                }
+            }
+        }
+
+        // Control points of groups in control-points mode.
+        Repeater {
+            model: page.targetMode ? page.groupIds : []
+            Item {
+                id: pointLayer
+                readonly property int group: modelData
+                anchors.fill: parent
+                visible: targetOption.checked && page.groupSelected(group)
+                         && Session.getTargetDesignMode(group) !== TargetDesignMode.Shelves
+                Repeater {
+                    model: { page.groupsVersion; return page.groupState(pointLayer.group).points.length }
+                    ControlPoint { group: pointLayer.group; index: model.index }
+                }
+            }
+        }
+
+        // Crossover bars of bass-control groups.
+        Repeater {
+            model: page.targetMode && Session.bcEnabled ? page.groupIds : []
+            CrossoverBar { group: modelData }
+        }
+
+        // Shelf handles.
+        Item {
+            id: shelves
+            objectName: "shelves"
+            anchors.fill: parent
+            visible: page.targetMode && page.shelvesShown()
+            Rectangle {
+                objectName: "zeroLine"
+                width: parent.width
+                height: Theme.views.filterdesign.shelves.midline.width
+                y: magnitudePlot.yDataToPixelCoord(0)
+                color: Theme.views.filterdesign.shelves.midline.colour
+            }
+            ShelfHandle {
+                id: bassHandle
+                objectName: "bassShelfHandle"
+                label: page.dt(qsTr("Bass gain"))
+                value: page.shownBassShelf
+                minimum: Session.bassShelfMin
+                maximum: Session.bassShelfMax
+                x: Theme.gutter
+                onMoved: value => page.emitShelf(true, value)
+            }
+            ShelfHandle {
+                id: trebleHandle
+                objectName: "trebleShelfHandle"
+                label: page.dt(qsTr("Treble gain"))
+                pointLeft: true
+                value: page.shownTrebleShelf
+                minimum: Session.trebleShelfMin
+                maximum: Session.trebleShelfMax
+                x: parent.width - width - Theme.gutter
+                onMoved: value => page.emitShelf(false, value)
+            }
+        }
+
+        Plot {
+            id: impulsePlot
+            objectName: "impulseResponsePlot"
+            anchors.fill: parent
+            visible: !page.targetMode
+            theme: Theme.views.filterdesign.plot
+            hoverLines: true
+            viewArea: PlotViewArea {
+                id: impulseArea
+                logarithmicX: false
+                left: -10
+                right: 40
+                leftLimit: -20
+                rightLimit: 180
+                bottom: -0.5
+                top: 0.5
+                xAxisUnit: "ms"
+                xGridStyle: denseGridOption.checked ? GridStyle.SubdivideTens | GridStyle.HalfwayMarks : GridStyle.SubdivideTens
+            }
+        }
+        Plot {
+            id: correctedImpulsePlot
+            objectName: "correctedImpulseResponsePlot"
+            anchors.fill: parent
+            visible: !page.targetMode
+            theme: Theme.views.filterdesign.plot
+            gridColour: separateCurvesOption.checked ? Theme.views.filterdesign.impulse.separateGrid2 : "transparent"
+            textColour: "transparent"
+            viewArea: PlotViewArea {
+                logarithmicX: false
+                left: impulseArea.left - page.impulseShift
+                right: impulseArea.right - page.impulseShift
+                leftLimit: -1000
+                rightLimit: 1000
+                bottom: impulseArea.bottom
+                top: impulseArea.top
+                bottomLimit: -1e6
+                topLimit: 1e6
+            }
+        }
+
+        // The draggable measured peak of the single selected channel.
+        Item {
+            id: peakHandle
+            objectName: "peakHandle"
+            readonly property int channel: page.selectedChannels.length === 1 ? page.selectedChannels[0] : -1
+            readonly property real peak: page.peakOf(page.measuredPeaks, channel)
+            visible: !page.targetMode && channel >= 0 && peak > page.unknownPeak
+            x: impulsePlot.xDataToPixelCoord(peak) - width / 2
+            width: Theme.gutter
+            height: impulsePlot.height
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 2; height: parent.height; color: Theme.views.filterdesign.highlight }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.SizeHorCursor
+                property real startX: 0
+                onPressed: mouse => { startX = mouse.x; page.editing = true }
+                onReleased: page.editing = false
+                onCanceled: page.editing = false
+                onPositionChanged: mouse => {
+                    if (!pressed)
+                        return
+                    const ms = impulsePlot.xPixelToDataCoord(peakHandle.x + mouse.x)
+                    page.peakMsChanged(peakHandle.channel, ms)
+                }
+            }
+        }
+
+        Repeater {
+            model: page.targetMode ? [] : page.selectedChannels
+            Item {
+                anchors.fill: parent
+                readonly property int channel: modelData
+                DottedMarker {
+                    objectName: "defaultPeak" + parent.channel
+                    visible: page.peakOf(page.defaultPeaks, parent.channel) > page.unknownPeak
+                    x: impulsePlot.xDataToPixelCoord(page.peakOf(page.defaultPeaks, parent.channel))
+                }
+                DottedMarker {
+                    objectName: "correctedPeak" + parent.channel
+                    visible: page.peakOf(page.correctedPeaks, parent.channel) > page.unknownPeak && impulseOption.rightChecked
+                    x: correctedImpulsePlot.xDataToPixelCoord(page.peakOf(page.correctedPeaks, parent.channel))
+                }
+            }
+        }
+
+        // Frequency markers of the multi-speaker correction.
+        Repeater {
+            model: page.targetMode && page.veltraSelected ? page.groupIds : []
+            FsisoMarker { group: modelData }
+        }
+
+        // Zoom, pan and the pointer's read-out over whichever plots are shown.
+        PlotGestures {
+            anchors.fill: parent
+            plot: page.targetMode ? magnitudePlot : impulsePlot
+            onResetRequested: {
+                if (page.targetMode) {
+                    magnitudeArea.showWholeRange(magnitudeArea.xAxis)
+                    magnitudeArea.showWholeRange(magnitudeArea.yAxis)
+                } else {
+                    page.resetImpulseResponseZoom()
+                }
+            }
+            onContextRequested: (x, y) => {
+                if (!page.targetMode)
+                    impulseMenu.popup(x, y)
+            }
+        }
+
+        StandardText {
+            id: cursorText
+            objectName: "cursorText"
+            visible: !page.targetMode && cursorCoordinatesOption.checked && text !== ""
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.gutter
+            text: page.cursorText
+        }
+
+        Menu {
+            id: impulseMenu
+            MenuItem {
+                text: page.dt(qsTr("Reset zoom"))
+                onTriggered: page.resetImpulseResponseZoom()
+            }
+        }
+    }
+
+    // The pointer's place in the impulse plot.
+    readonly property point impulsePointer: impulsePlot.hoverSurface && impulsePlot.hoverSurface.containsMouse
+        ? Qt.point(impulsePlot.xPixelToDataCoord(impulsePlot.hoverSurface.mouseX),
+                   impulsePlot.yPixelToDataCoord(impulsePlot.hoverSurface.mouseY))
+        : Qt.point(NaN, NaN)
+    readonly property string cursorText: {
+        if (!isFinite(impulsePointer.x))
+            return ""
+        if (selectedChannels.length === 1) {
+            const s = Session.speakerIndexForChannel(selectedChannels[0])
+            const line = s >= 0 ? impulsePlot.getGraphLine("channel" + s) : null
+            const level = line ? line.getY(impulsePointer.x) : 0
+            return dt(qsTr("%1 ms, level %2")).arg(impulsePointer.x.toFixed(1)).arg((isFinite(level) ? level : 0).toFixed(3))
+        }
+        return dt(qsTr("%1 ms")).arg(impulsePointer.x.toFixed(1))
+    }
+    // With one channel selected and latency hidden, the corrected response
+    // lines up with the measured one at its peak.
+    readonly property real impulseShift: {
+        if (selectedChannels.length !== 1 || showLatencyOption.checked)
+            return 0
+        const measured = peakOf(measuredPeaks, selectedChannels[0])
+        const corrected = peakOf(correctedPeaks, selectedChannels[0])
+        return corrected > unknownPeak && measured > unknownPeak ? measured - corrected : 0
+    }
+
+    function selectedCurtainRange(version) {
+        let low = Infinity
+        let high = -Infinity
+        for (let i = 0; i < groupIds.length; ++i) {
+            if (!groupSelected(groupIds[i]))
+                continue
+            const state = groupState(groupIds[i])
+            low = Math.min(low, state.left)
+            high = Math.max(high, state.right)
+        }
+        return { "low": low, "high": high, "valid": isFinite(low) && isFinite(high) }
+    }
+    function shelvesShown() {
+        for (let i = 0; i < groupIds.length; ++i)
+            if (groupSelected(groupIds[i]) && Session.getTargetDesignMode(groupIds[i]) === TargetDesignMode.Shelves)
+                return true
+        return false
+    }
+    function emitShelf(bass, value) {
+        for (let i = 0; i < groupIds.length; ++i) {
+            const g = groupIds[i]
+            if (groupSelected(g) && Session.getTargetDesignMode(g) === TargetDesignMode.Shelves)
+                bass ? bassSlider(g, value) : trebleSlider(g, value)
+        }
+    }
+    property var hoveredCrossover: null
+
+    // ---- options
+    Column {
+        id: optionsColumn
+        objectName: "plotOptions"
+        anchors.right: parent.right
+        anchors.top: modeMenu.bottom
+        anchors.margins: Theme.gutter
+        width: 22 * Theme.gutter
+        spacing: Theme.gutter
+
+        FdOptionsContainer {
+            width: parent.width
+            headers: true
+            visible: page.targetMode
+            LabeledDoubleCheckbox {
+                id: spectrumOption
+                objectName: "spectrumOption"
+                width: parent.width
+                text: page.dt(qsTr("Spectrum"))
+                leftKey: "magnitudePlot/spectrum/measured"
+                rightKey: "magnitudePlot/spectrum/corrected"
+                leftDefault: true
+            }
+            LabeledDoubleCheckbox {
+                id: spectrumGroupColours
+                objectName: "groupColoursOption"
+                width: parent.width
+                text: page.dt(qsTr("Group Colours"))
+                leftKey: "magnitudePlot/groupColours/measured"
+                rightKey: "magnitudePlot/groupColours/corrected"
+            }
+            LabeledDoubleCheckbox {
+                id: spreadOption
+                objectName: "spreadOption"
+                width: parent.width
+                text: page.dt(qsTr("Spread"))
+                leftKey: "magnitudePlot/spread/measured"
+                rightKey: "magnitudePlot/spread/corrected"
+            }
+        }
+        FdOptionsContainer {
+            width: parent.width
+            visible: page.targetMode
+            SingleOption { id: targetOption; objectName: "targetOption"; text: page.dt(qsTr("Target Curve")); key: "magnitudePlot/target"; defaultValue: true }
+            SingleOption {
+                id: showFiltersOption
+                objectName: "showFiltersOption"
+                visible: page.veltraSelected && page.displayVmxShowFiltersBox
+                text: page.dt(qsTr("Show filters"))
+                key: "veltra/showFilters"
+                property bool leftChecked: checked
+            }
+            SingleOption { id: curtainsOption; objectName: "curtainsOption"; text: page.dt(qsTr("Curtains")); key: "magnitudePlot/curtains"; defaultValue: true }
+            SingleOption { id: detectedRangeOption; objectName: "detectedRangeOption"; text: page.dt(qsTr("Detected Range")); key: "magnitudePlot/detectedRange"; defaultValue: true }
+        }
+        FdOptionsContainer {
+            width: parent.width
+            headers: true
+            visible: !page.targetMode
+            LabeledDoubleCheckbox {
+                id: impulseOption
+                objectName: "impulseOption"
+                width: parent.width
+                text: page.dt(qsTr("Impulse response"))
+                leftKey: "impulsePlot/response/measured"
+                rightKey: "impulsePlot/response/corrected"
+                leftDefault: true
+                rightDefault: true
+            }
+            LabeledDoubleCheckbox {
+                id: impulseGroupColours
+                objectName: "impulseGroupColoursOption"
+                width: parent.width
+                text: page.dt(qsTr("Group Colours"))
+                leftKey: "impulsePlot/groupColours/measured"
+                rightKey: "impulsePlot/groupColours/corrected"
+            }
+        }
+        FdOptionsContainer {
+            width: parent.width
+            visible: !page.targetMode
+            SingleOption {
+                id: showLatencyOption
+                objectName: "showLatencyOption"
+                text: page.dt(qsTr("Show latency"))
+                key: "impulsePlot/showLatency"
+                defaultValue: true
+                // While forced on, the stored choice is the user's, not the forced value.
+                storing: enabled
+                tooltip: enabled ? "" : page.dt(qsTr("Hiding latency is only available for one channel at a time"))
+                Component.onCompleted: page.storedShowLatency = checked
+            }
+            SingleOption { id: separateCurvesOption; objectName: "separateCurvesOption"; text: page.dt(qsTr("Separate curves")); key: "impulsePlot/separateCurves" }
+            SingleOption { id: denseGridOption; objectName: "denseGridOption"; text: page.dt(qsTr("Dense grid")); key: "impulsePlot/denseGrid" }
+            SingleOption { id: cursorCoordinatesOption; objectName: "cursorCoordinatesOption"; text: page.dt(qsTr("Cursor coordinates")); key: "impulsePlot/cursorCoordinates" }
+        }
+    }
+
+    // ---- buttons
+    Row {
+        id: buttonRow
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gutter
+        // Beside the template's proceed button when that shows.
+        anchors.rightMargin: page.proceedButton.visible ? page.width - page.proceedButton.mapToItem(page, 0, 0).x + Theme.gutter
+                                                        : Theme.standardMargin
+        spacing: Theme.gutter
+        height: Math.max(1, childrenRect.height)
+
+        CalculationResultMenu {
+            id: resultMenu
+            objectName: "resultMenu"
+            visible: !page.phaseCorrectionFailed
+            enabled: !page.calculating && !page.calculationQueued
+            snapshotEnabled: !page.calculating && (page.veltraSelected ? Session.canSaveSnapshot : resultMenu.selectedId === null)
+            spaceAbove: 0.4 * page.height
+            spaceBelow: Theme.gutter
+            onSnapshot: page.makeSnapshot(false)
+            onSelected: id => page.selectResult(id)
+            onRename: (id, name) => page.renameResult(id, name)
+            onErase: id => page.eraseResult(id)
+            onHoveredIdChanged: {
+                const shown = hoveredId === null || sameId(hoveredId, selectedId)
+                page.hoverResult(shown ? new Date(0) : hoveredId)
+            }
+        }
+
+        StandardButton {
+            id: retryButton
+            objectName: "retryButton"
+            visible: page.phaseCorrectionFailed
+            text: page.dt(qsTr("Retry phase correction"))
+            onClicked: page.retryPhaseCorrection()
+        }
+
+        StandardButton {
+            id: calculateButton
+            objectName: "calculateButton"
+            readonly property var impediments: Session.veltraCalcImpediments
+            visible: !page.disableMenuButtons
+                     && ((!page.upmixOnly && Session.bcEnabled && page.hasBassControlGroup() && !Session.bcCalculated)
+                         || (page.veltraSelected && !Session.veltraCalculated && Session.currentVeltraChannel < 0))
+            enabled: !page.calculating && !page.calculationQueued && (!page.veltraSelected || impediments.length === 0)
+            style: ButtonStyle.Attention
+            text: page.dt(qsTr("Calculate"))
+            onClicked: page.createFilter()
+            HoverHandler { id: calculateHover }
+            ToolTip.visible: calculateHover.hovered && page.impedimentText !== "" && !calculateButton.enabled
+            ToolTip.delay: 500
+            ToolTip.text: page.impedimentText
+        }
+
+        Row {
+            id: homeviewButtons
+            objectName: "homeviewButtons"
+            visible: Session.homeviewModeActive && !calculateButton.visible
+            spacing: Theme.gutter
+            StandardButton {
+                objectName: "applyToSoundscape"
+                text: page.dt(qsTr("Apply to current soundscape"))
+                enabled: page.readyToProceed
+                onClicked: page.proceed()
+            }
+            StandardButton {
+                objectName: "saveAsNewSoundscape"
+                text: page.dt(qsTr("Save as new soundscape"))
+                enabled: page.readyToProceed && page.canSaveNewSoundscape()
+                onClicked: {
+                    const id = Account.duplicateSoundscapeForCalibrationQml(Session.calibrationSoundscapeUuid)
+                    if (id !== undefined && id !== null && String(id) !== "")
+                        page.proceed()
+                }
+            }
+        }
+    }
+
+    function hasBassControlGroup() {
+        for (let i = 0; i < groupIds.length; ++i)
+            if (groupIds[i] !== Session.bassGroupId && Session.isInBassControl(groupIds[i]))
+                return true
+        return false
+    }
+    function canSaveNewSoundscape() {
+        return Account.activeRoomHasFreeSoundscapeSlot && Account.getCalibrationFilterSlot() >= 0
+    }
+    // General impediments first, then by group number, one per line.
+    readonly property string impedimentText: {
+        const list = Array.prototype.slice.call(Session.veltraCalcImpediments || [])
+        list.sort(function (a, b) {
+            const ga = a.group === undefined || a.group < 0 ? -Infinity : a.group
+            const gb = b.group === undefined || b.group < 0 ? -Infinity : b.group
+            return ga - gb
+        })
+        return list.map(function (entry) {
+            return entry.type === VeltraImpediment.TooManySupports
+                    ? dt(qsTr("More supporting speakers assigned than the %1 supports.")).arg(Device.name)
+                    : dt(qsTr("Group %1 has no supporting speakers.")).arg(groupIds.indexOf(entry.group) + 1)
+        }).join("\n")
+    }
+
+    // ---- progress
+    readonly property bool overlayShown: loadingSnapshot || Session.currentVeltraChannel >= 0
+                                         || [FilterDesignCalculation.Initialise, FilterDesignCalculation.Preprocess,
+                                             FilterDesignCalculation.Veltra_Preprocess,
+                                             FilterDesignCalculation.BassControlOptimise].indexOf(Session.fdCalculation) >= 0
+    readonly property string overlayTitle: {
+        if (loadingSnapshot)
+            return dt(qsTr("Loading"))
+        const calc = Session.fdCalculation
+        const channel = Session.currentVeltraChannel
+        const input = Device.inputName(channel)
+        switch (calc) {
+        case FilterDesignCalculation.Preprocess:
+        case FilterDesignCalculation.Veltra_Preprocess:
+            return dt(qsTr("Preprocessing"))
+        case FilterDesignCalculation.Initialise:
+            return dt(qsTr("Initialising"))
+        case FilterDesignCalculation.Veltra_CreateChannel:
+            return dt(qsTr("Sorvel\nCreating channel %1 (%2)")).arg(channel + 1).arg(input)
+        case FilterDesignCalculation.Veltra_CalculateChannel:
+            return dt(qsTr("Sorvel\nCalculating channel %1 (%2)")).arg(channel + 1).arg(input)
+        case FilterDesignCalculation.Veltra_PowerCorrection:
+            return dt(qsTr("Sorvel\nPower correcting channel %1 (%2)")).arg(channel + 1).arg(input)
+        case FilterDesignCalculation.Veltra_DeleteChannel:
+            return dt(qsTr("Sorvel\nRemoving channel %1 (%2)")).arg(channel + 1).arg(input)
+        default:
+            return ""
+        }
+    }
+    // The bar's texts of the standard steps, here too so that a language
+    // switch re-translates them.
+    readonly property var standardStepTexts: [dt(qsTr("Preprocessing")),
+        dt(qsTr("Designing phase correction filter - full frequency")),
+        dt(qsTr("Designing phase correction filter - limited frequency")),
+        dt(qsTr("Designing delay and gain")), dt(qsTr("Designing magnitude response filter"))]
+
+    FilterDesignProgressBar {
+        id: progressBar
+        objectName: "progressBar"
+        anchors.left: plotArea.left
+        anchors.right: plotArea.right
+        anchors.bottom: plotArea.bottom
+        visible: page.calculating && !page.overlayShown
+        value: page.progress
+        z: 20
+    }
+
+    Rectangle {
+        id: progressOverlay
+        objectName: "progressOverlay"
+        anchors.fill: parent
+        visible: page.overlayShown
+        color: ColourUtils.withAlpha(Theme.application.bg, 0.9)
+        z: 50
+        MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 2 * Theme.gutter
+            visible: Session.fdCalculation !== FilterDesignCalculation.BassControlOptimise
+            StandardText {
+                objectName: "overlayTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: page.overlayTitle
+                size: Theme.textSize.header
+            }
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 10 * Theme.gutter
+                height: width
+                Spinner { anchors.fill: parent }
+                StandardText {
+                    objectName: "overlayPercent"
+                    anchors.centerIn: parent
+                    visible: !page.loadingSnapshot && Session.fdCalculation !== FilterDesignCalculation.Initialise
+                    text: Math.round(100 * page.progress) + "%"
+                    size: Theme.textSize.subheader
+                }
+            }
+        }
+
+        BassControlProgress {
+            id: bcProgress
+            anchors.centerIn: parent
+            width: 0.6 * parent.width
+            height: 0.55 * parent.height
+            visible: Session.fdCalculation === FilterDesignCalculation.BassControlOptimise
+        }
+    }
+
+    // ---- inline widgets
+    component DottedMarker: Column {
+        height: magnitudePlot.height
+        width: 2
+        spacing: 3
+        Repeater {
+            model: Math.ceil(magnitudePlot.height / 6)
+            Rectangle { width: 2; height: 3; color: Theme.views.filterdesign.plot.mutedLine }
+        }
+    }
+
+    component SingleOption: Item {
+        id: option
+        property string text
+        property string key
+        property bool defaultValue: false
+        property bool checked: false
+        property bool storing: true
+        property string tooltip: ""
+        width: parent ? parent.width : 0
+        height: 2.4 * Theme.gutter
+        Component.onCompleted: {
+            const value = Session.getSetting(key, defaultValue)
+            checked = value === true || value === "true"
+        }
+        Checkbox {
+            id: box
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: option.enabled
+            checked: option.checked
+            function handleClick(newChecked) {
+                option.checked = newChecked
+                if (option.storing)
+                    Session.setSetting(option.key, newChecked)
+            }
+        }
+        StandardText {
+            anchors.left: box.right
+            anchors.leftMargin: Theme.gutter
+            anchors.verticalCenter: parent.verticalCenter
+            text: option.text
+            size: Theme.textSize.small
+            colour: option.enabled ? Theme.application.text : Theme.views.filterdesign.plot.mutedText
+        }
+        HoverHandler { id: optionHover }
+        ToolTip.visible: optionHover.hovered && option.tooltip !== ""
+        ToolTip.text: option.tooltip
+    }
+
+    component Curtains: Item {
+        id: curtains
+        property int group
+        objectName: "curtains" + group
+        readonly property var state: { page.groupsVersion; return page.groupState(group) }
+        readonly property bool bassMember: Session.bcEnabled && Session.isInBassControl(group) && group !== Session.bassGroupId
+        anchors.fill: parent
+        visible: curtainsOption.checked
+                 && (page.groupSelected(group) || (group === Session.bassGroupId && page.bassControlPlotShown))
+
+        function dragLeft(f) {
+            const value = Rules.clampLeftCurtain(f, state.right, Session.minLowCurtain, Session.transitionMultDouble)
+            page.setLeftCurtain(group, value)
+            page.leftCurtainUpdated(group, value)
+        }
+        function dragRight(f) {
+            const value = Rules.clampRightCurtain(f, state.left, page.maxCorrectionFrequency, Session.transitionMultDouble)
+            page.setRightCurtain(group, value)
+            page.rightCurtainUpdated(group, value)
+        }
+
+        CurtainEdge {
+            objectName: "leftCurtain" + curtains.group
+            visible: !page.veltraSelected && !curtains.bassMember
+            frequency: curtains.state.left
+            transitionEnd: frequency * Session.transitionMult
+            onDragged: f => curtains.dragLeft(f)
+        }
+        CurtainEdge {
+            objectName: "rightCurtain" + curtains.group
+            visible: page.groupSelected(curtains.group) && (!page.veltraSelected || page.groupHasInput(curtains.group))
+            frequency: curtains.state.right
+            transitionEnd: frequency / Session.transitionMult
+            labelRight: false
+            onDragged: f => curtains.dragRight(f)
+        }
+    }
+
+    function groupHasInput(group) {
+        for (let c = 0; c < channelCount(); ++c)
+            if (Session.groupForChannel(c) === group && Session.inputIndexForChannel(c) >= 0)
+                return true
+        return false
+    }
+
+    component CurtainEdge: Item {
+        id: edge
+        signal dragged(real frequency)
+        property real frequency: 20
+        // The label sits to the right of the curtain (lower curtain) or to its left.
+        property bool labelRight: true
+        property real transitionEnd: frequency
+        readonly property real pixel: magnitudePlot.xDataToPixelCoord(frequency)
+        x: pixel - width / 2
+        width: 1.2 * Theme.gutter
+        height: magnitudePlot.height
+
+        Rectangle {
+            objectName: "transitionShade"
+            visible: edgeArea.containsMouse || edgeArea.pressed
+            readonly property real other: magnitudePlot.xDataToPixelCoord(edge.transitionEnd)
+            x: Math.min(edge.pixel, other) - edge.x
+            width: Math.abs(other - edge.pixel)
+            height: parent.height
+            color: ColourUtils.withAlpha(Theme.views.filterdesign.highlight, 0.2)
+        }
+        CurtainBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 0.5 * Theme.gutter
+            height: parent.height
+            skewRate: 1.6
+            colour: Theme.views.filterdesign.plot.mutedLine
+        }
+        MouseArea {
+            id: edgeArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.SizeHorCursor
+            preventStealing: true
+            onPressed: page.editing = true
+            onReleased: page.editing = false
+            onCanceled: page.editing = false
+            onPositionChanged: mouse => {
+                if (pressed)
+                    edge.dragged(magnitudePlot.xPixelToDataCoord(edge.x + mouse.x))
+            }
+        }
+        FrequencyInputField {
+            id: typed
+            objectName: "curtainFrequency"
+            // On the corrected side of the curtain, clear of the axis labels at the plot's edges.
+            x: edge.labelRight ? edge.width / 2 + 0.3 * Theme.gutter : edge.width / 2 - width - 0.3 * Theme.gutter
+            horizontalAlignment: edge.labelRight ? Text.AlignLeft : Text.AlignRight
+            anchors.bottom: parent.bottom
+            width: 7 * Theme.gutter
+            font.pixelSize: Theme.textSize.small
+            roundToInteger: true
+            text: activeFocus ? text : page.frequencyLabel(edge.frequency)
+            onFrequencyConfirmed: f => { edge.dragged(f); focus = false }
+            onActiveFocusChanged: if (activeFocus) open()
+        }
+    }
+
+    function frequencyLabel(f) {
+        const parts = Rules.frequencyParts(f)
+        return parts.number + " " + parts.unit
+    }
+
+    component ControlPoint: Rectangle {
+        id: point
+        property int group
+        property int index
+        objectName: "controlPoint" + group + "_" + index
+        readonly property var state: { page.groupsVersion; return page.groupState(group) }
+        readonly property var position: state.points[index] || Qt.point(0, 0)
+        readonly property bool pointEnabled: index >= state.enabledFrom && (state.enabledTo < 0 || index <= state.enabledTo)
+        property real startFrequency: 0
+        width: 1.6 * Theme.gutter
+        height: width
+        radius: width / 2
+        x: magnitudePlot.xDataToPixelCoord(position.x) - width / 2
+        y: magnitudePlot.yDataToPixelCoord(position.y) - height / 2
+        visible: position.x >= magnitudeArea.left && position.x <= magnitudeArea.right
+        color: pointEnabled ? Theme.views.filterdesign.controlpoint.bg : Theme.views.filterdesign.controlpoint.disabled
+        border.color: "black"
+        border.width: 1
+
+        StandardText {
+            objectName: "pointText"
+            visible: pointArea.containsMouse || pointArea.pressed
+            anchors.bottom: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Rules.pointText(point.position.x, point.position.y)
+            size: Theme.textSize.small
+        }
+        MouseArea {
+            id: pointArea
+            anchors.fill: parent
+            enabled: point.pointEnabled
+            hoverEnabled: true
+            preventStealing: true
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onPressed: mouse => {
+                if (mouse.button === Qt.RightButton) {
+                    pointMenu.popup()
+                    return
+                }
+                point.startFrequency = point.position.x
+                page.editing = true
+            }
+            onReleased: page.editing = false
+            onCanceled: page.editing = false
+            onPositionChanged: mouse => {
+                if (!pressed || pressedButtons !== Qt.LeftButton)
+                    return
+                const p = mapToItem(magnitudePlot, mouse.x, mouse.y)
+                page.dragControlPoint(point.group, point.index, point.startFrequency,
+                                      magnitudePlot.xPixelToDataCoord(p.x), magnitudePlot.yPixelToDataCoord(p.y))
+            }
+        }
+        Menu {
+            id: pointMenu
+            MenuItem {
+                text: page.dt(qsTr("Delete control point"))
+                onTriggered: page.removeBreakpoint(point.group, point.index)
+            }
+        }
+    }
+
+    function dragControlPoint(group, index, startF, f, gain) {
+        const state = groupState(group)
+        const points = state.points
+        const limited = Rules.clampControlPoint(f, gain, startF,
+                                                index > 0 ? points[index - 1].x : undefined,
+                                                index + 1 < points.length ? points[index + 1].x : undefined,
+                                                state.left, state.right, Session.transitionMultHalf,
+                                                { "left": magnitudeArea.left, "right": magnitudeArea.right,
+                                                  "bottom": magnitudeArea.bottom, "top": magnitudeArea.top })
+        moveBreakpoint(group, index, limited)
+    }
+
+    component CrossoverBar: Item {
+        id: bar
+        property int group
+        objectName: "crossoverBar" + group
+        readonly property var state: { page.groupsVersion; return page.groupState(group) }
+        readonly property bool member: Session.isInBassControl(group) && group !== Session.bassGroupId
+        readonly property bool warning: Rules.crossoverWarning(state.crossover, page.groupState(Session.bassGroupId).left,
+                                                               state.right, Session.transitionMult)
+        visible: member && page.groupSelected(group)
+        x: magnitudePlot.xDataToPixelCoord(state.crossover) - width / 2
+        width: Theme.gutter
+        height: magnitudePlot.height
+
+        function setCrossover(f) {
+            const value = Rules.clamp(f, Session.crossoverMin, page.deviceCrossoverMax)
+            if (value === state.crossover)
+                return
+            page.setGroupCrossover(group, value)
+            page.changeGroupCrossoverFreq(group, value)
+        }
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 3
+            height: parent.height
+            color: bar.warning ? Theme.views.filterdesign.plot.crossoverFreqWarn : page.readableColour(page.colours.target(bar.group))
+        }
+        MouseArea {
+            id: barArea
+            anchors.fill: parent
+            hoverEnabled: true
+            preventStealing: true
+            cursorShape: Qt.SizeHorCursor
+            onContainsMouseChanged: page.hoveredCrossover = containsMouse ? bar.group : null
+            onPressed: page.editing = true
+            onReleased: page.editing = false
+            onCanceled: page.editing = false
+            onPositionChanged: mouse => {
+                if (pressed)
+                    bar.setCrossover(magnitudePlot.xPixelToDataCoord(bar.x + mouse.x))
+            }
+            ToolTip.visible: containsMouse
+            ToolTip.text: page.dt(qsTr("Cross-over point"))
+        }
+        FrequencyInputField {
+            objectName: "crossoverFrequency"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.gutter
+            width: 6 * Theme.gutter
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.textSize.small
+            roundToInteger: true
+            text: activeFocus ? text : Math.round(bar.state.crossover) + " Hz"
+            colour: bar.warning ? Theme.views.filterdesign.plot.crossoverFreqWarn : Theme.application.text
+            onFrequencyConfirmed: f => { bar.setCrossover(f); focus = false }
+            onActiveFocusChanged: if (activeFocus) open()
+        }
+    }
+
+    component ShelfHandle: Item {
+        id: shelf
+        signal moved(real value)
+        property string label
+        property real value: 0
+        property real minimum: -10
+        property real maximum: 10
+        property bool pointLeft: false
+        property real dragStart: 0
+        property real shown: value
+        objectName: "shelf"
+        width: 9 * Theme.gutter
+        height: 3 * Theme.gutter
+        y: magnitudePlot.yDataToPixelCoord(shown) - height / 2
+        Accessible.role: Accessible.Slider
+        Accessible.name: label
+        activeFocusOnTab: true
+        onValueChanged: shown = value
+
+        function step(delta) {
+            const next = Rules.clamp(Math.round((shown + delta) * 2) / 2, minimum, maximum)
+            shown = next
+            moved(next)
+        }
+        Keys.onUpPressed: step(0.5)
+        Keys.onDownPressed: step(-0.5)
+
+        FdHandle {
+            anchors.fill: parent
+            pointLeft: shelf.pointLeft
+            colour: Theme.views.filterdesign.shelves.handle.colour
+        }
+        StandardText {
+            objectName: "shelfLabel"
+            anchors.centerIn: parent
+            text: Rules.shelfLabel(shelf.shown)
+            size: Theme.views.filterdesign.shelves.handle.text.size
+            colour: Theme.contrastingColourFor(Theme.views.filterdesign.shelves.handle.colour)
+        }
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            onPressed: { shelf.dragStart = shelf.shown; page.editing = true; shelf.forceActiveFocus() }
+            onPositionChanged: mouse => {
+                if (!pressed)
+                    return
+                const p = mapToItem(magnitudePlot, mouse.x, mouse.y)
+                shelf.shown = Rules.clamp(magnitudePlot.yPixelToDataCoord(p.y), shelf.minimum, shelf.maximum)
+                shelf.moved(shelf.shown)
+            }
+            onReleased: {
+                shelf.shown = Rules.clamp(Rules.snapShelf(shelf.shown, shelf.dragStart), shelf.minimum, shelf.maximum)
+                shelf.moved(shelf.shown)
+                page.editing = false
+            }
+            onCanceled: page.editing = false
+        }
+    }
+
+    component FsisoMarker: Item {
+        id: marker
+        property int group
+        objectName: "fsiso" + group
+        visible: page.groupHasInput(group)
+        readonly property real frequency: {
+            const value = Number(Session.getVeltraSetting(VeltraParameter.FSiso, group, group))
+            return value > 0 ? value : 1
+        }
+        x: magnitudePlot.xDataToPixelCoord(frequency) - width / 2
+        width: Theme.gutter
+        height: magnitudePlot.height
+        DottedMarker { anchors.horizontalCenter: parent.horizontalCenter }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.SizeHorCursor
+            onPressed: page.editing = true
+            onReleased: page.editing = false
+            onPositionChanged: mouse => {
+                if (pressed)
+                    page.fsisoSliderChanged(marker.group, magnitudePlot.xPixelToDataCoord(marker.x + mouse.x))
+            }
+        }
+        FrequencyInputField {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 6 * Theme.gutter
+            roundToInteger: true
+            font.pixelSize: Theme.textSize.small
+            text: activeFocus ? text : Math.round(marker.frequency) + " Hz"
+            onFrequencyConfirmed: f => { page.fsisoSliderChanged(marker.group, f); focus = false }
+            onActiveFocusChanged: if (activeFocus) open()
+        }
+    }
+
+    component PlotGestures: MouseArea {
+        id: gestures
+        signal resetRequested
+        signal contextRequested(real x, real y)
+        property Plot plot
+        property point grabbed: Qt.point(0, 0)
+        property string pinchLock: ""
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        hoverEnabled: true
+        z: -1
+        onPressed: mouse => {
+            if (mouse.button === Qt.RightButton) {
+                contextRequested(mouse.x, mouse.y)
+                return
+            }
+            grabbed = Qt.point(plot.xPixelToDataCoord(mouse.x), plot.yPixelToDataCoord(mouse.y))
+        }
+        onPositionChanged: mouse => {
+            if (pressed && pressedButtons === Qt.LeftButton) {
+                plot.viewArea.positionAt(grabbed, Qt.point(mouse.x / width, 1 - mouse.y / height))
+                if (!page.targetMode)
+                    page.impulseZoomPending = false
+            }
+        }
+        onDoubleClicked: resetRequested()
+        PinchHandler {
+            target: null
+            property point last: Qt.point(1, 1)
+            onActiveChanged: { gestures.pinchLock = ""; last = Qt.point(1, 1) }
+            onScaleChanged: {
+                const spread = Qt.point(Math.abs(centroid.position.x - centroid.pressPosition.x) + 1,
+                                        Math.abs(centroid.position.y - centroid.pressPosition.y) + 1)
+                gestures.pinchLock = Rules.pinchLock(gestures.pinchLock, spread.x, spread.y)
+                const factor = activeScale
+                const fx = gestures.pinchLock === "y" ? 1 : factor
+                const fy = gestures.pinchLock === "x" ? 1 : factor
+                const at = Qt.point(gestures.plot.xPixelToDataCoord(centroid.position.x),
+                                    gestures.plot.yPixelToDataCoord(centroid.position.y))
+                gestures.plot.viewArea.zoomToSetDistance(Qt.point(gestures.plot.viewArea.left, gestures.plot.viewArea.top),
+                                                         Qt.point(gestures.plot.viewArea.right, gestures.plot.viewArea.bottom),
+                                                         Qt.point(fx / last.x, -fy / last.y), at,
+                                                         Qt.point(centroid.position.x / gestures.width,
+                                                                  1 - centroid.position.y / gestures.height))
+                last = Qt.point(fx, fy)
+            }
+        }
     }
 }

@@ -71,9 +71,11 @@ protected:
     tamsel::test::holdMeasurement();
     harness = std::make_unique<PageHarness>();
     view = std::make_unique<FilterDesignDesktop>();
-    page = harness->load(pageDouble(), view.get());
+    page = harness->load(pageFile(), view.get());
     ASSERT_NE(page, nullptr) << qPrintable(harness->errors());
   }
+  // The page the controller drives; the real page's test replaces the double.
+  virtual QUrl pageFile() const { return pageDouble(); }
   // The connected device; a fixture for other devices replaces it.
   virtual tamsel::test::DeviceData device() const { return tamsel::test::plainDevice(speakers); }
 

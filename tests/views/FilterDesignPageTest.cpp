@@ -1,0 +1,205 @@
+// The real filter-design page under its controller on the engine stand-in:
+// every name the controller reaches is there, and the standard flow ends in
+// styled curves, a result to revert to and the way on.
+#include "FilterDesignViewFixture.h"
+
+#include "plotting/CustomPlotItem.h"
+#include "plotting/GraphHandle.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QJSValue>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace filter_design_view;
+using tamsel::test::PageName;
+
+class FilterDesignPageTest : public FilterDesignViewTest {
+protected:
+  void SetUp() override {
+    FilterDesignViewTest::SetUp();
+    // The program applies a theme once its window shows; the pictures want one too.
+    QQmlComponent theme(&harness->engine());
+    theme.setData("import QtQuick\nimport BrightTheme 1.0\n"
+                  "QtObject { Component.onCompleted: BrightTheme.setTheme() }",
+                  QUrl());
+    std::unique_ptr<QObject> applied(theme.create());
+    ASSERT_NE(applied, nullptr) << qPrintable(theme.errorString());
+    // As when a device connects: the controller assigns the curve colours.
+    emit SessionInfoDesktop::instance()->deviceChanged();
+  }
+
+  QUrl pageFile() const override { return QUrl(QStringLiteral("qrc:/qml/views/FilterDesign.qml")); }
+
+  CustomPlotItem *plot(const char *name) const {
+    return page->findChild<CustomPlotItem *>(QString::fromLatin1(name));
+  }
+  QObject *named(const char *name) const {
+    return page->findChild<QObject *>(QString::fromLatin1(name));
+  }
+  QVariant call(const char *function, const QVariant &a = {}, const QVariant &b = {}) const {
+    QVariant result;
+    if (!b.isValid())
+      QMetaObject::invokeMethod(page, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a));
+    else
+      QMetaObject::invokeMethod(page, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a),
+                                Q_ARG(QVariant, b));
+    return result;
+  }
+  QColor readable(const QColor &colour) const {
+    return call("readableColour", colour).value<QColor>();
+  }
+};
+
+// Everything the page double offers its controller, read from the double
+// itself: its own functions (with their argument counts), signals and
+// properties, and those of its "bcProgress" child.
+std::vector<PageName> doubleNames(QQmlEngine &engine) {
+  QQmlComponent component(&engine, pageDouble());
+  std::unique_ptr<QObject> pageDoubleItem(component.create());
+  EXPECT_NE(pageDoubleItem, nullptr) << qPrintable(component.errorString());
+  std::vector<PageName> names;
+  if (!pageDoubleItem)
+    return names;
+  // What only the double has, to record and script the calls.
+  const QStringList ownHelpers = {QStringLiteral("note"),
+                                  QStringLiteral("callNames"),
+                                  QStringLiteral("clearCalls"),
+                                  QStringLiteral("calls"),
+                                  QStringLiteral("recording"),
+                                  QStringLiteral("pagePoints"),
+                                  QStringLiteral("selectedChannels"),
+                                  QStringLiteral("frequencies")};
+  const auto collect = [&](const QObject *object, const QString &objectName) {
+    const QMetaObject *meta = object->metaObject();
+    QStringList properties;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+      const QString name = QString::fromLatin1(meta->property(i).name());
+      properties << name;
+      if (!ownHelpers.contains(name) && name != QLatin1String("objectName"))
+        names.emplace_back(PageName::Kind::Property, name, -1, objectName);
+    }
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+      const QMetaMethod method = meta->method(i);
+      const QString name = QString::fromLatin1(method.name());
+      if (ownHelpers.contains(name))
+        continue;
+      if (method.methodType() == QMetaMethod::Signal) {
+        // Change signals come with their properties.
+        if (name.endsWith(QLatin1String("Changed")) &&
+            properties.contains(name.chopped(int(qstrlen("Changed")))) && name != "editingChanged")
+          continue;
+        names.emplace_back(PageName::Kind::Signal, QString::fromLatin1(method.methodSignature()),
+                           -1, objectName);
+      } else {
+        names.emplace_back(PageName::Kind::Function, name, int(method.parameterCount()),
+                           objectName);
+      }
+    }
+  };
+  collect(pageDoubleItem.get(), QString());
+  const QObject *progress = pageDoubleItem->findChild<QObject *>(QStringLiteral("bcProgress"));
+  EXPECT_NE(progress, nullptr);
+  if (progress)
+    collect(progress, QStringLiteral("bcProgress"));
+  return names;
+}
+
+TEST_F(FilterDesignPageTest, OffersEveryNameItsControllerReaches) {
+  const std::vector<PageName> names = doubleNames(harness->engine());
+  EXPECT_GT(names.size(), 60U);
+  EXPECT_EQ(tamsel::test::missingPageNames(page, names), QStringList());
+  for (const char *name :
+       {"magnitudePlot", "targetPlot", "impulseResponsePlot", "correctedImpulseResponsePlot"})
+    EXPECT_NE(plot(name), nullptr) << name;
+  EXPECT_EQ(page->property("title").toString(), QStringLiteral("Filter Design"));
+}
+
+TEST_F(FilterDesignPageTest, TheStandardFlowShowsStyledCurvesAResultAndTheWayOn) {
+  runStandardFlow();
+  settle();
+  CustomPlotItem *magnitude = plot("magnitudePlot");
+  ASSERT_NE(magnitude, nullptr);
+  auto *colours = view->colourMapping();
+  ASSERT_NE(colours, nullptr);
+
+  // Channel 0 is selected: its measured curve shows in its own colour,
+  // kept readable on the page; the others stay hidden.
+  GraphHandle *measured = magnitude->getGraphLine(QStringLiteral("magnitude0"));
+  EXPECT_TRUE(measured->visible());
+  EXPECT_EQ(measured->colour(), readable(colours->mappedColour(0, 0)));
+  EXPECT_FALSE(magnitude->getGraphLine(QStringLiteral("magnitude1"))->visible());
+  EXPECT_EQ(measured->data().xValues.size(), 2048);
+
+  // Corrected curves follow the "Spectrum" option's Corrected box.
+  GraphHandle *corrected = magnitude->getGraphLine(QStringLiteral("corrected0"));
+  EXPECT_FALSE(corrected->visible());
+  named("spectrumOption")->setProperty("rightChecked", true);
+  EXPECT_TRUE(corrected->visible());
+  EXPECT_EQ(corrected->colour(), readable(colours->mappedColour(0, 2)));
+  EXPECT_TRUE(magnitude->getGraphLine(QStringLiteral("correctedDot0"))->visible());
+
+  // Corrected impulse responses turn the corrected colour by an eighth of the hue circle.
+  GraphHandle *impulse =
+      plot("correctedImpulseResponsePlot")->getGraphLine(QStringLiteral("kestro0"));
+  const QColor base = readable(colours->mappedColour(0, 2));
+  const double hue = std::fmod(std::max(0.0, double(base.hslHueF())) + 0.125, 1.0);
+  EXPECT_NEAR(impulse->colour().hslHueF(), hue, 0.01);
+
+  // The default result is offered to revert to, and the page may be left.
+  QObject *menu = named("resultMenu");
+  ASSERT_NE(menu, nullptr);
+  const QVariantList items = menu->property("items").value<QJSValue>().toVariant().toList();
+  ASSERT_EQ(items.size(), 1);
+  QVariant text;
+  QMetaObject::invokeMethod(menu, "itemText", Q_RETURN_ARG(QVariant, text),
+                            Q_ARG(QVariant, items[0]));
+  EXPECT_TRUE(text.toString().startsWith(QStringLiteral("Revert to ")))
+      << qPrintable(text.toString());
+  EXPECT_TRUE(page->property("filterCalculated").toBool());
+  EXPECT_TRUE(page->property("readyToProceed").toBool());
+  EXPECT_TRUE(page->property("showProceedButton").toBool());
+  EXPECT_FALSE(named("calculateButton")->property("visible").toBool());
+  harness->grab(QStringLiteral("filter-design-target"));
+
+  page->setProperty("mode", 1);
+  QTest::qWait(50);
+  EXPECT_TRUE(plot("impulseResponsePlot")->isVisible());
+  EXPECT_FALSE(magnitude->isVisible());
+  harness->grab(QStringLiteral("filter-design-impulse"));
+}
+
+// A group's target gets its black outline between the curtains, drawn under it.
+TEST_F(FilterDesignPageTest, ATargetLineGetsItsOutline) {
+  runStandardFlow();
+  settle();
+  CustomPlotItem *targets = plot("targetPlot");
+  ASSERT_NE(targets, nullptr);
+  GraphHandle *target = targets->getGraphLine(QStringLiteral("target0"));
+  PlotData curve;
+  curve.xValues = {20.0, 200.0, 2000.0};
+  curve.yValues = {3.0, 0.0, -2.0};
+  target->setData(curve);
+  GraphHandle *outline = targets->getGraphLine(QStringLiteral("outline0"));
+  EXPECT_EQ(outline->source(), target);
+  EXPECT_EQ(outline->colour(), QColor(Qt::black));
+  EXPECT_DOUBLE_EQ(outline->thickness(), target->thickness() + 2);
+  EXPECT_LT(outline->z(), target->z());
+  QMetaObject::invokeMethod(page, "setLeftCurtain", Q_ARG(QVariant, 0), Q_ARG(QVariant, 35.0));
+  QMetaObject::invokeMethod(page, "setRightCurtain", Q_ARG(QVariant, 0), Q_ARG(QVariant, 450.0));
+  EXPECT_DOUBLE_EQ(outline->sourceLowLimit(), 35.0);
+  EXPECT_DOUBLE_EQ(outline->sourceHighLimit(), 450.0);
+  EXPECT_EQ(outline->visible(), target->visible());
+}
+
+} // namespace
