@@ -81,9 +81,9 @@ QStringList readCallLog(const QString &path) {
 }
 
 void runCloudPhases(int phases, const QStringList &cloudArguments,
-                    const QStringList &extraEnvironment) {
-  TestCloud cloud;
-  ASSERT_TRUE(cloud.start(cloudArguments)) << cloud.error().toStdString();
+                    const QStringList &extraEnvironment, bool restartCloud) {
+  auto cloud = std::make_unique<TestCloud>();
+  ASSERT_TRUE(cloud->start(cloudArguments)) << cloud->error().toStdString();
   const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
   const QString filter =
       QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name());
@@ -97,9 +97,14 @@ void runCloudPhases(int phases, const QStringList &cloudArguments,
       QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/.cache"),
       QStringLiteral("XDG_STATE_HOME=") + home + QStringLiteral("/.local/state")};
   for (int phase = 1; phase <= phases; ++phase) {
+    if (restartCloud && phase > 1) {
+      cloud.reset(); // stopped before the next one takes its state
+      cloud = std::make_unique<TestCloud>();
+      ASSERT_TRUE(cloud->start(cloudArguments)) << cloud->error().toStdString();
+    }
     const ChildResult child =
         runSelfAsChild(filter,
-                       cloud.clientEnvironment() + ownHome + extraEnvironment +
+                       cloud->clientEnvironment() + ownHome + extraEnvironment +
                            QStringList{QStringLiteral("TAMSEL_CLOUD_PHASE=%1").arg(phase)},
                        240000);
     ASSERT_FALSE(child.crashed) << "phase " << phase << ", signal " << child.signal << "\n"

@@ -46,9 +46,11 @@ private:
 // parent's folders and one test cloud. In the parent: starts a test cloud
 // with these options and runs the calling test in `phases` children one
 // after the other, each told its phase (1, 2, ...); fails the test unless
-// each passes.
+// each passes. With restartCloud each phase gets a cloud started anew with
+// the same options (and new certificates), as a second run of the program
+// meets it.
 void runCloudPhases(int phases, const QStringList &cloudArguments = {},
-                    const QStringList &extraEnvironment = {});
+                    const QStringList &extraEnvironment = {}, bool restartCloud = false);
 // Inside a child: its phase; 0 in the parent.
 int cloudPhase();
 

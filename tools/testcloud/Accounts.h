@@ -1,5 +1,6 @@
-// Accounts, their keys and the tokens issued for them, in memory only, shared
-// by the services of one local cloud. Passwords are kept as keyed hashes.
+// Accounts, their keys and the tokens issued for them, shared by the services
+// of one local cloud; in memory, or also in a state folder so that a restarted
+// cloud knows them. Passwords are kept only as password hashes.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,9 @@
 namespace tamsel::testcloud {
 
 struct Account {
-  std::string uuid;  // 16 raw bytes
-  std::string email; // empty: anonymous
-  std::string passwordHash;
-  std::string salt;
+  std::string uuid;         // 16 raw bytes
+  std::string email;        // empty: anonymous
+  std::string passwordHash; // crypto_pwhash_str text; empty: no password
   std::string publicKey;
   std::string secretKey; // empty for an anonymous account: the client keeps it
 };
@@ -27,6 +27,21 @@ struct IssuedToken {
 
 class AccountStore {
 public:
+  AccountStore() = default;
+  ~AccountStore();
+  AccountStore(const AccountStore &) = delete;
+  AccountStore &operator=(const AccountStore &) = delete;
+
+  // Keeps the store in `folder` (made owner-only when missing): takes an
+  // advisory lock on it, reads what an earlier run wrote and writes every
+  // change through a temporary file that replaces the old one. False with
+  // `error` (one line naming the cause) when the folder is locked by another
+  // cloud or a state file cannot be read; nothing is changed then.
+  bool keepIn(const std::string &folder, std::string &error);
+
+  // The authentication service's key pair: the kept one, or this one, kept.
+  void serverKeyPair(std::string &publicKey, std::string &secretKey);
+
   static int64_t now();
   static std::string randomBytes(std::size_t count);
   static std::string hex(const std::string &bytes);
@@ -46,7 +61,16 @@ public:
   std::string issueToken(const Account &account, int64_t validFrom, int64_t validUntil);
 
 private:
+  bool load(std::string &error);
+  // Writes the state while mutex_ is held; a failure is reported, the
+  // memory state stays.
+  void persistLocked() const;
+
   mutable std::mutex mutex_;
+  std::string folder_; // empty: memory only
+  int lockFd_ = -1;
+  std::string serverPublicKey_;
+  std::string serverSecretKey_;
   std::map<std::string, Account> accounts_;   // by uuid
   std::map<std::string, IssuedToken> tokens_; // by payload
 };

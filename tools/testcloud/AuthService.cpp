@@ -30,6 +30,8 @@ AuthenticationService::AuthenticationService(const Options &options, AccountStor
       refreshUnavailable_(options.refreshUnavailable), loginUnavailable_(options.loginUnavailable) {
   crypto_box_keypair(reinterpret_cast<unsigned char *>(publicKey_.data()),
                      reinterpret_cast<unsigned char *>(secretKey_.data()));
+  // A kept pair wins, so that grants a client stored stay valid.
+  accounts_.serverKeyPair(publicKey_, secretKey_);
 }
 
 AuthenticationService::~AuthenticationService() {
@@ -117,7 +119,6 @@ grpc::Status AuthenticationService::TokenAuth(grpc::ServerContext *,
     Account created{AccountStore::randomBytes(16),
                     email,
                     {},
-                    {},
                     std::string(crypto_box_PUBLICKEYBYTES, '\0'),
                     std::string(crypto_box_SECRETKEYBYTES, '\0')};
     crypto_box_keypair(reinterpret_cast<unsigned char *>(created.publicKey.data()),
@@ -168,7 +169,7 @@ AuthenticationService::RegisterAnonymous(grpc::ServerContext *,
     return refused(grpc::StatusCode::INVALID_ARGUMENT, "client key missing");
   record_.write("RegisterAnonymous",
                 {"encrypted_auth=" + std::to_string(request->encrypted_auth().size())});
-  const Account account{AccountStore::randomBytes(16), {}, {}, {}, request->client_pubkey(), {}};
+  const Account account{AccountStore::randomBytes(16), {}, {}, request->client_pubkey(), {}};
   accounts_.save(account);
   grant(account, account.publicKey, false, reply);
   return grpc::Status::OK;
@@ -186,7 +187,7 @@ grpc::Status AuthenticationService::Register(grpc::ServerContext *,
   if (info.new_pubkey() != request->client_pubkey() || !isKey(info.new_privkey()))
     return refused(grpc::StatusCode::INVALID_ARGUMENT, "account key pair does not match");
   Account account{
-      AccountStore::randomBytes(16), info.email(), {}, {}, info.new_pubkey(), info.new_privkey()};
+      AccountStore::randomBytes(16), info.email(), {}, info.new_pubkey(), info.new_privkey()};
   accounts_.setPassword(account, info.password());
   if (!accounts_.save(account))
     return refused(grpc::StatusCode::ALREADY_EXISTS, "email already registered");

@@ -38,6 +38,13 @@ int run(const Options &options) {
       {read_file(options.keyFile), read_file(options.certificateFile)});
 
   AccountStore accounts;
+  if (!options.stateFolder.empty()) {
+    std::string error;
+    if (!accounts.keepIn(options.stateFolder, error)) {
+      std::cerr << "testcloud: " << error << std::endl;
+      return 1;
+    }
+  }
   Record record(options.recordFile);
   AuthenticationService auth(options, accounts, record);
   CalculationService calc(options, accounts, record);

@@ -23,6 +23,7 @@ struct Options {
   std::string keyFile;         // PEM private key of the server
   std::string callLogFile;     // empty: no call log
   std::string recordFile;      // empty: no record of what the services received
+  std::string stateFolder;     // empty: accounts, tokens and key pair in memory only
   int port = 0;                // 0: chosen by the system
   int protocolVersion = 1;
   // Authentication scripting.

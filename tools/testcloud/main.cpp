@@ -1,4 +1,5 @@
 // tamsel_testcloud --cert FILE --key FILE [--port N] [--call-log FILE] [--record FILE]
+//                  [--state FOLDER]
 //                  [--protocol-version N] [--key-length N] [--grant-valid-from-offset S]
 //                  [--grant-validity S] [--grant-time S]
 //                  [--refresh-answer permission-denied|unauthenticated] [--refresh-unavailable N]
@@ -37,6 +38,8 @@ int main(int argc, char **argv) {
       options.callLogFile = value;
     else if (std::strcmp(name, "--record") == 0)
       options.recordFile = value;
+    else if (std::strcmp(name, "--state") == 0)
+      options.stateFolder = value;
     else if (std::strcmp(name, "--protocol-version") == 0)
       options.protocolVersion = std::atoi(value);
     else if (std::strcmp(name, "--key-length") == 0)

@@ -142,6 +142,32 @@ void reportCrash(const QString &text) {
   ::_exit(128 + signal);
 }
 
+// The handling after the dump is not async-signal-safe: a crash that came
+// while another thread held the allocator's lock would wait forever there.
+// This long without reaching the report, the process ends by its signal.
+constexpr unsigned stalledCrashSeconds = 10;
+volatile std::sig_atomic_t stalledCrashSignal = SIGABRT;
+
+void endStalledCrash(int) {
+  constexpr char text[] = "The crash handling stalled; ending the process\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text, sizeof text - 1);
+  endBySignal(stalledCrashSignal);
+}
+
+void armStalledCrashWatchdog(int signal) {
+  stalledCrashSignal = signal;
+  struct sigaction watchdog {};
+  watchdog.sa_handler = endStalledCrash;
+  watchdog.sa_flags = SA_ONSTACK;
+  sigemptyset(&watchdog.sa_mask);
+  ::sigaction(SIGALRM, &watchdog, nullptr);
+  sigset_t alarmOnly;
+  sigemptyset(&alarmOnly);
+  sigaddset(&alarmOnly, SIGALRM);
+  pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+  ::alarm(stalledCrashSeconds);
+}
+
 [[noreturn]] void handleCrash(int signal, const siginfo_t *info) {
   const long self = ::syscall(SYS_gettid);
   long none = 0;
@@ -152,6 +178,7 @@ void reportCrash(const QString &text) {
       std::this_thread::sleep_for(shutdownLimit + std::chrono::seconds(10));
     endBySignal(signal);
   }
+  armStalledCrashWatchdog(signal);
   const bool dumpWritten = writeDump(signal, info);
   handlePostDump(dumpWritten);
   endBySignal(signal);
@@ -228,6 +255,8 @@ void handlePostDump(bool dumpWritten) {
   else
     text =
         QStringLiteral("No crash dump could be written.\n\rPlease report the crash via email to ");
+  // The report may wait for the user; the stop routine has a limit of its own.
+  ::alarm(0);
   reportCrash(text + supportAddress() + QStringLiteral("\n\rVisit knowledge base: ") +
               knowledgeBaseAddress());
 
