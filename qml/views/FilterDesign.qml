@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// Qualified: the program has a Menu of its own (the info bar's).
+import QtQuick.Controls as Controls
 import Account 1.0
 import ColourUtils 1.0
 import Device 1.0
@@ -897,9 +899,9 @@ PageTemplate {
             text: page.cursorText
         }
 
-        Menu {
+        Controls.Menu {
             id: impulseMenu
-            MenuItem {
+            Controls.MenuItem {
                 text: page.dt(qsTr("Reset zoom"))
                 onTriggered: page.resetImpulseResponseZoom()
             }
@@ -1461,9 +1463,9 @@ PageTemplate {
                                       magnitudePlot.xPixelToDataCoord(p.x), magnitudePlot.yPixelToDataCoord(p.y))
             }
         }
-        Menu {
+        Controls.Menu {
             id: pointMenu
-            MenuItem {
+            Controls.MenuItem {
                 text: page.dt(qsTr("Delete control point"))
                 onTriggered: page.removeBreakpoint(point.group, point.index)
             }

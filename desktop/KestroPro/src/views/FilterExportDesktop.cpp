@@ -103,9 +103,7 @@ void FilterExportDesktop::transmissionCompleted() {
   invokePageFunction("updateProgress", 1.0);
   invokePageFunction("showList");
   activatePage(QStringLiteral("FilterDesign"));
-  // The project commands own the autosave (a recording controller in tests).
-  if (hasAppControlBase())
-    QMetaObject::invokeMethod(AppControlBase(), "autoSave", Qt::DirectConnection);
+  requestAutoSave();
   showNotification(MessageId::Transfer_success, {{QStringLiteral("slot"), exportSlot()}}, {},
                    NotificationPolicy::UpdateElseAdd);
   if (SessionInfo().isHomeviewModeActive()) {
