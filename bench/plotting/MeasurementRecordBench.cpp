@@ -3,12 +3,11 @@
 // activation that puts every curve on the page's plot, against the bare read
 // of the same record through the framed curve reader. Time and peak memory.
 #include "BenchRounds.h"
-#include "core/app/ProcessGlobals.h"
+#include "PlotBenchMain.h"
 #include "plotting/CustomPlotItem.h"
 #include "records/BenchMemory.h"
 #include "views/MeasurementDesktop.h"
 
-#include <QApplication>
 #include <QDataStream>
 #include <QQuickItem>
 
@@ -122,14 +121,6 @@ BENCHMARK(BM_ReadAndActivateAgainstBareRead)
     ->UseRealTime();
 
 int main(int argc, char **argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  plotsUseOpenGl = false;
   // The stand-in page lacks the page's functions; their warnings are noise here.
-  qInstallMessageHandler(quietMessages);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return plotbench::runOffscreen(argc, argv, quietMessages);
 }

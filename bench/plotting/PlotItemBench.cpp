@@ -2,10 +2,9 @@
 // speakers = 272 lines of 2,048 points. Against a bare plot given the same
 // graphs and data, and against a plain loop of look-ups over the same lines.
 #include "BenchRounds.h"
-#include "core/app/ProcessGlobals.h"
+#include "PlotBenchMain.h"
 #include "plotting/CustomPlotItem.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -202,12 +201,5 @@ BENCHMARK(BM_NearestLineAgainstValueAtLoop)
     ->UseRealTime();
 
 int main(int argc, char **argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  plotsUseOpenGl = false;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return plotbench::runOffscreen(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "DesignEngine.h"
 #include "EngineCallLog.h"
 #include "SessionAccess.h"
+#include "SimulatedProcessorPage.h"
 #include "ViewPageFixture.h"
 
 #include "core/account/AccountRecords.h"
@@ -84,12 +85,7 @@ class FilterExportViewTest : public ViewPageTest<NotingExportView> {
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    // Made before the connection, as in the program, so that it hears of it.
-    DeviceInfo::instance();
-    // A case before may have ended the engine.
-    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
-    tamsel::test::startDesignEngine();
-    brel_test_reset_controls();
+    ASSERT_NO_FATAL_FAILURE(startEngineForDevicePage());
     tamsel::test::startDesignEngine();
     brel_test_record_calls(1);
     // The processor keeps its slots across connections: each case starts from the built-in one.

@@ -1,7 +1,7 @@
 // The info bar on the simulated processor: its filters listed from the
 // device's slots, switched and erased through the bar, changes on the device
 // itself announced, and the active filter kept in sight.
-#include "DesignEngine.h"
+#include "SimulatedProcessorPage.h"
 #include "ViewPageFixture.h"
 
 #include "core/session/SessionInfoDesktop.h"
@@ -29,12 +29,7 @@ class InfoBarViewTest : public ViewPageTest<InfoBarDesktop> {
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    // Made before the connection, as in the program, so that it hears of it.
-    DeviceInfo::instance();
-    // A case before may have ended the engine.
-    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
-    tamsel::test::startDesignEngine();
-    brel_test_reset_controls();
+    ASSERT_NO_FATAL_FAILURE(startEngineForDevicePage());
     brel_test_set_echo_delay(20);
   }
   void TearDown() override {

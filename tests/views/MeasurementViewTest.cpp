@@ -4,6 +4,7 @@
 #include "FixtureBytes.h"
 #include "LogCapture.h"
 #include "SessionAccess.h"
+#include "SimulatedProcessorPage.h"
 #include "ViewPageFixture.h"
 #include "views/MeasurementDesktop.h"
 
@@ -31,16 +32,11 @@ namespace {
 
 using brel::Device;
 using brel::DeviceTestAccess;
+using page_views::plain;
 using page_views::ViewPageTest;
 using tamsel::test::PageName;
 
 constexpr int simulatedSpeakers = 6;
-
-QVariant plain(QVariant value) {
-  if (value.metaType() == QMetaType::fromType<QJSValue>())
-    value = value.value<QJSValue>().toVariant();
-  return value;
-}
 
 class MeasurementViewTest : public ViewPageTest<MeasurementDesktop> {
 protected:
@@ -57,20 +53,12 @@ protected:
   void TearDown() override {
     view.reset();
     harness.reset();
-    brel::Measurement *measurement = brel::Measurement::instance();
-    measurement->destroy();
-    measurement->setSerialisedData(nullptr);
-    measurement->setSavedData({});
-    Device::instance()->disconnect();
-    Device::instance()->clearRecordingDevice();
+    page_views::releaseMeasurementAndDevice();
     SessionInfoDesktop::instance()->setRecordingDevice(QString());
     SessionInfoDesktop::instance()->setRecordingDeviceZazadived(false);
     SessionInfo().setAllowedToPlaySound(false);
     SessionTestAccess::setMeasurementConfirmed(SessionInfo(), false);
-    brel_terminate();
-    brel_test_reset_controls();
-    brel_test_load_description(nullptr);
-    QCoreApplication::processEvents();
+    page_views::endEngine();
     releaseAppControlBase();
     controller = nullptr;
   }
@@ -79,18 +67,8 @@ protected:
     ASSERT_EQ(brel_test_measure_controls(json), BREL_SUCCESS) << json;
   }
 
-  // Connects to the simulated processor, creates the engine measurement and
-  // lets it play sound, as the steps before this page leave it.
   void connect() {
-    Device *device = Device::instance();
-    QSignalSpy connected(device, &Device::deviceZazadivedOk);
-    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-    ASSERT_TRUE(connected.count() > 0 || connected.wait(10000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
-    brel::Measurement::instance()->createMeasurement();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    SessionInfo().setAllowedToPlaySound(true);
+    ASSERT_NO_FATAL_FAILURE(page_views::connectForMeasurement());
     SessionInfoDesktop::instance()->setRecordingDevice(QStringLiteral("Microphone"));
     SessionInfoDesktop::instance()->setRecordingDeviceZazadived(true);
     // A connection starts in the studio arrangement; these cases measure around a chair.
@@ -119,10 +97,7 @@ protected:
     QMetaObject::invokeMethod(view.get(), "measure", Q_ARG(int, position));
   }
   int count(MessageId::Id id, const char *operation = "showNotification") const {
-    int n = 0;
-    for (const CallLog::Call &c : controller->log.calls(QString::fromLatin1(operation)))
-      n += c.arguments.value(0).toInt() == int(id) ? 1 : 0;
-    return n;
+    return messageCount(operation, id);
   }
   QVariantMap parameters(MessageId::Id id, const char *operation = "showNotification") const {
     const auto found = message(operation, id);
@@ -173,9 +148,7 @@ TEST_F(MeasurementViewTest, ThePageHasEveryNameTheControllerReachesAndTheInterfa
   const QList<QByteArray> expected = {
       "colourMappingChanged()", "measure(int)",        "clear(int)",          "cancel()",
       "generateColours()",      "checkMeasurements()", "calibrationUpdated()"};
-  ASSERT_EQ(meta.methodCount() - meta.methodOffset(), expected.size());
-  for (int i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), expected[i]);
+  ASSERT_EQ(page_views::ownMethodSignatures(meta), expected);
   EXPECT_EQ(meta.method(meta.methodOffset()).methodType(), QMetaMethod::Signal);
   ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), 1);
   EXPECT_STREQ(meta.property(meta.propertyOffset()).name(), "colourMapping");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -44,6 +45,14 @@ inline void applyTheme(PageHarness &harness, const QString &theme) {
   QCoreApplication::processEvents();
 }
 
+// The signatures of the methods the class itself declares, in order.
+inline QList<QByteArray> ownMethodSignatures(const QMetaObject &meta) {
+  QList<QByteArray> signatures;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    signatures.append(meta.method(i).methodSignature());
+  return signatures;
+}
+
 template <typename View> class ViewPageTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -67,6 +76,13 @@ protected:
   // ("showDialogue", "showNotification").
   std::optional<CallLog::Call> message(const char *operation, MessageId::Id id) const {
     return controller->log.lastWithId(QString::fromLatin1(operation), int(id));
+  }
+  // How many messages with this id went through the operation.
+  int messageCount(const char *operation, MessageId::Id id) const {
+    int n = 0;
+    for (const CallLog::Call &call : controller->log.calls(QString::fromLatin1(operation)))
+      n += call.arguments.value(0).toInt() == int(id) ? 1 : 0;
+    return n;
   }
   QStringList activatedPages() const {
     QStringList pages;

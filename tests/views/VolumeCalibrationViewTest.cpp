@@ -6,8 +6,9 @@
 #include "LogEventRecorder.h"
 #include "PageHarness.h"
 #include "SessionAccess.h"
+#include "SimulatedProcessorPage.h"
 #include "TestSupport.h"
-#include "ViewTestController.h"
+#include "ViewPageFixture.h"
 #include "views/VolumeCalibrationDesktop.h"
 
 #include "core/log/Log.h"
@@ -39,7 +40,8 @@ namespace {
 
 using brel::Device;
 using brel::DeviceTestAccess;
-using tamsel::test::PageHarness;
+using page_views::plain;
+using page_views::ViewPageTest;
 using tamsel::test::PageName;
 
 // Exposes the level hold's clock.
@@ -48,59 +50,30 @@ public:
   using MeasurementHandler::setClock;
 };
 
-QVariant plain(QVariant value) {
-  if (value.metaType() == QMetaType::fromType<QJSValue>())
-    value = value.value<QJSValue>().toVariant();
-  return value;
-}
-
-class VolumeCalibrationViewTest : public ::testing::Test {
+class VolumeCalibrationViewTest : public ViewPageTest<VolumeCalibrationUnderTest> {
 protected:
   void SetUp() override {
-    tamsel::test::ensureApplication();
+    ViewPageTest::SetUp();
     tamsel::log::setLevel(tamsel::log::INFO);
-    controller = new ViewTestController;
-    setAppControlBase(controller);
     ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
     brel_test_reset_controls();
     ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.001, "inputLevel": -30})"),
               BREL_SUCCESS);
-    harness = std::make_unique<PageHarness>();
-    view = std::make_unique<VolumeCalibrationUnderTest>();
-    page = harness->load(QUrl(QStringLiteral("qrc:/qml/views/VolumeCalibration.qml")), view.get());
-    ASSERT_NE(page, nullptr) << qPrintable(harness->errors());
+    ASSERT_NO_FATAL_FAILURE(loadPage());
   }
 
   void TearDown() override {
     view.reset();
     harness.reset();
-    brel::Measurement *measurement = brel::Measurement::instance();
-    measurement->destroy();
-    measurement->setSerialisedData(nullptr);
-    measurement->setSavedData({});
-    Device::instance()->disconnect();
-    Device::instance()->clearRecordingDevice();
+    page_views::releaseMeasurementAndDevice();
     DeviceTestAccess::holdClocks(std::nullopt, std::nullopt);
     brel_test_record_calls(0);
-    brel_terminate();
-    brel_test_reset_controls();
-    brel_test_load_description(nullptr);
-    QCoreApplication::processEvents();
+    page_views::endEngine();
     releaseAppControlBase();
   }
 
-  // Connects to the simulated processor, creates the engine measurement and
-  // lets it play sound, as the steps before this page leave it.
   void connect() {
-    Device *device = Device::instance();
-    QSignalSpy connected(device, &Device::deviceZazadivedOk);
-    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-    ASSERT_TRUE(connected.count() > 0 || connected.wait(10000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
-    brel::Measurement::instance()->createMeasurement();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    SessionInfo().setAllowedToPlaySound(true);
+    ASSERT_NO_FATAL_FAILURE(page_views::connectForMeasurement());
     brel_test_record_calls(1);
   }
   // Connects and enters the page, waiting for the safe gain.
@@ -151,20 +124,6 @@ protected:
                               Q_ARG(int, channel));
     return widget ? widget->property(name) : QVariant();
   }
-  // The latest message with this id that went through the operation.
-  std::optional<CallLog::Call> message(const char *operation, MessageId::Id id) const {
-    std::optional<CallLog::Call> found;
-    for (const CallLog::Call &call : controller->log.calls(QString::fromLatin1(operation)))
-      if (call.arguments.value(0).toInt() == int(id))
-        found = call;
-    return found;
-  }
-  int messages(const char *operation, MessageId::Id id) const {
-    int n = 0;
-    for (const CallLog::Call &call : controller->log.calls(QString::fromLatin1(operation)))
-      n += call.arguments.value(0).toInt() == int(id) ? 1 : 0;
-    return n;
-  }
   static QVariantMap parameters(const CallLog::Call &call) {
     return call.arguments.value(1).toMap();
   }
@@ -197,10 +156,6 @@ protected:
     QTest::mouseClick(page->window(), Qt::LeftButton, {}, centreOf(name));
   }
 
-  ViewTestController *controller = nullptr;
-  std::unique_ptr<PageHarness> harness;
-  std::unique_ptr<VolumeCalibrationUnderTest> view;
-  QQuickItem *page = nullptr;
   LogCapture capture;
 };
 
@@ -241,9 +196,7 @@ TEST_F(VolumeCalibrationViewTest,
                                            "volumeSliderChanged(double,bool)",
                                            "speakerSliderChanged(int,double)",
                                            "showGainErrorDialogue(int)"};
-  ASSERT_EQ(meta.methodCount() - meta.methodOffset(), expectedSlots.size());
-  for (int i = 0; i < expectedSlots.size(); ++i)
-    EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), expectedSlots[i]);
+  ASSERT_EQ(page_views::ownMethodSignatures(meta), expectedSlots);
   EXPECT_EQ(view->pageId(), QStringLiteral("VolumeCalibration"));
   EXPECT_EQ(view->measurementModeRequirement(), 0);
   EXPECT_EQ(view->version(), 0);
@@ -313,7 +266,7 @@ TEST_F(VolumeCalibrationViewTest, EnteringLowersTheMasterGainAndTheMicMeterFollo
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return property("level", "masterSlider").toDouble() <= 0.25 + 1e-6; }, 5000));
   // The safe gain is the page's own change: no notification about it.
-  EXPECT_EQ(messages("showNotification", MessageId::Master_gain_changed), 0);
+  EXPECT_EQ(messageCount("showNotification", MessageId::Master_gain_changed), 0);
 
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return property("level", "micLevel").toDouble() > -1000.0; }, 5000));
@@ -384,7 +337,7 @@ TEST_F(VolumeCalibrationViewTest, HighGainIsConfirmedOncePerConnection) {
   ASSERT_TRUE(waitForPlaying(1));
   play(4);
   ASSERT_TRUE(waitForPlaying(4));
-  EXPECT_EQ(messages("showDialogue", MessageId::Confirm_high_gain), 2);
+  EXPECT_EQ(messageCount("showDialogue", MessageId::Confirm_high_gain), 2);
 }
 
 TEST_F(VolumeCalibrationViewTest, TheMasterSliderPassesTheDevicesGuardAndTypedValuesAsTheyAre) {
@@ -427,19 +380,19 @@ TEST_F(VolumeCalibrationViewTest, TheMasterSliderPassesTheDevicesGuardAndTypedVa
   EXPECT_NEAR(property("level", "masterSlider").toDouble(), 0.8, 1e-5) << "cut to the current";
   ASSERT_TRUE(QTest::qWaitFor([] { return AppControlBase()->pendingTaskCount() == 0; }));
   QTest::qWait(200);
-  EXPECT_EQ(messages("showNotification", MessageId::Master_gain_changed), 0);
+  EXPECT_EQ(messageCount("showNotification", MessageId::Master_gain_changed), 0);
 }
 
 TEST_F(VolumeCalibrationViewTest, ChangesMadeOnTheDeviceMoveTheSlidersAndAreAnnounced) {
   enter();
   // Past the window in which the device takes a change for the echo of the page's own.
   DeviceTestAccess::holdClocks(QDateTime::currentMSecsSinceEpoch() + 3000, std::nullopt);
-  const int before = messages("showNotification", MessageId::Master_gain_changed);
+  const int before = messageCount("showNotification", MessageId::Master_gain_changed);
   ASSERT_EQ(brel_test_device_change(R"({"master": -20, "mic": 10})"), BREL_SUCCESS);
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return messages("showNotification", MessageId::Master_gain_changed) > before &&
-               messages("showNotification", MessageId::Mic_gain_changed) > 0;
+        return messageCount("showNotification", MessageId::Master_gain_changed) > before &&
+               messageCount("showNotification", MessageId::Mic_gain_changed) > 0;
       },
       5000));
   const auto master = message("showNotification", MessageId::Master_gain_changed);
@@ -483,8 +436,8 @@ TEST_F(VolumeCalibrationViewTest, GainChangesShiftTheStoredLevelsOfSilentSpeaker
   // A channel of -1 changes nothing.
   callPage("setSpeakerLevel", {-1, -5, -5});
   EXPECT_DOUBLE_EQ(speaker(1, "averagedLevel").toDouble(), -20.0);
-  EXPECT_EQ(messages("showNotification", MessageId::Master_gain_changed), 0);
-  EXPECT_EQ(messages("showNotification", MessageId::Mic_gain_changed), 0);
+  EXPECT_EQ(messageCount("showNotification", MessageId::Master_gain_changed), 0);
+  EXPECT_EQ(messageCount("showNotification", MessageId::Mic_gain_changed), 0);
 }
 
 TEST_F(VolumeCalibrationViewTest, GainAndMeasurementCallbacksReportAsTheTableSays) {
@@ -556,7 +509,7 @@ TEST_F(VolumeCalibrationViewTest, FailingEngineCallsOpenTheirDialogues) {
   ASSERT_TRUE(dismissed.has_value());
   EXPECT_EQ(parameters(*dismissed).value("component").value<QObject *>(), page);
   QMetaObject::invokeMethod(page, "clickedGainErrorToast", Q_ARG(int, BrelResult::Timeout));
-  EXPECT_EQ(messages("showDialogue", MessageId::Reset_gain_error), 2);
+  EXPECT_EQ(messageCount("showDialogue", MessageId::Reset_gain_error), 2);
   brel_test_force_result("brel_dev_set_speaker_gain", 0, 0);
   ASSERT_TRUE(controller->pressDialogueButton(MessageId::Reset_gain_error, "retryResetGain"));
   ASSERT_TRUE(QTest::qWaitFor([] { return deviceMasterDb() <= -60.0; }, 5000));
