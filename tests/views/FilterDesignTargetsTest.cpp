@@ -72,12 +72,24 @@ TEST_F(FilterDesignTargetsTest, AfterPreprocessingEveryGroupsTargetReachesThePag
   EXPECT_EQ(session.getTargetCurve(1).frequencies, points.frequencies);
   EXPECT_FALSE(queued());
 
+  // With the multi-speaker correction the first point is always enabled.
+  session.setSelectedCorrection(Correction::Veltra, false);
+  QVariantMap pagePoints;
+  QVariantList pointList;
+  for (size_t i = 0; i < points.frequencies.size(); ++i)
+    pointList.append(QVariant(QVariantList{points.frequencies[i], points.gains[i]}));
+  pagePoints[QStringLiteral("1")] = pointList;
+  page->setProperty("pagePoints", pagePoints);
+  QMetaObject::invokeMethod(page, "targetUpdated", Q_ARG(int, 1));
+  EXPECT_EQ(lastArgs(QStringLiteral("setBreakpointsEnabled")), (QVariantList{1, 0, 2}));
+
   // The recommended curtains are the engine's defaults for the group.
   const auto [low, high] = FilterDesign::instance()->defaultCurtainsForGroup({0});
   for (const QVariant &entry : list) {
     const QVariantMap call = entry.toMap();
     const QVariantList args = call.value(QStringLiteral("args")).toList();
-    if (call.value(QStringLiteral("name")).toString() == QStringLiteral("setRecommendCurtainFreq") &&
+    if (call.value(QStringLiteral("name")).toString() ==
+            QStringLiteral("setRecommendCurtainFreq") &&
         args.value(0).toInt() == 0) {
       EXPECT_FLOAT_EQ(float(args.value(1).toDouble()), low);
       EXPECT_FLOAT_EQ(float(args.value(2).toDouble()), high);
@@ -112,8 +124,9 @@ TEST_F(FilterDesignTargetsTest, ShelvesAreClampedAndOnlyChangesRestart) {
     const bool changed = before != after;
     EXPECT_EQ(queued(), changed);
     // The session's change reaches the page's function of the same name.
-    EXPECT_EQ(calls().contains(QStringLiteral(row.bass ? "bassShelfChanged" : "trebleShelfChanged")),
-              changed);
+    EXPECT_EQ(
+        calls().contains(QStringLiteral(row.bass ? "bassShelfChanged" : "trebleShelfChanged")),
+        changed);
     if (changed)
       EXPECT_EQ(view->queuedStep(), int(FilterDesignDesktop::powerCorrectionStep));
   }
@@ -234,13 +247,19 @@ TEST_F(FilterDesignTargetsTest, PeakEditsThatCannotMoveChangeNothing) {
   };
   const Row rows[] = {
       {"a time that is not a number",
-       [&] { QMetaObject::invokeMethod(page, "peakMsChanged", Q_ARG(int, 0), Q_ARG(double, nan)); }},
+       [&] {
+         QMetaObject::invokeMethod(page, "peakMsChanged", Q_ARG(int, 0), Q_ARG(double, nan));
+       }},
       {"a time for a speaker out of range",
-       [&] { QMetaObject::invokeMethod(page, "peakMsChanged", Q_ARG(int, 99), Q_ARG(double, 1.0)); }},
+       [&] {
+         QMetaObject::invokeMethod(page, "peakMsChanged", Q_ARG(int, 99), Q_ARG(double, 1.0));
+       }},
       {"no samples",
        [&] { QMetaObject::invokeMethod(page, "peakSampleChanged", Q_ARG(int, 0), Q_ARG(int, 0)); }},
       {"samples for a speaker out of range",
-       [&] { QMetaObject::invokeMethod(page, "peakSampleChanged", Q_ARG(int, 99), Q_ARG(int, 2)); }},
+       [&] {
+         QMetaObject::invokeMethod(page, "peakSampleChanged", Q_ARG(int, 99), Q_ARG(int, 2));
+       }},
       {"a reset for a speaker out of range",
        [&] { QMetaObject::invokeMethod(page, "resetPeak", Q_ARG(int, -1)); }},
   };
@@ -262,6 +281,57 @@ TEST_F(FilterDesignTargetsTest, PeakEditsThatCannotMoveChangeNothing) {
   EXPECT_DOUBLE_EQ(session.getPeakMs(0), before);
   EXPECT_EQ(lastArgs(QStringLiteral("setImpulsePeakTime")), (QVariantList{0, false, before}));
   EXPECT_EQ(view->queuedStep(), int(FilterDesignDesktop::phaseCorrectionStep));
+}
+
+// Corrected impulse responses mark their peaks and maxima per channel: an
+// empty curve clears the marker and shows a maximum of 0, a curve whose peak
+// is its first point clears the marker.
+TEST_F(FilterDesignTargetsTest, CorrectedImpulsesMarkTheirPeaksAndMaxima) {
+  runAndQuiet();
+  SessionInfoBase &session = SessionInfo();
+  auto &snapshots = SessionTestAccess::snapshots(session);
+  ASSERT_EQ(snapshots.size(), 1U);
+  const QDateTime time = snapshots.begin()->first;
+  std::vector<PlotData> &impulses = snapshots.begin()->second.kestroImpulseResponses;
+  ASSERT_GE(impulses.size(), 3U);
+  impulses[0] = PlotData();
+  PlotData atStart({0.0, 0.5, 1.0}, {0.8, -0.3, 0.1});
+  atStart.peakIndex = 0;
+  impulses[1] = atStart;
+  PlotData later({0.0, 0.5, 1.0}, {0.1, -0.9, 0.2});
+  later.peakIndex = 1;
+  impulses[2] = later;
+  session.setCurrentSnapshotTime(QDateTime());
+  QMetaObject::invokeMethod(view.get(), "calculationResultSelected", Q_ARG(QDateTime, time));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return calls().contains(QStringLiteral("setImpulseMax")); }, 30000));
+  settle();
+
+  // The calls per channel, in order, with their arguments.
+  std::map<int, QStringList> perChannel;
+  for (const QVariant &entry : recorded()) {
+    const QVariantMap call = entry.toMap();
+    const QString name = call.value(QStringLiteral("name")).toString();
+    const QVariantList args = call.value(QStringLiteral("args")).toList();
+    const bool corrected = args.value(1).toBool();
+    if (corrected &&
+        (name == QStringLiteral("clearImpulsePeak") || name == QStringLiteral("setImpulseMax") ||
+         name == QStringLiteral("setImpulsePeakTime"))) {
+      QStringList shown;
+      for (const QVariant &arg : args.mid(1))
+        shown << arg.toString();
+      perChannel[args.value(0).toInt()] << name + QLatin1Char(' ') + shown.join(QLatin1Char(' '));
+    }
+  }
+  const int first = session.channelForSpeakerIndex(0);
+  const int second = session.channelForSpeakerIndex(1);
+  const int third = session.channelForSpeakerIndex(2);
+  EXPECT_EQ(perChannel[first], (QStringList{QStringLiteral("clearImpulsePeak true"),
+                                            QStringLiteral("setImpulseMax true 0")}));
+  EXPECT_EQ(perChannel[second], (QStringList{QStringLiteral("clearImpulsePeak true"),
+                                             QStringLiteral("setImpulseMax true 0.8")}));
+  EXPECT_EQ(perChannel[third], (QStringList{QStringLiteral("setImpulsePeakTime true 0.5"),
+                                            QStringLiteral("setImpulseMax true 0.9")}));
 }
 
 // Curtain resets on devices of two sample rates, with scripted supports.
@@ -294,8 +364,8 @@ TEST_P(FilterDesignCurtainTest, AResetTakesTheDefaultsBelowTheDevicesMaximum) {
   const std::string low = std::to_string(c.supportLow);
   const std::string high = std::to_string(c.supportHigh);
   tamsel::test::scriptDetails(R"({"supportLow": [)" + low + "," + low + "," + low + "," + low +
-                              "," + low + "," + low + R"(], "supportHigh": [)" + high + "," +
-                              high + "," + high + "," + high + "," + high + "," + high + "]}");
+                              "," + low + "," + low + R"(], "supportHigh": [)" + high + "," + high +
+                              "," + high + "," + high + "," + high + "," + high + "]}");
   runAndQuiet();
   SessionInfoBase &session = SessionInfo();
   session.setLeftCurtain(0, 300.0F);
@@ -311,12 +381,12 @@ TEST_P(FilterDesignCurtainTest, AResetTakesTheDefaultsBelowTheDevicesMaximum) {
   EXPECT_EQ(view->queuedStep(), int(FilterDesignDesktop::powerCorrectionStep));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, FilterDesignCurtainTest,
-    ::testing::Values(
-        CurtainCase{"at48k", 48000, 40.0F, 22000.0F / widening, 40.0F / widening, 22000.0F},
-        CurtainCase{"at32k", 32000, 20000.0F, 22000.0F / widening, 16000.0F / std::sqrt(2.0F),
-                    16000.0F}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, FilterDesignCurtainTest,
+                         ::testing::Values(CurtainCase{"at48k", 48000, 40.0F, 22000.0F / widening,
+                                                       40.0F / widening, 22000.0F},
+                                           CurtainCase{"at32k", 32000, 20000.0F,
+                                                       22000.0F / widening,
+                                                       16000.0F / std::sqrt(2.0F), 16000.0F}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -354,11 +354,11 @@ void FilterDesignDesktop::resetShelves(int group) {
   if (!knownGroup(group, "resetShelves"))
     return;
   // The defaults are the engine's: before the design starts there are none.
-  const bool reset = readEngine([group] { SessionInfo().resetShelves(group); },
-                                [](BrelResult::Code code) {
-                                  TAMSEL_LOGF(tamsel::log::WARNING,
-                                              "Default shelves unavailable: %d", int(code));
-                                });
+  const bool reset =
+      readEngine([group] { SessionInfo().resetShelves(group); },
+                 [](BrelResult::Code code) {
+                   TAMSEL_LOGF(tamsel::log::WARNING, "Default shelves unavailable: %d", int(code));
+                 });
   shelfChanged(group, reset);
 }
 
