@@ -202,6 +202,17 @@ TEST_F(FilterDesignPageTest, ATargetLineGetsItsOutline) {
   EXPECT_EQ(outline->visible(), target->visible());
 }
 
+// An item by name among the visual children, where repeaters place theirs.
+QQuickItem *visualChild(QQuickItem *item, const QString &name) {
+  for (QQuickItem *child : item->childItems()) {
+    if (child->objectName() == name)
+      return child;
+    if (QQuickItem *found = visualChild(child, name))
+      return found;
+  }
+  return nullptr;
+}
+
 // A group's target shaped by its two shelf handles, then by control points
 // whose first lies below the lower curtain and shows disabled.
 TEST_F(FilterDesignPageTest, TargetsShowAsShelvesOrControlPoints) {
@@ -228,8 +239,8 @@ TEST_F(FilterDesignPageTest, TargetsShowAsShelvesOrControlPoints) {
   QMetaObject::invokeMethod(view.get(), "setGroupTargetDesignMode", Q_ARG(int, 0),
                             Q_ARG(int, GroupInfo::controlpointsMode));
   QTest::qWait(50);
-  QObject *outside = named("controlPoint0_0");
-  QObject *inside = named("controlPoint0_1");
+  QObject *outside = visualChild(page, QStringLiteral("controlPoint0_0"));
+  QObject *inside = visualChild(page, QStringLiteral("controlPoint0_1"));
   ASSERT_NE(outside, nullptr);
   ASSERT_NE(inside, nullptr);
   EXPECT_FALSE(outside->property("pointEnabled").toBool());

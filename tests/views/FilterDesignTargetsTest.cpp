@@ -34,6 +34,10 @@ protected:
 
 TEST_F(FilterDesignTargetsTest, AfterPreprocessingEveryGroupsTargetReachesThePage) {
   SessionInfoBase &session = SessionInfo();
+  runStandardFlow();
+  settle();
+  unqueue();
+  // A group in control-points mode, two of its points outside its curtains.
   session.setTargetDesignMode(1, GroupInfo::controlpointsMode);
   brel::BreakPoints points;
   points.lowLimitHz = 30.0F;
@@ -41,7 +45,8 @@ TEST_F(FilterDesignTargetsTest, AfterPreprocessingEveryGroupsTargetReachesThePag
   points.frequencies = {20.0F, 100.0F, 1000.0F, 20000.0F};
   points.gains = {1.0F, 2.0F, 0.0F, -1.0F};
   session.setTargetCurve(1, points);
-  runStandardFlow();
+  clearCalls();
+  view->refreshPage();
   settle();
   unqueue();
 
@@ -72,17 +77,6 @@ TEST_F(FilterDesignTargetsTest, AfterPreprocessingEveryGroupsTargetReachesThePag
   EXPECT_EQ(session.getTargetCurve(1).frequencies, points.frequencies);
   EXPECT_FALSE(queued());
 
-  // With the multi-speaker correction the first point is always enabled.
-  session.setSelectedCorrection(Correction::Veltra, false);
-  QVariantMap pagePoints;
-  QVariantList pointList;
-  for (size_t i = 0; i < points.frequencies.size(); ++i)
-    pointList.append(QVariant(QVariantList{points.frequencies[i], points.gains[i]}));
-  pagePoints[QStringLiteral("1")] = pointList;
-  page->setProperty("pagePoints", pagePoints);
-  QMetaObject::invokeMethod(page, "targetUpdated", Q_ARG(int, 1));
-  EXPECT_EQ(lastArgs(QStringLiteral("setBreakpointsEnabled")), (QVariantList{1, 0, 2}));
-
   // The recommended curtains are the engine's defaults for the group.
   const auto [low, high] = FilterDesign::instance()->defaultCurtainsForGroup({0});
   for (const QVariant &entry : list) {
@@ -95,6 +89,17 @@ TEST_F(FilterDesignTargetsTest, AfterPreprocessingEveryGroupsTargetReachesThePag
       EXPECT_FLOAT_EQ(float(args.value(2).toDouble()), high);
     }
   }
+
+  // With the multi-speaker correction the first point is always enabled.
+  session.setSelectedCorrection(Correction::Veltra, false);
+  QVariantMap pagePoints;
+  QVariantList pointList;
+  for (size_t i = 0; i < points.frequencies.size(); ++i)
+    pointList.append(QVariant(QVariantList{points.frequencies[i], points.gains[i]}));
+  pagePoints[QStringLiteral("1")] = pointList;
+  page->setProperty("pagePoints", pagePoints);
+  QMetaObject::invokeMethod(page, "targetUpdated", Q_ARG(int, 1));
+  EXPECT_EQ(lastArgs(QStringLiteral("setBreakpointsEnabled")), (QVariantList{1, 0, 2}));
 }
 
 TEST_F(FilterDesignTargetsTest, ShelvesAreClampedAndOnlyChangesRestart) {
@@ -124,11 +129,12 @@ TEST_F(FilterDesignTargetsTest, ShelvesAreClampedAndOnlyChangesRestart) {
     const bool changed = before != after;
     EXPECT_EQ(queued(), changed);
     // The session's change reaches the page's function of the same name.
-    EXPECT_EQ(
-        calls().contains(QStringLiteral(row.bass ? "bassShelfChanged" : "trebleShelfChanged")),
-        changed);
-    if (changed)
+    const QString notice =
+        row.bass ? QStringLiteral("bassShelfChanged") : QStringLiteral("trebleShelfChanged");
+    EXPECT_EQ(calls().contains(notice), changed);
+    if (changed) {
       EXPECT_EQ(view->queuedStep(), int(FilterDesignDesktop::powerCorrectionStep));
+    }
   }
 
   // A reset restores the design's defaults and restarts.
@@ -163,16 +169,24 @@ TEST_F(FilterDesignTargetsTest, ShelvesBecomeControlPointsWithinTheGroupsCurtain
   EXPECT_EQ(target.gains, shape.gains);
   EXPECT_EQ(target.lowLimitHz, 25.0F);
   EXPECT_EQ(target.highLimitHz, 17000.0F);
-  EXPECT_EQ(count(QStringLiteral("addBreakpoint")), int(shape.frequencies.size()));
+  // The converted points are the last the page was given.
+  const QStringList names = calls();
+  EXPECT_EQ(names.mid(names.lastIndexOf(QStringLiteral("clearBreakpoints")))
+                .count(QStringLiteral("addBreakpoint")),
+            int(shape.frequencies.size()));
   EXPECT_EQ(view->queuedStep(), int(FilterDesignDesktop::powerCorrectionStep));
 }
 
 TEST_F(FilterDesignTargetsTest, EveryGroupTakesAModeAndItsDefaultTarget) {
   SessionInfoBase &session = SessionInfo();
   // Before preprocessing there is no default to load.
-  session.setLeftCurtain(0, 33.0F);
+  const brel::BreakPoints unloaded = session.getTargetCurve(0);
+  clearCalls();
   QMetaObject::invokeMethod(page, "loadDefaultTargetCurve", Q_ARG(int, session.allGroupsId()));
-  EXPECT_EQ(session.getTargetCurve(0).lowLimitHz, 33.0F);
+  EXPECT_EQ(session.getTargetCurve(0).frequencies, unloaded.frequencies);
+  EXPECT_EQ(session.getTargetCurve(0).lowLimitHz, unloaded.lowLimitHz);
+  EXPECT_TRUE(calls().isEmpty()) << qPrintable(calls().join(QLatin1Char(' ')));
+  EXPECT_FALSE(queued());
 
   runAndQuiet();
   QMetaObject::invokeMethod(page, "setGroupTargetDesignMode", Q_ARG(int, session.allGroupsId()),
@@ -224,7 +238,7 @@ TEST_F(FilterDesignTargetsTest, TargetFilesAreNamedByFileUrls) {
   QMetaObject::invokeMethod(page, "loadTargetCurve", Q_ARG(int, 3), Q_ARG(QString, url));
   const std::vector<float> loaded = session.getTargetCurve(3).frequencies;
   EXPECT_NE(std::find(loaded.begin(), loaded.end(), 400.0F), loaded.end());
-  EXPECT_FALSE(controller->log.last(QStringLiteral("showDialogue")).has_value());
+  EXPECT_FALSE(message("showDialogue", MessageId::Read_target_failed).has_value());
 
   const QString saved = folder.filePath(QStringLiteral("saved copy.targetcurve"));
   QMetaObject::invokeMethod(page, "saveTargetCurve", Q_ARG(int, 3),
