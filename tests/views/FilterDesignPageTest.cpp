@@ -202,17 +202,6 @@ TEST_F(FilterDesignPageTest, ATargetLineGetsItsOutline) {
   EXPECT_EQ(outline->visible(), target->visible());
 }
 
-// An item by name among the visual children, where repeaters place theirs.
-QQuickItem *visualChild(QQuickItem *item, const QString &name) {
-  for (QQuickItem *child : item->childItems()) {
-    if (child->objectName() == name)
-      return child;
-    if (QQuickItem *found = visualChild(child, name))
-      return found;
-  }
-  return nullptr;
-}
-
 // A group's target shaped by its two shelf handles, then by control points
 // whose first lies below the lower curtain and shows disabled.
 TEST_F(FilterDesignPageTest, TargetsShowAsShelvesOrControlPoints) {
@@ -239,10 +228,13 @@ TEST_F(FilterDesignPageTest, TargetsShowAsShelvesOrControlPoints) {
   QMetaObject::invokeMethod(view.get(), "setGroupTargetDesignMode", Q_ARG(int, 0),
                             Q_ARG(int, GroupInfo::controlpointsMode));
   QTest::qWait(50);
-  QObject *outside = visualChild(page, QStringLiteral("controlPoint0_0"));
-  QObject *inside = visualChild(page, QStringLiteral("controlPoint0_1"));
+  QObject *outside = tamsel::test::findVisualChild(page, QStringLiteral("controlPoint0_0"));
+  QObject *inside = tamsel::test::findVisualChild(page, QStringLiteral("controlPoint0_1"));
   ASSERT_NE(outside, nullptr);
   ASSERT_NE(inside, nullptr);
+  // Points replace the shelf handles.
+  EXPECT_FALSE(named("shelves")->property("visible").toBool());
+  EXPECT_TRUE(outside->property("visible").toBool());
   EXPECT_FALSE(outside->property("pointEnabled").toBool());
   EXPECT_TRUE(inside->property("pointEnabled").toBool());
   EXPECT_EQ(session.getTargetCurve(0).frequencies, points.frequencies);

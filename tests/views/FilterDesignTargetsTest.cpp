@@ -348,59 +348,63 @@ TEST_F(FilterDesignTargetsTest, CorrectedImpulsesMarkTheirPeaksAndMaxima) {
                                             QStringLiteral("setImpulseMax true 0.9")}));
 }
 
-// Curtain resets on devices of two sample rates, with scripted supports.
-struct CurtainCase {
-  const char *name;
-  int sampleRate;
-  float supportLow;
-  float supportHigh;
-  float lower;
-  float upper;
-};
-
-class FilterDesignCurtainTest : public FilterDesignTargetsTest,
-                                public ::testing::WithParamInterface<CurtainCase> {
-protected:
-  tamsel::test::DeviceData device() const override {
+// Curtain resets on devices of two sample rates, with scripted supports: the
+// upper curtain stays below the device's maximum and the lower one below it
+// by half an octave.
+TEST_F(FilterDesignTargetsTest, AResetTakesTheDefaultsBelowTheDevicesMaximum) {
+  struct Row {
+    const char *name;
+    int sampleRate;
+    float supportLow;
+    float supportHigh;
+    float lower;
+    float upper;
+  };
+  const Row rows[] = {
+      {"48 kHz", 48000, 40.0F, 22000.0F / widening, 40.0F / widening, 22000.0F},
+      {"32 kHz", 32000, 20000.0F, 22000.0F / widening, 16000.0F / std::sqrt(2.0F), 16000.0F},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    FilterDesign::instance()->destroy();
     auto data = tamsel::test::plainDevice(speakers);
-    data.sampleRate = GetParam().sampleRate;
-    return data;
+    data.sampleRate = row.sampleRate;
+    tamsel::test::connectDevice(data);
+    const std::string low = std::to_string(row.supportLow);
+    const std::string high = std::to_string(row.supportHigh);
+    std::string lows = low;
+    std::string highs = high;
+    for (int i = 1; i < speakers; ++i) {
+      lows += "," + low;
+      highs += "," + high;
+    }
+    tamsel::test::scriptDetails(R"({"supportLow": [)" + lows + R"(], "supportHigh": [)" + highs +
+                                "]}");
+    view->activated();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return view->isDesignIdle() && FilterDesign::instance()->isPreprocessed() &&
+                 page->property("maxCorrectionFrequency").toDouble() == row.sampleRate / 2.0;
+        },
+        30000));
+    settle();
+    unqueue();
+    SessionInfoBase &session = SessionInfo();
+    session.setLeftCurtain(0, 300.0F);
+    session.setRightCurtain(0, 3000.0F);
+    clearCalls();
+    QMetaObject::invokeMethod(page, "resetCurtains", Q_ARG(int, 0));
+    const brel::BreakPoints target = session.getTargetCurve(0);
+    EXPECT_NEAR(target.lowLimitHz, row.lower, 0.05F);
+    EXPECT_NEAR(target.highLimitHz, row.upper, 0.05F);
+    EXPECT_FLOAT_EQ(float(lastArgs(QStringLiteral("setLeftCurtain")).value(1).toDouble()),
+                    target.lowLimitHz);
+    EXPECT_FLOAT_EQ(float(lastArgs(QStringLiteral("setRightCurtain")).value(1).toDouble()),
+                    target.highLimitHz);
+    EXPECT_EQ(view->queuedStep(), int(FilterDesignDesktop::powerCorrectionStep));
   }
-  void TearDown() override {
-    // The scripted supports would outlive the case otherwise.
-    EXPECT_EQ(brel_test_design_controls(R"({"details": {}})"), BREL_SUCCESS);
-    FilterDesignTargetsTest::TearDown();
-  }
-};
-
-TEST_P(FilterDesignCurtainTest, AResetTakesTheDefaultsBelowTheDevicesMaximum) {
-  const CurtainCase &c = GetParam();
-  const std::string low = std::to_string(c.supportLow);
-  const std::string high = std::to_string(c.supportHigh);
-  tamsel::test::scriptDetails(R"({"supportLow": [)" + low + "," + low + "," + low + "," + low +
-                              "," + low + "," + low + R"(], "supportHigh": [)" + high + "," + high +
-                              "," + high + "," + high + "," + high + "," + high + "]}");
-  runAndQuiet();
-  SessionInfoBase &session = SessionInfo();
-  session.setLeftCurtain(0, 300.0F);
-  session.setRightCurtain(0, 3000.0F);
-  QMetaObject::invokeMethod(page, "resetCurtains", Q_ARG(int, 0));
-  const brel::BreakPoints target = session.getTargetCurve(0);
-  EXPECT_NEAR(target.lowLimitHz, c.lower, 0.05F);
-  EXPECT_NEAR(target.highLimitHz, c.upper, 0.05F);
-  EXPECT_FLOAT_EQ(float(lastArgs(QStringLiteral("setLeftCurtain")).value(1).toDouble()),
-                  target.lowLimitHz);
-  EXPECT_FLOAT_EQ(float(lastArgs(QStringLiteral("setRightCurtain")).value(1).toDouble()),
-                  target.highLimitHz);
-  EXPECT_EQ(view->queuedStep(), int(FilterDesignDesktop::powerCorrectionStep));
+  // The scripted supports would outlive the case otherwise.
+  EXPECT_EQ(brel_test_design_controls(R"({"details": {}})"), BREL_SUCCESS);
 }
-
-INSTANTIATE_TEST_SUITE_P(Devices, FilterDesignCurtainTest,
-                         ::testing::Values(CurtainCase{"at48k", 48000, 40.0F, 22000.0F / widening,
-                                                       40.0F / widening, 22000.0F},
-                                           CurtainCase{"at32k", 32000, 20000.0F,
-                                                       22000.0F / widening,
-                                                       16000.0F / std::sqrt(2.0F), 16000.0F}),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
