@@ -1,0 +1,166 @@
+// The road a new user takes with no hardware and no internet, through the
+// program itself: log in to the local cloud without an account, find and
+// connect the simulated processor, measure, design, export into a filter
+// slot, save the project, quit; then start again with the project file.
+// A picture of every page it passes goes to the artefact folder.
+#include "Road.h"
+#include "RoadDriver.h"
+
+#include "ProbeServer.h"
+#include "TestCloud.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <ifaddrs.h>
+#include <sched.h>
+
+namespace {
+
+using tamsel::test::cloudPhase;
+using tamsel::test::fileBytes;
+
+const char *const noNamespace = "NO-NETWORK-NAMESPACE: ";
+
+// What the first run leaves for the second.
+QString recordFile() {
+  return QDir::homePath() + QStringLiteral("/road-first-run.ini");
+}
+
+// Runs one phase's script in the program; fails the test with the driver's
+// reason and keeps the step times.
+void runPhase(const QStringList &arguments, const std::function<void(road::Driver &)> &script,
+              const QString &timesName) {
+  road::Driver driver(true);
+  const int exitCode = driver.run(arguments, script);
+  driver.writeStepTimes(timesName);
+  EXPECT_TRUE(driver.failure().isEmpty()) << driver.failure().toStdString();
+  EXPECT_EQ(exitCode, 0);
+}
+
+// Parent (or namespace child): the local cloud with its state in the home,
+// the probe server, and the two runs of the program.
+void runRoad(const QString &picturePrefix) {
+  tamsel::test::ProbeServer probe;
+  ASSERT_TRUE(probe.start());
+  const QString state = tamsel::test::tempHome() + QStringLiteral("/road-cloud-state");
+  QDir(state).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(state));
+  // A screen of a desktop's size: the offscreen platform's own is smaller
+  // than the window.
+  const QString screen = tamsel::test::tempHome() + QStringLiteral("/road-screen.json");
+  QFile screenFile(screen);
+  ASSERT_TRUE(screenFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  screenFile.write(R"({"screens": [{"name": "road", "x": 0, "y": 0, "width": 1920,
+                     "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  screenFile.close();
+  tamsel::test::runCloudPhases(
+      2, {QStringLiteral("--state"), state},
+      {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screen,
+       QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
+       QStringLiteral("BREL_SIM_TIME_SCALE=0.02"),
+       QStringLiteral("ROAD_PICTURES=") + picturePrefix},
+      true);
+}
+
+void firstRun() {
+  const QString prefix = qEnvironmentVariable("ROAD_PICTURES");
+  QFile::remove(recordFile());
+  runPhase(
+      {}, [&](road::Driver &driver) { roadscript::newUserRoad(driver, prefix, recordFile()); },
+      prefix + QStringLiteral("steps-first-run"));
+}
+
+void reopening() {
+  const QString prefix = qEnvironmentVariable("ROAD_PICTURES");
+  const QString project =
+      QSettings(recordFile(), QSettings::IniFormat).value(QStringLiteral("project")).toString();
+  ASSERT_TRUE(QFile::exists(project)) << project.toStdString();
+  runPhase(
+      {QStringLiteral("-p"), project},
+      [&](road::Driver &driver) { roadscript::reopenedRoad(driver, prefix, recordFile()); },
+      prefix + QStringLiteral("steps-reopening"));
+  // The stored session was resumed: no new account and no login.
+  const QString record =
+      QString::fromUtf8(fileBytes(qEnvironmentVariable("TAMSEL_TESTCLOUD_RECORD")));
+  for (const char *call : {"RegisterAnonymous", "PasswordAuth", "TokenAuth"})
+    EXPECT_FALSE(record.contains(QLatin1String(call))) << call << "\n" << record.toStdString();
+}
+
+void runPhaseOfThisProcess() {
+  if (cloudPhase() == 1)
+    firstRun();
+  else
+    reopening();
+}
+
+TEST(Road, ANewUserGoesFromLoginToASavedProjectAndOpensItAgain) {
+  if (cloudPhase() > 0)
+    return runPhaseOfThisProcess();
+  runRoad(QStringLiteral("road-"));
+}
+
+// Moves this process into a new network namespace with only loopback, up;
+// false with the reason where namespaces are not permitted.
+bool enterLoopbackOnlyNamespace(std::string &why) {
+  if (::unshare(CLONE_NEWNET) != 0) {
+    why = std::string("unshare(CLONE_NEWNET): ") + std::strerror(errno);
+    return false;
+  }
+  ifaddrs *list = nullptr;
+  if (::getifaddrs(&list) != 0) {
+    why = "getifaddrs failed";
+    return false;
+  }
+  bool onlyLoopback = true;
+  for (const ifaddrs *entry = list; entry; entry = entry->ifa_next)
+    onlyLoopback &= std::strcmp(entry->ifa_name, "lo") == 0;
+  ::freeifaddrs(list);
+  if (!onlyLoopback) {
+    why = "the new namespace shows interfaces other than lo";
+    return false;
+  }
+  if (std::system("ip link set lo up") != 0) {
+    why = "ip link set lo up failed";
+    return false;
+  }
+  return true;
+}
+
+// The same road where the program's searches (the LAN search, SSDP) can reach
+// nothing but loopback: no step needs the network.
+TEST(Road, TheSameRoadInANetworkNamespaceWithOnlyLoopback) {
+  if (cloudPhase() > 0)
+    return runPhaseOfThisProcess();
+  if (qEnvironmentVariableIsSet("ROAD_IN_NAMESPACE")) {
+    std::string why;
+    if (!enterLoopbackOnlyNamespace(why)) {
+      std::printf("%s%s\n", noNamespace, why.c_str());
+      std::fflush(stdout);
+      GTEST_SKIP() << why;
+    }
+    runRoad(QStringLiteral("road-namespace-"));
+    return;
+  }
+  const auto child = tamsel::test::runSelfAsChild(
+      QStringLiteral("Road.TheSameRoadInANetworkNamespaceWithOnlyLoopback"),
+      {QStringLiteral("ROAD_IN_NAMESPACE=1")}, 600000);
+  const std::string output = child.output.toStdString();
+  const auto skipped = output.find(noNamespace);
+  if (skipped != std::string::npos)
+    GTEST_SKIP() << "no network namespace for the road: "
+                 << output.substr(skipped, output.find('\n', skipped) - skipped);
+  EXPECT_EQ(child.exitCode, 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+} // namespace
