@@ -169,6 +169,14 @@ QQuickItem *Driver::itemWithText(const QString &text, int timeoutMs) {
 void Driver::click(QQuickItem *target) {
   if (!shown(target))
     fail(QStringLiteral("an item to click is not shown"));
+  // As a user waits for a busy cover (a save, a page's running job) to go.
+  waitFor(
+      [this] {
+        QQuickWindow *shownWindow = mainWindow();
+        return shownWindow && shownWindow->property("overlayType").toInt() == 0 &&
+               !shownWindow->property("pageOverlayShown").toBool();
+      },
+      QStringLiteral("the window without a busy cover"));
   const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
   QTest::mouseMove(window(), centre.toPoint());
   QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
