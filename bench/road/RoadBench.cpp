@@ -68,7 +68,8 @@ void BM_RoadLoginToExport(benchmark::State &state) {
         cloud.clientEnvironment() +
         QStringList{QStringLiteral("HOME=") + home.path(),
                     QStringLiteral("XDG_CONFIG_HOME=") + home.filePath(QStringLiteral(".config")),
-                    QStringLiteral("XDG_DATA_HOME=") + home.filePath(QStringLiteral(".local/share")),
+                    QStringLiteral("XDG_DATA_HOME=") +
+                        home.filePath(QStringLiteral(".local/share")),
                     QStringLiteral("XDG_CACHE_HOME=") + home.filePath(QStringLiteral(".cache")),
                     QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screen,
                     QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
@@ -85,8 +86,8 @@ void BM_RoadLoginToExport(benchmark::State &state) {
     if (!child.waitForFinished(600000) || child.exitCode() != 0) {
       child.kill();
       child.waitForFinished();
-      state.SkipWithError(("the road did not finish: " + child.readAllStandardError().right(2000))
-                              .constData());
+      state.SkipWithError(
+          ("the road did not finish: " + child.readAllStandardError().right(2000)).constData());
       return;
     }
     const QByteArray output = child.readAllStandardOutput();

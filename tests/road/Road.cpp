@@ -293,6 +293,16 @@ QString loginToExport(road::Driver &driver, const QString &picturePrefix) {
   measureFivePositions(driver);
   pictures.take(QStringLiteral("06-measure"));
   driver.proceed();
+  // Fewer valid positions than the multi-speaker correction wants bring a
+  // question first; the user goes on.
+  const QString onward = QStringLiteral("Proceed to Filter Design");
+  driver.waitFor(
+      [&] {
+        if (QQuickItem *button = driver.findWithText(onward, QStringLiteral("dialogueContainer")))
+          driver.click(button);
+        return driver.pageId() == QStringLiteral("FilterDesign");
+      },
+      QStringLiteral("the filter design page"), pageLimitMs);
   driver.waitForPage(QStringLiteral("FilterDesign"), pageLimitMs);
 
   driver.beginStep(QStringLiteral("5 filter design"));

@@ -166,6 +166,10 @@ QQuickItem *Driver::itemWithText(const QString &text, int timeoutMs) {
   return found;
 }
 
+QQuickItem *Driver::findWithText(const QString &text, const QString &withinObjectName) const {
+  return findShownWithText(find(withinObjectName), text);
+}
+
 void Driver::click(QQuickItem *target) {
   if (!shown(target))
     fail(QStringLiteral("an item to click is not shown"));

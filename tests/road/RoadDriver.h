@@ -65,6 +65,8 @@ public:
   // The first shown item whose text is this, or begins with it as a
   // paragraph of its own, as a user finds a menu entry or a message.
   QQuickItem *itemWithText(const QString &text, int timeoutMs = 30000);
+  // As itemWithText under the shown item of that name, without waiting.
+  QQuickItem *findWithText(const QString &text, const QString &withinObjectName) const;
   void click(QQuickItem *target);
   void click(const QString &objectName) { click(item(objectName)); }
   // Clicks the field and types the text over what it holds, key by key.
