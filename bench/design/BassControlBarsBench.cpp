@@ -29,7 +29,8 @@ const Inputs &inputs() {
     for (int j = 0; j < barCount; ++j)
       in.centres.append(lowHz * halfWidth * std::pow(highHz / lowHz, double(j) / barCount));
     for (int k = 0; k < pointCount; ++k) {
-      const double x = 10.0 * std::pow(2000.0, double(k) / (pointCount - 1));
+      // The optimiser's envelopes span the progress plot's range.
+      const double x = lowHz * std::pow(highHz / lowHz, double(k) / (pointCount - 1));
       in.lower.xValues.append(x);
       in.upper.xValues.append(x);
       in.lower.yValues.append(-6.0 + 3.0 * std::sin(k * 0.05));
