@@ -270,7 +270,14 @@ void SoundscapeControlDesktop::showFilterExportErrorDialogue(int code,
   if (controller == nullptr)
     return;
   if (!retry)
-    retry = [this] { restartExport(); };
+    retry = [this] {
+      // The handler only goes on while this object owns the export again.
+      setProgress(preparationShare);
+      setStatus(SoundscapeControlStatus::Running);
+      transmitting = false;
+      exportStarted = true;
+      restartExport();
+    };
   AppControllerBase::Buttons buttons;
   buttons[QStringLiteral("retry")] = std::move(retry);
   buttons[QStringLiteral("advancedEditing")] = [this] {
