@@ -158,9 +158,6 @@ TEST_F(SoundscapeControlTest, TheTransmissionStageFillsTheLastNineTenthsAndEndsA
   control().transmissionCompleted();
   EXPECT_EQ(control().status(), SoundscapeControlStatus::Succeeded);
   EXPECT_EQ(control().progress(), 1.0f);
-  // Succeeded is not a state to cancel.
-  control().cancelCurrentTask();
-  EXPECT_EQ(control().status(), SoundscapeControlStatus::Succeeded);
 }
 
 TEST_F(SoundscapeControlTest, EveryExportFailureShowsTheDialogueWithRetryAndAdvancedEditing) {

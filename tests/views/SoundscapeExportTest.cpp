@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace accountDataEnums;
@@ -113,13 +114,15 @@ TEST_F(SoundscapeExportTest, TheProjectIsRestoredAndItsFilterGoesIntoAFreeSlot) 
   EXPECT_FALSE(SessionInfo().isExporting());
   EXPECT_EQ(SessionInfo().getCalibrationSoundscapeUuid(), soundscape);
 
-  // The preparation fills the first tenth (25 and 50 of 100), the export the rest.
+  // The preparation fills the first tenth (25 and 50 of 100; close reports
+  // may be merged), the export the rest, never going back.
   ASSERT_GE(progress.size(), 3u);
   EXPECT_FLOAT_EQ(progress[0], 0.025f);
-  EXPECT_FLOAT_EQ(progress[1], 0.05f);
+  EXPECT_FLOAT_EQ(progress[1] == 0.05f ? progress[2] : progress[1], 0.1f);
   for (size_t i = 1; i < progress.size(); ++i)
-    EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_GE(progress[i], progress[i - 1]) << i;
   EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0f), 1);
 
   const auto converts = tamsel::test::engineCalls("brel_export_convert");
   ASSERT_EQ(converts.size(), 1U);

@@ -62,4 +62,7 @@ private:
   std::unique_ptr<QObject> context;
   // Set from a pool job, read on the GUI thread.
   std::atomic<bool> cancelled = false;
+  // Between a conversion's end and the transfer's start the wrapper still
+  // reports the conversion's progress.
+  bool transferring = false;
 };

@@ -19,10 +19,10 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QThreadPool>
-#include <QUuid>
-#include <QtConcurrent>
 
 #include <cmath>
+#include <exception>
+#include <memory>
 
 using accountDataEnums::SoundscapeDataKey;
 using accountDataEnums::SoundscapeInputDataKey;
@@ -57,7 +57,7 @@ void prepareSoundscape(QPromise<JobResult> &promise) {
     return;
   ProjectFileData project = AppControllerBase::loadProjectFileData(file);
   if (project.error || !project.sessionState) {
-    LOG_WARNING("Soundscape project cannot be restored: " << file.filePath());
+    LOG_WARNING("Soundscape project cannot be restored: " << file.filePath().toStdString());
     return;
   }
 
@@ -138,8 +138,11 @@ QObject *SoundscapeControlDesktop::qmlInstance(QQmlEngine *, QJSEngine *) {
 }
 
 SoundscapeControlDesktop::SoundscapeControlDesktop() {
-  connect(&preparationWatcher, &QFutureWatcherBase::started, this,
-          [this] { setStatus(SoundscapeControlStatus::Running); });
+  // The start arrives queued: a cancel may already have ended the run.
+  connect(&preparationWatcher, &QFutureWatcherBase::started, this, [this] {
+    if (!preparationWatcher.isCanceled())
+      setStatus(SoundscapeControlStatus::Running);
+  });
   connect(&preparationWatcher, &QFutureWatcherBase::canceled, this, [this] {
     if (status_ != SoundscapeControlStatus::Idle)
       setStatus(SoundscapeControlStatus::Idle);
@@ -211,7 +214,19 @@ void SoundscapeControlDesktop::exportSoundscape(const QString &uuid) {
   transmitting = false;
   exportStarted = false;
   SessionInfo().setCalibrationSoundscapeUuid(uuid);
-  preparationWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), prepareSoundscape));
+  auto promise = std::make_shared<QPromise<JobResult>>();
+  promise->start();
+  preparationWatcher.setFuture(promise->future());
+  QThreadPool::globalInstance()->start([promise] {
+    try {
+      prepareSoundscape(*promise);
+    } catch (const std::exception &error) {
+      LOG_WARNING("Soundscape preparation failed: " << error.what());
+    } catch (...) {
+      LOG_WARNING("Soundscape preparation failed");
+    }
+    promise->finish();
+  });
 }
 
 void SoundscapeControlDesktop::preparationProgress(int value) {
@@ -252,7 +267,7 @@ void SoundscapeControlDesktop::startCalibrationSoundscapeExport() {
   if (slot < 0) {
     // No folder to export from or no free slot: the run ends with the error
     // dialogue instead of waiting for a cancel.
-    LOG_WARNING("Soundscape cannot be exported into a filter slot: " << uuid);
+    LOG_WARNING("Soundscape cannot be exported into a filter slot: " << uuid.toStdString());
     showFilterExportErrorDialogue(GenericError::RuntimeError);
     setStatus(SoundscapeControlStatus::Idle);
     return;
