@@ -3,6 +3,7 @@ import QtTest
 import BrightTheme 1.0
 import HomeviewDarkTheme 1.0
 import TamselTypes 1.0
+import TamselTest 1.0
 import TestSupport 1.0
 import "qrc:/qml/views/homeview/support"
 

@@ -56,23 +56,26 @@ OverlayDialogue {
                     }
                 }
             }
-            buttons: [
-                Button {
-                    objectName: "cancelButton"
-                    height: parent ? parent.height : 0
-                    text: qsTr("Cancel")
-                    enabled: dialogue.control.status === SoundscapeControlStatus.Running
-                    onClicked: dialogue.control.cancelCurrentTask()
-                },
-                Button {
-                    objectName: "doneButton"
-                    height: parent ? parent.height : 0
-                    highlighted: true
-                    text: qsTr("Done")
-                    enabled: dialogue.succeeded
-                    onClicked: dialogue.close()
-                }
-            ]
+            buttons: [cancelButton, doneButton]
         }
     ]
+
+    // Placed in the dialogue's button row by the frame.
+    Button {
+        id: cancelButton
+        objectName: "cancelButton"
+        height: parent ? parent.height : 0
+        text: qsTr("Cancel")
+        enabled: dialogue.control.status === SoundscapeControlStatus.Running
+        onClicked: dialogue.control.cancelCurrentTask()
+    }
+    Button {
+        id: doneButton
+        objectName: "doneButton"
+        height: parent ? parent.height : 0
+        highlighted: true
+        text: qsTr("Done")
+        enabled: dialogue.succeeded
+        onClicked: dialogue.close()
+    }
 }
