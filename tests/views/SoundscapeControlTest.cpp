@@ -61,8 +61,8 @@ protected:
     SoundscapeControlTestAccess::set(SoundscapeControlStatus::Idle, SoundscapeControlTask::None);
   }
   void TearDown() override {
-    ASSERT_TRUE(QTest::qWaitFor([] { return !SoundscapeControlTestAccess::preparationRunning(); },
-                                10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return !SoundscapeControlTestAccess::preparationRunning(); }, 10000));
     QCoreApplication::processEvents();
     SoundscapeControlTestAccess::set(SoundscapeControlStatus::Idle, SoundscapeControlTask::None);
     SessionInfo().setHomeviewModeActive(false);
@@ -72,13 +72,12 @@ protected:
   }
 
   QString newSoundscape(const QString &name = QStringLiteral("Evening")) {
-    SoundscapeData *soundscape = AccountData::instance()->createSoundscape(name, std::nullopt, false);
+    SoundscapeData *soundscape =
+        AccountData::instance()->createSoundscape(name, std::nullopt, false);
     EXPECT_NE(soundscape, nullptr);
     return soundscape ? soundscape->value(SoundscapeDataKey::uuid).toString() : QString();
   }
-  int dialogueCount() const {
-    return controller->log.count(QStringLiteral("showDialogue"));
-  }
+  int dialogueCount() const { return controller->log.count(QStringLiteral("showDialogue")); }
   std::optional<CallLog::Call> errorDialogue() const {
     return controller->log.lastWithId(QStringLiteral("showDialogue"),
                                       int(MessageId::Soundscape_apply_changes_export));
@@ -247,17 +246,17 @@ TEST_F(SoundscapeControlTest, CancellingThePreparationEndsAtOnceAndDropsItsResul
   control().exportSoundscape(tamsel::test::newUuid());
   control().cancelCurrentTask();
   EXPECT_EQ(control().status(), SoundscapeControlStatus::Idle);
-  ASSERT_TRUE(QTest::qWaitFor([] { return !SoundscapeControlTestAccess::preparationRunning(); },
-                              10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return !SoundscapeControlTestAccess::preparationRunning(); }, 10000));
   QTest::qWait(50);
   EXPECT_EQ(control().status(), SoundscapeControlStatus::Idle);
   EXPECT_EQ(dialogueCount(), 0);
   QList<Status> seen;
   for (const QList<QVariant> &arguments : status)
     seen.append(arguments.at(0).value<Status>());
-  EXPECT_EQ(seen, (QList<Status>{SoundscapeControlStatus::Running,
-                                 SoundscapeControlStatus::Stopping,
-                                 SoundscapeControlStatus::Idle}));
+  EXPECT_EQ(seen,
+            (QList<Status>{SoundscapeControlStatus::Running, SoundscapeControlStatus::Stopping,
+                           SoundscapeControlStatus::Idle}));
 }
 
 TEST_F(SoundscapeControlTest, CancellingBeforeTheTransmissionClearsOnlyItsOwnExportFlag) {
@@ -289,9 +288,8 @@ TEST_F(SoundscapeControlTest, CalibratingAndAdvancedEditingLoadTheSoundscapeProj
 TEST_F(SoundscapeControlTest, DuplicatingAnUncalibratedSoundscapeActivatesTheCopyOnly) {
   const QString uuid = newSoundscape(QStringLiteral("Morning"));
   control().duplicateSoundscape(uuid);
-  const SoundscapeData *copy =
-      AccountData::instance()->findSoundscapeBy(SoundscapeDataKey::name,
-                                                QStringLiteral("Morning - copy"));
+  const SoundscapeData *copy = AccountData::instance()->findSoundscapeBy(
+      SoundscapeDataKey::name, QStringLiteral("Morning - copy"));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(control().task(), SoundscapeControlTask::None);
   EXPECT_EQ(control().status(), SoundscapeControlStatus::Idle);

@@ -74,7 +74,8 @@ protected:
     brel_test_release_step();
     static_cast<void>(QTest::qWaitFor(
         [] {
-          return !SessionInfo().isExporting() && control().status() != SoundscapeControlStatus::Running &&
+          return !SessionInfo().isExporting() &&
+                 control().status() != SoundscapeControlStatus::Running &&
                  control().status() != SoundscapeControlStatus::Stopping;
         },
         10000));
@@ -137,8 +138,8 @@ TEST_F(SoundscapeExportTest, CancellingTheTransmissionWaitsForTheEngine) {
   ASSERT_TRUE(QTest::qWaitFor(
       [] { return !tamsel::test::engineCalls("brel_export_convert").empty(); }, 30000));
   brel_test_release_step();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [] { return !tamsel::test::engineCalls("brel_export_send").empty(); }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !tamsel::test::engineCalls("brel_export_send").empty(); },
+                              30000));
   QTest::qWait(50);
   control().cancelCurrentTask();
   EXPECT_EQ(control().status(), SoundscapeControlStatus::Stopping);

@@ -50,8 +50,8 @@ void prepareSoundscape(QPromise<JobResult> &promise) {
   promise.setProgressRange(0, 100);
 
   JobResult result;
-  const QString uuid =
-      controller->runOnGuiThreadAndWait([] { return SessionInfo().getCalibrationSoundscapeUuid(); });
+  const QString uuid = controller->runOnGuiThreadAndWait(
+      [] { return SessionInfo().getCalibrationSoundscapeUuid(); });
   const QFileInfo file = AccountData::instance()->soundscapeProjectFile(uuid);
   if (file.filePath().isEmpty() || !file.exists())
     return;
@@ -64,10 +64,9 @@ void prepareSoundscape(QPromise<JobResult> &promise) {
   promise.setProgressValue(25);
   AccountData::instance()->setSaveFilterProjectOnTransmission(false);
 
-  const bool selected =
-      project.recordingDevice && controller->runOnGuiThreadAndWait([&] {
-        return controller->selectRecordingDevice(*project.recordingDevice);
-      });
+  const bool selected = project.recordingDevice && controller->runOnGuiThreadAndWait([&] {
+    return controller->selectRecordingDevice(*project.recordingDevice);
+  });
   if (selected) {
     brel::Measurement *measurement = brel::Measurement::instance();
     try {
@@ -261,9 +260,8 @@ void SoundscapeControlDesktop::startCalibrationSoundscapeExport() {
   const QString uuid = SessionInfo().getCalibrationSoundscapeUuid();
   AccountData *account = AccountData::instance();
   const SoundscapeData *soundscape = account->findSoundscape(uuid);
-  const int slot = soundscape != nullptr && soundscape->isValid()
-                       ? account->filterSlotForSoundscape(uuid)
-                       : -1;
+  const int slot =
+      soundscape != nullptr && soundscape->isValid() ? account->filterSlotForSoundscape(uuid) : -1;
   if (slot < 0) {
     // No folder to export from or no free slot: the run ends with the error
     // dialogue instead of waiting for a cancel.
