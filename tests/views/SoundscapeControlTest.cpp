@@ -298,6 +298,28 @@ TEST_F(SoundscapeControlTest, DuplicatingAnUncalibratedSoundscapeActivatesTheCop
   EXPECT_EQ(control().task(), SoundscapeControlTask::None);
 }
 
+TEST_F(SoundscapeControlTest, DuplicatingACalibratedSoundscapeExportsTheCopy) {
+  const QString uuid = newSoundscape(QStringLiteral("Noon"));
+  const QDir folder = *AccountData::instance()->soundscapeDir(uuid);
+  for (const char *name : {"filter.kestroproject", "plotdata.json"}) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{}");
+  }
+  ASSERT_TRUE(AccountData::instance()->isSoundscapeCalibrated(uuid));
+  control().duplicateSoundscape(uuid);
+  const SoundscapeData *copy = AccountData::instance()->findSoundscapeBy(
+      SoundscapeDataKey::name, QStringLiteral("Noon - copy"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(control().task(), SoundscapeControlTask::Export);
+  EXPECT_EQ(control().status(), SoundscapeControlStatus::Running);
+  EXPECT_EQ(SessionInfo().getCalibrationSoundscapeUuid(),
+            copy->value(SoundscapeDataKey::uuid).toString());
+  // The copy has no data.kestroproject to restore: the run ends with the dialogue.
+  ASSERT_TRUE(becomes(SoundscapeControlStatus::Idle));
+  EXPECT_TRUE(errorDialogue().has_value());
+}
+
 TEST_F(SoundscapeControlTest, ImportingNeverReplacesAProject) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
