@@ -25,6 +25,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <vector>
@@ -173,6 +174,20 @@ TEST_F(SoundscapeExportTest, AFailedStepShowsTheDialogueAndTryAgainSendsAgain) {
     ASSERT_TRUE(becomes(SoundscapeControlStatus::Succeeded));
     EXPECT_EQ(control().progress(), 1.0f);
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SoundscapeExportTest, AProjectSavedOnTheConnectedDeviceIsValid) {
+  const QString project =
+      AccountData::instance()->soundscapeProjectFile(soundscape).absoluteFilePath();
+  EXPECT_TRUE(control().validSoundscapeProject(QUrl::fromLocalFile(project)));
+  // Without the device it was saved for, it is not.
+  brel::Device::instance()->disconnect();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(control().validSoundscapeProject(QUrl::fromLocalFile(project)));
 }
 
 } // namespace
