@@ -22,12 +22,16 @@
 #include <brel_test.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <vector>
 
 using namespace accountDataEnums;
@@ -63,10 +67,9 @@ protected:
     SoundscapeData *created =
         AccountData::instance()->createSoundscape(QStringLiteral("Evening"), std::nullopt, false);
     ASSERT_NE(created, nullptr);
+    record = created;
     soundscape = created->value(SoundscapeDataKey::uuid).toString();
-    const QString project =
-        AccountData::instance()->soundscapeProjectFile(soundscape).absoluteFilePath();
-    ASSERT_EQ(controller->saveState(project, QStringLiteral("Evening"), false), 0);
+    ASSERT_NO_FATAL_FAILURE(saveProject());
     SessionInfo().setHomeviewModeActive(true);
     brel_test_clear_calls();
   }
@@ -88,8 +91,27 @@ protected:
     QCoreApplication::processEvents();
     brel_test_record_calls(0);
     brel_test_reset_controls();
+    brel_test_load_description(nullptr);
     AccountDataTestAccess::openRoom(QString());
     releaseAppControlBase();
+  }
+  QString projectPath() const {
+    return AccountData::instance()->soundscapeProjectFile(soundscape).absoluteFilePath();
+  }
+  void saveProject() {
+    ASSERT_EQ(controller->saveState(projectPath(), QStringLiteral("Evening"), false), 0);
+  }
+  // Connects again to the simulated processor, its description changed.
+  static void reconnectWith(const std::function<void(nlohmann::json &)> &change) {
+    brel::Device *device = brel::Device::instance();
+    device->disconnect();
+    QCoreApplication::processEvents();
+    nlohmann::json description = nlohmann::json::parse(brel_test_default_description());
+    change(description);
+    ASSERT_EQ(brel_test_load_description(description.dump().c_str()), BREL_SUCCESS);
+    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->isZazadived(); }, 20000));
+    QTest::qWait(50);
   }
   static brel::FilterExport &FilterExport() { return *brel::FilterExport::instance(); }
   static bool becomes(Status status) {
@@ -101,6 +123,7 @@ protected:
   }
 
   ViewTestController *controller = nullptr;
+  SoundscapeData *record = nullptr;
   QString soundscape;
 };
 
@@ -181,13 +204,88 @@ TEST_F(SoundscapeExportTest, AFailedStepShowsTheDialogueAndTryAgainSendsAgain) {
 namespace {
 
 TEST_F(SoundscapeExportTest, AProjectSavedOnTheConnectedDeviceIsValid) {
-  const QString project =
-      AccountData::instance()->soundscapeProjectFile(soundscape).absoluteFilePath();
-  EXPECT_TRUE(control().validSoundscapeProject(QUrl::fromLocalFile(project)));
+  const QUrl project = QUrl::fromLocalFile(projectPath());
+  EXPECT_TRUE(control().validSoundscapeProject(project));
   // Without the device it was saved for, it is not.
   brel::Device::instance()->disconnect();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(control().validSoundscapeProject(QUrl::fromLocalFile(project)));
+  EXPECT_FALSE(control().validSoundscapeProject(project));
+}
+
+TEST_F(SoundscapeExportTest, AProjectOfAnotherDeviceOrConfigurationIsNotValid) {
+  const QUrl project = QUrl::fromLocalFile(projectPath());
+  const std::string configuration =
+      nlohmann::json::parse(brel_test_default_description())["device"]["configuration"];
+  struct Case {
+    const char *what;
+    std::function<void(nlohmann::json &)> change;
+  };
+  const Case cases[] = {
+      {"another processor",
+       [](nlohmann::json &d) { d["device"]["uuid"] = "7d4c1f0e-0b1a-4c47-9d35-1f6a2e9b8c01"; }},
+      {"the same processor, configured otherwise",
+       [&](nlohmann::json &d) { d["device"]["configuration"] = configuration + " (changed)"; }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(reconnectWith(c.change));
+    EXPECT_FALSE(control().validSoundscapeProject(project));
+  }
+  // Back on the processor as it was saved, the project is valid again.
+  ASSERT_NO_FATAL_FAILURE(reconnectWith([](nlohmann::json &) {}));
+  EXPECT_TRUE(control().validSoundscapeProject(project));
+}
+
+TEST_F(SoundscapeExportTest, TheSoundscapesShelvesReachTheSessionGroups) {
+  const auto &channels = SessionInfo().getChannels();
+  std::set<int> inputs;
+  for (const auto &channel : channels)
+    if (channel.inputIndex >= 0)
+      inputs.insert(channel.inputIndex);
+  ASSERT_FALSE(inputs.empty());
+  for (int input : inputs) {
+    record->setInputValue(input, SoundscapeInputDataKey::bassShelf, 2.5f);
+    record->setInputValue(input, SoundscapeInputDataKey::trebleShelf, -1.5f);
+  }
+  control().exportSoundscape(soundscape);
+  ASSERT_TRUE(becomes(SoundscapeControlStatus::Succeeded));
+  // The project's own shelves were the defaults: the soundscape's replace them.
+  for (size_t channel = 0; channel < channels.size(); ++channel) {
+    if (channels[channel].inputIndex < 0)
+      continue;
+    const int group = SessionInfo().groupForChannel(int(channel));
+    EXPECT_DOUBLE_EQ(SessionInfo().bassShelfForGroup(group), 2.5) << channel;
+    EXPECT_DOUBLE_EQ(SessionInfo().trebleShelfForGroup(group), -1.5) << channel;
+  }
+}
+
+TEST_F(SoundscapeExportTest, ADesignTheEngineRefusesShowsItsCodeAndTryAgainPreparesAgain) {
+  QFile file(projectPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray readable = file.readAll();
+  file.close();
+  // A design blob of a newer engine format than the engine reads.
+  ASSERT_EQ(brel_test_design_controls(R"({"blobVersion": 2})"), BREL_SUCCESS);
+  ASSERT_NO_FATAL_FAILURE(saveProject());
+  ASSERT_EQ(brel_test_design_controls(R"({"blobVersion": 1})"), BREL_SUCCESS);
+  control().exportSoundscape(soundscape);
+  ASSERT_TRUE(becomes(SoundscapeControlStatus::Idle));
+  const auto dialogue = errorDialogue();
+  ASSERT_TRUE(dialogue.has_value());
+  EXPECT_EQ(dialogue->arguments.value(1).toMap().value(QStringLiteral("errorcode")).toInt(),
+            BREL_VERSION_ERROR);
+  EXPECT_TRUE(tamsel::test::engineCalls("brel_export_convert").empty());
+
+  // With the project readable again, trying again restores and sends it.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(readable);
+  file.close();
+  brel_test_clear_calls();
+  ASSERT_TRUE(controller->pressDialogueButton(MessageId::Soundscape_apply_changes_export,
+                                              QStringLiteral("retry")));
+  ASSERT_TRUE(becomes(SoundscapeControlStatus::Succeeded));
+  EXPECT_EQ(tamsel::test::engineCalls("brel_design_resume").size(), 1U);
+  EXPECT_EQ(tamsel::test::engineCalls("brel_export_convert").size(), 1U);
 }
 
 } // namespace

@@ -251,6 +251,7 @@ void SoundscapeControlDesktop::preparationJobFinished() {
   const JobResult result = preparationWatcher.result();
   if (result.isFailure()) {
     showFilterExportErrorDialogue(result.code, retry);
+    setStatus(SoundscapeControlStatus::Idle);
     return;
   }
   startCalibrationSoundscapeExport();
