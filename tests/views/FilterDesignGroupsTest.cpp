@@ -182,8 +182,10 @@ TEST_F(FilterDesignBassControlTest, TheProgressViewFollowsTheOptimisersReports) 
   // each reading the report scripted before it.
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "never"})"), BREL_SUCCESS);
   clearCalls();
+  const size_t mark = steps().size();
   QMetaObject::invokeMethod(page, "createFilter");
   ASSERT_EQ(SessionInfo().getFdCalculation(), FilterDesignCalculation::BassControlOptimise);
+  waitForEngineCall(mark, "bm_optimize");
   const auto tick = [this] { view->updateProgress(0.0); };
   // A report without records.
   tick();

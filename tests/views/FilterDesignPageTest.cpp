@@ -293,8 +293,10 @@ TEST_F(FilterDesignBassControlPageTest, BassControlShowsItsCrossoversAndItsProgr
           .arg(list(frequencies), list(lower), list(upper), list(currentLower), list(currentUpper));
   // The optimisation stays at its start; the test gives the progress tick.
   ASSERT_EQ(brel_test_design_controls(R"({"gate": "never"})"), BREL_SUCCESS);
+  const size_t mark = steps().size();
   QMetaObject::invokeMethod(page, "createFilter");
   ASSERT_EQ(session.getFdCalculation(), FilterDesignCalculation::BassControlOptimise);
+  waitForEngineCall(mark, "bm_optimize");
   ASSERT_EQ(brel_test_design_controls(script.toUtf8().constData()), BREL_SUCCESS)
       << tamsel::test::engineError();
   view->updateProgress(0.0);

@@ -153,14 +153,20 @@ protected:
     QTest::qWait(20);
   }
   void fireTimer() { QMetaObject::invokeMethod(&view->recalculationTimer(), "timeout"); }
-  // Waits until the engine has been asked for `step` since `mark` and the job ended.
-  void waitForStep(size_t mark, const char *step) {
+  // Waits until the engine has been asked for `step` since `mark`: the step
+  // runs, and a cancel reaches it.
+  static void waitForEngineCall(size_t mark, const char *step) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           const auto list = steps(mark);
-          return std::find(list.begin(), list.end(), step) != list.end() && view->isDesignIdle();
+          return std::find(list.begin(), list.end(), step) != list.end();
         },
         30000));
+  }
+  // Waits until the engine has been asked for `step` since `mark` and the job ended.
+  void waitForStep(size_t mark, const char *step) {
+    waitForEngineCall(mark, step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isDesignIdle(); }, 30000));
     QTest::qWait(20);
   }
   // Bass control chosen in the menu after the standard result, initialised.
