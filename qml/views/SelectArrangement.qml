@@ -322,8 +322,8 @@ PageTemplate {
         id: confirmButton
         objectName: "confirmButton"
         text: dt(qsTr("Confirm change"))
-        width: page.width / 5
-        minWidth: width
+        minWidth: page.width / 5
+        maxWidth: page.width / 5
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: page.bottomMargin

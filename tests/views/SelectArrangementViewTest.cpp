@@ -193,6 +193,11 @@ TEST_F(SelectArrangementViewTest, TheMenuOffersWhatIsAvailableWithItsPreselectio
       {availableOnly({Arrangement::Studio, Arrangement::CarSeat, Arrangement::Debug}), "Studio",
        -100},
   };
+  // The device's data arrived: the session's list, all of them.
+  emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+  EXPECT_EQ(menuText(), QString::fromLatin1(cases[0].menu));
+  // The session's own arrangement is selected over its category's preselection.
+  SessionInfo().setArrangement(Arrangement::Studio, 0);
   for (const Case &c : cases) {
     callPage("setAvailableArrangements", c.availability);
     EXPECT_EQ(menuText(), QString::fromLatin1(c.menu));
@@ -221,7 +226,7 @@ TEST_F(SelectArrangementViewTest, TheMenuSelectsTheSessionsArrangementShowingIts
   for (const Case &c : cases) {
     SessionInfo().setArrangement(c.session, 0);
     // The device's data arrived: the session's available arrangements, the category shown.
-    emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+    QMetaObject::invokeMethod(view.get(), "updateAvailableArrangements");
     EXPECT_EQ(pageValue("arrangement").toInt(), c.selected) << c.session;
     EXPECT_EQ(plain(page->property("mostRecentClick")).toInt(), c.categoryClick) << c.session;
     EXPECT_TRUE(pageValue("readyToProceed").toBool());

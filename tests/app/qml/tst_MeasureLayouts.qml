@@ -49,7 +49,7 @@ Item {
             return Qt.point(b.x + b.width / 2, b.y + b.height / 2)
         }
 
-        function init_data() {
+        function layoutTable() {
             return [
                 { tag: "SmallAuditorium", arrangement: Arrangement.SmallAuditorium, picture: "classroom", scale: "auditorium_small" },
                 { tag: "LargeAuditorium", arrangement: Arrangement.LargeAuditorium, picture: "movie-theatre", scale: "auditorium_large" },
@@ -59,7 +59,7 @@ Item {
         }
 
         function test_audienceLayouts_data() {
-            return init_data()
+            return layoutTable()
         }
 
         function test_audienceLayouts(data) {
@@ -127,7 +127,7 @@ Item {
         }
 
         function test_alternativeViews_data() {
-            return init_data()
+            return layoutTable()
         }
 
         function test_alternativeViews(data) {
@@ -137,6 +137,25 @@ Item {
             verify(String(picture.image.source).indexOf(data.picture) >= 0)
             verify(String(picture.image.source) !== "qrc:/assets/img/furniture-" + data.picture + ".png")
             picture.destroy()
+        }
+
+        function test_aLayoutMustSupplyItsOwnParts() {
+            const bare = Qt.createQmlObject("import \"qrc:/common\"\nMeasureLayout {}", root)
+            const calls = [
+                ["positionName", () => bare.positionName(0)],
+                ["buttonType", () => bare.buttonType(0)],
+                ["positionAndAdjustButton", () => bare.positionAndAdjustButton(null, 0)],
+                ["createFrameLines", () => bare.createFrameLines(root)]]
+            for (const [name, call] of calls) {
+                let message = ""
+                try {
+                    call()
+                } catch (error) {
+                    message = error.message
+                }
+                compare(message, name + " must be implemented")
+            }
+            bare.destroy()
         }
     }
 }
