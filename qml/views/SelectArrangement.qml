@@ -35,6 +35,8 @@ PageTemplate {
     readonly property alias confirmButton: confirmButton
     readonly property alias confirmToolTip: confirmToolTip
     readonly property real windowHeight: page.window ? page.window.height : page.height
+    // Below the menu and its nested row.
+    readonly property real menuClearance: 2 * (menu.y + menu.height) + Theme.gutter
 
     title: dt(qsTr("Select Sweet Spot"))
     logTitleName: "Select Sweet Spot"
@@ -171,6 +173,7 @@ PageTemplate {
             anchors.fill: parent
             categoryId: page.homeId
             visible: page.categoryOf(page.mostRecentClick) === categoryId
+            panelTop: page.menuClearance
             backgroundMode: page.mostRecentClick !== categoryId
             members: [Arrangement.Chair, Arrangement.FocusedSofa, Arrangement.WideSofa]
             header: dt(qsTr("Living rooms and small dedicated listening spaces"))
@@ -185,6 +188,7 @@ PageTemplate {
             anchors.fill: parent
             categoryId: page.auditoriumId
             visible: page.categoryOf(page.mostRecentClick) === categoryId
+            panelTop: page.menuClearance
             backgroundMode: page.mostRecentClick !== categoryId
             members: [Arrangement.SmallAuditorium, Arrangement.LargeAuditorium]
             header: dt(qsTr("Classrooms, lecture halls and theatres"))
@@ -197,6 +201,7 @@ PageTemplate {
             anchors.fill: parent
             categoryId: page.stageId
             visible: page.categoryOf(page.mostRecentClick) === categoryId
+            panelTop: page.menuClearance
             backgroundMode: page.mostRecentClick !== categoryId
             members: [Arrangement.SmallStage, Arrangement.LargeStage]
             header: dt(qsTr("Indoors and outdoors live performance stages"))
@@ -312,7 +317,9 @@ PageTemplate {
         boundaryItem: page
         markMostRecentClick: true
         showMainMenuZazadivor: !page.lightboxMode
-        anchorX: page.interfaceInfo.navigationBarPointX
+        // Centred on the page until the navigation bar says where its point is.
+        anchorX: page.interfaceInfo.navigationBarPointX > 0 ? page.interfaceInfo.navigationBarPointX
+                                                            : page.width / 2
         onClickedOption: function (id) { page.logChoice(id) }
     }
 

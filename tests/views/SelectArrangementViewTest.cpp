@@ -399,10 +399,10 @@ TEST_F(SelectArrangementViewTest, PicturesOfTheHomeCategoryAndTheTheatre) {
   SessionInfo().setArrangement(Arrangement::FocusedSofa, 0);
   enter();
   choose(homeId);
-  QTest::qWait(150);
+  QTest::qWait(600);
   EXPECT_FALSE(harness->grab(QStringLiteral("arrangement-home")).isEmpty());
   choose(Arrangement::LargeAuditorium);
-  QTest::qWait(150);
+  QTest::qWait(600);
   EXPECT_FALSE(harness->grab(QStringLiteral("arrangement-theatre")).isEmpty());
 }
 

@@ -16,6 +16,8 @@ Item {
     property real plunge: 0.275
     property real gradientOpacity: 1
     property bool backgroundMode: false
+    // Where the description starts, below what lies over the picture's top.
+    property real panelTop: 0
     readonly property alias infoPanel: info
     readonly property alias veil: veil
 
@@ -39,6 +41,7 @@ Item {
     ArrangementInfoPanel {
         id: info
         x: 1.5 * Theme.standardMargin
+        y: category.panelTop
         width: category.width / 4 + Theme.standardMargin / 2
         header: category.header
         description: category.description

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import AppTestHooks 1.0
 import BrightTheme 1.0
+import TamselTest 1.0
 import TamselTypes 1.0
 import TestSupport 1.0
 import Theme 1.0
