@@ -228,11 +228,14 @@ TEST_F(WindowGeometryTest, ABurstOfChangesIsWrittenOnceASecondAfterTheLast) {
 
   QElapsedTimer clock;
   clock.start();
+  // Timed from the last change itself: a wait that oversleeps on a busy
+  // machine must not count against the delay.
+  qint64 lastMove = 0;
   for (int i = 1; i <= 10; ++i) {
     window()->setX(10 + i);
+    lastMove = clock.elapsed();
     QTest::qWait(50);
   }
-  const qint64 lastMove = clock.elapsed();
   EXPECT_EQ(stored(settingsKey::windowX), -100);
   EXPECT_TRUE(QTest::qWaitFor([this] { return stored(settingsKey::windowX) == 20; }, 3000));
   EXPECT_GE(clock.elapsed() - lastMove, 900);
