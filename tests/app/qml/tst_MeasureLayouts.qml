@@ -158,5 +158,44 @@ Item {
             }
             bare.destroy()
         }
+
+        function test_studioSeenFromBehind() {
+            page.initialise(Arrangement.Studio, 9)
+            const layout = page.internal.layout
+            compare(layout.numPositions, 9)
+            const names = ["Main Position", "Front Top Left", "Front Top Right", "Front Bottom Left",
+                           "Front Bottom Right", "Back Top Left", "Back Top Right", "Back Bottom Left",
+                           "Back Bottom Right"]
+            const at = i => centre(layout.positionArray[i])
+            for (let i = 0; i < 9; ++i) {
+                const b = layout.positionArray[i]
+                compare(b.tooltip, names[i])
+                // The front box lies away from the viewer: small buttons behind the picture.
+                const expected = i === 0 ? [layout.centreButtonSize, layout.centreButtonZ]
+                               : i <= 4 ? [layout.backButtonSize, layout.backButtonZ]
+                                        : [layout.frontButtonSize, layout.frontButtonZ]
+                compare(b.width, expected[0], names[i])
+                compare(b.z, expected[1], names[i])
+                // Left names on the left, right ones on the right, top above bottom.
+                if (i > 0) {
+                    compare(at(i).x < at(0).x, names[i].indexOf("Left") >= 0, names[i])
+                    if (names[i].indexOf("Top") >= 0)
+                        verify(at(i).y < at(i + 2).y, names[i])
+                }
+            }
+            compare(layout.positionName(9), "invalid position")
+            // Two boxes and four diagonals, shown while a position is hovered.
+            compare(layout.positionlines.length, 12)
+            verify(!layout.positionlines[0].visible)
+            mouseMove(layout.positionArray[1], 2, 2)
+            tryVerify(() => layout.positionlines[0].visible)
+            mouseMove(testWindow, 1, 1)
+            tryVerify(() => !layout.positionlines[0].visible)
+            // The back box's lines over the picture, the front box's under it.
+            verify(layout.positionlines[0].z > layout.background.z)
+            verify(layout.positionlines[4].z < layout.background.z)
+            wait(50)
+            verify(TestSupport.grabToArtefact(testWindow, "layout-Studio") !== "")
+        }
     }
 }
