@@ -43,13 +43,14 @@ MeasureLayout {
     }
 
     // Fractions of the illustration: x in from the side the name says, y down
-    // from its top. The head is just above the chair's back.
+    // from its top. The head is just above the chair's back; the small front
+    // buttons sit between a monitor and the screen, where nothing covers them.
     readonly property var placement: [
         { side: 0, x: 0.5, y: 0.45 },     // Sweetspot
-        { side: -1, x: 0.3, y: 0.3 },     // FrontTopLeft
-        { side: 1, x: 0.3, y: 0.3 },
-        { side: -1, x: 0.3, y: 0.62 },
-        { side: 1, x: 0.3, y: 0.62 },
+        { side: -1, x: 0.28, y: 0.2 },    // FrontTopLeft
+        { side: 1, x: 0.28, y: 0.2 },
+        { side: -1, x: 0.28, y: 0.5 },
+        { side: 1, x: 0.28, y: 0.5 },
         { side: -1, x: 0.12, y: 0.18 },   // BackTopLeft
         { side: 1, x: 0.12, y: 0.18 },
         { side: -1, x: 0.12, y: 0.8 },
