@@ -90,12 +90,28 @@ PageTemplate {
     }
 
     function setAvailableArrangements(availability) {
-        availabilityList = availability || []
-        rebuildMenu(true)
+        var list = availability || []
+        var same = menu.options.length > 0 && JSON.stringify(list) === JSON.stringify(availabilityList)
+        availabilityList = list
+        if (same)
+            showSelection(true)
+        else
+            rebuildMenu(true)
     }
 
+    // The options stay as they are when only the selection is to be shown:
+    // options destroyed while they glide would take their animation with them.
     function refresh() {
-        rebuildMenu(false)
+        if (menu.options.length > 0)
+            showSelection(false)
+        else
+            rebuildMenu(false)
+    }
+
+    function showSelection(showCategory) {
+        var current = sessionArrangement()
+        menu.select(current)
+        menu.shareClick(showCategory ? categoryOf(current) : current)
     }
 
     function resetArrangement() {
@@ -130,9 +146,7 @@ PageTemplate {
                     [Arrangement.SmallAuditorium, Arrangement.LargeAuditorium])
         addCategory(stageId, [Arrangement.SmallStage, Arrangement.LargeStage],
                     [Arrangement.SmallStage, Arrangement.LargeStage])
-        var current = sessionArrangement()
-        menu.select(current)
-        menu.shareClick(showCategory ? categoryOf(current) : current)
+        showSelection(showCategory)
     }
 
     function logChoice(id) {
