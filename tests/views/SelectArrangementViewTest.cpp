@@ -126,17 +126,14 @@ protected:
   LogCapture capture;
 };
 
-TEST_F(SelectArrangementViewTest, ThePageHasEveryNameTheControllerReachesAndTheInterfaceKeepsItsOrder) {
+TEST_F(SelectArrangementViewTest,
+       ThePageHasEveryNameTheControllerReachesAndTheInterfaceKeepsItsOrder) {
   using K = PageName::Kind;
   const std::vector<PageName> names = {
-      {K::Function, "refresh", 0},
-      {K::Function, "setAvailableArrangements", 1},
-      {K::Function, "resetArrangement", 0},
-      {K::Property, "arrangement"},
-      {K::Property, "confirmChange"},
-      {K::Property, "allowChange"},
-      {K::Property, "readyToProceed"},
-      {K::Property, "done"},
+      {K::Function, "refresh", 0},          {K::Function, "setAvailableArrangements", 1},
+      {K::Function, "resetArrangement", 0}, {K::Property, "arrangement"},
+      {K::Property, "confirmChange"},       {K::Property, "allowChange"},
+      {K::Property, "readyToProceed"},      {K::Property, "done"},
       {K::Signal, "changesConfirmed()"},
   };
   EXPECT_EQ(tamsel::test::missingPageNames(page, names), QStringList());
@@ -240,7 +237,8 @@ TEST_F(SelectArrangementViewTest, TheMenuSelectsTheSessionsArrangementShowingIts
   EXPECT_EQ(pageValue("arrangement").toInt(), int(Arrangement::SmallAuditorium));
 }
 
-TEST_F(SelectArrangementViewTest, LeavingThePageAppliesTheChoiceOnlyWithoutFurtherMeasuredPositions) {
+TEST_F(SelectArrangementViewTest,
+       LeavingThePageAppliesTheChoiceOnlyWithoutFurtherMeasuredPositions) {
   struct Case {
     const char *name;
     std::vector<bool> measured;
@@ -250,8 +248,7 @@ TEST_F(SelectArrangementViewTest, LeavingThePageAppliesTheChoiceOnlyWithoutFurth
   const std::vector<Case> cases = {
       {"nothing measured", {}, Arrangement::Studio, Arrangement::Studio},
       {"main position measured", {true}, Arrangement::LargeStage, Arrangement::LargeStage},
-      {"a further position measured", {true, false, true}, Arrangement::Studio,
-       Arrangement::Chair},
+      {"a further position measured", {true, false, true}, Arrangement::Studio, Arrangement::Chair},
       {"the same arrangement", {true}, Arrangement::Chair, Arrangement::Chair},
   };
   for (const Case &c : cases) {
@@ -321,11 +318,12 @@ TEST_F(SelectArrangementViewTest, ConfirmingTheArrangementTheSessionHasChangesNo
                                               QStringLiteral("clearNonMainMeasurements")));
   EXPECT_EQ(changed.count(), 0);
   EXPECT_EQ(measuredPositions(), (std::vector<bool>{true, true, true, false}));
-  EXPECT_FALSE(plain(page->property("confirmButton").value<QObject *>()->property("visible"))
-                   .toBool());
+  EXPECT_FALSE(
+      plain(page->property("confirmButton").value<QObject *>()->property("visible")).toBool());
 }
 
-TEST_F(SelectArrangementViewTest, TheConfirmButtonShowsForAChangedArrangementAndExplainsWhenDisabled) {
+TEST_F(SelectArrangementViewTest,
+       TheConfirmButtonShowsForAChangedArrangementAndExplainsWhenDisabled) {
   SessionInfo().setArrangement(Arrangement::Chair, 0);
   SessionTestAccess::setPositions(SessionInfo(), {true, true}, {true, true});
   enter(); // no engine measurement
@@ -342,8 +340,8 @@ TEST_F(SelectArrangementViewTest, TheConfirmButtonShowsForAChangedArrangementAnd
 
   QObject *tip = page->property("confirmToolTip").value<QObject *>();
   QQuickWindow *window = harness->window();
-  const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2))
-                            .toPoint();
+  const QPoint centre =
+      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
   QTest::mouseMove(window, centre);
   EXPECT_EQ(tip->property("delay").toInt(), 200);
   EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 2000));
