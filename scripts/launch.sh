@@ -77,6 +77,8 @@ openssl x509 -req -in "$work/server.csr" -CA "$work/ca.pem" -CAkey "$work/ca.key
 start_server() {
   local name="$1" output="$work/$2.out"
   shift 2
+  # Made here: the server's own redirection may come after the first read.
+  : >"$output"
   "$@" >"$output" </dev/null &
   started_pid=$!
   started_port=""

@@ -145,6 +145,11 @@ PageTemplate {
     function touchGroups() {
         groupsVersion += 1
     }
+    // The session's modes are read by calls, which bindings do not follow by themselves.
+    Connections {
+        target: Session
+        function onGroupTargetDesignModeChanged(group) { page.touchGroups() }
+    }
     function knownGroup(group) {
         return group !== undefined && group !== null && groupIds.indexOf(group) >= 0
     }
@@ -728,8 +733,9 @@ PageTemplate {
                 id: pointLayer
                 readonly property int group: modelData
                 anchors.fill: parent
-                visible: targetOption.checked && page.groupSelected(group)
-                         && Session.getTargetDesignMode(group) !== TargetDesignMode.Shelves
+                visible: { page.groupsVersion
+                    return targetOption.checked && page.groupSelected(group)
+                           && Session.getTargetDesignMode(group) !== TargetDesignMode.Shelves }
                 Repeater {
                     model: { page.groupsVersion; return page.groupState(pointLayer.group).points.length }
                     ControlPoint { group: pointLayer.group; index: model.index }
@@ -748,7 +754,7 @@ PageTemplate {
             id: shelves
             objectName: "shelves"
             anchors.fill: parent
-            visible: page.targetMode && page.shelvesShown()
+            visible: { page.groupsVersion; return page.targetMode && page.shelvesShown() }
             Rectangle {
                 objectName: "zeroLine"
                 width: parent.width

@@ -33,10 +33,13 @@ public:
   // A home of that name left by an earlier launch is emptied first, unless
   // the launch is to share it.
   enum class Home { Fresh, Shared };
+  // The test's process id in the name: test programs run side by side with
+  // one HOME must not share a launch home and its cloud's lock.
   explicit Launch(const QString &name, const QStringList &extraEnvironment = {},
                   Home home = Home::Fresh)
-      : home_(tempHome() + QStringLiteral("/launch-") + name) {
-    if (home == Home::Fresh)
+      : home_(tempHome() + QStringLiteral("/launch-%1-%2").arg(name).arg(::getpid())),
+        ownsHome_(home == Home::Fresh) {
+    if (ownsHome_)
       QDir(home_).removeRecursively();
     QDir().mkpath(temporaryFolder());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -69,6 +72,8 @@ public:
       if (!launcher.waitForFinished(stopTimeoutMs))
         launcher.kill();
     }
+    if (ownsHome_)
+      QDir(home_).removeRecursively();
   }
 
   void start() {
@@ -133,6 +138,7 @@ public:
 
 private:
   QString home_;
+  bool ownsHome_ = true;
 };
 
 QByteArray gitStatus() {

@@ -21,6 +21,9 @@ struct SessionTestAccess {
     return s.calculatedSettings_;
   }
   static std::vector<PlotData> &impulseResponses(SessionInfoBase &s) { return s.impulseResponses_; }
+  static std::map<QDateTime, CalculationResult> &snapshots(SessionInfoBase &s) {
+    return s.snapshots_;
+  }
   static QVariantList &veltraCalcImpediments(SessionInfoBase &s) {
     return s.veltraCalcImpediments_;
   }

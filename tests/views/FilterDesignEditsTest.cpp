@@ -279,6 +279,38 @@ TEST_F(FilterDesignBassControlTest, BassControlIsInitialisedOptimisedAndStored) 
   EXPECT_TRUE(view->recalculationTimer().isActive());
 }
 
+// Below the crossover a member of bass control plays the bass group's target,
+// so a change of that target redraws every member's target line.
+TEST_F(FilterDesignBassControlTest, TheBassGroupsTargetRedrawsItsMembers) {
+  runStandardFlow();
+  QMetaObject::invokeMethod(page, "menuOptionSelected", Q_ARG(int, Correction::BC_Full));
+  view->recalculationTimer().stop();
+  SessionInfoBase &session = SessionInfo();
+  const int bass = session.getBassGroupId();
+  const int member = session.groupForChannel(0);
+  ASSERT_TRUE(session.hasGroup(bass));
+  ASSERT_NE(member, bass);
+  ASSERT_TRUE(session.isInBassControl(0));
+  page->setProperty("selectedChannels", QVariantList{0, speakers - 1});
+  QMetaObject::invokeMethod(page, "selectionChanged");
+  auto *targets = page->findChild<CustomPlotItem *>(QStringLiteral("targetPlot"));
+  ASSERT_NE(targets, nullptr);
+  const auto memberLine = [&] {
+    return targets->getGraphLine(QStringLiteral("target%1").arg(member))->data().yValues;
+  };
+  const QList<double> before = memberLine();
+  ASSERT_FALSE(before.isEmpty());
+
+  session.setTargetDesignMode(bass, GroupInfo::controlpointsMode);
+  QVariantMap points;
+  points[QString::number(bass)] =
+      QVariantList{QVariantList{20.0, 8.0}, QVariantList{60.0, 8.0}, QVariantList{120.0, 8.0}};
+  page->setProperty("pagePoints", points);
+  QMetaObject::invokeMethod(page, "targetUpdated", Q_ARG(int, bass));
+  EXPECT_EQ(session.getTargetCurve(bass).gains, (std::vector<float>{8.0F, 8.0F, 8.0F}));
+  EXPECT_NE(memberLine(), before);
+}
+
 TEST_F(FilterDesignViewTest, DeviceAndMeasurementChangesClearThePage) {
   runStandardFlow();
   const QDateTime shown = SessionInfo().getCurrentSnapshotTime();

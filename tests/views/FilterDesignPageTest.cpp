@@ -202,4 +202,43 @@ TEST_F(FilterDesignPageTest, ATargetLineGetsItsOutline) {
   EXPECT_EQ(outline->visible(), target->visible());
 }
 
+// A group's target shaped by its two shelf handles, then by control points
+// whose first lies below the lower curtain and shows disabled.
+TEST_F(FilterDesignPageTest, TargetsShowAsShelvesOrControlPoints) {
+  runStandardFlow();
+  settle();
+  view->recalculationTimer().stop();
+  SessionInfoBase &session = SessionInfo();
+  ASSERT_EQ(session.getTargetDesignMode(0), GroupInfo::shelvesMode);
+  QMetaObject::invokeMethod(view.get(), "bassSlider", Q_ARG(int, 0), Q_ARG(double, 6.0));
+  QMetaObject::invokeMethod(view.get(), "trebleSlider", Q_ARG(int, 0), Q_ARG(double, -2.0));
+  QTest::qWait(50);
+  EXPECT_TRUE(named("shelves")->property("visible").toBool());
+  EXPECT_TRUE(named("bassShelfHandle")->property("visible").toBool());
+  EXPECT_TRUE(named("trebleShelfHandle")->property("visible").toBool());
+  EXPECT_GT(plot("targetPlot")->getGraphLine(QStringLiteral("target0"))->data().xValues.size(), 0);
+  harness->grab(QStringLiteral("targets-shelves"));
+
+  brel::BreakPoints points = session.getTargetCurve(0);
+  points.lowLimitHz = 40.0F;
+  points.highLimitHz = 16000.0F;
+  points.frequencies = {25.0F, 80.0F, 300.0F, 2000.0F, 8000.0F};
+  points.gains = {4.0F, 5.0F, 2.0F, 0.0F, -2.0F};
+  session.setTargetCurve(0, points);
+  QMetaObject::invokeMethod(view.get(), "setGroupTargetDesignMode", Q_ARG(int, 0),
+                            Q_ARG(int, GroupInfo::controlpointsMode));
+  QTest::qWait(50);
+  QObject *outside = tamsel::test::findVisualChild(page, QStringLiteral("controlPoint0_0"));
+  QObject *inside = tamsel::test::findVisualChild(page, QStringLiteral("controlPoint0_1"));
+  ASSERT_NE(outside, nullptr);
+  ASSERT_NE(inside, nullptr);
+  // Points replace the shelf handles.
+  EXPECT_FALSE(named("shelves")->property("visible").toBool());
+  EXPECT_TRUE(outside->property("visible").toBool());
+  EXPECT_FALSE(outside->property("pointEnabled").toBool());
+  EXPECT_TRUE(inside->property("pointEnabled").toBool());
+  EXPECT_EQ(session.getTargetCurve(0).frequencies, points.frequencies);
+  harness->grab(QStringLiteral("targets-points"));
+}
+
 } // namespace

@@ -173,10 +173,13 @@ void armStalledCrashWatchdog(int signal) {
   long none = 0;
   if (!crashingThread.compare_exchange_strong(none, self)) {
     // Another thread is handling a crash and ends the process; a crash inside
-    // the handling itself ends it at once.
-    if (none != self)
+    // the handling itself ends it at once, by the signal of the first crash,
+    // which is the one that tells what happened.
+    if (none != self) {
       std::this_thread::sleep_for(shutdownLimit + std::chrono::seconds(10));
-    endBySignal(signal);
+      endBySignal(signal);
+    }
+    endBySignal(stalledCrashSignal);
   }
   armStalledCrashWatchdog(signal);
   const bool dumpWritten = writeDump(signal, info);

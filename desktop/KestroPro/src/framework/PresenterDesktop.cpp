@@ -74,16 +74,6 @@ void PresenterDesktop::requestAutoSave() {
     QMetaObject::invokeMethod(controller, "autoSave", Qt::DirectConnection);
 }
 
-void PresenterDesktop::invokePageFunction(const char *function) const {
-  if (pageItem_)
-    QMetaObject::invokeMethod(pageItem_, function, Qt::DirectConnection);
-}
-
-void PresenterDesktop::invokePageFunction(const char *function, const QVariant &argument) const {
-  if (pageItem_)
-    QMetaObject::invokeMethod(pageItem_, function, Qt::DirectConnection, Q_ARG(QVariant, argument));
-}
-
 int PresenterDesktop::version() const {
   return 0;
 }

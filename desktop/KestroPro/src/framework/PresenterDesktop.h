@@ -70,10 +70,6 @@ protected:
   // drops them again.
   int connectPageSignals(QObject *page, std::initializer_list<PageLink> links,
                          QList<QMetaObject::Connection> *kept = nullptr);
-  // Calls the page's QML function by name, with untyped arguments; nothing without a page.
-  void invokePageFunction(const char *function) const;
-  void invokePageFunction(const char *function, const QVariant &argument) const;
-
   // The page's functions (or a page child's), invoked by name with QVariant arguments.
   template <typename... Args> void callPage(const char *function, const Args &...args) {
     callItem(pageItem(), function, args...);

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QPointF>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,21 @@ std::vector<int> groupsNamed(int group) {
   return groups;
 }
 
+// The page names groups it showed; after a regroup an id may be gone. A throw
+// from a slot would end the program, so such an id is logged and skipped.
+bool knownGroup(int group, const char *operation) {
+  if (SessionInfo().hasGroup(group))
+    return true;
+  TAMSEL_LOGF(tamsel::log::WARNING, "%s: no group %d", operation, group);
+  return false;
+}
+
+// Dialogues hand over file URLs; the files are read and written by path.
+QString localPath(const QString &file) {
+  const QUrl url(file);
+  return url.isLocalFile() ? url.toLocalFile() : file;
+}
+
 // Peak times compare equal when both are missing.
 bool samePeak(double before, double after) {
   return before == after || (std::isnan(before) && std::isnan(after));
@@ -57,6 +73,8 @@ bool FilterDesignDesktop::acceptsPageEdit(int group) const {
 // ---- pushing and drawing targets
 
 void FilterDesignDesktop::pushGroupTargetToPage(int group) {
+  if (!knownGroup(group, "pushGroupTargetToPage"))
+    return;
   updatingPage = true;
   displayedTargets[group];
   struct Release {
@@ -133,6 +151,8 @@ void FilterDesignDesktop::storeGroupTarget(int group, const brel::BreakPoints &t
 void FilterDesignDesktop::applyGroupTarget(int group, const brel::BreakPoints &target,
                                            std::optional<std::pair<float, float>> shelves) {
   SessionInfoBase &session = SessionInfo();
+  if (!knownGroup(group, "applyGroupTarget"))
+    return;
   updatingPage = true;
   const GroupInfo settings = session.getGroupInfo(group);
   if (usesShelves(settings.targetDesignMode) && shelves) {
@@ -172,8 +192,7 @@ void FilterDesignDesktop::setGroupTargetDesignMode(int groupId, int mode) {
       setGroupTargetDesignMode(group, mode);
     return;
   }
-  // The page names groups it shows; one the session lost meanwhile changes nothing.
-  if (!session.hasGroup(groupId))
+  if (!knownGroup(groupId, "setGroupTargetDesignMode"))
     return;
   const GroupInfo before = session.getGroupInfo(groupId);
   session.setTargetDesignMode(groupId, mode);
@@ -242,9 +261,10 @@ void FilterDesignDesktop::loadDefaultTargetCurve(int group) {
 }
 
 void FilterDesignDesktop::loadTargetCurve(int group, QString file) {
-  const QFileInfo info(file);
+  const QString path = localPath(file);
+  const QFileInfo info(path);
   brel::BreakPoints target;
-  if (!targetCurveIO::ReadFromFile(file, target)) {
+  if (!targetCurveIO::ReadFromFile(path, target)) {
     showDialogue(MessageId::Read_target_failed,
                  {{QStringLiteral("path"), info.completeBaseName()}});
     return;
@@ -269,10 +289,11 @@ void FilterDesignDesktop::loadTargetCurve(int group, QString file) {
 
 void FilterDesignDesktop::saveTargetCurve(int group, QString file) {
   SessionInfoBase &session = SessionInfo();
-  const QFileInfo info(file);
+  const QString path = localPath(file);
+  const QFileInfo info(path);
   const bool written =
       session.hasGroup(group) &&
-      targetCurveIO::WriteToFile(file, session.getTargetCurve(group), QStringLiteral("Unnamed"));
+      targetCurveIO::WriteToFile(path, session.getTargetCurve(group), QStringLiteral("Unnamed"));
   if (written)
     showNotification(MessageId::Save_target_success);
   else
@@ -330,8 +351,15 @@ void FilterDesignDesktop::trebleSlider(int group, double value) {
 }
 
 void FilterDesignDesktop::resetShelves(int group) {
-  SessionInfo().resetShelves(group);
-  shelfChanged(group, true);
+  if (!knownGroup(group, "resetShelves"))
+    return;
+  // The defaults are the engine's: before the design starts there are none.
+  const bool reset =
+      readEngine([group] { SessionInfo().resetShelves(group); },
+                 [](BrelResult::Code code) {
+                   TAMSEL_LOGF(tamsel::log::WARNING, "Default shelves unavailable: %d", int(code));
+                 });
+  shelfChanged(group, reset);
 }
 
 // ---- curtains

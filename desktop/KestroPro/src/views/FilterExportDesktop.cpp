@@ -37,7 +37,7 @@ void FilterExportDesktop::pageAttached(QObject *page) {
 }
 
 void FilterExportDesktop::exportFilter(int slot, QString name, QString comment) {
-  invokePageFunction("showOverlay");
+  callPage("showOverlay");
   startExport(slot, name, comment);
 }
 
@@ -47,7 +47,7 @@ void FilterExportDesktop::exportCalibrationSoundscapeFilter() {
   const QString name =
       stringValue(account->findSoundscape(SessionInfo().getCalibrationSoundscapeUuid()),
                   accountDataEnums::SoundscapeDataKey::name);
-  invokePageFunction("showOverlay");
+  callPage("showOverlay");
   startExport(slot, name, QString());
 }
 
@@ -62,8 +62,8 @@ void FilterExportDesktop::abort() {
 }
 
 void FilterExportDesktop::refreshList() {
-  invokePageFunction("clearGui");
-  invokePageFunction("populateList");
+  callPage("clearGui");
+  callPage("populateList");
 }
 
 bool FilterExportDesktop::isExportOwner() {
@@ -71,7 +71,7 @@ bool FilterExportDesktop::isExportOwner() {
 }
 
 void FilterExportDesktop::showExportFailure(MessageId::Id id, BrelResult::Code code) {
-  invokePageFunction("showList");
+  callPage("showList");
   showDialogue(
       id, {{QStringLiteral("errorcode"), qint64(code)}},
       {{QStringLiteral("retry"), [this] { restartExport(); }},
@@ -85,9 +85,9 @@ void FilterExportDesktop::filterExportInitializationFailed(BrelResult::Code code
 }
 
 void FilterExportDesktop::postprocessStarted() {
-  invokePageFunction("showOverlay");
-  invokePageFunction("updateProgress", 0.0);
-  invokePageFunction("showProgress");
+  callPage("showOverlay");
+  callPage("updateProgress", 0.0);
+  callPage("showProgress");
 }
 
 void FilterExportDesktop::postprocessFailed(BrelResult::Code code) {
@@ -95,13 +95,13 @@ void FilterExportDesktop::postprocessFailed(BrelResult::Code code) {
 }
 
 void FilterExportDesktop::transmissionStarted() {
-  invokePageFunction("showOverlay");
-  invokePageFunction("showProgress");
+  callPage("showOverlay");
+  callPage("showProgress");
 }
 
 void FilterExportDesktop::transmissionCompleted() {
-  invokePageFunction("updateProgress", 1.0);
-  invokePageFunction("showList");
+  callPage("updateProgress", 1.0);
+  callPage("showList");
   activatePage(QStringLiteral("FilterDesign"));
   requestAutoSave();
   showNotification(MessageId::Transfer_success, {{QStringLiteral("slot"), exportSlot()}}, {},
@@ -124,9 +124,9 @@ void FilterExportDesktop::activateFilterFailed(BrelResult::Code code) {
 }
 
 void FilterExportDesktop::exportCancelled() {
-  invokePageFunction("showList");
+  callPage("showList");
 }
 
 void FilterExportDesktop::exportProgress(double fraction) {
-  invokePageFunction("updateProgress", fraction);
+  callPage("updateProgress", fraction);
 }

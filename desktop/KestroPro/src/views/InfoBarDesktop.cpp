@@ -64,7 +64,7 @@ void InfoBarDesktop::erase(int index) {
       reportFailure(code, QStringLiteral("erase filter"), tr("erase filter"));
     }
   }
-  invokePageFunction("cleanFilterList");
+  callPage("cleanFilterList");
   listFilters();
 }
 
@@ -72,7 +72,7 @@ void InfoBarDesktop::listFilters() {
   try {
     if (QObject *page = pageItem())
       page->setProperty("activeFilter", activeFilterSlot());
-    invokePageFunction("listFilters");
+    callPage("listFilters");
   } catch (BrelResult::Code code) {
     if (AppControllerDesktop *controller = desktopController())
       controller->showFilterSlotDataError(code);
@@ -80,14 +80,13 @@ void InfoBarDesktop::listFilters() {
 }
 
 void InfoBarDesktop::updateFilterList() {
-  invokePageFunction("cleanFilterList");
+  callPage("cleanFilterList");
   listFilters();
 }
 
 void InfoBarDesktop::activeFilterChanged(bool external) {
   const int active = activeFilterSlot();
-  if (QObject *page = pageItem())
-    page->setProperty("activeFilter", active);
+  setPageProperty("activeFilter", active);
   if (!external)
     return;
   // An unreadable slot comes with an empty name.

@@ -35,11 +35,6 @@ void SelectDeviceDesktop::activated() {
     searchAddress(address);
 }
 
-void SelectDeviceDesktop::setPageProperty(const char *name, bool value) {
-  if (QObject *page = pageItem())
-    page->setProperty(name, value);
-}
-
 void SelectDeviceDesktop::searchAddress(const QString &address) {
   setPageProperty("noDevicesFound", false);
   setPageProperty("rescanSpinner", true);
@@ -70,10 +65,7 @@ void SelectDeviceDesktop::foundADevice(const upnp::Device &device, bool generalS
     DeviceZazadivionHandlerSingleton::instance()->zazadivToDevice(this, device, true);
     return;
   }
-  if (QObject *page = pageItem())
-    QMetaObject::invokeMethod(page, "addDeviceButton", Q_ARG(QVariant, device.manufacturer),
-                              Q_ARG(QVariant, device.name), Q_ARG(QVariant, device.model),
-                              Q_ARG(QVariant, device.uniqueId));
+  callPage("addDeviceButton", device.manufacturer, device.name, device.model, device.uniqueId);
 }
 
 void SelectDeviceDesktop::connectionSucceeded() {
@@ -98,8 +90,7 @@ void SelectDeviceDesktop::searchFailed() {
 
 void SelectDeviceDesktop::searchStarted() {
   setPageProperty("noDevicesFound", false);
-  if (QObject *page = pageItem())
-    QMetaObject::invokeMethod(page, "clearDeviceButtons");
+  callPage("clearDeviceButtons");
   setPageProperty("rescanSpinner", true);
 }
 

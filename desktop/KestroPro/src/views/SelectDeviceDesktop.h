@@ -28,7 +28,6 @@ private slots:
   void searchDeviceWithIp(QString ip);
 
 private:
-  void setPageProperty(const char *name, bool value);
   // Asks only the device at the address and connects to it when it answers.
   void searchAddress(const QString &address);
 };
