@@ -9,6 +9,8 @@ Item {
     property url plainSource
     property url alternativeSource
     readonly property alias image: image
+    // False where an effect draws the picture in its stead.
+    property bool imageShown: true
 
     implicitWidth: image.implicitWidth > 0 ? image.implicitWidth : 400
     implicitHeight: image.implicitHeight > 0 ? image.implicitHeight : 300
@@ -21,5 +23,6 @@ Item {
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true
+        visible: picture.imageShown
     }
 }

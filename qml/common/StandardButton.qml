@@ -61,7 +61,17 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: area.clicked(null)
+    Accessible.onPressAction: button.click()
+
+    // A click as the user's: logged, with the pulse when the button has one.
+    function click() {
+        logger.logInteraction()
+        if (!button.pulse) {
+            button.clicked()
+            return
+        }
+        pulseTimer.begin()
+    }
 
     TextMetrics {
         id: metrics
@@ -133,14 +143,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         enabled: button.enabled
-        onClicked: {
-            logger.logInteraction()
-            if (!button.pulse) {
-                button.clicked()
-                return
-            }
-            pulseTimer.begin()
-        }
+        onClicked: button.click()
     }
 
     ClickPulse {

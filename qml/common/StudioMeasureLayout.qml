@@ -58,40 +58,13 @@ MeasureLayout {
     ]
 
     function positionAndAdjustButton(button, id) {
-        var place = placement[id]
-        button.x = Qt.binding(function () {
-            var bg = studio.background
-            var offset = place.side > 0 ? bg.width - Math.round(place.x * bg.width)
-                                        : Math.round(place.x * bg.width)
-            return bg.x + offset - button.width / 2
-        })
-        button.y = Qt.binding(function () {
-            var bg = studio.background
-            return bg.y + Math.round(place.y * bg.height) - button.height / 2
-        })
+        placeOnIllustration(button, placement[id])
     }
 
     function createFrameLines(parentItem) {
-        // The back box behind its large buttons, over the picture.
-        createHorizontalLine(parentItem, Chair.BackTopLeft, Chair.BackTopRight, true)
-        createHorizontalLine(parentItem, Chair.BackBottomLeft, Chair.BackBottomRight, true)
-        createVerticalLine(parentItem, Chair.BackTopLeft, Chair.BackBottomLeft, true)
-        createVerticalLine(parentItem, Chair.BackTopRight, Chair.BackBottomRight, true)
-        // The front box in front of its small buttons, under the picture.
-        var gap = 0.9 * Theme.gutter
-        var lines = [
-            createHorizontalLine(parentItem, Chair.FrontTopLeft, Chair.FrontTopRight, false),
-            createHorizontalLine(parentItem, Chair.FrontBottomLeft, Chair.FrontBottomRight, false),
-            createVerticalLine(parentItem, Chair.FrontTopLeft, Chair.FrontBottomLeft, false),
-            createVerticalLine(parentItem, Chair.FrontTopRight, Chair.FrontBottomRight, false)
-        ]
-        lines[0].leftMargin = lines[0].rightMargin = gap
-        lines[1].leftMargin = lines[1].rightMargin = gap
-        lines[2].topMargin = lines[2].bottomMargin = gap
-        lines[3].topMargin = lines[3].bottomMargin = gap
-        createDiagonalLine(parentItem, Chair.BackTopLeft, Chair.FrontTopLeft)
-        createDiagonalLine(parentItem, Chair.BackTopRight, Chair.FrontTopRight)
-        createDiagonalLine(parentItem, Chair.BackBottomLeft, Chair.FrontBottomLeft)
-        createDiagonalLine(parentItem, Chair.BackBottomRight, Chair.FrontBottomRight)
+        // Seen from behind: the back box holds the large buttons.
+        createBoxFrame(parentItem,
+                       [Chair.BackTopLeft, Chair.BackTopRight, Chair.BackBottomLeft, Chair.BackBottomRight],
+                       [Chair.FrontTopLeft, Chair.FrontTopRight, Chair.FrontBottomLeft, Chair.FrontBottomRight])
     }
 }

@@ -393,7 +393,7 @@ TEST_F(SelectArrangementViewTest, ReadingTheRecordShowsTheLoadedChoice) {
   EXPECT_EQ(plain(page->property("mostRecentClick")).toInt(), int(Arrangement::SmallStage));
 }
 
-TEST_F(SelectArrangementViewTest, PicturesOfTheHomeCategoryAndTheTheatre) {
+TEST_F(SelectArrangementViewTest, PicturesOfTheHomeCategoryTheTheatreAndTheCouple) {
   SessionInfo().setArrangement(Arrangement::FocusedSofa, 0);
   enter();
   choose(homeId);
@@ -402,6 +402,13 @@ TEST_F(SelectArrangementViewTest, PicturesOfTheHomeCategoryAndTheTheatre) {
   choose(Arrangement::LargeAuditorium);
   QTest::qWait(600);
   EXPECT_FALSE(harness->grab(QStringLiteral("arrangement-theatre")).isEmpty());
+  // The couple on their sofa.
+  choose(Arrangement::WideSofa);
+  QTest::qWait(600);
+  auto *expanded = page->findChild<QQuickItem *>(QStringLiteral("arrangement-2"));
+  ASSERT_NE(expanded, nullptr);
+  EXPECT_NE(expanded->property("illustrationItem").value<QQuickItem *>(), nullptr);
+  EXPECT_FALSE(harness->grab(QStringLiteral("arrangement-expanded")).isEmpty());
 }
 
 } // namespace
