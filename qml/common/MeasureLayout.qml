@@ -125,6 +125,12 @@ QtObject {
         })
     }
 
+    // What the user sees of a button: the button itself, unless the layout
+    // draws something in front of it.
+    function shownItem(button) {
+        return button
+    }
+
     function prepareExternalButton(button) {
         styleButton(button, frontButton)
         button.tooltip = Qt.binding(function () {

@@ -129,6 +129,13 @@ ChairMeasureLayout {
         specialPositions = specialPositions.concat([outline, copy])
     }
 
+    function shownItem(button) {
+        for (var i = 0; i < specialPositions.length; ++i)
+            if (specialPositions[i].target === button && specialPositions[i].parent === button.parent)
+                return specialPositions[i]
+        return button
+    }
+
     function createFrameLines(parentItem) {
         var inner = [[WideSofa.FrontTopRight, WideSofa.FrontTopLeft, WideSofa.FrontBottomRight,
                       WideSofa.FrontBottomLeft],

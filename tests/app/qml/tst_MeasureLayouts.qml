@@ -332,6 +332,9 @@ Item {
                 verify(findChild(outline, "checkIcon").visible)
                 verify(findChild(copy, "checkIcon").visible)
                 compare(findChild(outline, "checkIcon").colour, button.iconColour)
+                // The page's markers ring the outline, above the picture.
+                page.choosePosition(id)
+                compare(page.selectionRing.target, outline)
             }
             // A veil while the hidden button is disabled.
             const button = layout.positionArray[hidden[0]]
