@@ -396,11 +396,20 @@ Item {
             look.dropshadow.value = "#80000000"
             const component = Qt.createComponent("qrc:/common/LargeAuditoriumIllustration.qml")
             const picture = component.createObject(root, { width: 400 })
-            compare(findChild(picture, "brightness").brightness, data.brightness ? 0.2 : 0)
-            verify(Qt.colorEqual(findChild(picture, "tint").color, look.overlay.colour))
-            const shadow = findChild(picture, "shadow")
-            compare(shadow.radius > 0, data.shadow)
-            verify(Qt.colorEqual(shadow.color, data.shadow ? "#80000000" : "transparent"))
+            compare(picture.brightness, data.brightness ? 0.2 : 0)
+            verify(Qt.colorEqual(picture.tint, look.overlay.colour))
+            compare(picture.shadowRadius > 0, data.shadow)
+            verify(Qt.colorEqual(picture.shadowColour, data.shadow ? "#80000000" : "transparent"))
+            // The effects draw the picture where they can; elsewhere it shows as it is.
+            compare(picture.image.visible, !picture.effects)
+            if (picture.effects) {
+                tryVerify(() => findChild(picture, "shadow") !== null)
+                compare(findChild(picture, "brightness").brightness, picture.brightness)
+                verify(Qt.colorEqual(findChild(picture, "tint").color, picture.tint))
+                compare(findChild(picture, "shadow").radius, picture.shadowRadius)
+            } else {
+                compare(findChild(picture, "shadow"), null)
+            }
             picture.destroy()
             look.overlay.brightness.override = false
             look.dropshadow.override = false
