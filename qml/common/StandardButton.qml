@@ -61,17 +61,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: button.click()
-
-    // A click as the user's: logged, with the pulse when the button has one.
-    function click() {
-        logger.logInteraction()
-        if (!button.pulse) {
-            button.clicked()
-            return
-        }
-        pulseTimer.begin()
-    }
+    Accessible.onPressAction: area.clicked(null)
 
     TextMetrics {
         id: metrics
@@ -143,7 +133,14 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         enabled: button.enabled
-        onClicked: button.click()
+        onClicked: {
+            logger.logInteraction()
+            if (!button.pulse) {
+                button.clicked()
+                return
+            }
+            pulseTimer.begin()
+        }
     }
 
     ClickPulse {

@@ -73,7 +73,8 @@ ChairMeasureLayout {
             occlude(button, id)
     }
 
-    // Stand-ins of a hidden button: both look like it and pass clicks on.
+    // Stand-ins of a hidden button: both look like it and pass clicks on,
+    // logged once, by the position's name.
     component StandIn: MeasurePositionButton {
         required property Item target
         width: target.width
@@ -81,8 +82,9 @@ ChairMeasureLayout {
         measured: target.measured
         precise: target.precise
         iconColour: target.iconColour
+        logger.name: target.tooltip
         Accessible.ignored: true
-        onClicked: target.click()
+        onClicked: target.clicked()
     }
 
     property Component outlineComponent: Component {
