@@ -1,7 +1,6 @@
 import QtQuick
 import Account 1.0
 import App 1.0
-import FocusManager 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Translation 1.0
@@ -277,8 +276,6 @@ Window {
             frame.commands.setPaletteColours(colours)
     }
     readonly property Item snackbarArea: layers ? layers.snackbarColumn : null
-
-    onActiveFocusItemChanged: FocusManager.focusChangedListener()
 
     // ---- Themes ----
 

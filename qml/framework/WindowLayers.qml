@@ -1,4 +1,5 @@
 import QtQuick
+import FocusManager 1.0
 import Session 1.0
 
 // What the window shows over and around its pages besides the frame: the busy
@@ -133,6 +134,13 @@ Item {
         active: layers.window.debugPanelVisible
         visible: active
         source: "DebugPanel.qml"
+    }
+
+    // Focus that went nowhere goes back to the top focus receiver; the
+    // receivers come with the pages and messages, after the first frame.
+    Connections {
+        target: layers.window
+        function onActiveFocusItemChanged() { FocusManager.focusChangedListener() }
     }
 
     // Destroys the objects one a second, so that none goes while it is still
