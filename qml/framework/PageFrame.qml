@@ -701,9 +701,10 @@ Item {
         id: newSoundscapeDialogue
         objectName: "newSoundscapeDialogue"
     }
-    DialoguePlace {
+    ExportSoundscapeDialogue {
         id: exportSoundscapeDialogue
         objectName: "exportSoundscapeDialogue"
+        z: 110
     }
     DialoguePlace {
         id: renameSoundscapeDialogue
