@@ -107,17 +107,27 @@ void measureFivePositions(road::Driver &driver) {
       QObject::connect(measurement, &brel::Measurement::measurementCompletedOk, driver.window(),
                        [&completed] { ++completed; });
   QQuickItem *page = driver.page();
+  int started = 0;
+  const QMetaObject::Connection starting =
+      QObject::connect(measurement, &brel::Measurement::measurementStarted, driver.window(),
+                       [&started] { ++started; });
   for (int position = 0; position < 5; ++position) {
-    if (QQuickItem *next = driver.find(QStringLiteral("nextButton"))) {
-      driver.click(next);
-    } else {
-      // Without a drawn arrangement the positions are a row of buttons:
-      // pick the position, then measure it.
-      QVariant button;
-      QMetaObject::invokeMethod(page, "positionButton", Q_RETURN_ARG(QVariant, button),
-                                Q_ARG(QVariant, position));
-      driver.click(qvariant_cast<QQuickItem *>(button));
-      driver.click(driver.item(QStringLiteral("selectedButton")));
+    // A click the page was not ready for starts nothing: the user clicks again.
+    for (int attempt = 0; started <= position; ++attempt) {
+      if (attempt == 3)
+        driver.fail(QStringLiteral("position %1 did not start").arg(position + 1));
+      if (QQuickItem *next = driver.find(QStringLiteral("nextButton"))) {
+        driver.click(next);
+      } else {
+        // Without a drawn arrangement the positions are a row of buttons:
+        // pick the position, then measure it.
+        QVariant button;
+        QMetaObject::invokeMethod(page, "positionButton", Q_RETURN_ARG(QVariant, button),
+                                  Q_ARG(QVariant, position));
+        driver.click(qvariant_cast<QQuickItem *>(button));
+        driver.click(driver.item(QStringLiteral("selectedButton")));
+      }
+      QTest::qWaitFor([&] { return started > position; }, 15000);
     }
     driver.waitFor([&] { return completed > position; },
                    QStringLiteral("position %1 measured").arg(position + 1), pageLimitMs);
@@ -138,6 +148,7 @@ void measureFivePositions(road::Driver &driver) {
       driver.fail(QStringLiteral("position %1 is not precise").arg(position + 1));
   }
   QObject::disconnect(counting);
+  QObject::disconnect(starting);
   driver.waitFor([&] { return page->property("readyToProceed").toBool(); },
                  QStringLiteral("the measurement page ready to proceed"));
 }
