@@ -28,8 +28,14 @@ const char *const childVariable = "TAMSEL_ROAD_BENCH_CHILD";
 // In the child: the road without pictures; one line with the figures.
 int runRoadInThisProcess() {
   road::Driver driver(false);
-  const int exitCode =
-      driver.run({}, [](road::Driver &d) { roadscript::loginToExport(d, QString()); });
+  const int exitCode = driver.run({}, [](road::Driver &d) {
+    roadscript::loginToExport(d, QString());
+    d.finishSteps();
+    // The figures are taken; the unsaved project needs no question.
+    QCoreApplication::exit(0);
+  });
+  // Each step's time beside the figures, for a look at where the time goes.
+  driver.writeStepTimes(QStringLiteral("road-bench-steps"));
   if (!driver.failure().isEmpty()) {
     std::fprintf(stderr, "road failed: %s\n", qPrintable(driver.failure()));
     return 1;

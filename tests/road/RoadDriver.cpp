@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 namespace road {
@@ -280,11 +281,13 @@ void Driver::engineStepStarts(const QString &name) {
   enginePending_.emplace_back(name, clock_.nsecsElapsed());
 }
 
+// The latest start of that name: a start without a completion (a job the
+// page cancelled) must not stretch the next step.
 void Driver::engineStepDone(const QString &name) {
-  for (auto pending = enginePending_.begin(); pending != enginePending_.end(); ++pending) {
+  for (auto pending = enginePending_.rbegin(); pending != enginePending_.rend(); ++pending) {
     if (pending->first == name) {
       engineSteps_.push_back({name, double(clock_.nsecsElapsed() - pending->second) / 1e6});
-      enginePending_.erase(pending);
+      enginePending_.erase(std::next(pending).base());
       return;
     }
   }
