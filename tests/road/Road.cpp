@@ -159,7 +159,8 @@ void chooseDefaultResult(road::Driver &driver) {
   QQuickItem *page = driver.page();
   SessionInfoBase &session = SessionInfo();
   if (session.getSelectedCorrection() == Correction::Veltra) {
-    if (QQuickItem *entry = driver.find(QStringLiteral("Tamsel Kestro®")))
+    if (QQuickItem *entry = driver.findWithText(QStringLiteral("Tamsel Kestro®"),
+                                                QStringLiteral("technologySidebar")))
       driver.click(entry);
     else
       // The sidebar is a placeholder without entries: what its entry sends.
