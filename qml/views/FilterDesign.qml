@@ -1167,14 +1167,12 @@ PageTemplate {
                 mode: TargetDesignMode.Shelves
                 text: page.dt(qsTr("Shelves"))
                 tooltip: page.dt(qsTr("Use shelves for all groups."))
-                style: Theme.views.filterdesign.group.cb_shelves
             }
             ColumnModeBox {
                 objectName: "allPointsBox"
                 mode: TargetDesignMode.Controlpoints
                 text: page.dt(qsTr("Control points"))
                 tooltip: page.dt(qsTr("Use control points for all groups."))
-                style: Theme.views.filterdesign.group.cb_points
             }
         }
 
@@ -2004,7 +2002,6 @@ PageTemplate {
         property int mode
         property string text
         property string tooltip
-        property var style
         spacing: Theme.gutter / 3
         readonly property bool allInMode: {
             page.groupsVersion
@@ -2013,7 +2010,6 @@ PageTemplate {
         }
         Checkbox {
             anchors.verticalCenter: parent.verticalCenter
-            style: columnBox.style
             checked: columnBox.allInMode
             function handleClick(newChecked) {
                 const other = columnBox.mode === TargetDesignMode.Shelves ? TargetDesignMode.Controlpoints : TargetDesignMode.Shelves

@@ -32,12 +32,13 @@ public:
       int unit;
       InputType::Type input;
     };
-    const Channel channels[] = {{"Left", SpeakerType::Fullrange, 1, 0, InputType::NORMAL},
-                                {"Right", SpeakerType::Fullrange, 1, 0, InputType::NORMAL},
-                                {"Centre", SpeakerType::Fullrange, 2, 0, InputType::NORMAL},
-                                {"Subwoofer", SpeakerType::Subwoofer, 3, 1, InputType::LFE},
-                                {"Left surround", SpeakerType::Fullrange, 4, 0, InputType::NORMAL},
-                                {"Right surround", SpeakerType::Fullrange, 4, 0, InputType::NORMAL}};
+    const Channel channels[] = {
+        {"Left", SpeakerType::Fullrange, 1, 0, InputType::NORMAL},
+        {"Right", SpeakerType::Fullrange, 1, 0, InputType::NORMAL},
+        {"Centre", SpeakerType::Fullrange, 2, 0, InputType::NORMAL},
+        {"Subwoofer", SpeakerType::Subwoofer, 3, 1, InputType::LFE},
+        {"Left surround", SpeakerType::Fullrange, 4, 0, InputType::NORMAL},
+        {"Right surround", SpeakerType::Fullrange, 4, 0, InputType::NORMAL}};
     brel::DeviceTestAccess::Data data;
     data.name = QStringLiteral("Simulated processor");
     data.bassControlSupported = true;
@@ -85,15 +86,16 @@ public:
         pair[VeltraParameter::SupportLevel] = 0.0;
         pair[VeltraParameter::SupportFrequencyLow] = 20.0;
         pair[VeltraParameter::SupportFrequencyHigh] = 120.0;
-        pair[VeltraParameter::SpeakerHpSlope] = 12.0;
-        pair[VeltraParameter::SpeakerLpSlope] = 24.0;
         pair[VeltraParameter::InfraBassOn] = false;
         if (other == main)
           pair[VeltraParameter::FSiso] = 80.0;
       }
     }
-    for (const auto &entry : groups)
-      emit session.veltraSettingChanged(entry.first);
+    for (const auto &main : groups)
+      for (const auto &other : groups) {
+        session.setVeltraSetting(VeltraParameter::SpeakerHpSlope, main.first, other.first, 12.0);
+        session.setVeltraSetting(VeltraParameter::SpeakerLpSlope, main.first, other.first, 24.0);
+      }
   }
   // Measured positions and which of them are bad, as a measurement leaves them.
   Q_INVOKABLE void setPositions(const QVariantList &measured, const QVariantList &bad) {

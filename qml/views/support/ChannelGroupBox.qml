@@ -123,7 +123,6 @@ Rectangle {
                     objectName: "shelvesBox"
                     visible: box.modeBoxesShown
                     anchors.verticalCenter: parent.verticalCenter
-                    style: Theme.views.filterdesign.group.cb_shelves
                     checked: box.mode === TargetDesignMode.Shelves
                     function handleClick(newChecked) {
                         box.view.setGroupTargetDesignMode(box.groupId, newChecked ? TargetDesignMode.Shelves
@@ -138,7 +137,6 @@ Rectangle {
                     objectName: "pointsBox"
                     visible: box.modeBoxesShown
                     anchors.verticalCenter: parent.verticalCenter
-                    style: Theme.views.filterdesign.group.cb_points
                     checked: box.mode === TargetDesignMode.Controlpoints
                     function handleClick(newChecked) {
                         box.view.setGroupTargetDesignMode(box.groupId, newChecked ? TargetDesignMode.Controlpoints

@@ -25,7 +25,9 @@ Item {
             return main === groupId || view.isOn(Session.getVeltraSetting(VeltraParameter.On, main, groupId))
         })
     }
-    readonly property int firstMain: view.firstSelectedGroup === null ? -1 : view.firstSelectedGroup
+    // Group ids may be negative: "no group" is its own flag.
+    readonly property bool hasMain: view.firstSelectedGroup !== null
+    readonly property int firstMain: hasMain ? view.firstSelectedGroup : 0
     readonly property bool active: mains.length > 0
     readonly property real low: {
         view.veltraVersion
@@ -41,9 +43,10 @@ Item {
             value = Math.max(value, Number(Session.getVeltraSetting(VeltraParameter.SupportFrequencyHigh, mains[i], groupId)))
         return value
     }
-    readonly property real defaultLow: firstMain < 0 ? NaN
+    readonly property real defaultLow: !hasMain ? NaN
         : Number(Session.getDefaultVeltraParameter(VeltraParameter.SupportFrequencyLow, firstMain, groupId))
-    readonly property bool toggleEnabled: view.selectedGroups.length === 1 && firstMain !== groupId
+    readonly property bool toggleEnabled: view.selectedGroups.length === 1
+        && (firstMain !== groupId || view.channelsOfGroup(groupId).length > 1)
         && (active || view.canAffordActivation(firstMain, groupId))
     // While a lower handle is dragged, where it is shown.
     property real draggedLow: NaN
@@ -132,13 +135,13 @@ Item {
     Checkbox {
         id: infraBass
         objectName: "infraBassBox"
-        visible: Session.infrabassAvailable && bar.firstMain >= 0 && bar.view.groupHasInput(bar.firstMain)
+        visible: Session.infrabassAvailable && bar.hasMain && bar.view.groupHasInput(bar.firstMain)
                  && bar.mains.indexOf(bar.firstMain) >= 0
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         enabled: Math.round(bar.low) <= 20
         checked: { bar.view.veltraVersion
-            return bar.firstMain >= 0 && bar.view.isOn(Session.getVeltraSetting(VeltraParameter.InfraBassOn, bar.firstMain, bar.groupId)) }
+            return bar.hasMain && bar.view.isOn(Session.getVeltraSetting(VeltraParameter.InfraBassOn, bar.firstMain, bar.groupId)) }
         function handleClick(newChecked) {
             Session.setVeltraSetting(VeltraParameter.InfraBassOn, bar.firstMain, bar.groupId, newChecked)
         }
@@ -151,7 +154,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Repeater {
-            model: bar.firstMain >= 0 && bar.firstMain !== bar.groupId ? bar.view.crossTermDots(bar.firstMain, bar.groupId) : []
+            model: bar.hasMain && bar.firstMain !== bar.groupId ? bar.view.crossTermDots(bar.firstMain, bar.groupId) : []
             Rectangle {
                 objectName: "crossTermDot"
                 width: 0.7 * Theme.gutter
@@ -173,9 +176,9 @@ Item {
             view.speakerSupportFreqChanged(parameter, mains[i], groupId, f)
     }
     function dragLow(f) {
-        const stored = firstMain >= 0 ? Number(Session.getVeltraSetting(VeltraParameter.SupportFrequencyLow, firstMain, groupId)) : low
+        const stored = hasMain ? Number(Session.getVeltraSetting(VeltraParameter.SupportFrequencyLow, firstMain, groupId)) : low
         const step = VeltraRules.dragLowerSupport(f, stored)
-        if (step.infraBass && firstMain >= 0)
+        if (step.infraBass && hasMain)
             Session.setVeltraSetting(VeltraParameter.InfraBassOn, firstMain, groupId, true)
         draggedLow = step.shown
         setFrequency(VeltraParameter.SupportFrequencyLow, step.shown)

@@ -142,11 +142,13 @@ Item {
                 width: column.width
                 height: spacer ? Theme.gutter / 2 : sidebar.entryHeight
 
+                // Only the current entry and the one under the pointer stand out from the list.
                 Rectangle {
                     anchors.fill: parent
                     visible: !entry.spacer
-                    color: entryArea.containsMouse && entry.style !== "disabled" && entry.look.hovered
-                           ? entry.look.hovered.bg : entry.look.bg
+                    color: entry.style === "selected" ? entry.look.bg
+                         : entryArea.containsMouse && entry.style !== "disabled" ? entry.look.hovered.bg
+                                                                                 : sidebar.listTheme.listbox.bg
                 }
                 StandardText {
                     objectName: "checkMark"

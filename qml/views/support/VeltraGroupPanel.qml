@@ -108,6 +108,7 @@ Rectangle {
             StandardButton {
                 objectName: "closeVeltraPanel"
                 text: "✕"
+                width: height
                 onClicked: panel.close()
             }
         }
@@ -135,6 +136,7 @@ Rectangle {
 
         NumberRow {
             objectName: "fsiso"
+            width: supporters.boxWidth
             label: "F<i>siso</i>"
             unit: "Hz"
             parameter: VeltraParameter.FSiso
@@ -178,7 +180,7 @@ Rectangle {
             Flickable {
                 id: supporters
                 objectName: "supporters"
-                readonly property real boxWidth: 12 * Theme.gutter
+                readonly property real boxWidth: 21 * Theme.gutter
                 readonly property real leftScrollSpace: contentX
                 readonly property real rightScrollSpace: Math.max(0, contentWidth - width - contentX)
                 function scroll(dx, dy) {
@@ -274,7 +276,7 @@ Rectangle {
         property int parameter
         property int other
         readonly property string shown: VeltraRules.numberText(panel.setting(parameter, other), unit)
-        width: 11 * Theme.gutter
+        width: parent ? parent.width : 11 * Theme.gutter
         height: 2 * Theme.gutter
         StandardText {
             anchors.left: parent.left
@@ -287,7 +289,7 @@ Rectangle {
             id: field
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 5.5 * Theme.gutter
+            width: 7 * Theme.gutter
             height: parent.height * 0.9
             radius: Theme.gutter / 4
             color: fieldArea.containsMouse ? panel.look.numberfield.hovered.bg : panel.look.numberfield.bg

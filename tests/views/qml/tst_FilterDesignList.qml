@@ -250,6 +250,7 @@ Item {
             const list = findNamed(page, "managedGroups")
             verify(groupBox(group(0)).parent === list)
             page.applySelection([0, 1])
+            mouseMove(page, page.width - 5, page.height - 5)
             waitForRendering(page)
             TestSupport.grabToArtefact(testWindow, "filter-design-list")
         }
@@ -622,7 +623,11 @@ Item {
             verify(panel.writeNumber(VeltraParameter.SupportFrequencyHigh, group(3), "75,5"))
             compare(Number(Session.getVeltraSetting(VeltraParameter.SupportFrequencyHigh, group(0), group(3))), 75.5)
             compare(findNamed(findNamed(panel, "supporter" + group(3)), "numberText") !== null, true)
-            compare(findNamed(page, "supportRange" + group(3)) !== null, true)
+            // The subwoofer on the second unit costs two cross terms for the front pair.
+            compare(page.crossTermDots(group(0), group(3)).length, 2)
+            const dots = findNamed(findNamed(page, "supportRange" + group(3)), "crossTermDots")
+            compare(dots.children.length - 1, 2)
+            mouseMove(page, page.width - 5, page.height - 5)
             waitForRendering(page)
             TestSupport.grabToArtefact(testWindow, "multi-speaker-panel")
             mouseClick(findNamed(panel, "closeVeltraPanel"))
