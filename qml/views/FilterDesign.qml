@@ -821,7 +821,7 @@ PageTemplate {
     function logDrag(what) {
         logUser(what, interactionLog.drag)
     }
-    onModeChanged: logUser(targetMode ? "Set target" : "Impulse response", interactionLog.click)
+    onModeChanged: logUser(mode === 0 ? "Set target" : "Impulse response", interactionLog.click)
     onSetGroupTargetDesignMode: (group, mode) => logUser("Target design mode", interactionLog.update,
                                                           "group " + group + ": " + mode)
 

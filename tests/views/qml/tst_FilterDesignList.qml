@@ -681,6 +681,20 @@ Item {
                     isFinite(Number(Session.getDefaultVeltraParameter(VeltraParameter.SupportFrequencyLow, group(0), g))))
         }
 
+        // Drags, popup choices and mode changes reach the cloud log, placed on this page.
+        function test_interactionsAreLogged() {
+            TestSupport.startRecordingLogEvents()
+            dragTo(channelRow(2), groupBox(group(4)), 20, 20)
+            mouseClick(findNamed(groupBox(group(0)), "groupName"), 2, 4, Qt.RightButton)
+            mouseClick(findNamed(page, "contextEntry2"))
+            page.mode = 1
+            const events = TestSupport.recordedLogEvents()
+            TestSupport.stopRecordingLogEvents()
+            const seen = events.filter(function (e) { return e.values.location === "Filter Design" })
+                               .map(function (e) { return e.values.name + "/" + e.values.action })
+            compare(seen, ["channel 2/drag", "Restore default target/click", "Impulse response/click"])
+        }
+
         function test_filterLabels() {
             page.setChannelData(["Left", "Right"])
             const labels = page.filterLabelList
