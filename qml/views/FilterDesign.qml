@@ -737,29 +737,30 @@ PageTemplate {
         dragProxy.Drag.active = false
         drop(dragProxy.kind, dragProxy.itemId, target ? target.dropKind : "", target ? target.groupId : null)
     }
-    // The innermost drop place of the list's visible part under the point, or null.
+    // The drop place of the list's visible part under the point, or null; a
+    // group box wins over the list it stands in.
     function dropTargetAt(point) {
         const inList = mapToItem(channelList, point.x, point.y)
         if (!channelList.contains(inList))
             return null
+        const found = []
         const search = function (item) {
             const children = item.children
-            for (let i = children.length - 1; i >= 0; --i) {
+            for (let i = 0; i < children.length; ++i) {
                 const child = children[i]
                 if (!child.visible)
                     continue
                 const local = page.mapToItem(child, point.x, point.y)
-                if (!child.contains(local) && child.clip)
+                const inside = child.contains(local)
+                if (!inside && child.clip)
                     continue
-                const inner = search(child)
-                if (inner)
-                    return inner
-                if (child.dropKind !== undefined && child.contains(local))
-                    return child
+                if (inside && child.dropKind !== undefined)
+                    found.push(child)
+                search(child)
             }
-            return null
         }
-        return search(channelList)
+        search(channelList)
+        return found.find(function (place) { return place.groupId !== undefined }) || found[0] || null
     }
     // What a channel or group dropped on a place of the list asks for.
     function drop(kind, id, place, targetGroup) {

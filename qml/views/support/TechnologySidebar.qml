@@ -205,7 +205,8 @@ Item {
 
         Item {
             width: parent.width
-            height: Math.max(2.5 * Theme.gutter, managedList.height)
+            // Room below the managed groups to drop a new one on.
+            height: managedList.height + 2.5 * Theme.gutter
             visible: Session.bcEnabled
 
             Rectangle {

@@ -274,6 +274,10 @@ Item {
                   expected: (g) => ["leaveBassControl(" + g(0) + ")"] },
                 { tag: "managed group released outside", what: "group", from: 0, to: "plot",
                   expected: (g) => ["leaveBassControl(" + g(0) + ")"] },
+                { tag: "group onto a managed group", what: "group", from: 4, to: "group", target: 0,
+                  expected: (g) => ["moveGroupToGroup(" + g(4) + "," + g(0) + ")"] },
+                { tag: "channel onto a managed group", what: "channel", from: 2, to: "group", target: 0,
+                  expected: (g) => ["moveToGroup(2," + g(0) + ")"] },
                 { tag: "managed channel does not move", what: "channel", from: 0, to: "group", target: 4, expected: (g) => [] }
             ]
         }
@@ -295,7 +299,9 @@ Item {
             else
                 target = findNamed(page, "magnitudePlot")
             verify(source && target)
-            dragTo(source, target, target.width / 2, Math.min(target.height / 2, 3 * 12))
+            // The managed list takes drops below its boxes.
+            dragTo(source, target, target.width / 2,
+                   data.to === "managed" ? target.height - 5 : Math.min(target.height / 2, 3 * 12))
             compare(emitted, data.expected(group))
             verify(!findNamed(page, "dragProxy"))
         }
