@@ -155,9 +155,11 @@ Rectangle {
             ComboBox {
                 id: lfeChoice
                 model: panel.channels.map(function (c) { return Session.getChannelName(c) })
-                currentIndex: panel.channels.indexOf(Number(panel.setting(VeltraParameter.ReferenceSpeakerOverride, panel.mainGroupId)))
+                // The session keeps the reference as a speaker index.
+                readonly property var speakers: panel.channels.map(function (c) { return Session.speakerIndexForChannel(c) })
+                currentIndex: speakers.indexOf(Number(panel.setting(VeltraParameter.ReferenceSpeakerOverride, panel.mainGroupId)))
                 onActivated: index => Session.setVeltraSetting(VeltraParameter.ReferenceSpeakerOverride, panel.mainGroupId,
-                                                              panel.mainGroupId, panel.channels[index])
+                                                              panel.mainGroupId, speakers[index])
             }
         }
 

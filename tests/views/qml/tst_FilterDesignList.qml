@@ -640,6 +640,23 @@ Item {
             verify(!panel.visible)
         }
 
+        // The subwoofer's group chooses its LFE reference speaker by name.
+        function test_lfeReference() {
+            openVeltra()
+            mouseClick(findNamed(groupBox(group(3)), "veltraSettingsButton"))
+            const panel = findNamed(page, "veltraPanel" + group(3))
+            verify(panel && panel.visible)
+            const row = findNamed(panel, "lfeReference")
+            compare(row !== null, Session.showLfeRefernce && Session.groupContainsLFE(group(3)))
+            if (!row)
+                return
+            const choice = row.children[1]
+            compare(choice.model, [Session.getChannelName(3)])
+            choice.activated(0)
+            compare(Number(Session.getVeltraSetting(VeltraParameter.ReferenceSpeakerOverride, group(3), group(3))),
+                    Session.speakerIndexForChannel(3))
+        }
+
         // "Support ON" stays off while the pair would exceed a unit's maximum.
         function test_supportOnOverBudget() {
             const panel = openVeltra()
