@@ -22,6 +22,7 @@ Item {
     // Entries as { correction, text } and spacers as { spacer: true }.
     property var options: []
     property bool blocked: false
+    readonly property int blockInterval: 100
     readonly property alias groupContainer: managedList
     readonly property alias bassGroupSlot: bassSlot
     // The managed groups' widgets, placed by the page.
@@ -114,7 +115,7 @@ Item {
 
     Timer {
         id: blockTimer
-        interval: 100
+        interval: sidebar.blockInterval
         onTriggered: sidebar.blocked = false
     }
 

@@ -126,6 +126,8 @@ Item {
         }
 
         function init() {
+            // A click of the case before may still hold the sidebar.
+            tryVerify(function () { return !findNamed(page, "technologySidebar").blocked })
             connect(true, Correction.Kestro)
             page.mode = 0
             page.applySelection([0])
@@ -374,11 +376,13 @@ Item {
             mouseClick(findNamed(page, "sidebarEntry" + Correction.BC_Upmix))
             mouseClick(findNamed(page, "sidebarEntry" + Correction.BC_Full))
             compare(emitted, ["menuOptionSelected(" + Correction.BC_Upmix + ")"])
-            wait(120)
+            const sidebar = findNamed(page, "technologySidebar")
+            compare(sidebar.blockInterval, 100)
+            tryVerify(function () { return !sidebar.blocked })
             mouseClick(findNamed(page, "sidebarEntry" + Correction.BC_Full))
             mouseClick(findNamed(page, "sidebarEntry" + Correction.Kestro))
             compare(emitted.length, 2)
-            wait(120)
+            tryVerify(function () { return !sidebar.blocked })
             mouseClick(findNamed(page, "sidebarEntry" + Correction.Kestro))
             compare(emitted.length, 2)
             page.disableMenuButtons = true
