@@ -87,8 +87,10 @@ Item {
             content.visible = dialogue.visible && steps[i] === activeStep
         }
         var custom = activeStep ? activeStep.buttons : []
+        // Buttons declared beside the steps may not exist yet while the dialogue is made.
         for (var b = 0; b < custom.length; ++b)
-            custom[b].parent = customButtons
+            if (custom[b])
+                custom[b].parent = customButtons
     }
 
     Rectangle {

@@ -691,9 +691,10 @@ Item {
         id: newSoundscapeDialogue
         objectName: "newSoundscapeDialogue"
     }
-    DialoguePlace {
+    ExportSoundscapeDialogue {
         id: exportSoundscapeDialogue
         objectName: "exportSoundscapeDialogue"
+        z: 110
     }
     DialoguePlace {
         id: renameSoundscapeDialogue

@@ -357,6 +357,20 @@ PageTemplate {
         }
     }
 
+    // Ranges the controller adds later: the spread of a multi-speaker result
+    // follows its line and the corrected "Spread" box.
+    function styleAddedRange(range) {
+        const name = range.name
+        if (!/^veltraSpread\d+$/.test(name))
+            return
+        const channel = Session.channelForInputIndex(parseInt(name.substring(12)))
+        range.visible = Qt.binding(function () {
+            return page.veltraSelected && page.selectedChannels.indexOf(channel) >= 0
+                    && spectrumOption.rightChecked && spreadOption.rightChecked
+        })
+        range.colour = Qt.binding(function () { return ColourUtils.withAlpha(page.correctedColour(channel), 0.5) })
+    }
+
     function styleTarget(line, group) {
         const base = colours.target(group)
         line.colour = group < 0 ? ColourUtils.interpolate(base, Theme.application.conform, 0.75) : base
@@ -1343,6 +1357,7 @@ PageTemplate {
                 yAxisUnit: "dB"
             }
             onLineAdded: line => page.styleAddedLine(line, magnitudePlot)
+            onRangeAdded: range => page.styleAddedRange(range)
         }
 
         Plot {

@@ -46,6 +46,7 @@ void FilterExportHandler::startExport(int exportSlot, const QString &exportName,
                                       const QString &exportComment) {
   SessionInfo().setIsExporting(true);
   cancelled = false;
+  transferring = false;
   slot = exportSlot;
   name = exportName;
   comment = exportComment;
@@ -111,7 +112,10 @@ bool FilterExportHandler::endIfCancelled() {
 void FilterExportHandler::reportProgress() {
   FilterExport *e = FilterExport::instance();
   const double p = e->progress();
-  exportProgress(e->isPostprocessed() ? 0.5 + 0.5 * p : 0.5 * p);
+  if (!e->isPostprocessed())
+    exportProgress(0.5 * p);
+  else
+    exportProgress(transferring ? 0.5 + 0.5 * p : 0.5);
 }
 
 void FilterExportHandler::connectSignals() {
@@ -160,6 +164,7 @@ void FilterExportHandler::connectSignals() {
   });
   failed(&E::postprocessFailed, &FilterExportHandler::postprocessFailed);
   react(&E::transmissionStarted, [this] {
+    transferring = true;
     progressTimer->start();
     transmissionStarted();
   });

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QObject;
@@ -59,5 +60,9 @@ private:
   QString comment;
   std::unique_ptr<QTimer> progressTimer;
   std::unique_ptr<QObject> context;
-  bool cancelled = false;
+  // Set from a pool job, read on the GUI thread.
+  std::atomic<bool> cancelled = false;
+  // Between a conversion's end and the transfer's start the wrapper still
+  // reports the conversion's progress.
+  bool transferring = false;
 };
