@@ -351,3 +351,36 @@ TEST_F(FilterDesignPageTest, TheMultiSpeakerResultShowsItsFilters) {
 }
 
 } // namespace
+
+// What the channel list and the main menu ask for reaches the controller's
+// slots, which regroup the session and switch delay and gain.
+TEST_F(FilterDesignPageTest, TheListAndMenuReachTheController) {
+  SessionInfoBase &session = SessionInfo();
+  QMetaObject::invokeMethod(page, "updateGroups");
+  const auto drop = [this](const char *kind, int id, const char *place, const QVariant &target) {
+    QMetaObject::invokeMethod(page, "drop", Q_ARG(QVariant, QString::fromLatin1(kind)),
+                              Q_ARG(QVariant, id), Q_ARG(QVariant, QString::fromLatin1(place)),
+                              Q_ARG(QVariant, target));
+  };
+  ASSERT_NE(session.groupForChannel(1), session.groupForChannel(0));
+  drop("channel", 1, "group", session.groupForChannel(0));
+  EXPECT_EQ(session.groupForChannel(1), session.groupForChannel(0));
+  // Released where nothing takes it, the channel leaves the group.
+  drop("channel", 1, "", QVariant());
+  EXPECT_NE(session.groupForChannel(1), session.groupForChannel(0));
+  // A group dropped on another joins it.
+  drop("group", session.groupForChannel(2), "group", session.groupForChannel(3));
+  EXPECT_EQ(session.groupForChannel(2), session.groupForChannel(3));
+  // The list follows the new grouping.
+  QVariant standardValue = page->property("standardGroups");
+  if (standardValue.metaType() == QMetaType::fromType<QJSValue>())
+    standardValue = standardValue.value<QJSValue>().toVariant();
+  const QVariantList standard = standardValue.toList();
+  EXPECT_EQ(standard.size(), speakers - 1);
+
+  const bool delayGain = session.isDelayGainEnabled();
+  QMetaObject::invokeMethod(page, "menuOptionChosen", Q_ARG(QVariant, 200000));
+  EXPECT_EQ(session.isDelayGainEnabled(), !delayGain);
+  QMetaObject::invokeMethod(page, "menuOptionChosen", Q_ARG(QVariant, 200000));
+  EXPECT_EQ(session.isDelayGainEnabled(), delayGain);
+}

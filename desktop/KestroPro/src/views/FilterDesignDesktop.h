@@ -42,7 +42,8 @@ public:
   int measurementModeRequirement() const override { return 1; }
   bool isMeasurementPage() const override { return false; }
   void activated() override;
-  void deactivated() override {}
+  // The page forgets its main-menu submenus.
+  void deactivated() override { callPage("deactivated"); }
   void pageAttached(QObject *page) override;
   void refreshPage() override;
 
