@@ -127,7 +127,9 @@ void measureFivePositions(road::Driver &driver) {
         driver.click(qvariant_cast<QQuickItem *>(button));
         driver.click(driver.item(QStringLiteral("selectedButton")));
       }
-      QTest::qWaitFor([&] { return started > position; }, 15000);
+      // Not started in time: the loop clicks again.
+      if (!QTest::qWaitFor([&] { return started > position; }, 15000))
+        continue;
     }
     driver.waitFor([&] { return completed > position; },
                    QStringLiteral("position %1 measured").arg(position + 1), pageLimitMs);
