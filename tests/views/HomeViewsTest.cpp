@@ -5,6 +5,7 @@
 #include "Artefacts.h"
 #include "LanTestSupport.h"
 #include "ViewPageFixture.h"
+#include "fakes/FakeWrappers.h"
 
 #include "core/account/AccountData.h"
 #include "core/account/AccountDataNames.h"
@@ -230,10 +231,15 @@ TEST_F(HomeviewTest, PicturesOfTheWelcomeAndOfARoomWithItsSoundscapes) {
   const QString lounge = newRoom(QStringLiteral("Lounge"), QStringLiteral("Simulated processor"),
                                  QStringLiteral("127.0.0.1:5000"));
   AccountDataTestAccess::openRoom(lounge);
+  // A device as the panel shows it once connected.
+  brel::DeviceTestAccess::setNumSpeakers(6);
+  SessionInfo().setDeviceName(QStringLiteral("Simulated processor"));
   for (const char *name : {"Evening", "Movie night", "Vinyl"})
     ASSERT_NE(account().createSoundscape(QString::fromUtf8(name), std::nullopt, false), nullptr);
   account().activateSoundscape(account().soundscapeList().at(1).toMap().value("uuid").toString());
   ASSERT_NO_FATAL_FAILURE(grabInBothThemes(QStringLiteral("home-room")));
+  brel::DeviceTestAccess::disconnect();
+  SessionInfo().setDeviceName(QString());
 }
 
 // ---- Rooms page -----------------------------------------------------------------------

@@ -7,6 +7,7 @@ import Designsystem 1.0
 import Device 1.0
 import Theme 1.0
 import "qrc:/qml/components"
+import "widgets"
 
 // The rooms of the account: choose, rename, edit and delete them.
 ViewTemplate {
@@ -45,23 +46,28 @@ ViewTemplate {
             color: view.textColour
         }
         Button {
+            id: createRoom
             objectName: "createRoomButton"
-            anchors.right: deviceLabel.left
+            anchors.right: activeDevice.left
             anchors.rightMargin: 2 * view.rem
             anchors.verticalCenter: parent.verticalCenter
             text: "+ " + dt(qsTr("Create room"))
             flat: true
+            contentItem: Text {
+                text: createRoom.text
+                font.pixelSize: view.rem
+                color: Theme.views.homeview.button.neutralTertiary.text
+                verticalAlignment: Text.AlignVCenter
+            }
             onClicked: if (App.mainWindow && App.mainWindow.showCreateRoomDialogue)
                            App.mainWindow.showCreateRoomDialogue("")
         }
-        Text {
-            id: deviceLabel
+        ActiveDevice {
+            id: activeDevice
+            objectName: "activeDevice"
+            collapsed: true
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: Device.name
-            textFormat: Text.PlainText
-            font.pixelSize: 1.25 * view.rem
-            color: view.textColour
         }
     }
 

@@ -7,6 +7,7 @@ import Device 1.0
 import SoundscapeControl 1.0
 import Theme 1.0
 import "qrc:/qml/components"
+import "widgets"
 
 // The home view's start page: a welcome without rooms, else the active room,
 // its device and its soundscapes.
@@ -113,40 +114,15 @@ ViewTemplate {
             objectName: "roomRow"
             enabled: view.roomActive
             spacing: 2 * view.rem
-            Text {
-                objectName: "roomLabel"
+            HomeviewRoomSelectionWidget {
+                objectName: "roomSelection"
                 visible: !view.error
                 text: view.roomName(Account.activeRoomUuid) || view.roomName(Account.connectingRoomUuid)
                       || dt(qsTr("Select room"))
-                textFormat: Text.PlainText
-                font.pixelSize: 2 * view.rem
-                font.bold: true
-                color: view.textColour
             }
-            Column {
-                objectName: "devicePanel"
-                spacing: 0.25 * view.rem
-                Text {
-                    text: Device.name
-                    textFormat: Text.PlainText
-                    font.pixelSize: 1.25 * view.rem
-                    color: view.textColour
-                }
-                Text {
-                    text: Device.model
-                    textFormat: Text.PlainText
-                    font.pixelSize: view.rem
-                    color: view.textColour
-                    opacity: 0.7
-                }
-                Text {
-                    visible: Device.configuration !== "" || Device.numSpeakers > 0
-                    text: dt(qsTr("Channels %1")).arg(Device.configuration !== ""
-                              ? Device.configuration
-                              : (Device.numSpeakers - Device.numSubwoofers) + "." + Device.numSubwoofers)
-                    font.pixelSize: view.rem
-                    color: view.textColour
-                }
+            ActiveDevice {
+                objectName: "activeDevice"
+                collapsed: false
             }
         }
 
@@ -181,6 +157,13 @@ ViewTemplate {
                 font.pixelSize: view.rem
                 color: view.textColour
                 opacity: 0.7
+            }
+
+            HomeviewTamselOnOffButton {
+                objectName: "onOffButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: drawerTitle.verticalCenter
+                anchors.rightMargin: 1.5 * view.rem
             }
 
             Grid {
@@ -277,26 +260,14 @@ ViewTemplate {
             visible: view.error || !view.roomActive
             anchors.fill: parent
             color: Theme.views.homeview.lightbox.bg
-            Column {
+            // Blocks the page below.
+            MouseArea {
+                anchors.fill: parent
+            }
+            HomeviewRoomSelectionWidget {
+                objectName: "overlayRoomSelection"
                 anchors.centerIn: parent
-                spacing: view.rem
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: view.roomName(Account.connectingRoomUuid) || dt(qsTr("Select room"))
-                    textFormat: Text.PlainText
-                    font.pixelSize: 2 * view.rem
-                    font.bold: true
-                    color: Theme.views.homeview.lightbox.text
-                }
-                Repeater {
-                    model: Account.rooms
-                    Button {
-                        required property var modelData
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.name || ""
-                        onClicked: Account.activateRoom(modelData.uuid)
-                    }
-                }
+                text: view.roomName(Account.connectingRoomUuid) || dt(qsTr("Select room"))
             }
         }
     }

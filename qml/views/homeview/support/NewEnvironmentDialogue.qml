@@ -149,7 +149,8 @@ OverlayDialogue {
                     BusyIndicator {
                         objectName: "searchSpinner"
                         visible: devices.count === 0 && !dialogue.noDevicesFound
-                        running: visible
+                        // Only while shown: a hidden dialogue keeps no animation going.
+                        running: visible && dialogue.visible
                         height: 2.5 * Designsystem.rem
                         width: height
                     }
