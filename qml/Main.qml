@@ -1,7 +1,6 @@
 import QtQuick
 import Account 1.0
 import App 1.0
-import FocusManager 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Translation 1.0
@@ -128,9 +127,9 @@ Window {
             ensureThemed()
             actions = Qt.createComponent("framework/MainWindowActions.qml").createObject(mainWindow, {
                 window: mainWindow,
-                toastColumn: toastColumn,
-                snackbarColumn: snackbarColumn,
-                dialogueContainer: dialogueContainer
+                toastColumn: layers.toastColumn,
+                snackbarColumn: layers.snackbarColumn,
+                dialogueContainer: layers.dialogueContainer
             })
         }
         return actions
@@ -185,20 +184,8 @@ Window {
     // being handled.
     function destroyLater(object) {
         destroyQueue.push(object)
-        destroyTimer.start()
-    }
-
-    Timer {
-        id: destroyTimer
-        interval: 1000
-        repeat: true
-        onTriggered: {
-            var object = mainWindow.destroyQueue.shift()
-            if (object)
-                object.destroy()
-            if (mainWindow.destroyQueue.length === 0)
-                stop()
-        }
+        ensureThemed()
+        layers.startDestroying()
     }
 
     // Where components park items they do not want to show.
@@ -262,80 +249,6 @@ Window {
             id: deactivationArea
             anchors.fill: parent
         }
-
-        // The page area of the lightbox mode: 80 % of the window in 16:9.
-        Item {
-            id: lightboxPageContainer
-            readonly property real fit: Math.min(0.8 * mainWindow.width / 16, 0.8 * mainWindow.height / 9)
-            width: 16 * fit
-            height: 9 * fit
-            anchors.centerIn: parent
-        }
-
-        Item {
-            id: busyOverlay
-            objectName: "busyOverlay"
-            z: 10000
-            visible: mainWindow.overlayType !== 0
-            x: mainWindow.lightboxMode ? lightboxPageContainer.x : 0
-            y: mainWindow.lightboxMode ? lightboxPageContainer.y : 0
-            width: mainWindow.lightboxMode ? lightboxPageContainer.width : pageContainer.width
-            height: mainWindow.lightboxMode ? lightboxPageContainer.height : pageContainer.height
-
-            // Made in the background once the theme is applied, or at once
-            // if the overlay is shown before that is done: it is not part of
-            // the first frame.
-            Loader {
-                id: busyOverlayContent
-                objectName: "busyOverlayContent"
-                anchors.fill: parent
-                asynchronous: !busyOverlay.visible
-            }
-            Binding {
-                target: busyOverlayContent.item
-                property: "overlayType"
-                value: mainWindow.overlayType
-                when: busyOverlayContent.item !== null
-            }
-        }
-
-        Column {
-            id: toastColumn
-            objectName: "toastColumn"
-            z: 10000
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: 0.08 * parent.height
-            anchors.rightMargin: mainWindow.gutter
-            width: parent.width / 4
-            spacing: mainWindow.gutter
-        }
-
-        Column {
-            id: snackbarColumn
-            objectName: "snackbarColumn"
-            z: 10000
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: 5 * 16
-            anchors.rightMargin: 16
-            width: parent.width / 2
-            spacing: 8
-        }
-
-        // The topmost dialogue (the last child) answers the keys.
-        Item {
-            id: dialogueContainer
-            objectName: "dialogueContainer"
-            z: 100000
-            anchors.fill: parent
-
-            // Dialogues are made by the actions: without them there is none.
-            Keys.onPressed: (event) => {
-                if (mainWindow.actions)
-                    mainWindow.actions.dialogueKeyPressed(event)
-            }
-        }
     }
 
     // The commands live with the frame, made after the first frame.
@@ -362,47 +275,7 @@ Window {
         if (frame)
             frame.commands.setPaletteColours(colours)
     }
-    readonly property Item snackbarArea: snackbarColumn
-
-    // The home view's window buttons stay above its dialogues.
-    Loader {
-        objectName: "homeviewWindowButtons"
-        z: 100001
-        anchors.right: pageContainer.right
-        anchors.top: pageContainer.top
-        active: framed && Session.homeviewModeActive && !platform_osx
-        source: "framework/WindowButtons.qml"
-    }
-
-    // Along the window's own edges, also around a letterboxed page container;
-    // its handles are sized by the theme, so it comes with the theme.
-    Loader {
-        objectName: "windowResizerLoader"
-        z: 100000
-        anchors.fill: parent
-        active: mainWindow.themeSwitch !== null && !platform_osx
-        source: "components/WindowResizer.qml"
-        onLoaded: {
-            item.objectName = "windowResizer"
-            item.minWidth = Qt.binding(() => Session.homeviewModeActive ? 900 : 640)
-            item.minHeight = Qt.binding(() => Session.homeviewModeActive ? 720 : 360)
-            item.widthToHeightRatio = 16 / 9
-            item.fixedWidthToHeightRatio = Qt.binding(() => !Session.homeviewModeActive)
-        }
-    }
-
-    // Above everything, made when first shown.
-    Loader {
-        id: debugPanel
-        objectName: "debugPanel"
-        z: Infinity
-        anchors.fill: parent
-        active: mainWindow.debugPanelVisible
-        visible: active
-        source: "framework/DebugPanel.qml"
-    }
-
-    onActiveFocusItemChanged: FocusManager.focusChangedListener()
+    readonly property Item snackbarArea: layers ? layers.snackbarColumn : null
 
     // ---- Themes ----
 
@@ -436,6 +309,9 @@ Window {
     // frame shows only the window's colour. On macOS that colour is the
     // theme's background, so there the theme is applied from the start.
     property QtObject themeSwitch: null
+    // The busy overlay, the messages' columns, the window buttons, the
+    // resizer and the debug panel, made with the theme.
+    property Item layers: null
     readonly property real gutter: themeSwitch ? themeSwitch.gutter : 0
 
     function ensureThemed() {
@@ -446,7 +322,10 @@ Window {
             macos: platform_osx
         })
         themeSwitch.apply(themeToApply())
-        busyOverlayContent.source = "components/BusyOverlayContent.qml"
+        layers = Qt.createComponent("framework/WindowLayers.qml").createObject(contentItem, {
+            window: mainWindow,
+            pageContainer: pageContainer
+        })
         App.windowInitialised()
     }
 
@@ -512,7 +391,6 @@ Window {
     readonly property Item projectFileDialogues: projectDialoguesLoader.item
     Loader {
         id: projectDialoguesLoader
-        onLoaded: item.folder = Qt.binding(function () { return mainWindow.projectsFolder })
     }
     function openProjectFileDialogue(which) {
         if (!projectDialoguesLoader.item)
@@ -533,15 +411,12 @@ Window {
         lastInteraction = name
     }
 
+    // The frame calls it when the page, the login or the access changes.
     function refreshMainMenu() {
         // A closed menu is built when it opens.
         if (frame && frame.mainMenu.opened)
             frame.mainMenu.rebuild()
     }
-    onCurrentPageChanged: refreshMainMenu()
-    onLogIn: refreshMainMenu()
-    onLogOut: refreshMainMenu()
-    onDevAccessChanged: refreshMainMenu()
 
     // ---- Popups that close on a click elsewhere ----
 

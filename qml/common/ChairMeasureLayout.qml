@@ -21,6 +21,14 @@ MeasureLayout {
     imageWidth: layoutWidth - 2 * Theme.gutter
 
     function positionName(id) {
+        return homeName(id)
+    }
+    function buttonType(id) {
+        return homeButtonType(id)
+    }
+
+    // The nine positions every home layout shares.
+    function homeName(id) {
         switch (id) {
         case Chair.Sweetspot: return Translation.dt(qsTr("Main Position"))
         case Chair.FrontTopLeft: return Translation.dt(qsTr("Front Top Right"))
@@ -35,7 +43,7 @@ MeasureLayout {
         return "invalid position"
     }
 
-    function buttonType(id) {
+    function homeButtonType(id) {
         if (id >= Chair.FrontTopLeft && id <= Chair.FrontBottomRight)
             return frontButton
         if (id >= Chair.BackTopLeft && id <= Chair.BackBottomRight)
@@ -45,7 +53,7 @@ MeasureLayout {
 
     // Fractions of the illustration: x in from the side the name says, y down
     // from its top.
-    readonly property var placement: [
+    property var placement: [
         { side: 0, x: 0.5, y: 0.1 },       // Sweetspot, centred
         { side: 1, x: 0.065, y: -0.099 },  // FrontTopLeft, shown right
         { side: -1, x: 0.065, y: -0.099 }, // FrontTopRight, shown left
@@ -58,43 +66,16 @@ MeasureLayout {
     ]
 
     function positionAndAdjustButton(button, id) {
-        var place = placement[id]
-        button.x = Qt.binding(function () {
-            var bg = chair.background
-            var offset = place.side === 0 ? Math.round(place.x * bg.width)
-                       : place.side < 0 ? Math.round(place.x * bg.width)
-                       : bg.width - Math.round(place.x * bg.width)
-            return bg.x + offset - button.width / 2
-        })
-        button.y = Qt.binding(function () {
-            var bg = chair.background
-            return bg.y + Math.round(place.y * bg.height) - button.height / 2
-        })
+        placeOnIllustration(button, placement[id])
     }
 
+    // Displayed corners of the two boxes: the enum's left is shown right.
+    readonly property var frontBox: [Chair.FrontTopRight, Chair.FrontTopLeft, Chair.FrontBottomRight,
+                                     Chair.FrontBottomLeft]
+    readonly property var backBox: [Chair.BackTopRight, Chair.BackTopLeft, Chair.BackBottomRight,
+                                    Chair.BackBottomLeft]
+
     function createFrameLines(parentItem) {
-        // The front box behind its large buttons, over the picture.
-        createHorizontalLine(parentItem, Chair.FrontTopRight, Chair.FrontTopLeft, true)
-        createHorizontalLine(parentItem, Chair.FrontBottomRight, Chair.FrontBottomLeft, true)
-        createVerticalLine(parentItem, Chair.FrontTopRight, Chair.FrontBottomRight, true)
-        createVerticalLine(parentItem, Chair.FrontTopLeft, Chair.FrontBottomLeft, true)
-        // The back box in front of its small buttons, under the picture.
-        var gap = 0.9 * Theme.gutter
-        var top = createHorizontalLine(parentItem, Chair.BackTopRight, Chair.BackTopLeft, false)
-        var bottom = createHorizontalLine(parentItem, Chair.BackBottomRight, Chair.BackBottomLeft, false)
-        var left = createVerticalLine(parentItem, Chair.BackTopRight, Chair.BackBottomRight, false)
-        var right = createVerticalLine(parentItem, Chair.BackTopLeft, Chair.BackBottomLeft, false)
-        top.leftMargin = gap
-        top.rightMargin = gap
-        bottom.leftMargin = gap
-        bottom.rightMargin = gap
-        left.topMargin = gap
-        left.bottomMargin = gap
-        right.topMargin = gap
-        right.bottomMargin = gap
-        createDiagonalLine(parentItem, Chair.FrontTopLeft, Chair.BackTopLeft)
-        createDiagonalLine(parentItem, Chair.FrontTopRight, Chair.BackTopRight)
-        createDiagonalLine(parentItem, Chair.FrontBottomLeft, Chair.BackBottomLeft)
-        createDiagonalLine(parentItem, Chair.FrontBottomRight, Chair.BackBottomRight)
+        createBoxFrame(parentItem, frontBox, backBox)
     }
 }

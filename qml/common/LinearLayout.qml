@@ -18,6 +18,9 @@ Item {
     readonly property real topScrollSpace: flickArea.contentY
     readonly property real bottomScrollSpace: Math.max(0, flickArea.contentHeight - flickArea.height - flickArea.contentY)
     property var laidOut: []
+    // The children whose visibility is followed: the current ones, so that
+    // one moved elsewhere, or outliving the layout, no longer calls it.
+    property var watched: []
 
     signal updated
     signal movementStarted
@@ -26,13 +29,23 @@ Item {
     implicitWidth: contentItem.width
     implicitHeight: contentItem.height
 
+    function stopWatching() {
+        for (var i = 0; i < watched.length; ++i) {
+            if (watched[i] && watched[i].visibleChanged)
+                watched[i].visibleChanged.disconnect(scheduleLayout)
+        }
+        watched = []
+    }
+
     function relayout() {
         var children = contentItem.children
         var shown = []
+        stopWatching()
+        var followed = []
         for (var i = 0; i < children.length; ++i) {
             var child = children[i]
-            child.visibleChanged.disconnect(scheduleLayout)
             child.visibleChanged.connect(scheduleLayout)
+            followed.push(child)
             child.anchors.top = undefined
             child.anchors.left = undefined
             child.anchors.topMargin = 0
@@ -55,9 +68,12 @@ Item {
             }
             shown.push(child)
         }
+        watched = followed
         laidOut = shown
         updated()
     }
+
+    Component.onDestruction: stopWatching()
 
     function scheduleLayout() {
         Qt.callLater(relayout)

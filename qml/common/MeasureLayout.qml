@@ -110,13 +110,24 @@ QtObject {
         styleButton(button, buttonType(id))
         button.enabled = enabled
         button.tooltip = Qt.binding(function () { return layout.positionName(id) })
-        button.hoveredChanged.connect(function () {
-            if (button.hovered)
+        trackHovering(button, id)
+        positionAndAdjustButton(button, id)
+        return button
+    }
+
+    // hoveredButton follows an item standing for position id.
+    function trackHovering(item, id) {
+        item.hoveredChanged.connect(function () {
+            if (item.hovered)
                 layout.hoveredButton = id
             else if (layout.hoveredButton === id)
                 layout.hoveredButton = -1
         })
-        positionAndAdjustButton(button, id)
+    }
+
+    // What the user sees of a button: the button itself, unless the layout
+    // draws something in front of it.
+    function shownItem(button) {
         return button
     }
 
@@ -139,6 +150,21 @@ QtObject {
         if (background)
             background.destroy()
         layout.destroy()
+    }
+
+    // Binds a button's centre to a spot on the illustration: place.x is a
+    // fraction of its width in from the left (side < 0 or 0) or right
+    // (side > 0) edge, place.y a fraction of its height down from the top.
+    function placeOnIllustration(button, place) {
+        button.x = Qt.binding(function () {
+            var bg = layout.background
+            var offset = Math.round(place.x * bg.width)
+            return bg.x + (place.side > 0 ? bg.width - offset : offset) - button.width / 2
+        })
+        button.y = Qt.binding(function () {
+            var bg = layout.background
+            return bg.y + Math.round(place.y * bg.height) - button.height / 2
+        })
     }
 
     // ---- frame lines
@@ -217,5 +243,26 @@ QtObject {
             return [Qt.point(fx, fy), Qt.point(1 - fx, 1 - fy)]
         })
         return line
+    }
+
+    // Two boxes of four positions, each given as [top left, top right, bottom
+    // left, bottom right] as displayed, and the diagonals joining their
+    // corners. The box of the large buttons lies behind them, over the
+    // illustration; the box of the small buttons in front of them, under the
+    // illustration, kept a little clear of them.
+    function createBoxFrame(parentItem, largeBox, smallBox) {
+        createHorizontalLine(parentItem, largeBox[0], largeBox[1], true)
+        createHorizontalLine(parentItem, largeBox[2], largeBox[3], true)
+        createVerticalLine(parentItem, largeBox[0], largeBox[2], true)
+        createVerticalLine(parentItem, largeBox[1], largeBox[3], true)
+        var gap = 0.9 * Theme.gutter
+        var top = createHorizontalLine(parentItem, smallBox[0], smallBox[1], false)
+        var bottom = createHorizontalLine(parentItem, smallBox[2], smallBox[3], false)
+        var left = createVerticalLine(parentItem, smallBox[0], smallBox[2], false)
+        var right = createVerticalLine(parentItem, smallBox[1], smallBox[3], false)
+        top.leftMargin = top.rightMargin = bottom.leftMargin = bottom.rightMargin = gap
+        left.topMargin = left.bottomMargin = right.topMargin = right.bottomMargin = gap
+        for (var i = 0; i < 4; ++i)
+            createDiagonalLine(parentItem, largeBox[i], smallBox[i])
     }
 }

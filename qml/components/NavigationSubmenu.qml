@@ -224,8 +224,19 @@ Item {
                 : menu.selectedIndex < 0 ? menu.submenuStyle.undecided
                 : menu.submenuStyle.regularNode
 
-            x: targetX
-            Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            // An explicit animation rather than a Behavior: an option destroyed
+            // while it glides takes its animation with it.
+            onTargetXChanged: {
+                glide.to = targetX
+                glide.restart()
+            }
+            NumberAnimation {
+                id: glide
+                target: option
+                property: "x"
+                duration: 200
+                easing.type: Easing.OutCubic
+            }
             width: Math.max(menu.minButtonWidth, label.implicitWidth + Theme.gutter)
             height: menu.height
             radius: height / 2

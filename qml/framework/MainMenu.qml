@@ -149,14 +149,8 @@ PopupMenu {
         list.push(divider)
 
         const pageOptions = []
-        if (page && typeof page.addMenuOptions === "function") {
-            page.addMenuOptions({
-                addOption: function (id, label, enabled) {
-                    pageOptions.push(item(String(label), String(label), function () { page.menuOptionChosen(id) },
-                                          {enabled: enabled === undefined ? true : enabled === true}))
-                }
-            })
-        }
+        if (page && typeof page.addMenuOptions === "function")
+            page.addMenuOptions(pageMenu(page, pageOptions))
         if (pageOptions.length > 0) {
             for (const option of pageOptions)
                 list.push(option)
@@ -173,6 +167,29 @@ PopupMenu {
         list.push(item("Exit", dt(qsTr("Exit")), function () { w.closeRequested() },
                        {shortcut: shortcut("Ctrl + W")}))
         return list
+    }
+
+    // What a page fills its part of the menu through: options by id (with an
+    // optional colour swatch), labels, dividers and submenus of options.
+    function pageMenu(page, list) {
+        return {
+            addOption: function (id, label, enabled, colour) {
+                list.push(item(String(label), String(label), function () { page.menuOptionChosen(id) },
+                               {enabled: enabled === undefined ? true : enabled === true,
+                                colour: colour === undefined ? "" : String(colour)}))
+            },
+            addLabel: function (label) {
+                list.push({heading: true, name: String(label), label: String(label)})
+            },
+            addDivider: function () {
+                list.push({divider: true})
+            },
+            addSubmenu: function (label) {
+                const entries = []
+                list.push({name: String(label), label: String(label), entries: entries, enabled: true})
+                return pageMenu(page, entries)
+            }
+        }
     }
 
     // Runs the entry at this path of names ("Appearance", "OS theme"), as a
@@ -213,10 +230,19 @@ PopupMenu {
                     + "\">" + escape(entry.native) + "</span>")}
     }
 
+    // A page's option with its colour swatch before the text.
+    function swatchText(entry) {
+        const escaped = String(entry.label).replace(/&/g, "&amp;").replace(/</g, "&lt;")
+        return {textFormat: Text.RichText,
+                shownText: "<font color=\"" + entry.colour + "\">&#9632;</font> " + escaped}
+    }
+
     function fill(target, list, submenuName) {
         for (const entry of list) {
             if (entry.divider) {
                 target.addDivider()
+            } else if (entry.heading) {
+                target.addLabel(entry.label)
             } else if (entry.entries) {
                 const submenu = target.addSubmenu(entry.label)
                 submenu.objectName = "menu/" + entry.name
@@ -228,7 +254,8 @@ PopupMenu {
                 target.addEntry(Object.assign({kind: "option", optionId: path, text: entry.label,
                                                shortcut: entry.shortcut, available: entry.enabled,
                                                bold: entry.bold, objectName: "menu/" + path},
-                                              entry.native ? languageText(entry) : {}))
+                                              entry.native ? languageText(entry) : {},
+                                              entry.colour ? swatchText(entry) : {}))
             }
         }
     }

@@ -59,6 +59,16 @@ Item {
         mainWindow: frameRoot.mainWindow
     }
 
+    // The main menu follows the page, the login and the access; the window
+    // has nothing to refresh before the frame is made.
+    Connections {
+        target: frameRoot.mainWindow
+        function onCurrentPageChanged() { frameRoot.mainWindow.refreshMainMenu() }
+        function onLogIn() { frameRoot.mainWindow.refreshMainMenu() }
+        function onLogOut() { frameRoot.mainWindow.refreshMainMenu() }
+        function onDevAccessChanged() { frameRoot.mainWindow.refreshMainMenu() }
+    }
+
     // The window's content is the window for assistive technology; set with
     // the frame so that the first frame does not wait for it.
     Component.onCompleted: {

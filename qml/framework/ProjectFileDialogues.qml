@@ -8,7 +8,7 @@ Item {
 
     required property var mainWindow
     // A URL ("file:///…") or a plain absolute path.
-    property string folder: ""
+    property string folder: mainWindow.projectsFolder
     readonly property url folderUrl: folder.length === 0 || folder.startsWith("file:")
                                      ? folder : "file://" + folder
     readonly property var nameFilters: [dt(qsTr("Kestro project files")) + " (*.kestroproject)",

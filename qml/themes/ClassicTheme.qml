@@ -122,7 +122,7 @@ QtObject {
             ["components.navbar.submenu.highlightedNode.bg", a.strong], ["components.navbar.submenu.highlightedNode.text", onStrong],
             ["components.navbar.submenu.regularNode.bg", raised], ["components.navbar.submenu.regularNode.text", a.text],
             ["components.navbar.submenu.undecided.bg", clear], ["components.navbar.submenu.undecided.text", dimmed],
-            ["components.props.model.zebra_1", mix(a.bg, a.text, 0.8)], ["components.props.model.zebra_2", mix(a.bg, a.text, 0.7)],
+            ["components.props.model.zebra_1", mix(a.bg, a.text, 0.55)], ["components.props.model.zebra_2", mix(a.bg, a.text, 0.4)],
             ["components.props.model.zebraThickness", bound(function () { return Theme.gutter / 3 })],
             ["components.props.furniture.bg", mix(a.bg, a.text, 0.75)], ["components.props.furniture.border.colour", muted],
             ["components.props.scaling.chair_tight", 0.645], ["components.props.scaling.sofa_focused", 0.95],

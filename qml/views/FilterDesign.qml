@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 // Qualified: the program has a Menu of its own (the info bar's).
 import QtQuick.Controls as Controls
+import QtQuick.Dialogs
 import Account 1.0
 import ColourUtils 1.0
 import Device 1.0
@@ -13,6 +14,8 @@ import "qrc:/common"
 import "qrc:/qml/components"
 import "support"
 import "support/FilterDesignRules.js" as Rules
+import "support/ChannelSelection.js" as Selection
+import "support/VeltraRules.js" as VeltraRules
 
 // Step 6 of the workflow: the correction filters. The measured and corrected
 // responses with the target drawn over them, the widgets that shape the
@@ -163,8 +166,7 @@ PageTemplate {
         return false
     }
     function setSelectedChannels(channels) {
-        selectedChannels = channels
-        selectionChanged()
+        applySelection(channels)
     }
 
     // A curve colour readable on the plot: too close to the background, it
@@ -334,7 +336,14 @@ PageTemplate {
                         && page.selectedChannels.indexOf(Session.channelForInputIndex(input)) >= 0
             })
             line.penStyle = Qt.binding(function () { return Session.veltraCalculated ? Qt.SolidLine : Qt.DashDotLine })
-            line.colour = Theme.views.filterdesign.showfilters.lines.colour
+            line.colour = Qt.binding(function () {
+                const lines = Theme.views.filterdesign.showfilters.lines
+                return filterLabels.selectedChannel === input ? lines.selected.colour
+                     : filterLabels.hoveredChannel === input ? lines.hovered.colour : lines.colour
+            })
+            line.thickness = Qt.binding(function () {
+                return filterLabels.selectedChannel === input || filterLabels.hoveredChannel === input ? 3 : 1.5
+            })
         } else if (/^veltra\d+$/.test(name)) {
             const veltraInput = parseInt(name.substring(6))
             const channel = Session.channelForInputIndex(veltraInput)
@@ -346,6 +355,20 @@ PageTemplate {
         } else if (name.startsWith("target")) {
             styleTarget(line, parseInt(name.substring(6)))
         }
+    }
+
+    // Ranges the controller adds later: the spread of a multi-speaker result
+    // follows its line and the corrected "Spread" box.
+    function styleAddedRange(range) {
+        const name = range.name
+        if (!/^veltraSpread\d+$/.test(name))
+            return
+        const channel = Session.channelForInputIndex(parseInt(name.substring(12)))
+        range.visible = Qt.binding(function () {
+            return page.veltraSelected && page.selectedChannels.indexOf(channel) >= 0
+                    && spectrumOption.rightChecked && spreadOption.rightChecked
+        })
+        range.colour = Qt.binding(function () { return ColourUtils.withAlpha(page.correctedColour(channel), 0.5) })
     }
 
     function styleTarget(line, group) {
@@ -396,18 +419,39 @@ PageTemplate {
 
     function updateGroups() {
         const ids = []
+        const standard = []
+        const managed = []
+        const numbers = {}
+        let next = 1
         for (let channel = 0; channel < channelCount(); ++channel) {
             const group = Session.groupForChannel(channel)
-            if (ids.indexOf(group) < 0)
-                ids.push(group)
-            groupState(group)
+            if (ids.indexOf(group) >= 0)
+                continue
+            ids.push(group)
+            const state = groupState(group)
+            if (Session.bcEnabled && group === Session.bassGroupId)
+                continue
+            numbers[group] = next++
+            if (Session.bcEnabled && Session.isInBassControl(group)) {
+                managed.push(group)
+                state.crossover = Rules.clamp(Session.getGroupCrossoverFreq(group), Session.crossoverMin, deviceCrossoverMax)
+            } else {
+                standard.push(group)
+            }
         }
         if (Session.bcEnabled && ids.indexOf(Session.bassGroupId) < 0) {
             ids.push(Session.bassGroupId)
             groupState(Session.bassGroupId)
         }
+        displayNumbers = numbers
         groupIds = ids
-        touchGroups()
+        standardGroups = standard
+        managedGroups = managed
+        const kept = selectedChannels.filter(function (c) { return c < channelCount() })
+        if (kept.length !== selectedChannels.length)
+            applySelection(kept)
+        else
+            refreshSelectionState()
     }
 
     function updateProgress(fraction) {
@@ -570,10 +614,10 @@ PageTemplate {
     }
 
     function setChannelData(names) {
-        sidebar.channelNames = names
+        filterLabels.setChannelData(names, filterLabelComponent)
     }
     function clearVeltraFilterLabels() {
-        sidebar.channelNames = []
+        filterLabels.clearLabels()
     }
     function clearSnapshots() {
         resultMenu.clear()
@@ -586,8 +630,500 @@ PageTemplate {
     function setSelectedIdToNull() {
         resultMenu.selectedId = null
     }
+    // The main menu's submenus belong to the page while it is shown.
     function deactivated() {
-        sidebar.forgetSubmenus()
+        menuSubmenus = []
+    }
+
+    // ---- the channel list
+    // Per group id: true while any of its channels is selected.
+    property var groupSelection: ({})
+    readonly property var selectedGroups: Object.keys(groupSelection).map(Number)
+    // The selected group first reached through the groups' order, or null.
+    readonly property var firstSelectedGroup: {
+        for (let i = 0; i < groupIds.length; ++i)
+            if (groupSelection[groupIds[i]] === true)
+                return groupIds[i]
+        return null
+    }
+    readonly property int loneSelectedChannel: selectedChannels.length === 1 ? selectedChannels[0] : -1
+    property var standardGroups: []
+    property var managedGroups: []
+    property var displayNumbers: ({})
+    // Content offsets where the list's sections begin, for the scroll buttons.
+    readonly property var sectionOffsets: {
+        channelList.laidOut
+        return [0, unmanagedTitle.visible ? unmanagedTitle.y : standardList.y, dropArea.y]
+    }
+
+    Connections {
+        target: Session
+        function onGroupMappingChanged(loadingOrZazadiving) { page.updateGroups() }
+        function onDeviceChanged() { page.applySelection([0]) }
+    }
+
+    function selectionContext() {
+        return {
+            "count": channelCount(),
+            "groupOf": function (c) { return Session.groupForChannel(c) },
+            "inBassControl": function (c) { return Session.isInBassControl(c) },
+            "shelves": function (g) { return Session.getTargetDesignMode(g) === TargetDesignMode.Shelves }
+        }
+    }
+    function channelsOfGroup(group) {
+        return Selection.channelsOf(group, selectionContext())
+    }
+    function sameList(a, b) {
+        return a.length === b.length && a.every(function (v, i) { return v === b[i] })
+    }
+    // Takes a new selection and brings everything that follows it along.
+    function applySelection(channels) {
+        const ctx = selectionContext()
+        const next = Selection.normalised(channels.filter(function (c) { return c >= 0 && c < ctx.count }))
+        const changed = !sameList(next, selectedChannels)
+        if (changed)
+            selectedChannels = next.length > 0 ? next : [0]
+        refreshSelectionState()
+        if (changed)
+            selectionChanged()
+    }
+    function refreshSelectionState() {
+        const ctx = selectionContext()
+        const map = {}
+        for (let i = 0; i < selectedChannels.length; ++i)
+            map[ctx.groupOf(selectedChannels[i])] = true
+        groupSelection = map
+        bassControlPlotShown = Session.bcEnabled && Selection.bassControlPlotShown(selectedChannels, ctx)
+        touchGroups()
+    }
+    function clickChannel(channel, ctrl) {
+        applySelection(Selection.clickChannel(selectedChannels, channel, ctrl, selectionContext()))
+    }
+    function clickGroup(group, ctrl) {
+        applySelection(Selection.clickGroup(selectedChannels, group, ctrl, selectionContext()))
+    }
+    function selectBassGroup() {
+        if (Session.bcEnabled)
+            clickGroup(Session.bassGroupId, false)
+    }
+    function crossoverOf(group) {
+        return groupState(group).crossover
+    }
+    // The group supports one of the selected groups under the multi-speaker correction.
+    function supportsSelectedGroup(group) {
+        veltraVersion
+        for (let i = 0; i < selectedGroups.length; ++i) {
+            const main = selectedGroups[i]
+            if (main !== group && isOn(Session.getVeltraSetting(VeltraParameter.On, main, group)))
+                return true
+        }
+        return false
+    }
+    function isOn(value) {
+        return value === true || value === "true" || value === 1
+    }
+
+    // ---- dragging in the channel list
+    function startDrag(kind, id, label, point) {
+        dragProxy.kind = kind
+        dragProxy.itemId = id
+        dragProxy.label = label
+        moveDrag(point)
+        dragProxy.Drag.active = true
+        logDrag(kind + " " + id)
+    }
+    function moveDrag(point) {
+        dragProxy.x = point.x - dragProxy.width / 2
+        dragProxy.y = point.y - dragProxy.height / 2
+        // Near the list's edges the list scrolls, by three times the overshoot.
+        const inList = mapToItem(channelList, point.x, point.y)
+        if (inList.y < 0)
+            channelList.scroll(0, 3 * inList.y)
+        else if (inList.y > channelList.height)
+            channelList.scroll(0, 3 * (inList.y - channelList.height))
+    }
+    function cancelDrag() {
+        dragProxy.Drag.active = false
+    }
+    function endDrag() {
+        const hotSpot = Qt.point(dragProxy.x + dragProxy.Drag.hotSpot.x, dragProxy.y + dragProxy.Drag.hotSpot.y)
+        const target = dropTargetAt(hotSpot)
+        dragProxy.Drag.active = false
+        drop(dragProxy.kind, dragProxy.itemId, target ? target.dropKind : "", target ? target.groupId : null)
+    }
+    // The drop place of the list's visible part under the point, or null; a
+    // group box wins over the list it stands in.
+    function dropTargetAt(point) {
+        const inList = mapToItem(channelList, point.x, point.y)
+        if (!channelList.contains(inList))
+            return null
+        const found = []
+        const search = function (item) {
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                if (!child.visible)
+                    continue
+                const local = page.mapToItem(child, point.x, point.y)
+                const inside = child.contains(local)
+                if (!inside && child.clip)
+                    continue
+                if (inside && child.dropKind !== undefined)
+                    found.push(child)
+                search(child)
+            }
+        }
+        search(channelList)
+        return found.find(function (place) { return place.groupId !== undefined }) || found[0] || null
+    }
+    // What a channel or group dropped on a place of the list asks for.
+    function drop(kind, id, place, targetGroup) {
+        if (kind === "channel") {
+            if (Session.isInBassControl(id))
+                return
+            if (place === "group") {
+                if (Session.groupForChannel(id) !== targetGroup)
+                    moveToGroup(id, targetGroup)
+            } else if (place === "managed") {
+                sidebar.acceptDrop(kind, id)
+            } else if (place === "") {
+                leaveGroup(id)
+            }
+            return
+        }
+        if (id === Session.bassGroupId && Session.bcEnabled)
+            return
+        const managed = Session.isInBassControl(id)
+        if (place === "group") {
+            if (targetGroup === id)
+                return
+            if (managed && !Session.isInBassControl(targetGroup))
+                leaveManagedGroup(id)
+            else
+                moveGroupToGroup(id, targetGroup)
+        } else if (place === "managed") {
+            sidebar.acceptDrop(kind, id)
+        } else if (place === "unmanaged" || place === "") {
+            if (managed || place === "")
+                leaveManagedGroup(id)
+        }
+    }
+    function joinBassControl(id) {
+        addBassControlGroup(id)
+        // The controller has regrouped by now; the display follows.
+        refreshSelectionState()
+        applySelection(Selection.afterJoiningBassControl(selectedChannels, selectionContext()))
+    }
+    function leaveManagedGroup(group) {
+        const plotShown = bassControlPlotShown
+        leaveBassControl(group)
+        if (plotShown)
+            applySelection(Selection.afterLeavingBassControl(selectedChannels, group, selectionContext()))
+    }
+
+    // ---- logging what the user does, with the page as the place
+    InteractionLogger {
+        id: interactionLog
+        location: page.title
+    }
+    function logUser(name, action, message) {
+        interactionLog.name = name
+        interactionLog.actionType = action
+        interactionLog.message = message || ""
+        interactionLog.behaviorType = interactionLog.tuning
+        interactionLog.logInteraction()
+    }
+    function logDrag(what) {
+        logUser(what, interactionLog.drag)
+    }
+    onModeChanged: logUser(mode === 0 ? "Set target" : "Impulse response", interactionLog.click)
+    onSetGroupTargetDesignMode: (group, mode) => logUser("Target design mode", interactionLog.update,
+                                                          "group " + group + ": " + mode)
+
+    // ---- context menus
+    property var contextActions: ({})
+    PopupMenu {
+        id: contextMenu
+        objectName: "contextMenu"
+        onItemClicked: id => {
+            const action = page.contextActions[id]
+            const entry = contextMenu.entries.find(function (e) { return e.optionId === id })
+            page.logUser(entry ? entry.text : String(id), interactionLog.click, "popup")
+            if (action)
+                action()
+        }
+    }
+    // Entries as { text, action, available, tooltip, colour }, shown at the point.
+    function showContextMenu(entries, point) {
+        contextMenu.clearOptions()
+        const actions = {}
+        for (let i = 0; i < entries.length; ++i) {
+            const e = entries[i]
+            const option = contextMenu.addOption(i, e.text)
+            option.objectName = "contextEntry" + i
+            option.available = e.available !== false
+            option.tooltip = e.tooltip || ""
+            if (e.colour !== undefined) {
+                option.textFormat = Text.RichText
+                option.shownText = "<font color=\"" + e.colour + "\">&#9632;</font> " + e.text
+            }
+            actions[i] = e.action
+        }
+        contextActions = actions
+        contextMenu.displayAt(point.x, point.y)
+    }
+    function contextEntryTexts() {
+        return contextMenu.visible ? contextMenu.entries.map(function (e) { return e.text }) : []
+    }
+
+    function openGroupMenu(group, point) {
+        const entries = []
+        if (targetMode) {
+            const state = groupState(group)
+            const recommended = isFinite(state.recommendLow) && isFinite(state.recommendHigh)
+            entries.push({ "text": dt(qsTr("Save target curve")), "action": function () { page.openTargetDialog(true, group) } },
+                         { "text": dt(qsTr("Load target curve")), "action": function () { page.openTargetDialog(false, group) } },
+                         { "text": dt(qsTr("Restore default target")), "action": function () { page.loadDefaultTargetCurve(group) } },
+                         { "text": dt(qsTr("Reset curtains")), "action": function () { page.resetCurtains(group) },
+                           "available": recommended && (state.left !== state.recommendLow || state.right !== state.recommendHigh) })
+        } else {
+            const members = channelsOfGroup(group)
+            for (let i = 0; i < members.length; ++i) {
+                const channel = members[i]
+                entries.push({ "text": dt(qsTr("Restore default peak for %1")).arg(Session.getChannelName(channel)),
+                               "action": function () { page.resetPeak(channel) },
+                               "available": peakOf(measuredPeaks, channel) !== peakOf(defaultPeaks, channel) })
+            }
+        }
+        if (entries.length > 0)
+            showContextMenu(entries, point)
+    }
+
+    // Where a control point at this frequency would go, or why it cannot.
+    function controlPointPlace(group, f) {
+        const state = groupState(group)
+        if (!(f > state.left && f < state.right))
+            return { "tooltip": dt(qsTr("Add control points between the curtains")) }
+        const near = Session.transitionMultHalf
+        if (f < state.left * near || f > state.right / near)
+            return { "tooltip": dt(qsTr("Control points must be a small distance from the curtains")) }
+        let index = 0
+        for (; index < state.points.length && state.points[index].x < f; ++index) {}
+        const spacing = 1.03
+        if ((index > 0 && f < state.points[index - 1].x * spacing)
+                || (index < state.points.length && f > state.points[index].x / spacing))
+            return { "tooltip": dt(qsTr("Control point frequencies should be spaced apart")) }
+        return { "index": index, "tooltip": "" }
+    }
+
+    function openMagnitudeMenu(x, y) {
+        const f = magnitudePlot.xPixelToDataCoord(x)
+        const gain = magnitudePlot.yPixelToDataCoord(y)
+        const entries = []
+        for (let i = 0; i < groupIds.length; ++i) {
+            const group = groupIds[i]
+            if (groupSelection[group] !== true || !groupShowsControls(group))
+                continue
+            const mode = Session.getTargetDesignMode(group)
+            if (mode === TargetDesignMode.Shelves) {
+                entries.push({ "text": dt(qsTr("Convert shelves to control points")),
+                               "action": function () { page.convertShelves(group) } })
+            } else if (mode === TargetDesignMode.Controlpoints) {
+                const place = controlPointPlace(group, f)
+                entries.push({ "text": dt(qsTr("Add control point to ")), "colour": colours.target(group),
+                               "available": place.index !== undefined, "tooltip": place.tooltip,
+                               "action": function () { page.addBreakpoint(group, place.index, Qt.point(f, gain)) } })
+            }
+        }
+        const zoomedOut = magnitudeArea.left <= magnitudeArea.leftLimit && magnitudeArea.right >= magnitudeArea.rightLimit
+                          && magnitudeArea.bottom <= magnitudeArea.bottomLimit && magnitudeArea.top >= magnitudeArea.topLimit
+        entries.push({ "text": dt(qsTr("Reset zoom")), "available": !zoomedOut,
+                       "tooltip": zoomedOut ? dt(qsTr("Already fully zoomed out")) : "",
+                       "action": function () {
+                           magnitudeArea.showWholeRange(magnitudeArea.xAxis)
+                           magnitudeArea.showWholeRange(magnitudeArea.yAxis)
+                       } })
+        showContextMenu(entries, mapFromItem(plotArea, x, y))
+    }
+    function convertShelves(group) {
+        convertShelvesToPoints(group)
+        // The points box shows the new mode at once.
+        logUser("Convert shelves to control points", interactionLog.click)
+    }
+
+
+    // ---- multi-speaker widgets
+    // Bumped when the session's multi-speaker settings or cross-term use change,
+    // which calls do not report to bindings by themselves.
+    property int veltraVersion: 0
+    property var openPanelGroup: null
+    Connections {
+        target: Session
+        function onVeltraSettingChanged(group) { page.veltraVersion += 1 }
+        function onUsedCrossTermsInProcessUnitChanged() { page.veltraVersion += 1 }
+    }
+    function crossTermMaxima() {
+        const maxima = []
+        for (let unit = 0; unit < Device.numProcessUnits; ++unit)
+            maxima.push(Device.getMaxCrossTermForProcessUnit(unit))
+        return maxima
+    }
+    function canAffordActivation(main, support) {
+        veltraVersion
+        const cost = Array.prototype.slice.call(Session.getGroupCrossTermCost(main, support) || [])
+        const used = Array.prototype.slice.call(Session.usedCrossTermsInProcessUnit || [])
+        return VeltraRules.canAffordActivation(crossTermMaxima(), used, cost)
+    }
+    // Per processing unit with a maximum above 0: { unit, maximum, used }.
+    function crossTermBudgets() {
+        veltraVersion
+        const used = Session.usedCrossTermsInProcessUnit || []
+        const maxima = crossTermMaxima()
+        const list = []
+        for (let unit = 0; unit < maxima.length; ++unit)
+            if (maxima[unit] > 0)
+                list.push({ "unit": unit, "maximum": maxima[unit], "used": used[unit] || 0 })
+        return list
+    }
+    // One colour per cross term the pair costs, by unit when there are several.
+    function crossTermDots(main, support) {
+        veltraVersion
+        const cost = Session.getGroupCrossTermCost(main, support) || []
+        const units = Device.numProcessUnits
+        const supporting = isOn(Session.getVeltraSetting(VeltraParameter.On, main, support))
+        const dots = []
+        for (let unit = 0; unit < cost.length; ++unit) {
+            const colour = units > 1 ? Qt.hsla((0.55 + unit / units) % 1, 0.7, 0.5, 1)
+                         : supporting ? Theme.views.filterdesign.crossterms.used.icon
+                                      : Theme.views.filterdesign.crossterms.unused.text
+            for (let n = 0; n < cost[unit]; ++n)
+                dots.push(colour)
+        }
+        return dots
+    }
+    function openVeltraPanel(group) {
+        applySelection(channelsOfGroup(group))
+        openPanelGroup = group
+        logUser("Multi-speaker settings", interactionLog.open, "group " + group)
+    }
+    function openSupportMenu(group, point) {
+        const main = firstSelectedGroup
+        if (main === null)
+            return
+        const low = Number(Session.getDefaultVeltraParameter(VeltraParameter.SupportFrequencyLow, main, group))
+        showContextMenu([{ "text": dt(qsTr("Reset support range lower bound")), "available": isFinite(low),
+                           "action": function () { page.speakerSupportFreqChanged(VeltraParameter.SupportFrequencyLow, main, group, low) } }],
+                        point)
+    }
+    // The settings panels, one per group with an input; the open one shows.
+    Repeater {
+        model: page.veltraSelected ? page.groupIds.filter(function (g) { return page.groupHasInput(g) }) : []
+        VeltraGroupPanel {
+            id: groupPanel
+            view: page
+            mainGroupId: modelData
+            displayNumber: page.displayNumbers[modelData] || 0
+            visible: page.openPanelGroup === modelData
+            x: plotArea.x + Theme.gutter
+            y: plotArea.y + Theme.gutter
+            z: 30
+            onClose: if (!editing) page.openPanelGroup = null
+            Component.onCompleted: {
+                provideChannels(page.channelsOfGroup(modelData))
+                provideGroups(page.menuGroupIds().filter(function (g) { return page.groupHasInput(g) }).map(function (g) {
+                    return { "groupId": g, "displayNumber": page.displayNumbers[g], "colour": page.colours.target(g),
+                             "numSpeakers": page.channelsOfGroup(g).length }
+                }))
+            }
+        }
+    }
+
+    // ---- the target-curve file dialogue
+    property var targetDialogGroup: null
+    readonly property alias targetCurveDialogue: targetDialog
+    readonly property alias filterLabelList: filterLabels
+    property bool targetDialogSaving: false
+    FileDialog {
+        id: targetDialog
+        objectName: "targetCurveDialog"
+        fileMode: page.targetDialogSaving ? FileDialog.SaveFile : FileDialog.OpenFile
+        title: page.targetDialogSaving ? page.dt(qsTr("Save target curve to file")) : page.dt(qsTr("Choose a saved target curve"))
+        nameFilters: [page.dt(qsTr("Kestro target curve")) + " (*.targetcurve *.txt)", page.dt(qsTr("All files")) + " (*)"]
+        currentFolder: page.saveTargetFolder
+        onAccepted: page.targetFileChosen(selectedFile)
+    }
+    function openTargetDialog(saving, group) {
+        targetDialogSaving = saving
+        targetDialogGroup = group
+        targetDialog.open()
+    }
+    // The URL goes to the controller as it is; the controller makes it a path.
+    function targetFileChosen(url) {
+        const file = String(url)
+        if (targetDialogGroup === null || file === "")
+            return
+        targetDialogSaving ? saveTargetCurve(targetDialogGroup, file) : loadTargetCurve(targetDialogGroup, file)
+    }
+
+    // ---- the main window's menu
+    // Groups as the menu lists them: managed ones and the others, by display number.
+    function menuGroupIds() {
+        return groupIds.filter(function (g) { return displayNumbers[g] !== undefined })
+                       .sort(function (a, b) { return displayNumbers[a] - displayNumbers[b] })
+    }
+    property var menuSubmenus: []
+    function addMenuOptions(menu) {
+        menu.addLabel(dt(qsTr("Filter Design")))
+        const submenus = []
+        if (targetMode) {
+            menu.addDivider()
+            const groups = menuGroupIds()
+            const fill = function (label, base, withAll) {
+                const sub = menu.addSubmenu(label)
+                submenus.push(sub)
+                if (withAll)
+                    sub.addOption(base + groups.length, dt(qsTr("All groups")), true)
+                if (Session.bcEnabled)
+                    sub.addOption(base + groups.length + 1, dt(qsTr("Bass group")), true)
+                for (let i = 0; i < groups.length; ++i)
+                    sub.addOption(base + i, dt(qsTr("Group %1")).arg(displayNumbers[groups[i]]), true,
+                                  colours.target(groups[i]))
+            }
+            fill(dt(qsTr("Save target curve")), 20000, false)
+            fill(dt(qsTr("Load target curve")), 10000, true)
+            fill(dt(qsTr("Set default target curve")), 30000, true)
+        }
+        menu.addOption(200000, Session.delayGainEnabled ? dt(qsTr("Disable delay/gain")) : dt(qsTr("Enable delay/gain")),
+                       !calculating)
+        menuSubmenus = submenus
+    }
+    function menuOptionChosen(id) {
+        if (id < 10000)
+            return
+        if (id === 200000) {
+            delayGainEnabled(!Session.delayGainEnabled)
+            return
+        }
+        if (id >= 100000) {
+            resetPeak(id - 100000)
+            return
+        }
+        const kind = Math.floor(id / 10000)
+        const offset = id % 10000
+        const groups = menuGroupIds()
+        let group = null
+        if (offset < groups.length)
+            group = groups[offset]
+        else if (offset === groups.length)
+            group = Session.allGroupsId
+        else if (offset === groups.length + 1 && Session.bcEnabled)
+            group = Session.bassGroupId
+        if (group === null || kind > 3)
+            return
+        if (kind === 3)
+            loadDefaultTargetCurve(group)
+        else
+            openTargetDialog(kind === 2, group)
     }
 
     // The user's choice of "Show latency" returns once one channel is selected.
@@ -623,26 +1159,177 @@ PageTemplate {
         }
     }
 
-    // ---- the technology sidebar's place until the channel list lands
+    // ---- the channel list: technology, bass control and the groups
     Item {
-        id: sidebar
-        objectName: "technologySidebar"
-        property var channelNames: []
-        property int currentIndex: Session.selectedCorrection
-        property bool optionsLoaded: false
-        function loadOptions() { optionsLoaded = true }
-        function setCurrentIndex(index) { currentIndex = index }
-        function forgetSubmenus() {}
+        id: channelColumn
+        objectName: "channelColumn"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
+        anchors.margins: Theme.gutter
         width: 0.17 * parent.width
+
+        Row {
+            id: columnBoxes
+            objectName: "columnModeBoxes"
+            visible: page.targetMode && page.groupIds.length > 0
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.gutter / 2
+            height: visible ? 2.4 * Theme.gutter : 0
+            spacing: Theme.gutter / 2
+            ColumnModeBox {
+                objectName: "allShelvesBox"
+                mode: TargetDesignMode.Shelves
+                text: page.dt(qsTr("Shelves"))
+                tooltip: page.dt(qsTr("Use shelves for all groups."))
+            }
+            ColumnModeBox {
+                objectName: "allPointsBox"
+                mode: TargetDesignMode.Controlpoints
+                text: page.dt(qsTr("Control points"))
+                tooltip: page.dt(qsTr("Use control points for all groups."))
+            }
+        }
+
+        ScrollButton {
+            id: scrollUp
+            objectName: "scrollUp"
+            anchors.top: columnBoxes.bottom
+            width: parent.width
+            height: 2 * Theme.gutter
+            upward: true
+            flickable: channelList.flickable
+            sectionOffsets: page.sectionOffsets
+        }
+
+        LinearLayout {
+            id: channelList
+            objectName: "channelList"
+            anchors.top: scrollUp.bottom
+            anchors.bottom: scrollDown.top
+            width: parent.width
+            padding: Theme.gutter / 2
+
+            TechnologySidebar {
+                id: sidebar
+                width: channelList.width
+                bestAvailableBcType: page.bestAvailableBcType
+                disableMenuButtons: page.disableMenuButtons
+                onOptionSelected: option => page.menuOptionSelected(option)
+                onAddGroup: id => page.joinBassControl(id)
+                onClicked: page.selectBassGroup()
+
+                Repeater {
+                    model: page.managedGroups
+                    ChannelGroupBox {
+                        view: page
+                        groupId: modelData
+                        displayNumber: page.displayNumbers[modelData] || 0
+                    }
+                }
+            }
+            StandardText {
+                id: unmanagedTitle
+                objectName: "unmanagedTitle"
+                visible: Session.bcEnabled
+                text: page.dt(qsTr("Unmanaged Channels"))
+                size: Theme.textSize.small
+                colour: Theme.views.basscontrol.groupLabel
+                topPadding: Theme.gutter / 2
+            }
+            Column {
+                id: standardList
+                objectName: "standardGroups"
+                width: channelList.width
+                spacing: Theme.gutter / 2
+                Repeater {
+                    model: page.standardGroups
+                    ChannelGroupBox {
+                        view: page
+                        groupId: modelData
+                        displayNumber: page.displayNumbers[modelData] || 0
+                    }
+                }
+            }
+            Rectangle {
+                id: dropArea
+                objectName: "unmanagedDrop"
+                width: channelList.width
+                height: 4 * Theme.gutter
+                color: unmanagedDrop.containsDrag ? Theme.views.filterdesign.group.dragTarget : "transparent"
+                Canvas {
+                    anchors.fill: parent
+                    readonly property color stroke: Theme.views.filterdesign.plot.mutedLine
+                    onStrokeChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        ctx.setLineDash([4, 4])
+                        ctx.strokeStyle = stroke
+                        ctx.lineWidth = 1.5
+                        ctx.strokeRect(1, 1, width - 2, height - 2)
+                    }
+                }
+                DropArea {
+                    id: unmanagedDrop
+                    readonly property string dropKind: "unmanaged"
+                    anchors.fill: parent
+                }
+            }
+        }
+
+        ScrollButton {
+            id: scrollDown
+            objectName: "scrollDown"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 2 * Theme.gutter
+            upward: false
+            flickable: channelList.flickable
+            sectionOffsets: page.sectionOffsets
+        }
+
+        // The bass group's widget, placed in the sidebar above the managed groups.
+        Repeater {
+            model: Session.bcEnabled && page.groupIds.indexOf(Session.bassGroupId) >= 0 ? [Session.bassGroupId] : []
+            ChannelGroupBox {
+                view: page
+                groupId: modelData
+                displayNumber: 0
+                isBassGroup: true
+                Component.onCompleted: sidebar.addBassGroup(this)
+            }
+        }
+    }
+
+    // What is being dragged in the channel list.
+    Rectangle {
+        id: dragProxy
+        objectName: "dragProxy"
+        property string kind: ""
+        property int itemId: 0
+        property string label: ""
+        visible: Drag.active
+        z: 100
+        width: dragText.implicitWidth + 2 * Theme.gutter
+        height: 2.2 * Theme.gutter
+        radius: Theme.gutter / 4
+        color: Theme.views.filterdesign.channel.dragged.bg
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        StandardText {
+            id: dragText
+            anchors.centerIn: parent
+            text: dragProxy.label
+            size: Theme.textSize.small
+            colour: Theme.views.filterdesign.channel.dragged.text
+        }
     }
 
     // ---- plots
     Item {
         id: plotArea
-        anchors.left: sidebar.right
+        anchors.left: channelColumn.right
         anchors.right: optionsColumn.left
         anchors.top: modeMenu.bottom
         anchors.bottom: buttonRow.top
@@ -670,6 +1357,7 @@ PageTemplate {
                 yAxisUnit: "dB"
             }
             onLineAdded: line => page.styleAddedLine(line, magnitudePlot)
+            onRangeAdded: range => page.styleAddedRange(range)
         }
 
         Plot {
@@ -877,6 +1565,43 @@ PageTemplate {
             FsisoMarker { group: modelData }
         }
 
+        // Support ranges of the multi-speaker correction, one bar per group.
+        Column {
+            id: supportRanges
+            objectName: "supportRanges"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 3 * Theme.gutter
+            spacing: Theme.gutter / 4
+            z: 3
+            visible: page.targetMode && page.veltraSelected && page.firstSelectedGroup !== null
+                     && page.groupHasInput(page.firstSelectedGroup)
+            Repeater {
+                model: page.veltraSelected ? page.groupIds.filter(function (g) { return !Session.bcEnabled || g !== Session.bassGroupId }) : []
+                SupportRangeBar {
+                    view: page
+                    plot: magnitudePlot
+                    groupId: modelData
+                    width: supportRanges.width
+                }
+            }
+        }
+
+        // Labels of the multi-speaker filters, one per speaker.
+        LabelsFlicker {
+            id: filterLabels
+            objectName: "filterLabels"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: Theme.gutter
+            width: labelWidth
+            height: Math.min(implicitHeight, parent.height / 2)
+            z: 4
+            labelsVisible: page.veltraSelected && showFiltersOption.leftChecked && page.displayVmxShowFiltersBox
+                           && page.targetMode
+        }
+
         // Zoom, pan and the pointer's read-out over whichever plots are shown.
         PlotGestures {
             anchors.fill: parent
@@ -890,8 +1615,12 @@ PageTemplate {
                 }
             }
             onContextRequested: (x, y) => {
-                if (!page.targetMode)
-                    impulseMenu.popup(x, y)
+                if (page.targetMode)
+                    page.openMagnitudeMenu(x, y)
+                else
+                    page.showContextMenu([{ "text": page.dt(qsTr("Reset zoom")),
+                                            "action": function () { page.resetImpulseResponseZoom() } }],
+                                         page.mapFromItem(plotArea, x, y))
             }
         }
 
@@ -905,13 +1634,6 @@ PageTemplate {
             text: page.cursorText
         }
 
-        Controls.Menu {
-            id: impulseMenu
-            Controls.MenuItem {
-                text: page.dt(qsTr("Reset zoom"))
-                onTriggered: page.resetImpulseResponseZoom()
-            }
-        }
     }
 
     // The pointer's place in the impulse plot.
@@ -1085,10 +1807,10 @@ PageTemplate {
             snapshotEnabled: !page.calculating && (page.veltraSelected ? Session.canSaveSnapshot : resultMenu.selectedId === null)
             spaceAbove: 0.4 * page.height
             spaceBelow: Theme.gutter
-            onSnapshot: page.makeSnapshot(false)
-            onSelected: id => page.selectResult(id)
-            onRename: (id, name) => page.renameResult(id, name)
-            onErase: id => page.eraseResult(id)
+            onSnapshot: { page.logUser("Snapshot", interactionLog.add); page.makeSnapshot(false) }
+            onSelected: id => { page.logUser("Snapshot", interactionLog.click, String(id)); page.selectResult(id) }
+            onRename: (id, name) => { page.logUser("Snapshot", interactionLog.update, name); page.renameResult(id, name) }
+            onErase: id => { page.logUser("Snapshot", interactionLog.remove, String(id)); page.eraseResult(id) }
             onHoveredIdChanged: {
                 const shown = hoveredId === null || sameId(hoveredId, selectedId)
                 page.hoverResult(shown ? new Date(0) : hoveredId)
@@ -1259,6 +1981,68 @@ PageTemplate {
         }
     }
 
+    // A box above the list that sets every group's target mode at once.
+    Component {
+        id: filterLabelComponent
+        Rectangle {
+            id: label
+            property int channel
+            property string name
+            property Item labels
+            readonly property real textWidth: labelText.implicitWidth
+            readonly property var look: Theme.views.filterdesign.showfilters.channels
+            width: labels ? labels.labelWidth : 0
+            height: 2 * Theme.gutter
+            radius: Theme.gutter / 4
+            color: labels && labels.selectedChannel === channel ? look.selected.bg
+                 : labelArea.containsMouse ? look.hovered.bg : look.bg
+            StandardText {
+                id: labelText
+                anchors.centerIn: parent
+                text: label.name
+                size: Theme.textSize.small
+                colour: label.look.text
+            }
+            MouseArea {
+                id: labelArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: label.labels.updateSelected(label.labels.selectedChannel === label.channel ? -1 : label.channel)
+                onContainsMouseChanged: label.labels.updateHovered(containsMouse, label.channel)
+            }
+        }
+    }
+
+    component ColumnModeBox: Row {
+        id: columnBox
+        property int mode
+        property string text
+        property string tooltip
+        spacing: Theme.gutter / 3
+        readonly property bool allInMode: {
+            page.groupsVersion
+            const groups = page.groupIds.filter(function (g) { return g !== Session.bassGroupId || !Session.bcEnabled })
+            return groups.length > 0 && groups.every(function (g) { return Session.getTargetDesignMode(g) === columnBox.mode })
+        }
+        Checkbox {
+            anchors.verticalCenter: parent.verticalCenter
+            checked: columnBox.allInMode
+            function handleClick(newChecked) {
+                const other = columnBox.mode === TargetDesignMode.Shelves ? TargetDesignMode.Controlpoints : TargetDesignMode.Shelves
+                page.setGroupTargetDesignMode(Session.allGroupsId, newChecked ? columnBox.mode : other)
+                page.logUser(columnBox.text, newChecked ? interactionLog.check : interactionLog.uncheck)
+            }
+            ToolTip.visible: containsMouse
+            ToolTip.delay: 500
+            ToolTip.text: columnBox.tooltip
+        }
+        StandardText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: columnBox.text
+            size: Theme.textSize.small
+        }
+    }
+
     // ---- inline widgets
     component DottedMarker: Column {
         height: magnitudePlot.height
@@ -1388,7 +2172,7 @@ PageTemplate {
             hoverEnabled: true
             cursorShape: Qt.SizeHorCursor
             preventStealing: true
-            onPressed: page.editing = true
+            onPressed: { page.editing = true; page.logDrag(edge.objectName) }
             onReleased: page.editing = false
             onCanceled: page.editing = false
             onPositionChanged: mouse => {
@@ -1524,7 +2308,7 @@ PageTemplate {
             preventStealing: true
             cursorShape: Qt.SizeHorCursor
             onContainsMouseChanged: page.hoveredCrossover = containsMouse ? bar.group : null
-            onPressed: page.editing = true
+            onPressed: { page.editing = true; page.logDrag("crossover " + bar.group) }
             onReleased: page.editing = false
             onCanceled: page.editing = false
             onPositionChanged: mouse => {

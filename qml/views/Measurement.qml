@@ -220,6 +220,12 @@ PageTemplate {
 
     // ---- positions
 
+    // What the markers ring: the position's button, or what stands in front of it.
+    function markedItem(index) {
+        var button = positionButton(index)
+        return button && internal.layout ? internal.layout.shownItem(button) : button
+    }
+
     function positionButton(index) {
         var layout = internal.layout
         if (!layout || index < 0)
@@ -459,7 +465,7 @@ PageTemplate {
         objectName: "selectionRing"
         target: internal.layout && internal.selectedPosition >= 0
                 && internal.selectedPosition < internal.layout.numPositions
-                ? page.positionButton(internal.selectedPosition) : null
+                ? page.markedItem(internal.selectedPosition) : null
         extra: Theme.gutter / 2
         color: "transparent"
         border.color: positionTheme.selected.border.colour
@@ -470,7 +476,7 @@ PageTemplate {
         id: nextRing
         objectName: "nextRing"
         readonly property color tint: nextButton.bgColour
-        target: internal.nextPosition >= 0 ? (internal.statusRevision, page.positionButton(internal.nextPosition))
+        target: internal.nextPosition >= 0 ? (internal.statusRevision, page.markedItem(internal.nextPosition))
                                            : null
         extra: Theme.gutter
         z: target ? target.z - 1 : 0
@@ -494,7 +500,7 @@ PageTemplate {
         readonly property bool clearing: clearButton.containsMouse
         readonly property color tint: remeasure ? selectedButton.bgColour : clearButton.bgColour
         target: page.selectedMeasured && (remeasure || clearing)
-                ? page.positionButton(internal.selectedPosition) : null
+                ? page.markedItem(internal.selectedPosition) : null
         extra: 2 * Theme.gutter
         color: ColourUtils.withAlpha(tint, 0.5)
 

@@ -124,6 +124,30 @@ protected:
   RecordingDesktopController *controller = nullptr;
 };
 
+// Qt's warnings of calls to functions an object lacks, while it lives: a
+// controller that calls its page so stays detached from it, unheard.
+class MissingFunctionCalls {
+public:
+  MissingFunctionCalls() {
+    calls.clear();
+    previous = qInstallMessageHandler(&MissingFunctionCalls::handle);
+  }
+  ~MissingFunctionCalls() { qInstallMessageHandler(previous); }
+  MissingFunctionCalls(const MissingFunctionCalls &) = delete;
+  MissingFunctionCalls &operator=(const MissingFunctionCalls &) = delete;
+  QStringList seen() const { return calls; }
+
+private:
+  static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (message.contains(QLatin1String("No such method")))
+      calls << message;
+    if (previous != nullptr)
+      previous(type, context, message);
+  }
+  static inline QtMessageHandler previous = nullptr;
+  static inline QStringList calls;
+};
+
 QObject *interfaceNeighbour(QObject *page, const char *which) {
   auto *info = page->property("interfaceInfo").value<QObject *>();
   return info != nullptr ? info->property(which).value<QObject *>() : nullptr;
@@ -132,8 +156,11 @@ QObject *interfaceNeighbour(QObject *page, const char *which) {
 } // namespace
 
 TEST_F(DesktopControllerTest, EveryPageIsRegisteredWithItsItemAndTheWorkflowIsLinkedInOrder) {
+  const MissingFunctionCalls missing;
   RecordingDesktopController &c = start();
   ASSERT_NE(window(), nullptr);
+  // Each controller finds the functions it calls on its page when attached.
+  EXPECT_EQ(missing.seen(), QStringList());
   for (const QString &id : pageIds) {
     SCOPED_TRACE(id.toStdString());
     PresenterDesktop *page = c.pageController(id);

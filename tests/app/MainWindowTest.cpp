@@ -92,6 +92,8 @@ protected:
   QQuickItem *topDialogue() const {
     auto *container = window->findChild<QQuickItem *>(QStringLiteral("dialogueContainer"));
     QQuickItem *top = nullptr;
+    if (container == nullptr) // it comes with the first message
+      return nullptr;
     for (QQuickItem *item : container->childItems())
       if (!item->property("removing").toBool())
         top = item;

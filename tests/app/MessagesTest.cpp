@@ -68,9 +68,13 @@ protected:
     return controller->window()->findChild<QQuickItem *>(QString::fromLatin1(name));
   }
   // The items shown in a column, oldest first; those on their way out left out.
+  // The columns come with the first message: none before.
   std::vector<QQuickItem *> shown(const char *name) const {
     std::vector<QQuickItem *> items;
-    for (QQuickItem *item : container(name)->childItems())
+    QQuickItem *column = container(name);
+    if (column == nullptr)
+      return items;
+    for (QQuickItem *item : column->childItems())
       if (!item->property("removing").toBool())
         items.push_back(item);
     return items;
@@ -275,10 +279,11 @@ TEST(MessagesWithCloud, TheCloudLogAndTheSessionReset) {
   cloud->proceedAnonymously();
   ASSERT_TRUE(cloud->sessionFileExists());
 
+  // The container comes with the first message.
   const auto dialogues = [controller] {
-    return controller->window()
-        ->findChild<QQuickItem *>(QStringLiteral("dialogueContainer"))
-        ->childItems();
+    auto *container =
+        controller->window()->findChild<QQuickItem *>(QStringLiteral("dialogueContainer"));
+    return container != nullptr ? container->childItems() : QList<QQuickItem *>();
   };
   const auto waitForDialogues = [&](qsizetype count) {
     for (int i = 0; i < 200 && dialogues().size() < count; ++i)

@@ -278,6 +278,8 @@ TEST_F(BassControlProgress, TheFirstReadBuildsTheStepsAndCatchesUpToTheRunningOn
   EXPECT_EQ(data.steps[1].iteration, 24);
   EXPECT_EQ(data.steps[2].iteration, 3);
   EXPECT_EQ(data.steps[0].iteration, 24) << "a finished step is not read again";
+  // Nor does it keep saying it changed, which would redraw its bars on every tick.
+  EXPECT_FALSE(data.steps[0].changed);
 
   // The optimiser done: every step had its last update.
   scriptOptimisation(3, {engineStep(0, 24, 1.5), engineStep(2, 24, 2.0), engineStep(1, 24, 0.2)});

@@ -23,12 +23,6 @@ namespace {
 
 using namespace filter_design_view;
 
-// The number of points of a line of one of the page's plots.
-qsizetype linePoints(QQuickItem *page, const char *plot, const QString &line) {
-  auto *item = page->findChild<CustomPlotItem *>(QString::fromLatin1(plot));
-  return item == nullptr ? -1 : item->getGraphLine(line)->data().xValues.size();
-}
-
 bool startsWith(const std::vector<std::string> &list, const std::vector<std::string> &prefix) {
   return list.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), list.begin());
 }
@@ -68,21 +62,7 @@ TEST_F(FilterDesignViewTest, ARestoredDesignResumesAtItsEngineState) {
 }
 
 // The multi-speaker correction chosen in the menu after the standard result.
-class FilterDesignVeltraTest : public FilterDesignViewTest {
-protected:
-  void alignMultiSpeaker() {
-    QMetaObject::invokeMethod(page, "menuOptionSelected", Q_ARG(int, Correction::Veltra));
-    EXPECT_EQ(SessionInfo().getSelectedCorrection(), Correction::Veltra);
-    // Aligned: the current result holds the aligned design and the menu is free.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return view->currentResult().selectedCorrection == Correction::Veltra &&
-                 view->currentResult().filterDesign != nullptr &&
-                 !page->property("disableMenuButtons").toBool();
-        },
-        30000));
-  }
-};
+class FilterDesignVeltraTest : public FilterDesignViewTest {};
 
 TEST_F(FilterDesignVeltraTest, TheMultiSpeakerCorrectionRebuildsTheDesignBothWays) {
   runStandardFlow();
@@ -99,10 +79,7 @@ TEST_F(FilterDesignVeltraTest, TheMultiSpeakerCorrectionRebuildsTheDesignBothWay
   EXPECT_FALSE(view->recalculationTimer().isActive());
 
   // "Calculate" walks the channels, then stores and plots the result.
-  const size_t stored = SessionInfo().getCalculationResults().size();
-  QMetaObject::invokeMethod(page, "createFilter");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return SessionInfo().getCalculationResults().size() > stored; },
-                              60000));
+  calculateMultiSpeaker();
   const CalculationResult &result = SessionInfo().getCalculationResults().rbegin()->second;
   ASSERT_EQ(result.veltraResponses.size(), size_t(speakers));
   EXPECT_EQ(result.veltraResponses[0].xValues.size(), 2048);
@@ -151,30 +128,6 @@ TEST_F(FilterDesignVeltraTest, SettingsReachTheSessionAndAFailedChannelIsReporte
   EXPECT_EQ(error->arguments.value(2), QStringLiteral("Sorvel calculation"));
   EXPECT_FALSE(page->property("disableMenuButtons").toBool());
 }
-
-// A device with a subwoofer on its last input that can do bass control.
-class FilterDesignBassControlTest : public FilterDesignViewTest {
-protected:
-  tamsel::test::DeviceData device() const override {
-    auto data = tamsel::test::plainDevice(speakers - 1);
-    tamsel::test::addSpeaker(data, QStringLiteral("Subwoofer"), speakers - 1, speakers - 1,
-                             brel::SpeakerType::Subwoofer);
-    tamsel::test::addInput(data, QStringLiteral("Sub"));
-    data.bassControlSupported = true;
-    data.crossoverMax = 200.0F;
-    return data;
-  }
-  // Waits until the engine has been asked for `step` since `mark` and the job ended.
-  void waitForStep(size_t mark, const char *step) {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const auto list = steps(mark);
-          return std::find(list.begin(), list.end(), step) != list.end() && view->isDesignIdle();
-        },
-        30000));
-    QTest::qWait(20);
-  }
-};
 
 TEST_F(FilterDesignBassControlTest, BassControlIsInitialisedOptimisedAndStored) {
   runStandardFlow();
@@ -538,6 +491,9 @@ TEST_F(FilterDesignViewTest, TargetFilesAreLoadedAndSaved) {
   const QByteArray text = file.readAll();
   EXPECT_TRUE(text.contains("Unnamed"));
   EXPECT_FALSE(text.contains("Living room"));
+  // The device the target was made for.
+  EXPECT_TRUE(text.contains(brel::Device::instance()->name().toUtf8()));
+  EXPECT_FALSE(brel::Device::instance()->name().isEmpty());
 }
 
 TEST_F(FilterDesignViewTest, CurtainsStayBelowTheDevicesMaximum) {
@@ -549,6 +505,15 @@ TEST_F(FilterDesignViewTest, CurtainsStayBelowTheDevicesMaximum) {
   SessionInfoBase &session = SessionInfo();
   EXPECT_EQ(page->property("maxCorrectionFrequency").toDouble(), 16000.0);
   view->recalculationTimer().stop();
+
+  // A stored result from a faster device is held to this one's range too.
+  CalculationResult older;
+  older.groups[0].target = session.getTargetCurve(0);
+  older.groups[0].target.highLimitHz = 22000.0F;
+  const QDateTime at = session.getCurrentSnapshotTime().addSecs(-60);
+  SessionTestAccess::snapshots(session)[at] = older;
+  emit session.groupMappingChanged(true);
+  EXPECT_LE(SessionTestAccess::snapshots(session)[at].groups[0].target.highLimitHz, 16000.0F);
 
   QMetaObject::invokeMethod(page, "leftCurtainUpdated", Q_ARG(int, 0), Q_ARG(double, 55.0));
   EXPECT_FLOAT_EQ(session.getTargetCurve(0).lowLimitHz, 55.0F);

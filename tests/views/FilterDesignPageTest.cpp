@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -241,4 +242,145 @@ TEST_F(FilterDesignPageTest, TargetsShowAsShelvesOrControlPoints) {
   harness->grab(QStringLiteral("targets-points"));
 }
 
+// A device with a subwoofer that can do bass control, on the real page.
+class FilterDesignBassControlPageTest : public FilterDesignPageTest {
+protected:
+  tamsel::test::DeviceData device() const override { return bassControlDevice(speakers); }
+};
+
+// The optimisation under way: its progress view over the page, the bass
+// bars from an envelope, and beneath it the crossovers of the selected group.
+TEST_F(FilterDesignBassControlPageTest, BassControlShowsItsCrossoversAndItsProgress) {
+  runStandardFlow();
+  settle();
+  initialiseBassControl();
+  SessionInfoBase &session = SessionInfo();
+  const int group = session.groupForChannel(0);
+  // As the channel list does when a channel in bass control is selected.
+  page->setProperty("bassControlPlotShown", true);
+  GraphHandle *highPass =
+      plot("magnitudePlot")->getGraphLine(QStringLiteral("crossover_hp%1").arg(group));
+  EXPECT_TRUE(highPass->visible());
+  EXPECT_EQ(highPass->data().xValues.size(), 2048);
+  EXPECT_FALSE(named("bcProgress")->property("visible").toBool());
+  QTest::qWait(50);
+  harness->grab(QStringLiteral("bass-control-crossovers"));
+
+  // An envelope of 400 points over the bass range, rising and falling.
+  QStringList frequencies, lower, upper;
+  for (int k = 0; k < 400; ++k) {
+    const double x = 20.0 * std::pow(10.0, k / 399.0);
+    const double level = 6.0 * std::sin(k / 40.0) - 2.0;
+    frequencies << QString::number(x);
+    lower << QString::number(level - 4.0 - 2.0 * std::cos(k / 17.0));
+    upper << QString::number(level + 3.0 + std::sin(k / 23.0));
+  }
+  const auto list = [](const QStringList &values) { return "[" + values.join(",") + "]"; };
+  QStringList currentLower, currentUpper;
+  for (int k = 0; k < 400; ++k) {
+    currentLower << QString::number(lower[k].toDouble() * 0.5);
+    currentUpper << QString::number(upper[k].toDouble() * 0.5);
+  }
+  const QString script =
+      QStringLiteral(R"({"optimisation": {"current": 0, "steps": [
+        {"kind": 0, "iterations": 40, "iteration": 18, "value": 2, "lowest": 20, "highest": 200,
+         "speakers": [5], "frequencies": %1, "initialLower": %2, "initialUpper": %3,
+         "currentLower": %4, "currentUpper": %5},
+        {"kind": 1, "iterations": 10, "iteration": -1, "value": 0, "lowest": 20,
+         "highest": 200, "speakers": [0, 1]},
+        {"kind": 2, "iterations": 10, "iteration": -1, "value": 0, "lowest": 20,
+         "highest": 200, "speakers": [5, 0, 1]}]}})")
+          .arg(list(frequencies), list(lower), list(upper), list(currentLower), list(currentUpper));
+  // The optimisation stays at its start; the test gives the progress tick.
+  ASSERT_EQ(brel_test_design_controls(R"({"gate": "never"})"), BREL_SUCCESS);
+  const size_t mark = steps().size();
+  QMetaObject::invokeMethod(page, "createFilter");
+  ASSERT_EQ(session.getFdCalculation(), FilterDesignCalculation::BassControlOptimise);
+  waitForEngineCall(mark, "bm_optimize");
+  ASSERT_EQ(brel_test_design_controls(script.toUtf8().constData()), BREL_SUCCESS)
+      << tamsel::test::engineError();
+  view->updateProgress(0.0);
+  QObject *progress = named("bcProgress");
+  EXPECT_TRUE(progress->property("animateBars").toBool());
+  QTest::qWait(400); // the bars' animation
+  EXPECT_TRUE(progress->property("visible").toBool());
+  const QVariantList bars = progress->property("bars").value<QJSValue>().toVariant().toList();
+  ASSERT_GT(bars.size(), 20);
+  int drawn = 0;
+  for (const QVariant &bar : bars)
+    drawn += std::isfinite(bar.toMap().value(QStringLiteral("currentTop")).toDouble()) ? 1 : 0;
+  EXPECT_EQ(drawn, bars.size());
+  EXPECT_EQ(tamsel::test::findVisualChild(qobject_cast<QQuickItem *>(progress),
+                                          QStringLiteral("bcPercent"))
+                ->property("text")
+                .toString(),
+            QStringLiteral("45%"));
+  harness->grab(QStringLiteral("bass-control"));
+
+  QMetaObject::invokeMethod(progress, "cancel");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return SessionInfo().getFdCalculation() == FilterDesignCalculation::None; }, 30000));
+  settle();
+  EXPECT_FALSE(progress->property("visible").toBool());
+}
+
+// The multi-speaker result with the filters from each input to every speaker.
+TEST_F(FilterDesignPageTest, TheMultiSpeakerResultShowsItsFilters) {
+  runStandardFlow();
+  settle();
+  alignMultiSpeaker();
+  calculateMultiSpeaker();
+  QObject *filters = named("showFiltersOption");
+  ASSERT_NE(filters, nullptr);
+  EXPECT_TRUE(filters->property("visible").toBool());
+  filters->setProperty("checked", true);
+  named("spectrumOption")->setProperty("rightChecked", true);
+  QTest::qWait(50);
+  CustomPlotItem *magnitude = plot("magnitudePlot");
+  EXPECT_TRUE(magnitude->getGraphLine(QStringLiteral("veltra0"))->visible());
+  for (int s = 0; s < speakers; ++s) {
+    GraphHandle *filter = magnitude->getGraphLine(QStringLiteral("veltraFilter0:%1").arg(s));
+    EXPECT_TRUE(filter->visible()) << s;
+    EXPECT_EQ(filter->data().xValues.size(), 2048) << s;
+  }
+  EXPECT_FALSE(magnitude->getGraphLine(QStringLiteral("veltraFilter1:0"))->visible());
+  // The spread follows the corrected "Spread" box, off by default.
+  EXPECT_FALSE(magnitude->getRange(QStringLiteral("veltraSpread0"))->visible());
+  EXPECT_FALSE(magnitude->getRange(QStringLiteral("veltraSpread1"))->visible());
+  harness->grab(QStringLiteral("multi-speaker"));
+}
+
 } // namespace
+
+// What the channel list and the main menu ask for reaches the controller's
+// slots, which regroup the session and switch delay and gain.
+TEST_F(FilterDesignPageTest, TheListAndMenuReachTheController) {
+  SessionInfoBase &session = SessionInfo();
+  QMetaObject::invokeMethod(page, "updateGroups");
+  const auto drop = [this](const char *kind, int id, const char *place, const QVariant &target) {
+    QMetaObject::invokeMethod(page, "drop", Q_ARG(QVariant, QString::fromLatin1(kind)),
+                              Q_ARG(QVariant, id), Q_ARG(QVariant, QString::fromLatin1(place)),
+                              Q_ARG(QVariant, target));
+  };
+  ASSERT_NE(session.groupForChannel(1), session.groupForChannel(0));
+  drop("channel", 1, "group", session.groupForChannel(0));
+  EXPECT_EQ(session.groupForChannel(1), session.groupForChannel(0));
+  // Released where nothing takes it, the channel leaves the group.
+  drop("channel", 1, "", QVariant());
+  EXPECT_NE(session.groupForChannel(1), session.groupForChannel(0));
+  // A group dropped on another joins it.
+  drop("group", session.groupForChannel(2), "group", session.groupForChannel(3));
+  EXPECT_EQ(session.groupForChannel(2), session.groupForChannel(3));
+  // The list follows the new grouping.
+  QVariant standardValue = page->property("standardGroups");
+  if (standardValue.metaType() == QMetaType::fromType<QJSValue>())
+    standardValue = standardValue.value<QJSValue>().toVariant();
+  const QVariantList standard = standardValue.toList();
+  EXPECT_EQ(standard.size(), speakers - 1);
+
+  const bool delayGain = session.isDelayGainEnabled();
+  QMetaObject::invokeMethod(page, "menuOptionChosen", Q_ARG(QVariant, 200000));
+  EXPECT_EQ(session.isDelayGainEnabled(), !delayGain);
+  QMetaObject::invokeMethod(page, "menuOptionChosen", Q_ARG(QVariant, 200000));
+  EXPECT_EQ(session.isDelayGainEnabled(), delayGain);
+}

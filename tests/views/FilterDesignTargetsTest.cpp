@@ -407,4 +407,38 @@ TEST_F(FilterDesignTargetsTest, AResetTakesTheDefaultsBelowTheDevicesMaximum) {
   EXPECT_EQ(brel_test_design_controls(R"({"details": {}})"), BREL_SUCCESS);
 }
 
+// A target is drawn again when its group's selection or multi-speaker
+// settings change, and only then: every drawing asks the engine once.
+TEST_F(FilterDesignTargetsTest, OnlyChangedGroupsAreRedrawn) {
+  runAndQuiet();
+  const auto draws = [] {
+    return tamsel::test::engineCalls("brel_dsp_effective_target").size() +
+           tamsel::test::engineCalls("brel_dsp_interpolate").size();
+  };
+  struct Row {
+    const char *name;
+    std::function<void()> change;
+    size_t redrawn;
+  };
+  const auto select = [this](QVariantList channels) {
+    return [this, channels] {
+      page->setProperty("selectedChannels", channels);
+      QMetaObject::invokeMethod(page, "selectionChanged");
+    };
+  };
+  const Row rows[] = {
+      {"a first channel", select({0}), 1},
+      {"a second group", select({0, 1}), 1},
+      {"the same selection", select({0, 1}), 0},
+      {"a third group", select({0, 1, 2}), 1},
+      {"a multi-speaker setting", [] { emit SessionInfo().veltraSettingChanged(3); }, 1},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t before = draws();
+    row.change();
+    EXPECT_EQ(draws() - before, row.redrawn);
+  }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "SessionAccess.h"
 #include "TestSupport.h"
 #include "ViewTestController.h"
+#include "plotting/CustomPlotItem.h"
+#include "plotting/GraphHandle.h"
 #include "views/FilterDesignDesktop.h"
 
 #include "core/session/SessionInfoDesktop.h"
@@ -52,6 +54,24 @@ inline std::vector<std::string> steps(size_t from = 0) {
   }
   names.erase(names.begin(), names.begin() + std::ptrdiff_t(std::min(from, names.size())));
   return names;
+}
+
+// The number of points of a line of one of the page's plots.
+inline qsizetype linePoints(QQuickItem *page, const char *plot, const QString &line) {
+  auto *item = page->findChild<CustomPlotItem *>(QString::fromLatin1(plot));
+  return item == nullptr ? -1 : item->getGraphLine(line)->data().xValues.size();
+}
+
+// Speakers on inputs 0..n-2 and a subwoofer on the last input; the device can
+// do bass control.
+inline tamsel::test::DeviceData bassControlDevice(int speakers) {
+  auto data = tamsel::test::plainDevice(speakers - 1);
+  tamsel::test::addSpeaker(data, QStringLiteral("Subwoofer"), speakers - 1, speakers - 1,
+                           brel::SpeakerType::Subwoofer);
+  tamsel::test::addInput(data, QStringLiteral("Sub"));
+  data.bassControlSupported = true;
+  data.crossoverMax = 200.0F;
+  return data;
 }
 
 class FilterDesignViewTest : public ::testing::Test {
@@ -133,12 +153,65 @@ protected:
     QTest::qWait(20);
   }
   void fireTimer() { QMetaObject::invokeMethod(&view->recalculationTimer(), "timeout"); }
+  // Waits until the engine has been asked for `step` since `mark`: the step
+  // runs, and a cancel reaches it.
+  static void waitForEngineCall(size_t mark, const char *step) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const auto list = steps(mark);
+          return std::find(list.begin(), list.end(), step) != list.end();
+        },
+        30000));
+  }
+  // Waits until the engine has been asked for `step` since `mark` and the job ended.
+  void waitForStep(size_t mark, const char *step) {
+    waitForEngineCall(mark, step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isDesignIdle(); }, 30000));
+    QTest::qWait(20);
+  }
+  // Bass control chosen in the menu after the standard result, initialised.
+  void initialiseBassControl() {
+    const size_t mark = steps().size();
+    QMetaObject::invokeMethod(page, "menuOptionSelected", Q_ARG(int, Correction::BC_Full));
+    fireTimer();
+    view->recalculationTimer().stop();
+    waitForStep(mark, "bm_initialize");
+  }
+  // The multi-speaker correction chosen in the menu, aligned.
+  void alignMultiSpeaker() {
+    QMetaObject::invokeMethod(page, "menuOptionSelected", Q_ARG(int, Correction::Veltra));
+    EXPECT_EQ(SessionInfo().getSelectedCorrection(), Correction::Veltra);
+    waitForAlignment();
+  }
+  // Aligned: the current result holds the aligned design and the menu is free.
+  void waitForAlignment() {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return view->currentResult().selectedCorrection == Correction::Veltra &&
+                 view->currentResult().filterDesign != nullptr &&
+                 !page->property("disableMenuButtons").toBool();
+        },
+        30000));
+  }
+  // "Calculate" walks the channels until their result is stored.
+  void calculateMultiSpeaker() {
+    const size_t stored = SessionInfo().getCalculationResults().size();
+    QMetaObject::invokeMethod(page, "createFilter");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return SessionInfo().getCalculationResults().size() > stored; }, 60000));
+  }
 
   static constexpr int speakers = 6;
   ViewTestController *controller = nullptr;
   std::unique_ptr<PageHarness> harness;
   std::unique_ptr<FilterDesignDesktop> view;
   QQuickItem *page = nullptr;
+};
+
+// A device with a subwoofer on its last input that can do bass control.
+class FilterDesignBassControlTest : public FilterDesignViewTest {
+protected:
+  tamsel::test::DeviceData device() const override { return bassControlDevice(speakers); }
 };
 
 inline QByteArray savedState(const FilterDesignDesktop &view) {

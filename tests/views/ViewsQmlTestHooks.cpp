@@ -18,6 +18,101 @@ public:
     brel::DeviceTestAccess::setNumSpeakers(n);
     emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
   }
+  // The engine stand-in's simulated processor as the device reports it: front
+  // pair, centre, subwoofer (or none) and surround pair, bass control and the
+  // multi-speaker correction, two processing units with cross-term maxima -1
+  // and 4.
+  Q_INVOKABLE void connectSimulatedProcessor(bool withSubwoofer) {
+    using brel::InputType;
+    using brel::SpeakerType;
+    struct Channel {
+      const char *name;
+      SpeakerType::Type type;
+      int group;
+      int unit;
+      InputType::Type input;
+    };
+    const Channel channels[] = {
+        {"Left", SpeakerType::Fullrange, 1, 0, InputType::NORMAL},
+        {"Right", SpeakerType::Fullrange, 1, 0, InputType::NORMAL},
+        {"Centre", SpeakerType::Fullrange, 2, 0, InputType::NORMAL},
+        {"Subwoofer", SpeakerType::Subwoofer, 3, 1, InputType::LFE},
+        {"Left surround", SpeakerType::Fullrange, 4, 0, InputType::NORMAL},
+        {"Right surround", SpeakerType::Fullrange, 4, 0, InputType::NORMAL}};
+    brel::DeviceTestAccess::Data data;
+    data.name = QStringLiteral("Simulated processor");
+    data.bassControlSupported = true;
+    data.veltraSupported = true;
+    data.equalizerSupported = true;
+    data.crossoverMax = 150.0F;
+    data.numProcessUnits = 2;
+    data.maxCrossTerms = {-1, 4};
+    for (const Channel &c : channels) {
+      if (!withSubwoofer && c.type == SpeakerType::Subwoofer)
+        continue;
+      brel::SpeakerInfo speaker;
+      speaker.name = QString::fromLatin1(c.name);
+      speaker.type = c.type;
+      speaker.groupId = c.group;
+      speaker.inputIndex = static_cast<int>(data.inputs.size());
+      data.speakers.push_back(speaker);
+      data.inputs.push_back({speaker.name, c.input});
+      data.speakerProcessUnits.push_back(c.unit);
+    }
+    brel::DeviceTestAccess::connect(std::move(data));
+    emit brel::Device::instance()->deviceZazadivedOk(DeviceZazadivionType::Zazadivion);
+    // The pairs grouped as the processor's own groups have them.
+    SessionInfoDesktop &session = *SessionInfoDesktop::instance();
+    SessionInfoBase::GroupUpdateBatch batch(session, false);
+    auto &groups = SessionTestAccess::groups(session);
+    groups.clear();
+    for (int channel = 0; channel < session.numChannels(); ++channel)
+      groups[channel] = GroupInfo();
+    const int surround = withSubwoofer ? 4 : 3;
+    session.createGroup({0, 1}, -1);
+    session.createGroup({surround, surround + 1}, -1);
+  }
+  // Multi-speaker settings of every pair as a designed multi-speaker correction
+  // leaves them: each group supports itself only, 20 Hz to 120 Hz.
+  Q_INVOKABLE void fillVeltraSettings() {
+    SessionInfoDesktop &session = *SessionInfoDesktop::instance();
+    auto &groups = SessionTestAccess::groups(session);
+    for (auto &[main, info] : groups) {
+      info.veltraSettings.clear();
+      for (const auto &entry : groups) {
+        const int other = entry.first;
+        auto &pair = info.veltraSettings[other];
+        pair[VeltraParameter::On] = other == main;
+        pair[VeltraParameter::SupportLevel] = 0.0;
+        pair[VeltraParameter::SupportFrequencyLow] = 20.0;
+        pair[VeltraParameter::SupportFrequencyHigh] = 120.0;
+        pair[VeltraParameter::InfraBassOn] = false;
+        if (other == main)
+          pair[VeltraParameter::FSiso] = 80.0;
+      }
+    }
+    for (const auto &main : groups)
+      for (const auto &other : groups) {
+        session.setVeltraSetting(VeltraParameter::SpeakerHpSlope, main.first, other.first, 12.0);
+        session.setVeltraSetting(VeltraParameter::SpeakerLpSlope, main.first, other.first, 24.0);
+      }
+  }
+  // Measured positions and which of them are bad, as a measurement leaves them.
+  Q_INVOKABLE void setPositions(const QVariantList &measured, const QVariantList &bad) {
+    std::vector<bool> done;
+    std::vector<bool> precise;
+    for (int i = 0; i < measured.size(); ++i) {
+      done.push_back(measured[i].toBool());
+      precise.push_back(!(i < bad.size() && bad[i].toBool()));
+    }
+    SessionTestAccess::setPositions(*SessionInfoDesktop::instance(), done, precise);
+  }
+  Q_INVOKABLE void addToBassControl(int channelOrGroup) {
+    SessionInfoDesktop::instance()->addToBassControl(channelOrGroup);
+  }
+  Q_INVOKABLE void setTargetDesignMode(int group, int mode) {
+    SessionInfoDesktop::instance()->setTargetDesignMode(group, mode);
+  }
   Q_INVOKABLE void setFdCalculation(int calculation) {
     SessionInfoDesktop::instance()->setFdCalculation(
         static_cast<FilterDesignCalculation::Type>(calculation));

@@ -27,7 +27,14 @@ Item {
             property bool calculating: false
             property var chosen: []
             helpContent: "<p>What this page is for, in a few words, and what to do next.</p>"
-            function addMenuOptions(menu) { menu.addOption("reset", "Reset the page", true) }
+            function addMenuOptions(menu) {
+                menu.addLabel("This page")
+                menu.addOption("reset", "Reset the page", true)
+                menu.addDivider()
+                const targets = menu.addSubmenu("Targets")
+                targets.addOption(7, "Group 1", true, "#d62728")
+                targets.addOption(8, "Group 2", false)
+            }
             function menuOptionChosen(id) { chosen.push(id) }
             Text {
                 anchors.centerIn: parent
@@ -440,6 +447,13 @@ Item {
             verify(!menu.choose(["Appearance", "Toggle theme"]))
             verify(menu.choose(["Reset the page"]))
             compare(pages["SelectDevice"].chosen, ["reset"])
+            // A page's label, submenu and swatch: only available options run.
+            verify(!menu.choose(["This page"]))
+            verify(entry(["This page"]).heading)
+            compare(entry(["Targets", "Group 1"]).colour, "#d62728")
+            verify(menu.choose(["Targets", "Group 1"]))
+            verify(!menu.choose(["Targets", "Group 2"]))
+            compare(pages["SelectDevice"].chosen, ["reset", 7])
             verify(!menu.choose(["Save project"]))
             AppTestHooks.setHomeviewAvailable(true)
             verify(menu.choose(["Switch to soundscape mode"]))

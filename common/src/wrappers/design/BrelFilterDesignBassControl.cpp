@@ -204,6 +204,10 @@ void FilterDesign::getOngoingBassControlData(OngoingBassControlData &data) {
       data.steps.push_back(stepOutline(details.steps[i]));
     data.currentStep = -1;
   }
+  // A step this read leaves alone has not changed: its flag must not stay from
+  // an earlier read, or the page would redraw its curves on every tick.
+  for (BassControlStep &step : data.steps)
+    step.changed = false;
   // Only steps both the record and the engine know are read.
   const auto known = static_cast<int32_t>(std::min(data.steps.size(), engineSteps));
   const auto update = [&](int32_t index) {

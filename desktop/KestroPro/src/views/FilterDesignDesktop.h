@@ -42,7 +42,8 @@ public:
   int measurementModeRequirement() const override { return 1; }
   bool isMeasurementPage() const override { return false; }
   void activated() override;
-  void deactivated() override {}
+  // The page forgets its main-menu submenus.
+  void deactivated() override { callPage("deactivated"); }
   void pageAttached(QObject *page) override;
   void refreshPage() override;
 
@@ -205,6 +206,9 @@ private:
                         std::optional<std::pair<float, float>> shelves);
   void shelfChanged(int group, bool changed);
   void rememberTargetFolder(const QString &folder);
+  // Whether the session still has the id the page gave; a stale one is logged.
+  static bool knownGroup(int group, const char *operation);
+  static bool knownChannel(int channel, const char *operation);
   // Whether a curtain or target edit from the page for this id is taken.
   bool acceptsPageEdit(int group) const;
   // Stores a curtain edit: the target is stored and restarts from the power correction.

@@ -14,38 +14,59 @@
 
 using brel::FilterDesign;
 
+namespace {
+
+// The page names a group by its id, a channel of its own by the channel's.
+int groupNamedBy(int channelOrGroup) {
+  return channelOrGroup < 0 ? channelOrGroup : SessionInfo().groupForChannel(channelOrGroup);
+}
+
+} // namespace
+
 void FilterDesignDesktop::createGroup(int channel1, int channel2) {
-  if (channel1 == channel2)
+  if (channel1 == channel2 || !knownChannel(channel1, "createGroup") ||
+      !knownChannel(channel2, "createGroup"))
     return;
   SessionInfo().createGroup({channel1, channel2}, channel1);
 }
 
 void FilterDesignDesktop::moveToGroup(int channelNum, int groupNum) {
-  SessionInfo().moveChannelToGroup(channelNum, groupNum);
+  SessionInfoBase &session = SessionInfo();
+  if (!knownChannel(channelNum, "moveToGroup") || !knownGroup(groupNum, "moveToGroup"))
+    return;
+  // Dropped where it already is: the session would rebuild the group afresh,
+  // dropping its bass control and target mode.
+  if (session.groupForChannel(channelNum) == groupNum)
+    return;
+  session.moveChannelToGroup(channelNum, groupNum);
 }
 
 void FilterDesignDesktop::moveGroupToGroup(int groupId, int targetGroupId) {
   SessionInfoBase &session = SessionInfo();
   if (targetGroupId < 0) {
+    if (!knownGroup(groupId, "moveGroupToGroup") || !knownGroup(targetGroupId, "moveGroupToGroup"))
+      return;
     // One regrouping for the whole move, not one per channel.
     SessionInfoBase::GroupUpdateBatch batch(session, false);
     for (int channel : session.getChannelsInGroup(groupId))
       session.moveChannelToGroup(channel, targetGroupId);
   } else if (groupId < 0) {
-    session.moveChannelToGroup(targetGroupId, groupId);
+    if (knownGroup(groupId, "moveGroupToGroup") && knownChannel(targetGroupId, "moveGroupToGroup"))
+      moveToGroup(targetGroupId, groupId);
   } else {
     createGroup(groupId, targetGroupId);
   }
 }
 
 void FilterDesignDesktop::leaveGroup(int channelNum) {
-  SessionInfo().createGroup({channelNum}, -1);
+  if (knownChannel(channelNum, "leaveGroup"))
+    SessionInfo().createGroup({channelNum}, -1);
 }
 
 void FilterDesignDesktop::addBassControlGroup(int channelId) {
   SessionInfoBase &session = SessionInfo();
-  const int group = channelId < 0 ? channelId : session.groupForChannel(channelId);
-  if (session.isInBassControl(group))
+  const int group = groupNamedBy(channelId);
+  if (!knownGroup(group, "addBassControlGroup") || session.isInBassControl(group))
     return;
   session.addToBassControl(channelId);
   queueRecalculation(bassControlStep);
@@ -53,13 +74,16 @@ void FilterDesignDesktop::addBassControlGroup(int channelId) {
 
 void FilterDesignDesktop::leaveBassControl(int channelId) {
   SessionInfoBase &session = SessionInfo();
-  if (!session.isInBassControl(channelId))
+  const int group = groupNamedBy(channelId);
+  if (!knownGroup(group, "leaveBassControl") || !session.isInBassControl(group))
     return;
-  session.leaveBassControl(channelId);
+  session.leaveBassControl(group);
   queueRecalculation(bassControlStep);
 }
 
 void FilterDesignDesktop::changeGroupCrossoverFreq(int groupId, double frequency) {
+  if (!knownGroup(groupId, "changeGroupCrossoverFreq"))
+    return;
   SessionInfo().setGroupCrossoverFreq(groupId, float(frequency));
   drawGroupTarget(groupId);
   queueRecalculation(bassControlStep);

@@ -41,15 +41,6 @@ std::vector<int> groupsNamed(int group) {
   return groups;
 }
 
-// The page names groups it showed; after a regroup an id may be gone. A throw
-// from a slot would end the program, so such an id is logged and skipped.
-bool knownGroup(int group, const char *operation) {
-  if (SessionInfo().hasGroup(group))
-    return true;
-  TAMSEL_LOGF(tamsel::log::WARNING, "%s: no group %d", operation, group);
-  return false;
-}
-
 // Dialogues hand over file URLs; the files are read and written by path.
 QString localPath(const QString &file) {
   const QUrl url(file);
@@ -62,6 +53,23 @@ bool samePeak(double before, double after) {
 }
 
 } // namespace
+
+// The page names groups and channels it showed; after a regroup an id may be
+// gone. A throw from a slot would end the program, so such an id is logged and
+// skipped.
+bool FilterDesignDesktop::knownGroup(int group, const char *operation) {
+  if (SessionInfo().hasGroup(group))
+    return true;
+  TAMSEL_LOGF(tamsel::log::WARNING, "%s: no group %d", operation, group);
+  return false;
+}
+
+bool FilterDesignDesktop::knownChannel(int channel, const char *operation) {
+  if (channel >= 0 && channel < SessionInfo().numChannels())
+    return true;
+  TAMSEL_LOGF(tamsel::log::WARNING, "%s: no channel %d", operation, channel);
+  return false;
+}
 
 bool FilterDesignDesktop::acceptsPageEdit(int group) const {
   const SessionInfoBase &session = SessionInfo();

@@ -19,7 +19,8 @@ void FilterDesignDesktop::enableVeltra() {
 }
 
 void FilterDesignDesktop::fsisoSliderChanged(int group, double freq) {
-  SessionInfo().setVeltraSetting(VeltraParameter::FSiso, group, group, freq);
+  if (knownGroup(group, "fsisoSliderChanged"))
+    SessionInfo().setVeltraSetting(VeltraParameter::FSiso, group, group, freq);
 }
 
 void FilterDesignDesktop::speakerSupportFreqChanged(int spportRngType, int mainGpId, int gpId,
@@ -27,7 +28,9 @@ void FilterDesignDesktop::speakerSupportFreqChanged(int spportRngType, int mainG
   if (spportRngType != VeltraParameter::SupportFrequencyLow &&
       spportRngType != VeltraParameter::SupportFrequencyHigh)
     return;
-  SessionInfo().setVeltraSetting(spportRngType, mainGpId, gpId, newFreq);
+  if (knownGroup(mainGpId, "speakerSupportFreqChanged") &&
+      knownGroup(gpId, "speakerSupportFreqChanged"))
+    SessionInfo().setVeltraSetting(spportRngType, mainGpId, gpId, newFreq);
 }
 
 void FilterDesignDesktop::veltraOperationStarted(FilterDesignCalculation::Type operation) {

@@ -92,6 +92,7 @@ Item {
     function initGui() { note("initGui", arguments) }
     function clearGui() { note("clearGui", arguments) }
     function updateGroups() { note("updateGroups", arguments) }
+    function deactivated() { note("deactivated", arguments) }
     function updateProgress(fraction) { note("updateProgress", arguments) }
     function attachPresenter(presenter) { note("attachPresenter", arguments) }
     function detachPresenter() { note("detachPresenter", arguments) }
