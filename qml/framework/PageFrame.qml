@@ -677,6 +677,7 @@ Item {
         id: newRoomDialogue
         objectName: "homeview/support/NewEnvironmentDialogue"
         window: mainWindow
+        z: 110
     }
 
     // Hidden until chosen from a menu; the window passes its choices on.

@@ -2,7 +2,7 @@
 
 #include "framework/PresenterDesktop.h"
 
-// Controller of the page "homeview/Environment".
+// Controller of the page "homeview/Environment": confirms room deletions.
 class EnvironmentDesktop : public PresenterDesktop {
   Q_OBJECT
 public:
