@@ -465,6 +465,31 @@ TEST_F(ProjectCommands, SaveAsAndLoadGoThroughTheDialoguePathsIntoAFolderWithBla
   EXPECT_GT(QFileInfo(path).lastModified(), before);
 }
 
+TEST_F(ProjectCommands, ASaveWithoutAFileNameWritesNothingAndAsksForAName) {
+  ASSERT_NO_FATAL_FAILURE(measure(R"({"positions": [0]})", {0}));
+  const QString unnamed = folder.filePath(QStringLiteral(".kestroproject"));
+  const QString blank = folder.filePath(QStringLiteral("   .kestroproject"));
+  const QFileInfo stray(QDir::current().filePath(QStringLiteral(".kestroproject")));
+  const QDateTime strayBefore = stray.exists() ? stray.lastModified() : QDateTime();
+  const QString cases[] = {QUrl::fromLocalFile(unnamed).toString(),
+                           QStringLiteral(".kestroproject"), QUrl::fromLocalFile(blank).toString()};
+  for (const QString &url : cases) {
+    SCOPED_TRACE(url.toStdString());
+    SessionInfo().setUnsavedWork(true);
+    controller->log.clear();
+    emitWindowSignal("saveProjectAs", url);
+    EXPECT_TRUE(fileDialogueOpen("saveDialogue"));
+    closeFileDialogue("saveDialogue");
+    EXPECT_FALSE(QFileInfo::exists(unnamed));
+    EXPECT_FALSE(QFileInfo::exists(blank));
+    const QFileInfo strayNow(stray.absoluteFilePath());
+    EXPECT_EQ(strayNow.exists() ? strayNow.lastModified() : QDateTime(), strayBefore);
+    EXPECT_FALSE(controller->lastOf(QStringLiteral("showNotification"), MessageId::Save_project));
+    EXPECT_TRUE(SessionInfo().hasUnsavedWork());
+    EXPECT_TRUE(SessionInfo().getCurrentProjectPath().isEmpty());
+  }
+}
+
 TEST_F(ProjectCommands, AFailingSaveKeepsTheOldFileAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(measure(R"({"positions": [0]})", {0}));
   SessionInfo().setUnsavedWork(true);

@@ -869,12 +869,14 @@ void AppControllerDesktop::closeRequested() {
 void AppControllerDesktop::saveProject(QString fileUrl) {
   const QString path =
       fileUrl.isEmpty() ? SessionInfo().getCurrentProjectPath() : localFilePath(fileUrl);
-  if (path.isEmpty()) {
-    // No project yet: the user names one.
+  const QFileInfo file(path);
+  // No project yet, or a file without a name (a dialogue accepted with an empty
+  // name gives ".kestroproject", relative to wherever the program runs): the
+  // user names one.
+  if (path.isEmpty() || file.isRelative() || file.completeBaseName().trimmed().isEmpty()) {
     callWindow("showSaveDialogue");
     return;
   }
-  const QFileInfo file(path);
   const QString name = file.completeBaseName();
   if (const int code = saveState(path, name, true); code != 0) {
     showDialogue(MessageId::Save_project_error,
