@@ -51,6 +51,10 @@ QtObject {
         default:
             return qsTr("help text not found")
         }
+        // Without a translation the id itself comes back, and rich text would
+        // swallow its "<help text …>" as an unknown tag.
+        if (text.startsWith("id:"))
+            text = "<p class=\"text\">" + qsTr("There is no help for this page yet.") + "</p>"
         return Translation.dt(style + text)
     }
 }

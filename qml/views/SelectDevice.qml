@@ -1,5 +1,7 @@
 import QtQuick
+import HelpTexts 1.0
 import Session 1.0
+import TamselTypes 1.0
 import Theme 1.0
 import "qrc:/common"
 import "qrc:/qml/components"
@@ -62,6 +64,7 @@ PageTemplate {
     showBackButton: false
     disableBacktrack: !Session.maySelectDevice
     helpTitle: dt(qsTr("Select HiFi device"))
+    helpContent: HelpTexts.selectHelpText(ViewName.SelectDevice)
     logTitleName: "SelectDevice"
 
     Column {

@@ -1,5 +1,7 @@
 import QtQuick
+import HelpTexts 1.0
 import Session 1.0
+import TamselTypes 1.0
 import Theme 1.0
 import "qrc:/common"
 import "qrc:/qml/components"
@@ -40,6 +42,7 @@ PageTemplate {
     showMenu: true
     proceedButtonText: dt(qsTr("Proceed without logging in"))
     helpTitle: dt(qsTr("User login"))
+    helpContent: HelpTexts.selectHelpText(ViewName.UserLogin)
     logTitleName: "UserLogin"
     onProceed: showProceedSpinner = true
 

@@ -515,27 +515,31 @@ Item {
 
         // ---- Help texts ----
 
+        // Without a translation of its id a page's help says there is none
+        // yet, readably: rich text would swallow the id's "<help text …>".
         function test_helpTexts_data() {
             return [
-                {tag: "login", view: ViewName.UserLogin, id: "id:<help text UserLogin>"},
-                {tag: "export", view: ViewName.ExportFilter, id: "id:<help text ExportFilter>"},
-                {tag: "environment", view: ViewName.Environment, id: "id:<help text Environment>"},
-                {tag: "recording device", view: ViewName.SelectRecordDevice, id: "id:<help text SelectRecordDevice> 90 400 180 320"},
-                {tag: "volume", view: ViewName.VolumeCalibration, id: "id:<help text VolumeCalibration> #"},
-                {tag: "none for the filter export view", view: ViewName.FilterExport, id: "help text not found"},
-                {tag: "none for a stranger", view: 99, id: "help text not found"}
+                {tag: "login", view: ViewName.UserLogin},
+                {tag: "device", view: ViewName.SelectDevice},
+                {tag: "measurement", view: ViewName.Measurement},
+                {tag: "export", view: ViewName.ExportFilter},
+                {tag: "environment", view: ViewName.Environment},
+                {tag: "recording device", view: ViewName.SelectRecordDevice},
+                {tag: "volume", view: ViewName.VolumeCalibration},
+                {tag: "none for the filter export view", view: ViewName.FilterExport, missing: true},
+                {tag: "none for a stranger", view: 99, missing: true}
             ]
         }
 
         function test_helpTexts(data) {
             const text = HelpTexts.selectHelpText(data.view)
-            verify(text.indexOf(data.id) >= 0, text)
-            if (data.id !== "help text not found")
-                verify(text.startsWith(HelpTexts.style))
-            if (data.view === ViewName.SelectRecordDevice) {
-                verify(text.indexOf("image://adjust/overlayColour(illustration-recconf2.png,#") > 0)
-                verify(text.indexOf("image://adjust/overlayColour(illustration-recconf1.png,#") > 0)
+            if (data.missing) {
+                compare(text, "help text not found")
+                return
             }
+            verify(text.startsWith(HelpTexts.style))
+            verify(text.indexOf("id:") < 0, text)
+            verify(text.endsWith("<p class=\"text\">There is no help for this page yet.</p>"), text)
         }
 
         // ---- Popups that close on a click elsewhere ----
