@@ -14,7 +14,10 @@ MeasureLayout {
     backgroundComponent: Component {
         ManInArmchair {
             width: chair.imageWidth
-            y: parent ? parent.height - height : 0
+            // Bottom-aligned, unless that pushes the top row of buttons out of
+            // a short pane: then the chair's feet, where no button sits, go.
+            y: parent ? Math.max(parent.height - height,
+                                 Math.round(0.099 * height) + chair.frontButtonSize / 2) : 0
         }
     }
     // Its own width, unless the page binds another.

@@ -29,6 +29,9 @@ Item {
     property real minWidth: Theme.presets.buttonMinWidth
     property real maxWidth: Theme.presets.buttonMaxWidth
     property int maxLines: 2
+    // Shrink the text to fit rather than cut it off, for labels too long for
+    // a width the page fixes.
+    property bool fitText: false
     property real radius: Theme.presets.buttonRadius
     property real leftPadding: radius
     property real rightPadding: radius
@@ -125,6 +128,8 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: button.maxLines
         elide: Text.ElideRight
+        fontSizeMode: button.fitText ? Text.Fit : Text.FixedSize
+        minimumPixelSize: Math.round(0.7 * button.textSize)
         alignment: button.leftIconShown && !button.rightIconShown ? 4 : 5
     }
 

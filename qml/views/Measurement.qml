@@ -49,6 +49,8 @@ PageTemplate {
     property int countdownSecondMs: 1000
     readonly property var delayOptions: [0, 15, 10, 5, 2]
     property int measureDelay: Number(Session.getSetting("measureDelay", 0)) || 0
+    // Messages about a position ask the raising page's layout for its name.
+    readonly property MeasureLayout layout: internal.layout
     readonly property int positionCount: internal.layout
                                          ? internal.layout.numPositions + internal.extraPositions.length : 0
     readonly property bool selectedMeasured: isMeasured(internal.selectedPosition)
@@ -661,6 +663,7 @@ PageTemplate {
             StandardButton {
                 id: nextButton
                 objectName: "nextButton"
+                fitText: true
                 visible: internal.nextPosition >= 0 && page.canMeasure
                 width: buttonsRow.buttonWidth
                 text: internal.nextPosition >= page.positionCount ? dt(qsTr("Measure extra position"))
@@ -680,6 +683,7 @@ PageTemplate {
             StandardButton {
                 id: selectedButton
                 objectName: "selectedButton"
+                fitText: true
                 visible: internal.selectedPosition >= 0 && page.canMeasure
                 width: buttonsRow.buttonWidth
                 style: page.selectedMeasured ? ButtonStyle.Danger : ButtonStyle.Standard
@@ -699,6 +703,7 @@ PageTemplate {
             StandardButton {
                 id: clearButton
                 objectName: "clearButton"
+                fitText: true
                 visible: page.selectedMeasured && page.canMeasure
                 width: buttonsRow.buttonWidth
                 style: ButtonStyle.Danger

@@ -8,6 +8,7 @@ import TamselTypes 1.0
 import TestSupport 1.0
 import Theme 1.0
 import "qrc:/qml/views"
+import "qrc:/qml/framework" as Framework
 
 // The measurement page alone, driven as its controller drives it, with a
 // small stand-in presenter for the colours.
@@ -35,6 +36,8 @@ Item {
             }
         }
     }
+
+    Framework.NotificationData { id: messages }
 
     SignalSpy { id: measured; target: page; signalName: "measure" }
     SignalSpy { id: cleared; target: page; signalName: "clear" }
@@ -114,6 +117,17 @@ Item {
             compare(button(Chair.BackTopLeft).width, 0.75 * layout.frontButtonSize)
             verify(button(Chair.FrontTopLeft).z > bg.z && button(Chair.BackTopLeft).z < bg.z)
             fuzzyCompare(bg.width, Theme.components.props.scaling.chair_tight * page.layoutPane.width, 0.5)
+            // Every button whole inside the pane, which clips, also below the
+            // window's navigation bar.
+            for (const top of [0, 0.13 * testWindow.height]) {
+                page.anchors.topMargin = top
+                waitForRendering(testWindow.contentItem, 200)
+                for (let i = 0; i < names.length; ++i) {
+                    verify(button(i).y >= 0, "top of " + names[i] + " " + top)
+                    verify(button(i).y + button(i).height <= page.layoutPane.height, "bottom of " + names[i])
+                }
+            }
+            page.anchors.topMargin = 0
             compare(button(0).Accessible.role, Accessible.RadioButton)
             verify(button(0).Accessible.checked)
         }
@@ -250,6 +264,9 @@ Item {
             compare(button(9).tooltip, "Extra position 1")
             compare(button(10).tooltip, "Extra position 2")
             compare(button(10).width, page.internal.layout.frontButtonSize)
+            // A message about a position names it as its button does.
+            for (const position of [0, 4, 8, 9, 10])
+                compare(messages.positionName(page, position), button(position).tooltip, position)
             page.choosePosition(0)
             for (let i = 0; i < 11; ++i)
                 page.setMeasureStatus(i, true, true)
@@ -326,6 +343,14 @@ Item {
             }
             mouseMove(button(Chair.FrontTopLeft), 3, 3)
             wait(50)
+            // The measure buttons' words whole, however long.
+            compare(page.selectedButton.text, "Re-measure selected position")
+            for (const shown of [page.nextButton, page.selectedButton, page.clearButton]) {
+                verify(shown.visible, shown.objectName)
+                const label = Array.from(shown.children).find(c => c.truncated !== undefined
+                                                                  && c.text === shown.text)
+                verify(label && !label.truncated, shown.text)
+            }
             verify(TestSupport.grabToArtefact(testWindow, "measurement-page") !== "")
             plot.clearLines()
         }
