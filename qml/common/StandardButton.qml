@@ -126,7 +126,8 @@ Item {
         size: button.textSize
         weight: Font.Normal
         wrapMode: Text.Wrap
-        maximumLineCount: button.maxLines
+        // Fitting shrinks for lines beyond the height, not for lines beyond a count.
+        maximumLineCount: button.fitText ? 100 : button.maxLines
         elide: Text.ElideRight
         fontSizeMode: button.fitText ? Text.Fit : Text.FixedSize
         minimumPixelSize: Math.round(0.7 * button.textSize)

@@ -343,13 +343,23 @@ Item {
             }
             mouseMove(button(Chair.FrontTopLeft), 3, 3)
             wait(50)
-            // The measure buttons' words whole, however long.
+            // The measure buttons' words whole, however long, also in the
+            // narrower page beside the window's info bar, between buttons
+            // that name their neighbours.
             compare(page.selectedButton.text, "Re-measure selected position")
-            for (const shown of [page.nextButton, page.selectedButton, page.clearButton]) {
-                verify(shown.visible, shown.objectName)
-                const label = Array.from(shown.children).find(c => c.truncated !== undefined
-                                                                  && c.text === shown.text)
-                verify(label && !label.truncated, shown.text)
+            const back = page.backButton.text
+            const proceed = page.proceedButton.text
+            for (const right of [0.2 * testWindow.width, 0]) {
+                page.anchors.rightMargin = right
+                page.backButton.text = right > 0 ? "Back to Select Sweet Spot" : back
+                page.proceedButton.text = right > 0 ? "Proceed to Filter Design" : proceed
+                waitForRendering(testWindow.contentItem, 200)
+                for (const shown of [page.nextButton, page.selectedButton, page.clearButton]) {
+                    verify(shown.visible, shown.objectName)
+                    const label = Array.from(shown.children).find(c => c.truncated !== undefined
+                                                                      && c.text === shown.text)
+                    verify(label && !label.truncated && label.lineCount <= 3, shown.text + " " + right)
+                }
             }
             verify(TestSupport.grabToArtefact(testWindow, "measurement-page") !== "")
             plot.clearLines()
