@@ -59,7 +59,8 @@ Item {
     implicitWidth: isIconButton ? Theme.presets.buttonMinHeight
                                 : Math.max(minWidth, Math.min(maxWidth, metrics.advanceWidth + leftPadding
                                                               + rightPadding + iconSpace))
-    implicitHeight: Math.max(Theme.presets.buttonMinHeight, label.implicitHeight + Theme.gutter)
+    implicitHeight: fitText ? Theme.presets.buttonMinHeight
+                            : Math.max(Theme.presets.buttonMinHeight, label.implicitHeight + Theme.gutter)
     opacity: derivedStyle.opacity
 
     Accessible.role: Accessible.Button

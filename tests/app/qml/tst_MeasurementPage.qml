@@ -359,6 +359,7 @@ Item {
                     const label = Array.from(shown.children).find(c => c.truncated !== undefined
                                                                       && c.text === shown.text)
                     verify(label && !label.truncated && label.lineCount <= 3, shown.text + " " + right)
+                    compare(shown.height, Theme.presets.buttonMinHeight, shown.text + " " + right)
                 }
             }
             verify(TestSupport.grabToArtefact(testWindow, "measurement-page") !== "")
