@@ -580,9 +580,17 @@ TEST_F(DesktopControllerTest, WithoutARegisteredSessionTheLoginPageComesFirst) {
   EXPECT_TRUE(session->getHasDebugDeveloperAccess());
   EXPECT_TRUE(c.log.calls("showDialogue").empty());
 
-  // The first visit opens the page's help over it.
+  // The first visit opens the page's help over it, with words in it.
   QTest::qWait(50);
   EXPECT_TRUE(window()->property("helpVisible").toBool());
+  auto *panel = window()->findChild<QObject *>(QStringLiteral("helpPanel"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->property("visible").toBool(); }));
+  auto *content = panel->findChild<QObject *>(QStringLiteral("helpContent"));
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(content->property("text").toString().contains(
+      QStringLiteral("There is no help for this page yet.")));
+  QTest::qWait(50);
   EXPECT_FALSE(tamsel::test::grabToArtefact(window(), "FirstPage-UserLogin-help").isEmpty());
   window()->setProperty("helpVisible", false);
   QTest::qWait(50);
