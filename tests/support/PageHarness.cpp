@@ -55,12 +55,15 @@ bool hasSignal(const QMetaObject &meta, const QString &signature) {
   return false;
 }
 
-// The QML warnings of the harness alive now: binding and type errors the
-// engine reports, and console warnings.
+// The QML warnings of the harnesses alive now: binding and type errors the
+// engines report, and console warnings. Harnesses nest (a test may open a
+// second page): only the outermost one installs and restores the handler, so
+// it never ends up chained to itself.
 struct WarningWatch {
   std::mutex mutex;
   QStringList warnings;
   QtMessageHandler previous = nullptr;
+  int harnesses = 0;
 };
 WarningWatch *watch = nullptr;
 
@@ -140,11 +143,13 @@ PageHarness::PageHarness() : engine_(std::make_unique<QQmlEngine>()) {
 
   static WarningWatch theWatch;
   watch = &theWatch;
-  {
-    std::lock_guard lock(watch->mutex);
-    watch->warnings.clear();
+  if (watch->harnesses++ == 0) {
+    {
+      std::lock_guard lock(watch->mutex);
+      watch->warnings.clear();
+    }
+    watch->previous = qInstallMessageHandler(watchConsole);
   }
-  watch->previous = qInstallMessageHandler(watchConsole);
   engine_->setOutputWarningsToStandardError(false);
   QObject::connect(engine_.get(), &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
     for (const QQmlError &error : errors) {
@@ -169,7 +174,8 @@ PageHarness::~PageHarness() {
   delete page_;
   delete window_;
   engine_.reset();
-  qInstallMessageHandler(watch->previous);
+  if (--watch->harnesses == 0)
+    qInstallMessageHandler(watch->previous);
   for (const QString &warning : takeWarnings())
     ADD_FAILURE() << "QML warning: " << qPrintable(warning);
 }

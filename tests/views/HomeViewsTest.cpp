@@ -18,7 +18,7 @@
 #include <QSignalSpy>
 
 #include <functional>
-
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -59,6 +59,44 @@ upnp::Device lanDeviceRecord(const QString &name, const QString &uniqueId, const
   device.ipAddress = ip;
   device.port = port;
   return device;
+}
+
+QtMessageHandler currentMessageHandler() {
+  const QtMessageHandler current = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(current);
+  return current;
+}
+
+// A case may open a second page while its own is open (the export case opens
+// the info bar). Once both are gone the console must reach the handler that
+// was there before: a handler chained to itself loops on the next message,
+// which the home-view themes write as they are applied.
+TEST(NestedPageHarnesses, LeaveTheConsoleAsTheyFoundItAndHomeviewThemesStillApply) {
+  tamsel::test::ensureApplication();
+  const QtMessageHandler before = currentMessageHandler();
+  {
+    PageHarness outer;
+    PageHarness inner;
+  }
+  {
+    auto first = std::make_unique<PageHarness>();
+    PageHarness second;
+    first.reset();
+  }
+  ASSERT_EQ(currentMessageHandler(), before);
+
+  // Each theme paints the window in its background: Dark76 and Light92 of the
+  // tone scale around the midpoint #5E7573.
+  PageHarness harness;
+  for (const auto &[theme, red, green, blue] :
+       {std::tuple{QStringLiteral("HomeviewDarkTheme"), 23, 28, 28},
+        std::tuple{QStringLiteral("HomeviewLightTheme"), 242, 244, 244}}) {
+    ASSERT_NO_FATAL_FAILURE(applyTheme(harness, theme));
+    const QColor bg = harness.window()->color();
+    EXPECT_NEAR(bg.red(), red, 1) << qPrintable(theme);
+    EXPECT_NEAR(bg.green(), green, 1) << qPrintable(theme);
+    EXPECT_NEAR(bg.blue(), blue, 1) << qPrintable(theme);
+  }
 }
 
 template <typename View> class HomeViewTest : public ViewPageTest<View> {
