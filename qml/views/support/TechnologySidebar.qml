@@ -132,6 +132,9 @@ Item {
 
         Repeater {
             model: sidebar.options
+            // A removed entry waits outside the window for its deletion: its
+            // tooltip, still waiting out the delay, must not open there.
+            onItemRemoved: (index, item) => item.hideToolTip()
             Item {
                 id: entry
                 readonly property bool spacer: modelData.spacer === true
@@ -142,6 +145,7 @@ Item {
                 objectName: spacer ? "sidebarSpacer" : "sidebarEntry" + modelData.correction
                 width: column.width
                 height: spacer ? Theme.gutter / 2 : sidebar.entryHeight
+                function hideToolTip() { entryArea.hideToolTip() }
 
                 // Only the current entry and the one under the pointer stand out from the list.
                 Rectangle {
@@ -180,6 +184,7 @@ Item {
                     onClicked: sidebar.select(modelData.correction)
                     ToolTip.visible: containsMouse
                     ToolTip.delay: 500
+                    function hideToolTip() { ToolTip.hide() }
                     ToolTip.text: entry.spacer ? "" : sidebar.hoverText(modelData.correction)
                 }
             }
