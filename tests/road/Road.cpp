@@ -6,6 +6,7 @@
 #include "wrappers/device/Device.h"
 #include "wrappers/measurement/Measurement.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -161,14 +162,25 @@ void chooseDefaultResult(road::Driver &driver) {
   QQuickItem *page = driver.page();
   SessionInfoBase &session = SessionInfo();
   if (session.getSelectedCorrection() == Correction::Veltra) {
-    if (QQuickItem *entry = driver.findWithText(QStringLiteral("Tamsel Kestro®"),
-                                                QStringLiteral("technologySidebar")))
-      driver.click(entry);
-    else
-      // The sidebar is a placeholder without entries: what its entry sends.
-      QMetaObject::invokeMethod(page, "menuOptionSelected", Q_ARG(int, Correction::Kestro));
-    driver.waitFor([&] { return session.getSelectedCorrection() == Correction::Kestro; },
-                   QStringLiteral("the single-speaker correction chosen"));
+    // The sidebar ignores clicks while the page is busy with the first design
+    // (at full speed that takes seconds): the user clicks again until it takes.
+    QElapsedTimer sinceClick;
+    const auto chooseKestro = [&] {
+      if (QQuickItem *entry = driver.findWithText(QStringLiteral("Tamsel Kestro®"),
+                                                  QStringLiteral("technologySidebar")))
+        driver.click(entry);
+      sinceClick.start();
+    };
+    chooseKestro();
+    driver.waitFor(
+        [&] {
+          if (session.getSelectedCorrection() == Correction::Kestro)
+            return true;
+          if (sinceClick.elapsed() > 1000)
+            chooseKestro();
+          return false;
+        },
+        QStringLiteral("the single-speaker correction chosen"));
   }
   driver.waitFor([&] { return page->property("readyToProceed").toBool(); },
                  QStringLiteral("the filter design ready to proceed"), pageLimitMs);
