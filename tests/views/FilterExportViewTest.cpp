@@ -86,17 +86,7 @@ protected:
   void SetUp() override {
     ViewPageTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(startEngineForDevicePage());
-    tamsel::test::startDesignEngine();
-    brel_test_record_calls(1);
-    // The processor keeps its slots across connections: each case starts from the built-in one.
-    ASSERT_EQ(brel_test_load_description(nullptr), BREL_SUCCESS);
-    // Only the export's own refresh changes the slot list during a test.
-    brel_test_set_echo_delay(600000);
-    brel::Device *device = brel::Device::instance();
-    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device->isZazadived(); }, 20000));
-    // The first read of a connection drops any design; this one comes after.
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(connectForExport());
     tamsel::test::holdDesign(Technology::Kestro, 10);
     ASSERT_NO_FATAL_FAILURE(loadPage());
     applyTheme(*harness, QStringLiteral("BrightTheme"));

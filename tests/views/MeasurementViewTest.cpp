@@ -42,9 +42,7 @@ class MeasurementViewTest : public ViewPageTest<MeasurementDesktop> {
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    tamsel::log::setLevel(tamsel::log::INFO);
-    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
-    brel_test_reset_controls();
+    ASSERT_NO_FATAL_FAILURE(page_views::startEngineForMeasuringPage());
     measureControls(R"({"timeScale": 0.001, "inputLevel": -30})");
     loadPage();
     page_views::applyTheme(*harness, QStringLiteral("BrightTheme"));

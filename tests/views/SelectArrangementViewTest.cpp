@@ -56,9 +56,7 @@ class SelectArrangementViewTest : public ViewPageTest<SelectArrangementDesktop> 
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    tamsel::log::setLevel(tamsel::log::INFO);
-    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
-    brel_test_reset_controls();
+    ASSERT_NO_FATAL_FAILURE(page_views::startEngineForMeasuringPage());
     loadPage();
     page_views::applyTheme(*harness, QStringLiteral("BrightTheme"));
   }

@@ -6,6 +6,7 @@
 #include "DesignEngine.h"
 
 #include "core/app/AppControlBase.h"
+#include "core/log/Log.h"
 #include "core/session/SessionInfoBase.h"
 #include "wrappers/device/Device.h"
 #include "wrappers/device/DeviceInfo.h"
@@ -39,6 +40,29 @@ inline void startEngineForDevicePage() {
   ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
   tamsel::test::startDesignEngine();
   brel_test_reset_controls();
+}
+
+// The engine started afresh for a measuring page, its INFO lines kept for the
+// cases that read the log.
+inline void startEngineForMeasuringPage() {
+  tamsel::log::setLevel(tamsel::log::INFO);
+  ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
+  brel_test_reset_controls();
+}
+
+// Connects to the simulated processor with its built-in filter slots, for
+// pages that export into them, with the engine's calls recorded.
+inline void connectForExport() {
+  brel_test_record_calls(1);
+  // The processor keeps its slots across connections: each case starts from the built-in one.
+  ASSERT_EQ(brel_test_load_description(nullptr), BREL_SUCCESS);
+  // Only the export's own refresh changes the slot list during a test.
+  brel_test_set_echo_delay(600000);
+  brel::Device *device = brel::Device::instance();
+  device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return device->isZazadived(); }, 20000));
+  // The first read of a connection drops any design; this one comes after.
+  QTest::qWait(50);
 }
 
 // Connects to the simulated processor, creates the engine measurement and

@@ -50,13 +50,7 @@ protected:
     controller = new ViewTestController;
     setAppControlBase(controller);
     ASSERT_NO_FATAL_FAILURE(page_views::startEngineForDevicePage());
-    brel_test_record_calls(1);
-    ASSERT_EQ(brel_test_load_description(nullptr), BREL_SUCCESS);
-    brel_test_set_echo_delay(600000);
-    brel::Device *device = brel::Device::instance();
-    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device->isZazadived(); }, 20000));
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(page_views::connectForExport());
     tamsel::test::holdMeasurement();
     tamsel::test::holdDesign(Technology::Kestro, 10);
 

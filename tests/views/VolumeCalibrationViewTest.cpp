@@ -54,9 +54,7 @@ class VolumeCalibrationViewTest : public ViewPageTest<VolumeCalibrationUnderTest
 protected:
   void SetUp() override {
     ViewPageTest::SetUp();
-    tamsel::log::setLevel(tamsel::log::INFO);
-    ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
-    brel_test_reset_controls();
+    ASSERT_NO_FATAL_FAILURE(page_views::startEngineForMeasuringPage());
     ASSERT_EQ(brel_test_measure_controls(R"({"timeScale": 0.001, "inputLevel": -30})"),
               BREL_SUCCESS);
     ASSERT_NO_FATAL_FAILURE(loadPage());
