@@ -377,7 +377,7 @@ Window {
     }
     function showCreateSoundscapeDialogue() {
         if (frame)
-            frame.startPlace(frame.newSoundscapeDialogue)
+            frame.newSoundscapeDialogue.start()
     }
     function showRenameSoundscapeDialogue(uuid) {
         if (frame)

@@ -20,14 +20,20 @@ Item {
     readonly property real rowHeight: Theme.textSize.normal + 2 * Theme.gutter
 
     function load() {
+        if (settingsKey === "") {
+            history = []
+            return
+        }
         var stored = String(Session.getSetting(settingsKey, ""))
         history = stored === "" ? [] : stored.split(";").filter(function (e) { return e !== "" })
                                                        .slice(0, maxEntries)
     }
 
     function save(text) {
-        if (text === "")
+        if (text === "" || settingsKey === "")
             return
+        // Another editor may have saved under the same key meanwhile.
+        load()
         var entries = history.filter(function (e) { return e !== text })
         entries.unshift(text)
         history = entries.slice(0, maxEntries)
@@ -90,7 +96,10 @@ Item {
         target: popup.textEditor
         function onTextEdited() { popup.typed() }
         function onVisibleChanged() {
-            if (!popup.textEditor.visible || popup.history.length === 0)
+            if (!popup.textEditor.visible)
+                return
+            popup.load()
+            if (popup.history.length === 0)
                 return
             popup.textEditor.text = popup.history[0]
             popup.textEditor.selectAll()

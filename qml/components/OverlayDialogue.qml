@@ -17,6 +17,8 @@ Item {
     property bool useOverlay: true
     property int size: HV.DialogueSize.Medium
     property string title
+    // The caption of the last step's button.
+    property string confirmText: qsTr("Confirm")
     property alias closeButton: closeButtonItem
     readonly property size frameSize: {
         switch (size) {
@@ -139,6 +141,8 @@ Item {
                 objectName: "title"
                 width: parent.width
                 text: dialogue.title
+                // Titles may carry room and soundscape names from the account files.
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -222,7 +226,7 @@ Item {
                 height: parent.height
                 enabled: dialogue.activeStep !== null && dialogue.activeStep.canProceed
                 highlighted: true
-                text: dialogue.lastStep ? qsTr("Confirm") : qsTr("Next")
+                text: dialogue.lastStep ? dialogue.confirmText : qsTr("Next")
                 onClicked: dialogue.next()
             }
         }

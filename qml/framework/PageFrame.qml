@@ -76,10 +76,6 @@ Item {
         mainWindow.contentItem.Accessible.name = Qt.binding(function () { return mainWindow.title })
     }
 
-    function startPlace(place) {
-        place.start()
-    }
-
     function startRename(place, uuid) {
         place.uuid = uuid
         place.start()
@@ -672,7 +668,7 @@ Item {
         }
     }
 
-    // The home-view dialogues; those not made yet hold their places.
+    // The home-view dialogues.
     NewEnvironmentDialogue {
         id: newRoomDialogue
         objectName: "homeview/support/NewEnvironmentDialogue"
@@ -690,30 +686,26 @@ Item {
         onColourblindOptionChanged: (newValue) => frameRoot.mainWindow.colourblindOptionChanged(newValue)
     }
 
-    component DialoguePlace: Item {
-        property string uuid
-        property bool started: false
-        visible: false
-        function start() { started = true }
-        function close() { started = false }
-    }
-
-    DialoguePlace {
+    NewSoundscapeDialogue {
         id: newSoundscapeDialogue
         objectName: "newSoundscapeDialogue"
+        z: 110
     }
     ExportSoundscapeDialogue {
         id: exportSoundscapeDialogue
         objectName: "exportSoundscapeDialogue"
         z: 110
     }
-    DialoguePlace {
+    RenameDialogue {
         id: renameSoundscapeDialogue
         objectName: "renameSoundscapeDialogue"
+        z: 110
     }
-    DialoguePlace {
+    RenameDialogue {
         id: renameRoomDialogue
         objectName: "renameRoomDialogue"
+        room: true
+        z: 110
     }
 
     // An export of a soundscape shows its dialogue while it runs.

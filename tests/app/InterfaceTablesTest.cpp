@@ -261,6 +261,7 @@ const std::vector<ClassInterface> &interfaces() {
            "signal void homeviewAvailableChanged()",
            "signal void hasDebugDeveloperAccessChanged()",
            "method QString randomName()",
+           "method QString localFilePath(QUrl)",
        },
        {
            "bool maySelectDevice RW maySelectDeviceChanged",

@@ -1,10 +1,13 @@
 // What the filter-design QML tests set on the session that QML itself cannot:
 // the running design step and the calculated flags.
+#include "AccountAccess.h"
 #include "SessionAccess.h"
+#include "core/account/AccountDataNames.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -130,6 +133,29 @@ public:
   }
   Q_INVOKABLE void setBcCalculated(bool calculated) {
     SessionInfoDesktop::instance()->setBcCalculated(calculated);
+  }
+  // A fresh account with one room, open as after a connection to its device; the room's uuid.
+  Q_INVOKABLE QString openFreshRoom(const QString &name) {
+    AccountDataTestAccess::switchAccount(tamsel::test::newUuid());
+    RoomData *room = AccountData::instance()->createRoom(name);
+    if (room == nullptr)
+      return {};
+    const QString uuid = room->stringValue(accountDataEnums::RoomDataKey::uuid);
+    AccountDataTestAccess::openRoom(uuid);
+    return uuid;
+  }
+  // The files a finished calibration leaves in a soundscape's folder.
+  Q_INVOKABLE bool markCalibrated(const QString &uuid) {
+    const std::optional<QDir> folder = AccountData::instance()->soundscapeDir(uuid);
+    if (!folder)
+      return false;
+    for (const QString &name : {accountDataName::filterProjectFile, accountDataName::plotDataFile}) {
+      QFile file(folder->filePath(name));
+      if (!file.open(QIODevice::WriteOnly))
+        return false;
+    }
+    AccountDataTestAccess::refreshSoundscapes();
+    return true;
   }
   Q_INVOKABLE void setSelectedCorrection(int correction) {
     SessionInfoDesktop::instance()->setSelectedCorrection(static_cast<Correction::Type>(correction),

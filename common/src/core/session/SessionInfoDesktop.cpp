@@ -97,6 +97,10 @@ QDataStream &SessionInfoDesktop::readDesktopState(QDataStream &stream) {
   return stream;
 }
 
+QString SessionInfoDesktop::localFilePath(const QUrl &url) const {
+  return url.toLocalFile();
+}
+
 QString SessionInfoDesktop::randomName() {
   const brel::Device *device = brel::Device::instance();
   for (;;) {

@@ -3,6 +3,7 @@
 #include "SessionInfoBase.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 class QJSEngine;
 class QQmlEngine;
@@ -53,6 +54,8 @@ public:
 
   // A proposed filter name that no filter slot of the device carries yet.
   Q_INVOKABLE QString randomName();
+  // A file URL as the platform writes the path (a drive letter stays first).
+  Q_INVOKABLE QString localFilePath(const QUrl &url) const;
 
 signals:
   void maySelectDeviceChanged(bool maySelectDevice);

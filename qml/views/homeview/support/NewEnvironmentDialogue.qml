@@ -4,6 +4,7 @@ import Designsystem 1.0
 import Homeview 1.0 as HV
 import Theme 1.0
 import "qrc:/qml/components"
+import "../components"
 
 // Creates a room: a device found on the network (or typed by address), a
 // name, and a review of both.
@@ -35,8 +36,7 @@ OverlayDialogue {
         roomName = ""
         noDevicesFound = false
         selectedIndex = -1
-        ipEntry.visible = false
-        ipField.text = ""
+        addressDialogue.close()
         devices.clear()
         searchDevices()
     }
@@ -102,43 +102,11 @@ OverlayDialogue {
                             objectName: "addDeviceByIp"
                             anchors.right: parent.right
                             text: qsTr("Add device by IP")
-                            onClicked: {
-                                ipEntry.visible = true
-                                ipField.forceActiveFocus()
-                            }
+                            onClicked: addressDialogue.start()
                         }
                     }
                     BodyText {
                         text: qsTr("Select a device on your network. If you cannot find your device, make sure it is running and is connected to the same network.")
-                    }
-                    Row {
-                        id: ipEntry
-                        objectName: "ipEntry"
-                        visible: false
-                        spacing: 0.5 * Designsystem.rem
-                        TextField {
-                            id: ipField
-                            objectName: "ipField"
-                            width: 12 * Designsystem.rem
-                            placeholderText: "192.168.0.10"
-                            validator: RegularExpressionValidator {
-                                regularExpression: /[0-9.]{0,15}/
-                            }
-                            readonly property bool valid:
-                                /^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$/.test(text)
-                            onAccepted: if (valid) confirmIp.clicked()
-                        }
-                        Button {
-                            id: confirmIp
-                            objectName: "confirmIp"
-                            text: qsTr("Add")
-                            enabled: ipField.valid
-                            onClicked: {
-                                dialogue.addDeviceByAddress(ipField.text)
-                                ipEntry.visible = false
-                                ipField.text = ""
-                            }
-                        }
                     }
                     Text {
                         text: qsTr("Devices found on your network ...")
@@ -272,4 +240,20 @@ OverlayDialogue {
             }
         }
     ]
+
+    HomeviewTextInputDialogue {
+        id: addressDialogue
+        objectName: "addDeviceByIpDialogue"
+        z: 10
+        title: qsTr("Add device by IP")
+        label: qsTr("IP address")
+        placeholderText: "192.168.0.10"
+        autoCompleteKey: "ipAddressHistory"
+        // IPv4 only: what can be typed is narrowed to its characters.
+        validator: RegularExpressionValidator {
+            regularExpression: /[0-9.]{0,15}/
+        }
+        inputAcceptable: /^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$/.test(text)
+        onTextConfirmed: (address) => dialogue.addDeviceByAddress(address)
+    }
 }

@@ -1,0 +1,269 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Account 1.0
+import Designsystem 1.0
+import Homeview 1.0 as HV
+import Session 1.0
+import SoundscapeControl 1.0
+import Theme 1.0
+import "qrc:/qml/components"
+import "../components"
+
+// Creates a soundscape in the active room: a name, then where its
+// calibration comes from (a new measurement, a copy of a calibrated
+// soundscape of the room, or a project file made for the connected device).
+OverlayDialogue {
+    id: dialogue
+
+    // Tests hand in their own account and soundscape control.
+    property var account: Account
+    property var control: SoundscapeControl
+    property string soundscapeName
+    // "", "new", "existing" or "file".
+    property string choice
+    property string chosenSoundscapeUuid
+    // Handed on as the dialogue gives it; shown as a local path.
+    property url projectFile
+    readonly property bool projectChosen: projectFile.toString() !== ""
+    readonly property bool projectFits: projectChosen && control.validSoundscapeProject(projectFile)
+    readonly property var soundscapes: account.soundscapes
+    readonly property color textColour: Theme.views.homeview.snackbar.text
+    property alias projectFileDialogue: projectFileDialogue
+
+    title: qsTr("Create soundscape")
+    size: HV.DialogueSize.Medium
+
+    function initialise() {
+        soundscapeName = ""
+        nameField.text = ""
+        choice = ""
+        chosenSoundscapeUuid = ""
+        soundscapeChooser.currentIndex = -1
+    }
+    function chooseProjectFile() {
+        projectFileDialogue.open()
+    }
+    function choose(what) {
+        choice = what
+        if (what === "file" && !projectChosen)
+            chooseProjectFile()
+    }
+    function chooseSoundscape(index) {
+        const soundscape = index >= 0 && index < soundscapes.length ? soundscapes[index] : null
+        if (soundscape && soundscape.calibrated)
+            chosenSoundscapeUuid = soundscape.uuid
+    }
+    function chosenSoundscapeName() {
+        for (let i = 0; i < soundscapes.length; ++i)
+            if (soundscapes[i].uuid === chosenSoundscapeUuid)
+                return soundscapes[i].name
+        return ""
+    }
+
+    onConfirmed: {
+        const name = soundscapeName.trim()
+        if (choice === "existing") {
+            const copy = account.duplicateSoundscapeQml(chosenSoundscapeUuid)
+            if (copy === "")
+                return
+            account.renameSoundscape(copy, name)
+            control.advancedEdit(copy)
+            return
+        }
+        const created = account.createSoundscapeFromQml(name)
+        if (created === "")
+            return
+        if (choice === "file") {
+            control.importProjectToSoundscape(created, projectFile)
+            control.advancedEdit(created)
+        } else {
+            control.calibrateSoundscape(created)
+        }
+    }
+    // Once the step's content is shown: a hidden field takes no focus.
+    onActiveStepChanged: Qt.callLater(focusName)
+    onVisibleChanged: Qt.callLater(focusName)
+    function focusName() {
+        if (visible && activeStep && activeStep.stepId === "name soundscape")
+            nameField.field.forceActiveFocus()
+    }
+
+    FileDialog {
+        id: projectFileDialogue
+        objectName: "projectFileDialogue"
+        title: qsTr("Choose project file")
+        acceptLabel: qsTr("Select")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Kestro project files") + " (*.kestroproject)", qsTr("All files") + " (*)"]
+        onAccepted: dialogue.projectFile = selectedFile
+    }
+
+    component Heading: Text {
+        width: parent ? parent.width : 0
+        wrapMode: Text.Wrap
+        font.pixelSize: 1.25 * Designsystem.rem
+        font.bold: true
+        color: dialogue.textColour
+    }
+    component Caption: Text {
+        width: parent ? parent.width : 0
+        elide: Text.ElideRight
+        font.pixelSize: 0.875 * Designsystem.rem
+        color: dialogue.textColour
+        opacity: 0.7
+    }
+    component Choice: RadioButton {
+        id: choiceButton
+        required property string choiceId
+        objectName: choiceId + "Choice"
+        width: parent ? parent.width : 0
+        checked: dialogue.choice === choiceId
+        onClicked: dialogue.choose(choiceId)
+        contentItem: Text {
+            leftPadding: choiceButton.indicator.width + choiceButton.spacing
+            text: choiceButton.text
+            elide: Text.ElideRight
+            font.pixelSize: Designsystem.rem
+            color: dialogue.textColour
+            opacity: choiceButton.enabled ? 1 : 0.5
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    steps: [
+        Step {
+            stepId: "name soundscape"
+            canProceed: dialogue.soundscapeName.trim() !== ""
+            content: StepContentItem {
+                Column {
+                    anchors.fill: parent
+                    spacing: 0.75 * Designsystem.rem
+                    Heading {
+                        text: qsTr("Name your soundscape")
+                    }
+                    HomeviewInputField {
+                        id: nameField
+                        objectName: "soundscapeNameField"
+                        width: parent.width
+                        label: qsTr("Soundscape name")
+                        text: dialogue.soundscapeName
+                        onTextChanged: dialogue.soundscapeName = text
+                        onAccepted: dialogue.next()
+                    }
+                }
+            }
+        },
+        Step {
+            stepId: "calibration"
+            canProceed: dialogue.choice === "new"
+                        || (dialogue.choice === "existing" && dialogue.chosenSoundscapeUuid !== "")
+                        || (dialogue.choice === "file" && dialogue.projectFits)
+            content: StepContentItem {
+                Column {
+                    anchors.fill: parent
+                    spacing: 0.5 * Designsystem.rem
+                    Heading {
+                        text: qsTr("Calibration")
+                    }
+                    Text {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: qsTr("You need a calibrated soundscape to experience Tamsel Kestro’s technology.")
+                        font.pixelSize: Designsystem.rem
+                        color: dialogue.textColour
+                    }
+                    Caption {
+                        text: qsTr("Continue with")
+                    }
+                    Choice {
+                        choiceId: "new"
+                        text: qsTr("New calibration")
+                    }
+                    Choice {
+                        choiceId: "existing"
+                        text: qsTr("Existing soundscape calibration")
+                        enabled: dialogue.soundscapes.length > 0
+                    }
+                    Column {
+                        visible: dialogue.choice === "existing"
+                        x: 2 * Designsystem.rem
+                        width: parent.width - x
+                        Caption {
+                            text: qsTr("Calibration")
+                        }
+                        ComboBox {
+                            id: soundscapeChooser
+                            objectName: "soundscapeChooser"
+                            width: Math.min(parent.width, 18 * Designsystem.rem)
+                            height: 2.5 * Designsystem.rem
+                            font.pixelSize: Designsystem.rem
+                            model: dialogue.soundscapes
+                            textRole: "name"
+                            currentIndex: -1
+                            displayText: dialogue.chosenSoundscapeUuid === "" ? qsTr("Select")
+                                                                              : dialogue.chosenSoundscapeName()
+                            onActivated: (index) => dialogue.chooseSoundscape(index)
+                            delegate: ItemDelegate {
+                                required property var modelData
+                                required property int index
+                                objectName: "soundscapeOption" + index
+                                width: soundscapeChooser.width
+                                // Only a calibrated soundscape has a calibration to copy.
+                                enabled: modelData.calibrated === true
+                                highlighted: soundscapeChooser.highlightedIndex === index
+                                contentItem: Text {
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.pixelSize: Designsystem.rem
+                                    opacity: enabled ? 1 : 0.5
+                                }
+                            }
+                        }
+                    }
+                    Choice {
+                        choiceId: "file"
+                        text: qsTr("Existing kestroproject file")
+                    }
+                    Item {
+                        objectName: "projectFileRow"
+                        visible: dialogue.choice === "file" && dialogue.projectChosen
+                        x: 2 * Designsystem.rem
+                        width: parent.width - x
+                        height: editFile.height
+                        Text {
+                            objectName: "projectFilePath"
+                            anchors.left: parent.left
+                            anchors.right: editFile.left
+                            anchors.rightMargin: 0.5 * Designsystem.rem
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Session.localFilePath(dialogue.projectFile)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            font.pixelSize: 0.875 * Designsystem.rem
+                            color: dialogue.textColour
+                        }
+                        Button {
+                            id: editFile
+                            objectName: "editProjectFile"
+                            anchors.right: parent.right
+                            text: qsTr("Edit")
+                            onClicked: dialogue.chooseProjectFile()
+                        }
+                    }
+                    Text {
+                        objectName: "projectFileRefused"
+                        visible: dialogue.choice === "file" && dialogue.projectChosen && !dialogue.projectFits
+                        x: 2 * Designsystem.rem
+                        width: parent.width - x
+                        wrapMode: Text.Wrap
+                        text: qsTr("This project file cannot be used with the connected device.")
+                        font.pixelSize: 0.875 * Designsystem.rem
+                        color: Theme.views.homeview.inputfield.error.border
+                    }
+                }
+            }
+        }
+    ]
+}
