@@ -467,13 +467,16 @@ TEST_F(AccountModelTest, SoundscapesAreRenamedAndDeleted) {
   EXPECT_EQ(jsonFile(account().soundscapeFile(uuid, QStringLiteral("settings.json")).filePath())
                 .value(QStringLiteral("name")),
             "Dawn");
+  // A soundscape other than the active one shows its new name in the lists too.
+  account().renameSoundscape(other, QStringLiteral("Dusk"));
+  EXPECT_EQ(account().soundscapeMap().value(other).toMap().value(QStringLiteral("name")), "Dusk");
 
   const QString folder = account().soundscapeDir(uuid)->absolutePath();
   account().deleteSoundscape(uuid);
   EXPECT_TRUE(account().activeSoundscapeUuid().isEmpty());
   EXPECT_TRUE(account().activeSoundscape().toMap().isEmpty());
   EXPECT_FALSE(QDir(folder).exists());
-  EXPECT_EQ(names(account().soundscapeList()), QStringList{"Night"});
+  EXPECT_EQ(names(account().soundscapeList()), QStringList{"Dusk"});
   EXPECT_EQ(account().findSoundscape(uuid), nullptr);
   EXPECT_NE(account().findSoundscape(other), nullptr);
 }

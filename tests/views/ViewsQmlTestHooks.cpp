@@ -149,7 +149,8 @@ public:
     const std::optional<QDir> folder = AccountData::instance()->soundscapeDir(uuid);
     if (!folder)
       return false;
-    for (const QString &name : {accountDataName::filterProjectFile, accountDataName::plotDataFile}) {
+    for (const QString &name :
+         {accountDataName::filterProjectFile, accountDataName::plotDataFile}) {
       QFile file(folder->filePath(name));
       if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -151,6 +151,19 @@ Item {
             compare(again.history.history, h.history)
         }
 
+        // The classic address box and the home view's address field keep one list.
+        function test_twoEditorsOnOneKeyKeepEachOthersEntries() {
+            Session.setSetting("ipAddressHistory", "")
+            var first = createTemporaryObject(editorComponent, stage)
+            var second = createTemporaryObject(editorComponent, stage)
+            first.history.save("10.0.0.1")
+            second.history.save("10.0.0.2")
+            first.history.save("10.0.0.3")
+            compare(Session.getSetting("ipAddressHistory", ""), "10.0.0.3;10.0.0.2;10.0.0.1")
+            second.editor.visible = true
+            compare(second.editor.text, "10.0.0.3")
+        }
+
         function test_editorShownGetsTheMostRecentSelected() {
             Session.setSetting("ipAddressHistory", "192.168.1.20;10.0.0.1")
             var holder = createTemporaryObject(editorComponent, stage)

@@ -651,15 +651,6 @@ void AccountData::renameSoundscape(const QString &uuid, const QString &name) {
   if (soundscape == nullptr || !soundscape->isValid())
     return;
   soundscape->setValue(SoundscapeDataKey::name, name);
-  // The lists QML shows carry the name too; the order does not depend on it.
-  if (soundscapeMap_.contains(uuid)) {
-    const QVariantMap renamed = soundscapeToVariantMap(soundscape);
-    soundscapeMap_.insert(uuid, renamed);
-    for (QVariant &entry : soundscapeList_)
-      if (entry.toMap().value(accountDataEnums::keyName(SoundscapeDataKey::uuid)).toString() == uuid)
-        entry = renamed;
-    emit soundscapesChanged();
-  }
   if (const std::optional<int> slot = slotOf(uuid))
     renameDeviceFilter(*slot, name, QString());
   if (uuid == activeSoundscapeUuid_) {
