@@ -733,15 +733,13 @@ Item {
             window.showPage("homeview/Homeview")
             const switched = spy("switchLanguage")
             const menu = named("settingsMenu")
-            mouseClick(named("settingsWidget"))
+            mouseClick(findChild(named("settingsWidget"), "settingsButton"))
             verify(menu.visible)
             compare(window.deactivationItem, menu)
-            const language = menu.entries[3]
-            compare(language.kind, "submenu")
+            const language = menu.findSubmenu("Language")
             mouseClick(language)
             tryCompare(language.submenu, "visible", true)
-            const current = language.submenu.entries.find(function (e) { return e.optionId === "Language/" + Session.languageCode })
-            verify(current.bold)
+            verify(menu.findOption("language/" + Session.languageCode).checked)
             // At the window's right edge there is no room for the submenu and its
             // shadow right of the menu: it opens to the left.
             const sub = language.submenu
@@ -758,13 +756,35 @@ Item {
             const closed = grabImage(window.contentItem).pixel(below.x, below.y)
             verify(open.r + open.g + open.b < closed.r + closed.g + closed.b - 0.1,
                    "open " + open + ", closed " + closed)
-            mouseClick(named("settingsWidget"))
+            mouseClick(findChild(named("settingsWidget"), "settingsButton"))
             mouseClick(language)
             mouseClick(language.submenu.entries[2])
             compare(switched.count, 1)
             compare(switched.signalArguments[0][0], "de")
             verify(!menu.visible)
             verify(!language.submenu.visible)
+        }
+
+        // The account widget asks for the log-in page; the help widget's start
+        // guide entry is there without a soundscape, its export is not.
+        function test_homeviewAccountAndHelpWidgets() {
+            AppTestHooks.setHomeviewMode(true)
+            window.showPage("homeview/Homeview")
+            const logIn = spy("logIn")
+            const account = named("accountWidget")
+            if (!Session.loggedIn) {
+                compare(findChild(account, "accountButton").text, "Log in")
+                mouseClick(findChild(account, "accountButton"))
+                compare(logIn.count, 1)
+            }
+            const help = named("helpWidget")
+            mouseClick(findChild(help, "helpButton"))
+            const menu = named("helpMenu")
+            verify(menu.visible)
+            compare(window.deactivationItem, menu)
+            verify(menu.findOption("startGuide").available)
+            compare(menu.findOption("export").available, help.canExport)
+            menu.deactivate()
         }
     }
 }
