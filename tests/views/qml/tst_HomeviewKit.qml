@@ -428,11 +428,13 @@ Item {
             combo.addOption(1, "Evening")
             combo.addOption(2, "Not calibrated", false)
             combo.selectedId = 1
-            tip.position = HV.ToolTipPosition.Bottom
-            tip.open()
             fillMenu()
             menu.displayAt(1180, 40)
             mouseClick(menu.findSubmenu("More"))
+            // After the click: a press outside closes a tooltip.
+            tip.position = HV.ToolTipPosition.Bottom
+            tip.open()
+            tryCompare(tip, "opened", true)
             waitForRendering(testWindow.contentItem)
             verify(TestSupport.grabToArtefact(testWindow, "home-kit-" + data.tag) !== "")
             tip.close()

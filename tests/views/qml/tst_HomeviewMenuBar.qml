@@ -251,6 +251,7 @@ Item {
             else
                 HomeviewDarkTheme.setTheme()
             testWindow.color = Theme.application.bg
+            session.theme = data.light ? ColourScheme.HvLight : ColourScheme.HvDark
             session.loggedIn = true
             session.userEmail = "ada@example.invalid"
             mouseClick(settings.button)
@@ -259,6 +260,7 @@ Item {
             verify(TestSupport.grabToArtefact(testWindow, "home-menubar-" + data.tag) !== "")
             settings.menu.deactivate()
             session.loggedIn = false
+            session.theme = ColourScheme.HvDark
             HomeviewDarkTheme.setTheme()
             testWindow.color = Theme.application.bg
         }

@@ -9,7 +9,8 @@ AbstractButton {
 
     readonly property var look: checked ? Theme.views.homeview.components.filterChip.selected
                                         : Theme.views.homeview.components.filterChip.unselected
-    readonly property var state_: !enabled ? look.disabled : down ? look.pressed : hovered ? look.hovered
+    // A disabled chip keeps its idle look, faded, with its own text colour.
+    readonly property var state_: !enabled ? look.idle : down ? look.pressed : hovered ? look.hovered
                                 : visualFocus ? look.focused : look.idle
 
     checkable: true
@@ -17,6 +18,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     implicitHeight: 2 * Designsystem.rem
     implicitWidth: label.implicitWidth + 2 * Designsystem.rem
+    opacity: enabled ? 1 : 0.6
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
