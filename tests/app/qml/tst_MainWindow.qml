@@ -740,10 +740,14 @@ Item {
             mouseClick(language)
             tryCompare(language.submenu, "visible", true)
             verify(menu.findOption("language/" + Session.languageCode).checked)
-            // At the window's right edge there is no room for the submenu and its
-            // shadow right of the menu: it opens to the left.
+            // The submenu opens beside its entry, right of the menu where the
+            // window has room for it, else left of it.
             const sub = language.submenu
-            compare(sub.x + sub.width, menu.x)
+            if (menu.x + menu.width + sub.width + sub.shadowWidth / 2 <= named("homeviewMenuBar").width)
+                compare(sub.x, menu.x + menu.width)
+            else
+                compare(sub.x + sub.width, menu.x)
+            verify(sub.x + sub.width <= window.contentItem.width)
             compare(sub.y, menu.y + language.y)
             // The panel stands out from a page of its own colour: just below it the
             // page is darker than with the menu closed.

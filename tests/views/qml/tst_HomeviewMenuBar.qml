@@ -164,6 +164,12 @@ Item {
             compare(settings.menu.findOption("theme").text, "Switch to dark theme")
             mouseClick(settings.menu.findOption("theme"))
             compare(session.theme, ColourScheme.HvDark)
+            // A classic choice still in the session counts by its brightness.
+            session.theme = ColourScheme.Bright
+            settings.open()
+            compare(settings.menu.findOption("theme").text, "Switch to dark theme")
+            mouseClick(settings.menu.findOption("theme"))
+            compare(session.theme, ColourScheme.HvDark)
         }
 
         function test_accountShowsLogInNameOrEmail_data() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import App 1.0
 import Designsystem 1.0
 import Homeview 1.0 as HV
 import Session 1.0
@@ -27,7 +28,19 @@ Item {
         {code: "es", english: qsTr("Spanish"), native: "Español"},
         {code: "sv", english: qsTr("Swedish"), native: "Svenska"}
     ]
-    readonly property bool lightTheme: session.theme === ColourScheme.HvLight
+    // The system's theme counts as what the window applied for it.
+    readonly property bool lightTheme: {
+        switch (session.theme) {
+        case ColourScheme.HvLight:
+        case ColourScheme.Bright:
+            return true
+        case ColourScheme.HvDark:
+        case ColourScheme.Dark:
+            return false
+        default:
+            return App.themeInstance !== null && /light|bright/i.test(String(App.themeInstance.themeName))
+        }
+    }
     readonly property string themeText: lightTheme ? qsTr("Switch to dark theme") : qsTr("Switch to light theme")
 
     signal accessibility
