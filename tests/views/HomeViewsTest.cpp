@@ -317,9 +317,9 @@ TEST_F(HomeviewTest, TheCardsOptionsMenuOffersRenameCalibrateAndDelete) {
   const QString uuid = evening->stringValue(SoundscapeDataKey::uuid);
   account().activateSoundscape(uuid);
 
-  const OptionsMenu options =
-      openOptions(page, "openSoundscapeOptions", QStringLiteral("soundscapeOptions"), uuid,
-                  {QStringLiteral("rename"), QStringLiteral("calibrate"), QStringLiteral("delete")});
+  const OptionsMenu options = openOptions(
+      page, "openSoundscapeOptions", QStringLiteral("soundscapeOptions"), uuid,
+      {QStringLiteral("rename"), QStringLiteral("calibrate"), QStringLiteral("delete")});
   const std::vector<std::pair<QString, bool>> expected{{"rename: Rename soundscape", true},
                                                        {"calibrate: Calibrate soundscape", true},
                                                        {"delete: Delete soundscape", true}};
