@@ -48,17 +48,34 @@ Rectangle {
         font.bold: panel.active
         color: panel.view.textColour
     }
-    Button {
+    Rectangle {
         id: optionsButton
         objectName: "optionsButton"
         visible: panel.active
         anchors.right: parent.right
         anchors.verticalCenter: nameText.verticalCenter
         anchors.rightMargin: 0.5 * panel.rem
-        flat: true
-        text: "⋯"
+        width: 2.25 * panel.rem
+        height: width
+        radius: width / 2
+        color: optionsMouse.containsMouse || options.visible
+               ? Qt.rgba(panel.view.textColour.r, panel.view.textColour.g, panel.view.textColour.b, 0.15)
+               : "transparent"
+        Accessible.role: Accessible.Button
         Accessible.name: qsTr("Soundscape options")
-        onClicked: options.open()
+        Text {
+            anchors.centerIn: parent
+            text: "⋯"
+            font.pixelSize: 1.5 * panel.rem
+            font.bold: true
+            color: panel.view.textColour
+        }
+        MouseArea {
+            id: optionsMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: options.open()
+        }
 
         Menu {
             id: options
