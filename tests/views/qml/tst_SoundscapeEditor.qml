@@ -400,6 +400,31 @@ Item {
             verify(!findNamed(panels.filter(p => p.uuid === evening)[0], "details").visible)
         }
 
+        function test_creatingStopsAtTheRoomsMaximum() {
+            const button = findNamed(page, "createSoundscapeButton")
+            const tip = findNamed(page, "soundscapeList").maximumToolTip
+            verify(button.enabled)
+            mouseMove(button, button.width / 2, button.height / 2)
+            wait(1200)
+            verify(!tip.visible)
+
+            // A full room: as many soundscapes as the device's slots and the spare ones allow.
+            const full = []
+            for (let i = 0; i < Account.maximumSoundscapeCount; ++i)
+                full.push({ "name": "Soundscape " + (i + 1), "calibrated": false })
+            compare(ViewsTestHooks.openRoomWithSoundscapes(full).length, full.length)
+            verify(!button.enabled)
+            mouseMove(page, 1, 1)
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(!tip.visible)
+            tryVerify(function () { return tip.visible }, 3000)
+            compare(tip.text, "The room has reached the maximum number of soundscapes, please remove a soundscape before creating a new one.")
+            tryCompare(tip, "opacity", 1)
+            TestSupport.grabToArtefact(testWindow, "soundscape-editor-full-room")
+            mouseMove(page, 1, 1)
+            tryVerify(function () { return !tip.visible })
+        }
+
         function test_optionsFollowTheCalibration_data() {
             return [
                 { tag: "calibrated", which: "evening", enabled: true },

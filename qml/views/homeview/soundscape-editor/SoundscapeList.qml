@@ -13,6 +13,7 @@ Rectangle {
     readonly property real rem: view.rem
     readonly property var account: view.account
     readonly property var device: view.device
+    readonly property alias maximumToolTip: maximumToolTip
     readonly property bool canCreate: (account.soundscapes || []).length < account.maximumSoundscapeCount
 
     radius: rem
@@ -48,16 +49,25 @@ Rectangle {
                 id: maximumToolTip
                 objectName: "maximumToolTip"
                 parent: createButton
+                y: createButton.height + 0.25 * list.rem
                 visible: createHover.containsMouse && !createButton.enabled
                 delay: 1000
                 timeout: 5000
                 width: Math.min(implicitWidth, 20 * list.rem)
                 text: list.view.dt(qsTr("The room has reached the maximum number of soundscapes, please remove a soundscape before creating a new one."))
+                x: 0
+                padding: 0.75 * list.rem
                 contentItem: Text {
                     text: maximumToolTip.text
                     wrapMode: Text.Wrap
                     font.pixelSize: 0.875 * list.rem
-                    color: Theme.views.homeview.components.tooltip.text
+                    color: Theme.views.homeview.snackbar.text
+                }
+                background: Rectangle {
+                    radius: 0.5 * list.rem
+                    color: Theme.views.homeview.snackbar.bg
+                    border.width: 1
+                    border.color: Theme.views.homeview.snackbar.shadow.colour
                 }
             }
         }
