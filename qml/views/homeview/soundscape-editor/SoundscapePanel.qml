@@ -206,7 +206,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 4.5 * panel.rem
                 horizontalAlignment: Text.AlignRight
-                text: (gainSlider.value > 0 ? "+" : "") + gainSlider.value.toFixed(1) + " dB"
+                text: (gainSlider.value >= 0 ? "+" : "") + gainSlider.value.toFixed(1) + " dB"
                 font.pixelSize: 0.875 * panel.rem
                 color: panel.view.textColour
                 opacity: gainSlider.enabled ? 1 : 0.5
