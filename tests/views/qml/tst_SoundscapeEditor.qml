@@ -286,6 +286,22 @@ Item {
             verify(Qt.colorEqual(target.colour, page.highlightColour))
         }
 
+        function test_aLineUnderThePointerIsHovered() {
+            const line = plot().getGraphLine("kestro-1")
+            ViewsTestHooks.setLineData(line, [20, 1000, 20000], [-20, -20, -20])
+            verify(line.visible)
+            const x = plot().xDataToPixel(1000)
+            const y = plot().yDataToPixel(-20)
+            mouseMove(plot(), x, y)
+            tryCompare(page, "plotHoveredChannelId", 1)
+            fuzzyCompare(line.colour.a, 0.8, 0.01)
+            verify(line.z > 0)
+            mouseMove(plot(), x, plot().yDataToPixel(-45))
+            tryCompare(page, "plotHoveredChannelId", Rules.noChannel)
+            fuzzyCompare(line.colour.a, 0.4, 0.01)
+            ViewsTestHooks.setLineData(line, [], [])
+        }
+
         function test_rangeFactor() {
             // 48 kHz on 1000 pixels with 128-pixel handles.
             const k = Rules.rangeFactor(48000, 1000, 128)
