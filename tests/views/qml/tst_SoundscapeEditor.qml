@@ -164,6 +164,15 @@ Item {
             compare(findAllNamed(page, "groupTitle", []).map(t => t.text),
                     ["Group 1", "Group 2", "Group 3", "Group 4"])
 
+            // The row folds to its header strip and opens again.
+            const row = findNamed(page, "channelGroups")
+            compare(row.height, 10 * page.rem)
+            mouseClick(findNamed(row, "channelsHeader"))
+            compare(row.height, 3.5 * page.rem)
+            verify(!findNamed(row, "expandGroupButton").visible)
+            mouseClick(findNamed(row, "channelsHeader"))
+            compare(row.height, 10 * page.rem)
+
             // Selecting a channel clears the group and back.
             page.selectGroup(page.groupOrder[3])
             compare(page.selectedChannels, [4, 5])
@@ -409,6 +418,7 @@ Item {
             const slider = findNamed(panel, "offsetGainSlider")
             compare(slider.from, Device.gainTrimMinimum)
             compare(slider.to, Device.gainTrimMaximum)
+            compare(slider.stepSize, Device.gainTrimStepSize)
 
             // A click on another panel activates it; only the active one is open.
             mouseClick(panels.filter(p => p.uuid === morning)[0], 20, 20)
