@@ -286,7 +286,9 @@ Item {
             return [
                 {tag: "positive with sign", value: 3, step: 1, unit: "dB", sign: true, text: "+3 dB"},
                 {tag: "negative", value: -1.5, step: 0.5, unit: "dB", sign: true, text: "-1.5 dB"},
-                {tag: "zero has no sign", value: 0, step: 0.5, unit: "dB", sign: true, text: "0.0 dB"},
+                {tag: "zero with sign", value: 0, step: 0.5, unit: "dB", sign: true, text: "+0.0 dB"},
+                {tag: "rounds to zero", value: -0.01, step: 0.5, unit: "dB", sign: true, text: "+0.0 dB"},
+                {tag: "zero without sign", value: 0, step: 1, unit: "dB", sign: false, text: "0 dB"},
                 {tag: "positive without sign", value: 3, step: 1, unit: "dB", sign: false, text: "3 dB"},
                 {tag: "no unit", value: 2.25, step: 0.25, unit: "", sign: true, text: "+2.25"},
                 {tag: "percent", value: 40, step: 10, unit: "%", sign: false, text: "40 %"}

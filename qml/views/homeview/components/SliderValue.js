@@ -20,14 +20,15 @@ function snapped(value, from, to, stepSize) {
     return Number(v.toFixed(decimalsFor(stepSize) + 2))
 }
 
-// "+3 dB", "-1.5 dB", "0 dB": a plus only before positive values and only
-// with showSign; zero carries no sign.
+// "+3 dB", "-1.5 dB", "+0 dB": with showSign a plus before zero and
+// positive values, as the gain texts elsewhere; a value that rounds to zero
+// shows no minus.
 function text(value, stepSize, unit, showSign) {
     const decimals = decimalsFor(stepSize)
     let shown = Number(value).toFixed(decimals)
     if (Number(shown) === 0)
         shown = Number(0).toFixed(decimals)
-    else if (showSign && value > 0)
+    if (showSign && Number(shown) >= 0)
         shown = "+" + shown
     return unit !== "" ? shown + " " + unit : shown
 }
