@@ -51,6 +51,16 @@ QString newRoom(const QString &name, const QString &deviceName, const QString &a
   return room->stringValue(RoomDataKey::uuid);
 }
 
+// A soundscape of a new room that is open.
+QString soundscapeOfAnOpenRoom(const QString &name) {
+  const QString room = newRoom(QStringLiteral("Lounge"), QStringLiteral("Processor"),
+                               QStringLiteral("10.0.0.5:5000"));
+  AccountDataTestAccess::openRoom(room);
+  SoundscapeData *soundscape = account().createSoundscape(name, std::nullopt, false);
+  EXPECT_NE(soundscape, nullptr);
+  return soundscape != nullptr ? soundscape->stringValue(SoundscapeDataKey::uuid) : QString();
+}
+
 upnp::Device lanDeviceRecord(const QString &name, const QString &uniqueId, const QString &ip,
                              int port) {
   upnp::Device device;
@@ -281,13 +291,8 @@ TEST_F(HomeviewTest, ANewDeviceIsOfferedOnlyWhenNoRoomUsesIt) {
 }
 
 TEST_F(HomeviewTest, OnlyAValidSoundscapeOfTheActiveRoomIsOfferedForDeletion) {
-  const QString lounge = newRoom(QStringLiteral("Lounge"), QStringLiteral("Processor"),
-                                 QStringLiteral("10.0.0.5:5000"));
-  AccountDataTestAccess::openRoom(lounge);
-  SoundscapeData *evening =
-      account().createSoundscape(QStringLiteral("Evening"), std::nullopt, false);
-  ASSERT_NE(evening, nullptr);
-  const QString uuid = evening->stringValue(SoundscapeDataKey::uuid);
+  const QString uuid = soundscapeOfAnOpenRoom(QStringLiteral("Evening"));
+  ASSERT_FALSE(uuid.isEmpty());
 
   QMetaObject::invokeMethod(page, "soundscapeDeletionRequested",
                             Q_ARG(QString, tamsel::test::newUuid()));
@@ -308,13 +313,8 @@ TEST_F(HomeviewTest, OnlyAValidSoundscapeOfTheActiveRoomIsOfferedForDeletion) {
 // The active soundscape's card offers its options; deleting from there asks
 // first, for that soundscape.
 TEST_F(HomeviewTest, TheCardsOptionsMenuOffersRenameCalibrateAndDelete) {
-  const QString lounge = newRoom(QStringLiteral("Lounge"), QStringLiteral("Processor"),
-                                 QStringLiteral("10.0.0.5:5000"));
-  AccountDataTestAccess::openRoom(lounge);
-  SoundscapeData *evening =
-      account().createSoundscape(QStringLiteral("Evening"), std::nullopt, false);
-  ASSERT_NE(evening, nullptr);
-  const QString uuid = evening->stringValue(SoundscapeDataKey::uuid);
+  const QString uuid = soundscapeOfAnOpenRoom(QStringLiteral("Evening"));
+  ASSERT_FALSE(uuid.isEmpty());
   account().activateSoundscape(uuid);
 
   const OptionsMenu options = openOptions(
