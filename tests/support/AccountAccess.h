@@ -37,8 +37,6 @@ struct AccountDataTestAccess {
   }
   // Opens the room as a successful connection to its device does.
   static void openRoom(const QString &uuid) { AccountData::instance()->setActiveRoomUuid(uuid); }
-  // Shows files written into soundscape folders behind the model's back.
-  static void refreshSoundscapes() { AccountData::instance()->refreshSoundscapes(); }
   static size_t soundscapeCount() { return AccountData::instance()->soundscapes_.size(); }
 };
 

@@ -16,7 +16,7 @@ import "qrc:/qml/views/homeview/support"
 // real account (a fresh one with an open room per case) and a stand-in for
 // the soundscape control.
 Item {
-    SoundscapeControlStandIn {
+    SoundscapeControlDouble {
         id: control
     }
 
@@ -82,13 +82,14 @@ Item {
             HomeviewDarkTheme.setTheme()
             testWindow.color = Theme.application.bg
         }
-        // A soundscape of the open room; calibrated ones hold a calibration's files.
-        function addSoundscape(name, calibrated) {
-            const uuid = Account.createSoundscapeFromQml(name)
-            verify(uuid !== "")
-            if (calibrated)
-                verify(ViewsTestHooks.markCalibrated(uuid))
-            return uuid
+        // A fresh account whose open room "Lounge" holds these soundscapes
+        // ({name, calibrated}); their uuids in the same order.
+        function openRoom(soundscapes) {
+            const uuids = ViewsTestHooks.openRoomWithSoundscapes(soundscapes)
+            compare(uuids.length, soundscapes.length)
+            room = Account.activeRoomUuid
+            verify(room !== "")
+            return uuids
         }
         function toCalibrationStep(name) {
             createDialogue.start()
@@ -108,9 +109,8 @@ Item {
             testWindow.color = "#f4f4f4"
         }
         function init() {
-            room = ViewsTestHooks.openFreshRoom("Lounge")
-            verify(room !== "")
-            control.reset()
+            openRoom([])
+            control.calls = []
             control.fittingProjects = []
             textSpy.clear()
         }
@@ -146,8 +146,7 @@ Item {
             verify(nextButton(createDialogue).enabled)
             createDialogue.close()
 
-            addSoundscape("Draft", false)
-            const calibrated = addSoundscape("Reference", true)
+            const calibrated = openRoom([{name: "Draft"}, {name: "Reference", calibrated: true}])[1]
             toCalibrationStep("Evening")
             verify(existing.enabled)
             mouseClick(existing)
@@ -211,7 +210,7 @@ Item {
             ]
         }
         function test_confirmingRunsTheChoicesActionsInOrder(data) {
-            const source = addSoundscape("Reference", true)
+            const source = openRoom([{name: "Reference", calibrated: true}])[0]
             const project = "file:///tmp/my%20projects/fits.kestroproject"
             control.fittingProjects = [project]
             createDialogue.projectFile = project
@@ -246,7 +245,7 @@ Item {
         }
 
         function test_openingAgainStartsFromAnEmptyChoice() {
-            const calibrated = addSoundscape("Reference", true)
+            const calibrated = openRoom([{name: "Reference", calibrated: true}])[0]
             toCalibrationStep("Evening")
             mouseClick(named(createDialogue, "existingChoice"))
             createDialogue.chooseSoundscape(0)
@@ -276,7 +275,8 @@ Item {
             ]
         }
         function test_renamingChangesOnlyAChangedName(data) {
-            const uuid = data.room ? room : addSoundscape("Evening", false)
+            const evening = openRoom([{name: "Evening"}])[0]
+            const uuid = data.room ? room : evening
             const current = data.room ? "Lounge" : "Evening"
             const dialogue = data.room ? renameRoom : renameSoundscape
             const nameNow = function () {
