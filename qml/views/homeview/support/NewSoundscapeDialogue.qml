@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import Account 1.0
 import Designsystem 1.0
@@ -39,7 +38,7 @@ OverlayDialogue {
         nameField.text = ""
         choice = ""
         chosenSoundscapeUuid = ""
-        soundscapeChooser.currentIndex = -1
+        fillSoundscapeChooser()
     }
     function chooseProjectFile() {
         projectFileDialogue.open()
@@ -49,17 +48,16 @@ OverlayDialogue {
         if (what === "file" && !projectChosen)
             chooseProjectFile()
     }
-    function chooseSoundscape(index) {
-        const soundscape = index >= 0 && index < soundscapes.length ? soundscapes[index] : null
-        if (soundscape && soundscape.calibrated)
-            chosenSoundscapeUuid = soundscape.uuid
+    // Only a calibrated soundscape has a calibration to copy.
+    function fillSoundscapeChooser() {
+        soundscapeChooser.clearOptions()
+        for (const soundscape of soundscapes)
+            soundscapeChooser.addOption(soundscape.uuid, soundscape.name, soundscape.calibrated === true)
+        if (chosenSoundscapeUuid !== "" && !soundscapeChooser.choose(chosenSoundscapeUuid))
+            chosenSoundscapeUuid = ""
     }
-    function chosenSoundscapeName() {
-        for (let i = 0; i < soundscapes.length; ++i)
-            if (soundscapes[i].uuid === chosenSoundscapeUuid)
-                return soundscapes[i].name
-        return ""
-    }
+    onSoundscapesChanged: fillSoundscapeChooser()
+    Component.onCompleted: fillSoundscapeChooser()
 
     onConfirmed: {
         const name = soundscapeName.trim()
@@ -113,22 +111,12 @@ OverlayDialogue {
         color: dialogue.textColour
         opacity: 0.7
     }
-    component Choice: RadioButton {
-        id: choiceButton
+    component Choice: HomeviewRadioButton {
         required property string choiceId
         objectName: choiceId + "Choice"
         width: parent ? parent.width : 0
         checked: dialogue.choice === choiceId
         onClicked: dialogue.choose(choiceId)
-        contentItem: Text {
-            leftPadding: choiceButton.indicator.width + choiceButton.spacing
-            text: choiceButton.text
-            elide: Text.ElideRight
-            font.pixelSize: Designsystem.rem
-            color: dialogue.textColour
-            opacity: choiceButton.enabled ? 1 : 0.5
-            verticalAlignment: Text.AlignVCenter
-        }
     }
 
     steps: [
@@ -185,42 +173,14 @@ OverlayDialogue {
                         text: qsTr("Existing soundscape calibration")
                         enabled: dialogue.soundscapes.length > 0
                     }
-                    Column {
+                    HomeviewComboBox {
+                        id: soundscapeChooser
+                        objectName: "soundscapeChooser"
                         visible: dialogue.choice === "existing"
                         x: 2 * Designsystem.rem
-                        width: parent.width - x
-                        Caption {
-                            text: qsTr("Calibration")
-                        }
-                        ComboBox {
-                            id: soundscapeChooser
-                            objectName: "soundscapeChooser"
-                            width: Math.min(parent.width, 18 * Designsystem.rem)
-                            height: 2.5 * Designsystem.rem
-                            font.pixelSize: Designsystem.rem
-                            model: dialogue.soundscapes
-                            textRole: "name"
-                            currentIndex: -1
-                            displayText: dialogue.chosenSoundscapeUuid === "" ? qsTr("Select")
-                                                                              : dialogue.chosenSoundscapeName()
-                            onActivated: (index) => dialogue.chooseSoundscape(index)
-                            delegate: ItemDelegate {
-                                required property var modelData
-                                required property int index
-                                objectName: "soundscapeOption" + index
-                                width: soundscapeChooser.width
-                                // Only a calibrated soundscape has a calibration to copy.
-                                enabled: modelData.calibrated === true
-                                highlighted: soundscapeChooser.highlightedIndex === index
-                                contentItem: Text {
-                                    text: modelData.name
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    font.pixelSize: Designsystem.rem
-                                    opacity: enabled ? 1 : 0.5
-                                }
-                            }
-                        }
+                        width: Math.min(parent.width - x, 18 * Designsystem.rem)
+                        label: qsTr("Calibration")
+                        onActivated: (id) => dialogue.chosenSoundscapeUuid = id
                     }
                     Choice {
                         choiceId: "file"
@@ -244,10 +204,12 @@ OverlayDialogue {
                             font.pixelSize: 0.875 * Designsystem.rem
                             color: dialogue.textColour
                         }
-                        Button {
+                        HomeviewButton {
                             id: editFile
                             objectName: "editProjectFile"
                             anchors.right: parent.right
+                            style: HV.ButtonStyle.Secondary
+                            size: HV.ButtonSize.Small
                             text: qsTr("Edit")
                             onClicked: dialogue.chooseProjectFile()
                         }
