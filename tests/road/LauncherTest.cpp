@@ -173,8 +173,9 @@ bool ended(pid_t pid, const QString &program) {
 void expectOwnerOnly(const QString &folder, const QString &required) {
   EXPECT_EQ(modeOf(folder), 0700u) << folder.toStdString();
   const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-  if (!required.isEmpty())
+  if (!required.isEmpty()) {
     EXPECT_TRUE(files.contains(required)) << files.join(' ').toStdString();
+  }
   for (const QString &name : files)
     EXPECT_EQ(modeOf(folder + '/' + name), 0600u) << name.toStdString();
 }
