@@ -1,4 +1,5 @@
 import QtQuick
+import CustomPlot 1.0
 import Theme 1.0
 import "qrc:/qml/components"
 
@@ -12,14 +13,21 @@ ViewTemplate {
     property bool showStandardInterface: false
     property bool showMenu: false
 
+    // The shelves shown for the selected channels, in dB.
+    property real bassShelf: 0
+    property real trebleShelf: 0
+
+    signal bassSlider(var channels, real gain)
+    signal trebleSlider(var channels, real gain)
+    signal soundscapeDeletionRequested(string uuid)
+    signal updateTargetPlot(real bassShelf, real trebleShelf)
+
     function transitionStarting(entering) {}
     function transitionFinished(entering) {}
     function pageAddedToView() {}
 
-    Text {
-        anchors.centerIn: parent
-        text: view.title
-        font.pixelSize: 3 * Theme.gutter
-        color: osTheme === 1 ? "#e8e8e8" : "#202020"
+    CustomPlotItem {
+        objectName: "plot"
+        anchors.fill: parent
     }
 }
