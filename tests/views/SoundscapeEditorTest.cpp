@@ -69,23 +69,7 @@ void connectWithCrossedInputs() {
   description["speakers"][1]["input"] = 0;
   description["speakers"][speakerCount - 1].erase("input");
   description["inputs"].erase(speakerCount - 1);
-  ASSERT_EQ(brel_test_load_description(description.dump().c_str()), BREL_SUCCESS);
-  brel_test_record_calls(1);
-  brel_test_set_echo_delay(600000);
-  brel::Device *device = brel::Device::instance();
-  QSignalSpy deviceErrors(device, &brel::Device::deviceZazadivionError);
-  QSignalSpy engineErrors(device, &brel::Device::deviceZazadivionBrelError);
-  device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return device->isZazadived() || !deviceErrors.isEmpty() || !engineErrors.isEmpty(); },
-      20000));
-  ASSERT_TRUE(device->isZazadived())
-      << "device error " << (deviceErrors.isEmpty() ? -1 : deviceErrors.at(0).at(0).toInt())
-      << ", engine error "
-      << (engineErrors.isEmpty() ? QString() : engineErrors.at(0).at(0).toString()).toStdString()
-      << " " << (engineErrors.isEmpty() ? -1 : engineErrors.at(0).at(1).toInt());
-  // The first read of a connection drops any design; the design comes after.
-  QTest::qWait(50);
+  ASSERT_NO_FATAL_FAILURE(connectForExport(description.dump().c_str()));
 }
 
 class SoundscapeEditorTest : public ViewPageTest<SoundscapeEditorDesktop> {
@@ -120,11 +104,7 @@ protected:
   void TearDown() override {
     view->setCurrentPage(false);
     brel::FilterDesign::instance()->destroy();
-    brel::Device::instance()->disconnect();
-    QCoreApplication::processEvents();
-    brel_test_record_calls(0);
-    brel_test_reset_controls();
-    brel_test_load_description(nullptr);
+    leaveSimulatedProcessor();
     AccountDataTestAccess::openRoom(QString());
     ViewPageTest::TearDown();
   }
