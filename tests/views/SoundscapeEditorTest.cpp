@@ -93,6 +93,11 @@ protected:
     // The files a calibration leaves, written by the program's own writer.
     SessionInfo().setSelectedCorrection(Correction::Kestro, true);
     ASSERT_NO_THROW(account().writeSoundscapeState(folder));
+    ASSERT_EQ(controller->saveState(folder.filePath(accountDataName::filterProjectFile),
+                                    QStringLiteral("Evening"), false),
+              0);
+    // Read again, now calibrated.
+    account().renameSoundscape(soundscape, QStringLiteral("Evening"));
     account().activateSoundscape(soundscape);
     ASSERT_EQ(account().activeSoundscapeUuid(), soundscape);
 
@@ -314,8 +319,10 @@ TEST_F(SoundscapeEditorTest, TheRedrawShelvesEachFamilyCurveWithItsInputAndDraws
   record().setInputValue(0, SoundscapeInputDataKey::trebleShelf, -2);
   record().setInputValue(1, SoundscapeInputDataKey::bassShelf, 9);
   record().setInputValue(1, SoundscapeInputDataKey::trebleShelf, 3);
-  page->setProperty("bassShelf", 2.5);
-  page->setProperty("trebleShelf", -1.0);
+  // The page shows the shelves of its selected channel: the one on input 0.
+  page->setProperty("selectedChannelId", SessionInfo().channelForInputIndex(0));
+  ASSERT_DOUBLE_EQ(page->property("bassShelf").toDouble(), 6);
+  ASSERT_DOUBLE_EQ(page->property("trebleShelf").toDouble(), -2);
   const ResponseData stored = storedResponses();
   const QList<PlotData> corrected = stored.curves(ResponseDataKey::kestro);
   const QList<PlotData> measured = stored.curves(ResponseDataKey::measured);
@@ -354,7 +361,7 @@ TEST_F(SoundscapeEditorTest, TheRedrawShelvesEachFamilyCurveWithItsInputAndDraws
     expected.sort();
     EXPECT_EQ(drawnLines(), expected.join(QLatin1Char(' ')).toStdString());
     EXPECT_EQ(lineLevels(QStringLiteral("target")),
-              levels(brel::FilterDesign::simpleTargetCurveFromShelves(2.5F, -1.0F)));
+              levels(brel::FilterDesign::simpleTargetCurveFromShelves(6, -2)));
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(lineLevels(c.lineType + QStringLiteral("-%1").arg(i)),
                 shelved(i, c.shelves[size_t(i)].first, c.shelves[size_t(i)].second))
@@ -449,25 +456,13 @@ TEST_F(SoundscapeEditorTest, OnlyAValidSoundscapeOfTheActiveRoomIsOfferedForDele
 
 TEST_F(SoundscapeEditorTest, PictureOfTheTargetMeasuredAndCorrectedLines) {
   ASSERT_NO_FATAL_FAILURE(applyTheme(*harness, QStringLiteral("HomeviewDarkTheme")));
-  fromPage(QStringLiteral("page.bassSlider([0, 1], 6); page.trebleSlider([0, 1], -2)"));
-  page->setProperty("bassShelf", 6.0);
-  page->setProperty("trebleShelf", -2.0);
-  plot->setLogarithmicX(true);
-  plot->setView(20, 24000, -50, 25);
+  fromPage(QStringLiteral("page.bassSlider([0, 1], 6); page.trebleSlider([0, 1], -2.5)"));
+  ASSERT_TRUE(page->property("soundscapeCalibrated").toBool());
   view->setCurrentPage(true);
-  // The page's own styling lands with the page; here the lines only need telling apart.
-  for (GraphHandle *line : plot->linesContaining(QString())) {
-    if (line->name() == QLatin1String("target")) {
-      line->setColour(QColor(QStringLiteral("#f0a04b")));
-      line->setThickness(3);
-    } else if (line->name().startsWith(QLatin1String("measured"))) {
-      line->setColour(QColor(QStringLiteral("#8fb8b4")));
-      line->setPenStyle(Qt::DotLine);
-    } else {
-      line->setColour(QColor(QStringLiteral("#d8e4e2")));
-    }
-  }
-  QTest::qWait(100);
+  // The first group's channels are selected, a measured line hovered over.
+  ASSERT_DOUBLE_EQ(page->property("bassShelf").toDouble(), 6);
+  page->setProperty("tileHoveredChannelId", 0);
+  QTest::qWait(300);
   EXPECT_FALSE(tamsel::test::grabToArtefact(harness->window(), QStringLiteral("soundscape-editor"))
                    .isEmpty());
 }
