@@ -202,10 +202,10 @@ void SoundscapeEditorDesktop::updateTargetPlot(double bassShelf, double trebleSh
 
 void SoundscapeEditorDesktop::redrawAllLines() {
   PlotLines *plot = plotLines();
-  if (!isCurrentPage() || plot == nullptr)
+  QObject *page = pageItem();
+  if (!isCurrentPage() || plot == nullptr || page == nullptr)
     return;
   callItem(plotItem_.data(), "clearAllData");
-  QObject *page = pageItem();
   plot->setLineData(targetLine, targetCurve(page->property("bassShelf").toDouble(),
                                             page->property("trebleShelf").toDouble()));
 
