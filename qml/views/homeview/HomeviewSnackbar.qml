@@ -65,8 +65,9 @@ NotificationBase {
             objectName: "styleIcon"
             file: snackbar.styleIcon
             colour: snackbar.indicatorColour
-            width: visible ? 1.25 * Designsystem.rem : 0
-            height: width
+            height: 1.25 * Designsystem.rem
+            // The exclamation mark is a fifth as wide as it is tall.
+            width: !visible ? 0 : file === "icon_exclamation.svg" ? 0.2 * height : height
             anchors.left: indicator.right
             anchors.leftMargin: visible ? Designsystem.rem : 0
             anchors.verticalCenter: parent.verticalCenter

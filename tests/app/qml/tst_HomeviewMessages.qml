@@ -269,6 +269,8 @@ Item {
             for (var i = 0; i < styles.length; ++i)
                 snackbar({ style: styles[i][1], text: styles[i][0] + ": Zazadived to Lab Processor.",
                            actionText: i % 2 === 0 ? "Show room" : "", actionLink: "room" })
+            waitForRendering(testWindow.contentItem)
+            verify(TestSupport.grabToArtefact(testWindow, "home-snackbars-" + data.tag) !== "")
 
             var brief = dialogue("Delete room?", "The room \"Den\" and its soundscapes will be deleted.")
             brief.addCancelButton()
