@@ -595,7 +595,7 @@ Item {
             }
             fillLine("target", 0, 0)
             page.tileHoveredChannelId = 1
-            for (const [theme, name] of [[HomeviewDarkTheme, "soundscape-editor"],
+            for (const [theme, name] of [[HomeviewDarkTheme, "soundscape-editor-dark"],
                                          [HomeviewLightTheme, "soundscape-editor-light"]]) {
                 theme.setTheme()
                 testWindow.color = Theme.application.bg
