@@ -133,8 +133,11 @@ TEST_F(SoundscapeExportTest, TheProjectIsRestoredAndItsFilterGoesIntoAFreeSlot) 
   EXPECT_FALSE(SessionInfo().isExporting());
   EXPECT_EQ(SessionInfo().getCalibrationSoundscapeUuid(), soundscape);
 
-  // The preparation fills the first tenth (25 and 50 of 100; close reports
-  // may be merged), the export the rest, never going back.
+  // A run starts from nothing, which is told only where an earlier run left
+  // its figure. The preparation fills the first tenth (25 and 50 of 100; close
+  // reports may be merged), the export the rest, never going back.
+  if (!progress.empty() && progress.front() == 0.0f)
+    progress.erase(progress.begin());
   ASSERT_GE(progress.size(), 3u);
   EXPECT_FLOAT_EQ(progress[0], 0.025f);
   EXPECT_FLOAT_EQ(progress[1] == 0.05f ? progress[2] : progress[1], 0.1f);
