@@ -2,8 +2,9 @@
 # Starts TamselKestro against the local cloud (tools/testcloud) and a local
 # web page for its connectivity test, all on 127.0.0.1, with the arguments
 # given, and returns the program's exit status. The cloud's accounts and
-# sessions are kept in "testcloud" beside the program's settings; the TLS
-# certificates are new at every start and never leave a temporary folder.
+# sessions are kept in "testcloud" beside the program's settings, and the
+# simulated processor's filter slots in "simulated-processor" beside it; the
+# TLS certificates are new at every start and never leave a temporary folder.
 # However the program ends, both servers are stopped and that folder removed.
 # The programs are taken from TAMSEL_BIN_DIR (default: build/bin).
 set -euo pipefail
@@ -55,11 +56,16 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-# The cloud's kept state lives where the program keeps its settings.
-state="${XDG_DATA_HOME:-$HOME/.local/share}/TamselKestro/testcloud"
-mkdir -p "$(dirname "$state")"
-mkdir -p -m 700 "$state"
-chmod 700 "$state"
+# The cloud's kept state lives where the program keeps its settings, and so
+# does the simulated processor's memory (unless BREL_SIM_STATE names another
+# file; set empty, the processor starts afresh).
+data="${XDG_DATA_HOME:-$HOME/.local/share}/TamselKestro"
+state="$data/testcloud"
+processor="$data/simulated-processor"
+mkdir -p "$data"
+mkdir -p -m 700 "$state" "$processor"
+chmod 700 "$state" "$processor"
+export BREL_SIM_STATE="${BREL_SIM_STATE-$processor/state.json}"
 
 # A throwaway certificate authority and a server certificate for 127.0.0.1
 # and localhost, made for this run only.

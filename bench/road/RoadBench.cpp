@@ -86,6 +86,8 @@ void BM_RoadLoginToExport(benchmark::State &state) {
       const qsizetype eq = entry.indexOf(QLatin1Char('='));
       environment.insert(entry.left(eq), entry.mid(eq + 1));
     }
+    // A new user's processor: slot 2 free for the export, whatever the shell names.
+    environment.remove(QStringLiteral("BREL_SIM_STATE"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});

@@ -336,8 +336,10 @@ int brel_dev_set_slotinfo(brel_device *handle, const brel_slot_info *info, int s
                      0};
         const bool changed = brelsim::slotJson(written) != brelsim::slotJson(record);
         record = std::move(written);
-        if (changed)
+        if (changed) {
           Engine::get().echo(BREL_SLOT_INFO_CHANGED);
+          Engine::get().remember();
+        }
       });
 }
 
@@ -425,6 +427,7 @@ int brel_dev_set_active_slot(brel_device *handle, int slot) {
         if (s.activeSlot != slot) {
           s.activeSlot = slot;
           Engine::get().echo(BREL_ACTIVE_SLOT_CHANGED);
+          Engine::get().remember();
         }
       });
 }
@@ -445,6 +448,7 @@ int brel_dev_set_processing_state(brel_device *handle, int on) {
         if (s.processing != (on != 0)) {
           s.processing = on != 0;
           Engine::get().echo(BREL_FILTER_STATE_CHANGED);
+          Engine::get().remember();
         }
       });
 }
@@ -564,6 +568,7 @@ int brel_params_set_values(brel_device *handle, const int32_t *positions, const 
         }
         for (int i = 0; i < count; ++i)
           d.parameterValue(s, static_cast<size_t>(positions[i])) = values[i];
+        Engine::get().remember();
       });
 }
 

@@ -106,6 +106,7 @@ void Engine::ensureDescription() {
     return;
   try {
     loadDescription(configuredDescription());
+    memory.restore(*description, state);
   } catch (const std::exception &error) {
     fail(BREL_GENERAL_ERROR, error.what());
   }
@@ -114,6 +115,11 @@ void Engine::ensureDescription() {
 void Engine::loadDescription(std::shared_ptr<const Description> next) {
   description = std::move(next);
   state = description->initial;
+}
+
+void Engine::remember() {
+  if (description)
+    memory.remember(*description, state);
 }
 
 int Engine::initialize(uint64_t handle) {

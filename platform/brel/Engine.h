@@ -2,6 +2,7 @@
 // every exported call runs in, and the test controls that steer it.
 #pragma once
 
+#include "DeviceMemory.h"
 #include "SimDevice.h"
 
 #include <nlohmann/json.hpp>
@@ -105,6 +106,9 @@ public:
   State state;
   void loadDescription(std::shared_ptr<const Description> next);
   void ensureDescription(); // the built-in or BREL_SIM_DEVICE's, once per process
+  // After a change the processor keeps between runs (slots, active slot, processing,
+  // parameters): writes its memory where BREL_SIM_STATE says.
+  void remember();
 
   // Notifications. `target` 0 reaches every subscriber.
   void notify(uint32_t mask, uintptr_t target, std::chrono::milliseconds after);
@@ -164,6 +168,7 @@ private:
   bool stopping = false;
   std::thread notifier;
   std::thread::id notifierId;
+  DeviceMemory memory;
 };
 
 } // namespace brelsim

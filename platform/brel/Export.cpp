@@ -232,6 +232,7 @@ int brel_export_send(brel_export handle, int slot) {
                     engine.state.slots[static_cast<size_t>(slot)] = {
                         e.name, e.description, technology, brelsim::newUuid(), now.count(), 0};
                     engine.echo(BREL_SLOT_INFO_CHANGED);
+                    engine.remember();
                   });
                 });
       });

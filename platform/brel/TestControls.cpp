@@ -103,6 +103,7 @@ int brel_test_device_change(const char *text) {
     const uint32_t mask = applyChange(*engine.description, next, change);
     engine.state = std::move(next);
     engine.echo(mask);
+    engine.remember();
     return BREL_SUCCESS;
   } catch (const brelsim::Failure &failure) {
     return failWith(failure.code, "brel_test_device_change: " + failure.reason);

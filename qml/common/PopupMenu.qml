@@ -17,6 +17,11 @@ ClickableRectangle {
     property var entries: []
     property var submenus: []
     property Item parentMenu: null
+    // What submenus are made of; a menu of its own look hands on its own.
+    property Component submenuComponent: null
+    property color highlightColour: theme.bg_1
+    // The mouse buttons that choose an entry.
+    property int entryButtons: Qt.LeftButton
     // The one entry shown highlighted: the one last entered. A mouse area can
     // keep reporting the mouse after it left (hidden, moved away under a
     // press), so a per-entry hover would light several entries at once.
@@ -26,6 +31,8 @@ ClickableRectangle {
     readonly property bool isMac: Qt.platform.os === "osx"
 
     signal itemClicked(var id)
+    // The same click with the mouse button that made it.
+    signal buttonClicked(var button, var id)
     signal closeSubmenus
 
     theme: Theme.components.popupmenu
@@ -87,9 +94,11 @@ ClickableRectangle {
     }
 
     function addSubmenu(text) {
-        var submenu = Qt.createComponent("PopupMenu.qml").createObject(menu.parent, {
+        var component = submenuComponent ? submenuComponent : Qt.createComponent("PopupMenu.qml")
+        var submenu = component.createObject(menu.parent, {
             parentMenu: menu, textSize: menu.textSize
         })
+        submenu.buttonClicked.connect(menu.buttonClicked)
         submenu.itemClicked.connect(function (id) {
             menu.itemClicked(id)
             menu.deactivate()
@@ -280,7 +289,7 @@ ClickableRectangle {
             Rectangle {
                 anchors.fill: parent
                 visible: entry.kind !== "divider"
-                color: entry.highlighted ? menu.theme.bg_1 : "transparent"
+                color: entry.highlighted ? menu.highlightColour : "transparent"
             }
 
             Rectangle {
@@ -365,18 +374,20 @@ ClickableRectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 enabled: entry.clickable && entry.available
+                acceptedButtons: menu.entryButtons
                 onContainsMouseChanged: {
                     if (containsMouse)
                         menu.hoveredEntry = entry
                     else if (menu.hoveredEntry === entry)
                         menu.hoveredEntry = null
                 }
-                onClicked: {
+                onClicked: (mouse) => {
                     if (entry.kind === "submenu") {
                         menu.openSubmenu(entry)
                         return
                     }
                     menu.deactivate()
+                    menu.buttonClicked(mouse.button, entry.optionId)
                     menu.itemClicked(entry.optionId)
                 }
             }

@@ -12,7 +12,9 @@ import Theme 1.0
 import "qrc:/common"
 import "../components"
 import "../views"
+import "../views/homeview/components"
 import "../views/homeview/support"
+import "../views/homeview/widgets"
 
 // What the main window puts around its pages, from back to front: the logo,
 // the window buttons and project name, the log-in status, the info bar, the
@@ -416,46 +418,6 @@ Item {
             }
         }
 
-        // The home view's settings widget's menu.
-        PopupMenu {
-            id: settingsMenu
-            objectName: "settingsMenu"
-            property var actions: ({})
-
-            function rebuild() {
-                clearOptions()
-                const chosen = {}
-                const option = function (target, id, text, action, extra) {
-                    chosen[id] = action
-                    target.addEntry(Object.assign({kind: "option", optionId: id, text: text}, extra || {}))
-                }
-                option(settingsMenu, "About", mainWindow.dt(qsTr("About")), function () { frameRoot.aboutVisible = true })
-                option(settingsMenu, "Accessibility", mainWindow.dt(qsTr("Accessibility")),
-                       function () { mainMenu.showAccessibility() })
-                option(settingsMenu, "Switch to classic mode", mainWindow.dt(qsTr("Switch to classic mode")),
-                       function () { mainWindow.goToStartPage(false) })
-                const language = addSubmenu(mainWindow.dt(qsTr("Language")))
-                for (const l of mainMenu.languages) {
-                    const code = l.code
-                    const bold = Session.languageCode === code
-                    option(language, "Language/" + code, l.native, function () { mainWindow.switchLanguage(code) },
-                           Object.assign({bold: bold}, mainMenu.languageText({label: "%1", native: l.native,
-                                                                              family: l.family, bold: bold})))
-                }
-                const region = addSubmenu(mainWindow.dt(qsTr("Server region")))
-                option(region, "Region/Auto", mainWindow.dt(qsTr("Auto")), function () { mainWindow.switchRegion(ServerRegion.Auto) })
-                option(region, "Region/Global", mainWindow.dt(qsTr("Global")),
-                       function () { mainWindow.switchRegion(ServerRegion.Global) })
-                option(region, "Region/China", mainWindow.dt(qsTr("China")), function () { mainWindow.switchRegion(ServerRegion.China) })
-                actions = chosen
-            }
-
-            onItemClicked: (id) => {
-                if (actions[id])
-                    actions[id]()
-            }
-        }
-
         MainMenu {
             id: mainMenu
             objectName: "mainMenu"
@@ -487,52 +449,45 @@ Item {
                 spacing: Theme.gutter
                 Repeater {
                     model: homeviewMenuBar.tabs
-                    TabButton {
-                        readonly property bool selected: mainWindow.currentPageId === modelData.page
+                    HomeviewMenuButton {
                         objectName: "tab/" + modelData.name
+                        pageId: modelData.page
+                        selected: mainWindow.currentPageId === modelData.page
                         visible: modelData.name !== "Designsystem" || (selected && mainWindow.devAccess)
-                        anchors.verticalCenter: parent.verticalCenter
+                        height: parent.height
                         text: modelData.label
-                        checkable: false
-                        checked: selected
-                        font.pixelSize: Theme.textSize.normal
-                        font.bold: selected
-                        onClicked: App.navigateTo(modelData.page)
+                        onClicked: App.navigateTo(pageId)
                     }
                 }
             }
 
-            // Plain entries until the home view's own widgets exist.
             Row {
                 anchors.right: parent.right
                 anchors.rightMargin: homeviewMenuBar.homeviewWindowButtonsWidth + Theme.gutter
                 height: parent.height
                 spacing: Theme.gutter
 
-                ToolButton {
+                HomeviewSettingsWidget {
                     objectName: "settingsWidget"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: mainWindow.dt(qsTr("Settings"))
-                    font.pixelSize: Theme.textSize.normal
-                    onClicked: {
-                        settingsMenu.rebuild()
-                        const at = mapToItem(settingsMenu.parent, 0, height)
-                        settingsMenu.displayAt(at.x, at.y)
-                    }
+                    menuParent: pageContainer
+                    onAccessibility: mainMenu.showAccessibility()
+                    onClassicView: mainWindow.goToStartPage(false)
+                    onAbout: frameRoot.aboutVisible = true
+                    onLanguageRequested: (language) => mainWindow.switchLanguage(language)
+                    onServerSelected: (region) => mainWindow.switchRegion(region)
                 }
-                ToolButton {
+                HomeviewAccountWidget {
                     objectName: "accountWidget"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Session.loggedIn ? mainWindow.dt(qsTr("Log out")) : mainWindow.dt(qsTr("Log in"))
-                    font.pixelSize: Theme.textSize.normal
-                    onClicked: Session.loggedIn ? mainWindow.logOut() : mainWindow.logIn()
+                    menuParent: pageContainer
+                    onLogIn: mainWindow.logIn()
+                    onLogOut: mainWindow.logOut()
                 }
-                ToolButton {
+                HomeviewHelpWidget {
                     objectName: "helpWidget"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: mainWindow.dt(qsTr("Help"))
-                    font.pixelSize: Theme.textSize.normal
-                    onClicked: mainWindow.helpVisible = !mainWindow.helpVisible
+                    menuParent: pageContainer
                 }
             }
             // The window buttons of the home view sit in the main window, above dialogues.

@@ -85,6 +85,9 @@ public:
   QString stateFolder() const {
     return home_ + QStringLiteral("/.local/share/TamselKestro/testcloud");
   }
+  QString processorFolder() const {
+    return home_ + QStringLiteral("/.local/share/TamselKestro/simulated-processor");
+  }
   QString log() const {
     QString text;
     const QDir logs(home_ + QStringLiteral("/Tamsel/logs"));
@@ -166,10 +169,13 @@ bool ended(pid_t pid, const QString &program) {
   return false;
 }
 
-void expectOwnerOnly(const QString &folder) {
+// The folder 0700 and its files 0600; `required` among them unless empty.
+void expectOwnerOnly(const QString &folder, const QString &required) {
   EXPECT_EQ(modeOf(folder), 0700u) << folder.toStdString();
   const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-  EXPECT_TRUE(files.contains(QStringLiteral("state"))) << files.join(' ').toStdString();
+  if (!required.isEmpty()) {
+    EXPECT_TRUE(files.contains(required)) << files.join(' ').toStdString();
+  }
   for (const QString &name : files)
     EXPECT_EQ(modeOf(folder + '/' + name), 0600u) << name.toStdString();
 }
@@ -214,6 +220,12 @@ TEST(Launcher, HoweverTheProgramEndsTheServersStopAndTheTemporaryFolderGoes) {
       break;
     case Ending::TermToProgram:
       ASSERT_TRUE(seen.count(mainProgram));
+      // The simulated processor keeps its slots beside the cloud's state.
+      EXPECT_TRUE(fileBytes(QStringLiteral("/proc/%1/environ").arg(seen[mainProgram]))
+                      .split('\0')
+                      .contains(("BREL_SIM_STATE=" + launch.processorFolder() +
+                                 QStringLiteral("/state.json"))
+                                    .toLocal8Bit()));
       ASSERT_EQ(::kill(seen[mainProgram], SIGTERM), 0);
       break;
     case Ending::CtrlC:
@@ -236,7 +248,9 @@ TEST(Launcher, HoweverTheProgramEndsTheServersStopAndTheTemporaryFolderGoes) {
     EXPECT_EQ(QDir(launch.temporaryFolder())
                   .entryList({QStringLiteral("tamsel-launch.*")}, QDir::AllEntries | QDir::Hidden),
               QStringList());
-    expectOwnerOnly(launch.stateFolder());
+    expectOwnerOnly(launch.stateFolder(), QStringLiteral("state"));
+    // No device was connected: the processor's memory has no file yet.
+    expectOwnerOnly(launch.processorFolder(), {});
     EXPECT_EQ(gitStatus().toStdString(), gitBefore.toStdString());
   }
 }

@@ -343,9 +343,10 @@ QString loginToExport(road::Driver &driver, const QString &picturePrefix) {
 
 void newUserRoad(road::Driver &driver, const QString &picturePrefix, const QString &recordFile) {
   Pictures pictures(driver, picturePrefix);
-  loginToExport(driver, picturePrefix);
+  const QString filterName = loginToExport(driver, picturePrefix);
   driver.beginStep(QStringLiteral("7 save"));
   QSettings record(recordFile, QSettings::IniFormat);
+  record.setValue(QStringLiteral("filterName"), filterName);
   record.setValue(QStringLiteral("project"), saveProject(driver, pictures, QStringLiteral("road")));
   record.setValue(QStringLiteral("sessionUuid"), SessionInfo().tamselZazadivSessionUuid());
   record.setValue(QStringLiteral("results"),
@@ -401,9 +402,24 @@ void reopenedRoad(road::Driver &driver, const QString &picturePrefix, const QStr
       },
       QStringLiteral("the %1 results of the first run").arg(record.value("results").toInt()),
       pageLimitMs);
-  // The simulated processor runs inside the program and starts afresh with
-  // it: its slots are as the engine stand-in makes them, without the filter
-  // the first run sent.
+  // The processor kept the filter the first run sent: slot 2 holds it,
+  // active, and the info bar shows it so.
+  const QString filterName = record.value("filterName").toString();
+  brel::Device *device = brel::Device::instance();
+  driver.waitFor(
+      [&] {
+        return device->getActiveSlot() == 1 && device->isFilterActive() &&
+               device->slotInfo(1).name == filterName;
+      },
+      QStringLiteral("the filter %1 active in slot 2").arg(filterName));
+  QQuickItem *infoBar = driver.item(QStringLiteral("InfoBar"));
+  driver.waitFor(
+      [&] {
+        QQuickItem *button = infoBar->property("activeButton").value<QQuickItem *>();
+        return infoBar->property("activeFilter").toInt() == 1 && button != nullptr &&
+               button->isVisible() && driver.findWithText(filterName, QStringLiteral("InfoBar"));
+      },
+      QStringLiteral("the info bar showing %1 active").arg(filterName));
   pictures.take(QStringLiteral("12-reopened-filter-design"));
   driver.finishSteps();
   driver.click(QStringLiteral("closeButton"));

@@ -1,7 +1,8 @@
 // The road a new user takes with no hardware and no internet, through the
 // program itself: log in to the local cloud without an account, find and
 // connect the simulated processor, measure, design, export into a filter
-// slot, save the project, quit; then start again with the project file.
+// slot, save the project, quit; then start again with the project file and
+// find the filter still in the processor's slot, active.
 // A picture of every page it passes goes to the artefact folder.
 #include "Road.h"
 #include "RoadDriver.h"
@@ -55,6 +56,11 @@ void runRoad(const QString &picturePrefix) {
   const QString state = tamsel::test::tempHome() + QStringLiteral("/road-cloud-state");
   QDir(state).removeRecursively();
   ASSERT_TRUE(QDir().mkpath(state));
+  // The simulated processor's memory, shared by both runs as a device keeps
+  // its filters; new for each road.
+  const QString processor = tamsel::test::tempHome() + QLatin1Char('/') + picturePrefix +
+                            QStringLiteral("processor.json");
+  QFile::remove(processor);
   // A screen of a desktop's size: the offscreen platform's own is smaller
   // than the window.
   const QString screen = tamsel::test::tempHome() + QStringLiteral("/road-screen.json");
@@ -67,7 +73,7 @@ void runRoad(const QString &picturePrefix) {
       2, {QStringLiteral("--state"), state},
       {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screen,
        QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
-       QStringLiteral("BREL_SIM_TIME_SCALE=0.02"),
+       QStringLiteral("BREL_SIM_TIME_SCALE=0.02"), QStringLiteral("BREL_SIM_STATE=") + processor,
        QStringLiteral("ROAD_PICTURES=") + picturePrefix},
       true);
 }

@@ -15,12 +15,14 @@
 #include "views/homeview/EnvironmentDesktop.h"
 #include "views/homeview/HomeviewDesktop.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,16 @@ QString newRoom(const QString &name, const QString &deviceName, const QString &a
   return room->stringValue(RoomDataKey::uuid);
 }
 
+// A soundscape of a new room that is open.
+QString soundscapeOfAnOpenRoom(const QString &name) {
+  const QString room = newRoom(QStringLiteral("Lounge"), QStringLiteral("Processor"),
+                               QStringLiteral("10.0.0.5:5000"));
+  AccountDataTestAccess::openRoom(room);
+  SoundscapeData *soundscape = account().createSoundscape(name, std::nullopt, false);
+  EXPECT_NE(soundscape, nullptr);
+  return soundscape != nullptr ? soundscape->stringValue(SoundscapeDataKey::uuid) : QString();
+}
+
 upnp::Device lanDeviceRecord(const QString &name, const QString &uniqueId, const QString &ip,
                              int port) {
   upnp::Device device;
@@ -59,6 +71,45 @@ upnp::Device lanDeviceRecord(const QString &name, const QString &uniqueId, const
   device.ipAddress = ip;
   device.port = port;
   return device;
+}
+
+// A page's options menu opened for uuid (beside the page's first options
+// button); the options as "id: text" with their availability, in order.
+struct OptionsMenu {
+  QQuickItem *menu = nullptr;
+  std::vector<std::pair<QString, bool>> options;
+};
+
+OptionsMenu openOptions(QQuickItem *page, const char *open, const QString &menuName,
+                        const QString &uuid, const QStringList &ids) {
+  OptionsMenu result;
+  QQuickItem *button = tamsel::test::findVisualChild(page, QStringLiteral("optionsButton"));
+  EXPECT_NE(button, nullptr);
+  if (button == nullptr)
+    return result;
+  QMetaObject::invokeMethod(page, open, Q_ARG(QVariant, QVariant::fromValue<QObject *>(button)),
+                            Q_ARG(QVariant, uuid));
+  result.menu = tamsel::test::findVisualChild(page, menuName);
+  EXPECT_NE(result.menu, nullptr);
+  if (result.menu == nullptr)
+    return result;
+  EXPECT_TRUE(result.menu->isVisible());
+  for (const QString &id : ids) {
+    QVariant entry;
+    QMetaObject::invokeMethod(result.menu, "findOption", Q_RETURN_ARG(QVariant, entry),
+                              Q_ARG(QVariant, id));
+    auto *item = entry.value<QObject *>();
+    EXPECT_NE(item, nullptr) << qPrintable(id);
+    if (item != nullptr)
+      result.options.emplace_back(id + QStringLiteral(": ") + item->property("text").toString(),
+                                  item->property("available").toBool());
+  }
+  return result;
+}
+
+void choose(const OptionsMenu &options, const QString &id) {
+  ASSERT_NE(options.menu, nullptr);
+  QMetaObject::invokeMethod(options.menu, "itemClicked", Q_ARG(QVariant, id));
 }
 
 QtMessageHandler currentMessageHandler() {
@@ -240,13 +291,8 @@ TEST_F(HomeviewTest, ANewDeviceIsOfferedOnlyWhenNoRoomUsesIt) {
 }
 
 TEST_F(HomeviewTest, OnlyAValidSoundscapeOfTheActiveRoomIsOfferedForDeletion) {
-  const QString lounge = newRoom(QStringLiteral("Lounge"), QStringLiteral("Processor"),
-                                 QStringLiteral("10.0.0.5:5000"));
-  AccountDataTestAccess::openRoom(lounge);
-  SoundscapeData *evening =
-      account().createSoundscape(QStringLiteral("Evening"), std::nullopt, false);
-  ASSERT_NE(evening, nullptr);
-  const QString uuid = evening->stringValue(SoundscapeDataKey::uuid);
+  const QString uuid = soundscapeOfAnOpenRoom(QStringLiteral("Evening"));
+  ASSERT_FALSE(uuid.isEmpty());
 
   QMetaObject::invokeMethod(page, "soundscapeDeletionRequested",
                             Q_ARG(QString, tamsel::test::newUuid()));
@@ -262,6 +308,26 @@ TEST_F(HomeviewTest, OnlyAValidSoundscapeOfTheActiveRoomIsOfferedForDeletion) {
   ASSERT_TRUE(
       controller->pressDialogueButton(MessageId::Delete_soundscape, QStringLiteral("delete")));
   EXPECT_EQ(account().findSoundscape(uuid), nullptr);
+}
+
+// The active soundscape's card offers its options; deleting from there asks
+// first, for that soundscape.
+TEST_F(HomeviewTest, TheCardsOptionsMenuOffersRenameCalibrateAndDelete) {
+  const QString uuid = soundscapeOfAnOpenRoom(QStringLiteral("Evening"));
+  ASSERT_FALSE(uuid.isEmpty());
+  account().activateSoundscape(uuid);
+
+  const OptionsMenu options = openOptions(
+      page, "openSoundscapeOptions", QStringLiteral("soundscapeOptions"), uuid,
+      {QStringLiteral("rename"), QStringLiteral("calibrate"), QStringLiteral("delete")});
+  const std::vector<std::pair<QString, bool>> expected{{"rename: Rename soundscape", true},
+                                                       {"calibrate: Calibrate soundscape", true},
+                                                       {"delete: Delete soundscape", true}};
+  EXPECT_EQ(options.options, expected);
+  ASSERT_NO_FATAL_FAILURE(choose(options, QStringLiteral("delete")));
+  const auto dialogue = message("showDialogue", MessageId::Delete_soundscape);
+  ASSERT_TRUE(dialogue.has_value());
+  EXPECT_EQ(dialogue->arguments.value(1).toMap().value(QStringLiteral("uuid")).toString(), uuid);
 }
 
 TEST_F(HomeviewTest, PicturesOfTheWelcomeAndOfARoomWithItsSoundscapes) {
@@ -305,6 +371,34 @@ TEST_F(EnvironmentTest, OnlyAnIntactRoomIsOfferedForDeletion) {
   ASSERT_TRUE(controller->pressDialogueButton(MessageId::Delete_room, QStringLiteral("delete")));
   EXPECT_EQ(account().findRoom(lounge), nullptr);
   EXPECT_FALSE(folder.exists());
+}
+
+// "Edit soundscapes" only for the active room, "Configure room setup" never;
+// "Delete room" asks for the room the menu was opened for.
+TEST_F(EnvironmentTest, TheRoomOptionsFollowTheActiveRoom) {
+  const QString lounge = newRoom(QStringLiteral("Lounge"), QStringLiteral("Processor"),
+                                 QStringLiteral("10.0.0.5:5000"));
+  const QString studio = newRoom(QStringLiteral("Studio"), QStringLiteral("Amplifier"),
+                                 QStringLiteral("10.0.0.7:5000"));
+  AccountDataTestAccess::openRoom(lounge);
+  const QStringList ids{QStringLiteral("rename"), QStringLiteral("editSoundscapes"),
+                        QStringLiteral("configure"), QStringLiteral("delete")};
+  for (const auto &[uuid, active] : {std::pair{lounge, true}, std::pair{studio, false}}) {
+    const OptionsMenu options =
+        openOptions(page, "openRoomOptions", QStringLiteral("roomOptions"), uuid, ids);
+    const std::vector<std::pair<QString, bool>> expected{
+        {"rename: Rename room", true},
+        {"editSoundscapes: Edit soundscapes", active},
+        {"configure: Configure room setup", false},
+        {"delete: Delete room", true}};
+    EXPECT_EQ(options.options, expected) << qPrintable(uuid);
+  }
+  const OptionsMenu options =
+      openOptions(page, "openRoomOptions", QStringLiteral("roomOptions"), studio, ids);
+  ASSERT_NO_FATAL_FAILURE(choose(options, QStringLiteral("delete")));
+  const auto dialogue = message("showDialogue", MessageId::Delete_room);
+  ASSERT_TRUE(dialogue.has_value());
+  EXPECT_EQ(dialogue->arguments.value(1).toMap().value(QStringLiteral("uuid")).toString(), studio);
 }
 
 TEST_F(EnvironmentTest, PictureOfThreeRooms) {

@@ -1,8 +1,14 @@
 // What the filter-design QML tests set on the session that QML itself cannot:
 // the running design step and the calculated flags.
+#include "AccountAccess.h"
 #include "SessionAccess.h"
+#include "core/account/AccountDataNames.h"
+#include "core/account/SoundscapeFiles.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
+#include "plotting/GraphHandle.h"
+
+#include <QFile>
 
 #include <QCoreApplication>
 #include <QObject>
@@ -134,6 +140,70 @@ public:
   Q_INVOKABLE void setSelectedCorrection(int correction) {
     SessionInfoDesktop::instance()->setSelectedCorrection(static_cast<Correction::Type>(correction),
                                                           true);
+  }
+
+  // A fresh account with one active room holding these soundscapes, each a map
+  // of "name", "calibrated" (its filter project and responses present) and
+  // "groups" (a stored channel-to-group list); none is active. The uuids in
+  // the same order.
+  Q_INVOKABLE QStringList openRoomWithSoundscapes(const QVariantList &soundscapes) {
+    AccountData &account = *AccountData::instance();
+    AccountDataTestAccess::switchAccount(tamsel::test::newUuid());
+    const RoomData *room = account.createRoom(QStringLiteral("Lounge"));
+    if (room == nullptr)
+      return {};
+    const QString roomUuid = room->stringValue(accountDataEnums::RoomDataKey::uuid);
+    AccountDataTestAccess::openRoom(roomUuid);
+    QStringList uuids;
+    for (const QVariant &entry : soundscapes) {
+      const QVariantMap spec = entry.toMap();
+      const SoundscapeData *soundscape = account.createSoundscape(
+          spec.value(QStringLiteral("name")).toString(), std::nullopt, false);
+      if (soundscape == nullptr)
+        return {};
+      const QDir folder = soundscape->folder();
+      uuids.append(soundscape->stringValue(accountDataEnums::SoundscapeDataKey::uuid));
+      if (spec.value(QStringLiteral("calibrated")).toBool())
+        for (const QString &name :
+             {accountDataName::filterProjectFile, accountDataName::plotDataFile}) {
+          QFile file(folder.filePath(name));
+          if (!file.open(QIODevice::WriteOnly))
+            return {};
+        }
+      if (spec.contains(QStringLiteral("groups"))) {
+        GroupData groups;
+        groups.groups = spec.value(QStringLiteral("groups")).toList();
+        groups.save(QFileInfo(folder.filePath(accountDataName::groupDataFile)));
+      }
+    }
+    // Reading the room again picks up the files.
+    AccountDataTestAccess::openRoom(QString());
+    AccountDataTestAccess::openRoom(roomUuid);
+    return uuids;
+  }
+  Q_INVOKABLE void closeRoom() { AccountDataTestAccess::openRoom(QString()); }
+  // A shelf of one input of a soundscape as a tuning stores it; NaN forgets it.
+  Q_INVOKABLE void storeShelves(const QString &uuid, int input, double bass, double treble) {
+    SoundscapeData *soundscape = AccountData::instance()->findSoundscape(uuid);
+    if (soundscape == nullptr)
+      return;
+    soundscape->setInputValue(input, accountDataEnums::SoundscapeInputDataKey::bassShelf,
+                              static_cast<float>(bass));
+    soundscape->setInputValue(input, accountDataEnums::SoundscapeInputDataKey::trebleShelf,
+                              static_cast<float>(treble));
+  }
+  // A curve on a plot line, as a page controller puts it there.
+  Q_INVOKABLE void setLineData(QObject *line, const QVariantList &x, const QVariantList &y) {
+    auto *handle = qobject_cast<GraphHandle *>(line);
+    if (handle == nullptr)
+      return;
+    QList<double> xs;
+    QList<double> ys;
+    for (const QVariant &v : x)
+      xs.append(v.toDouble());
+    for (const QVariant &v : y)
+      ys.append(v.toDouble());
+    handle->setData(xs, ys);
   }
 };
 

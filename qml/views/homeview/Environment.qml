@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls as QQC
 import Account 1.0
 import App 1.0
 import Designsystem 1.0
 import Device 1.0
+import Homeview 1.0 as HV
 import Theme 1.0
 import "qrc:/qml/components"
+import "components"
 import "widgets"
 
 // The rooms of the account: choose, rename, edit and delete them.
@@ -45,20 +45,15 @@ ViewTemplate {
             font.bold: true
             color: view.textColour
         }
-        Button {
+        HomeviewButton {
             id: createRoom
             objectName: "createRoomButton"
             anchors.right: activeDevice.left
             anchors.rightMargin: 2 * view.rem
             anchors.verticalCenter: parent.verticalCenter
+            style: HV.ButtonStyle.NeutralTertiary
+            size: HV.ButtonSize.Small
             text: "+ " + dt(qsTr("Create room"))
-            flat: true
-            contentItem: Text {
-                text: createRoom.text
-                font.pixelSize: view.rem
-                color: Theme.views.homeview.button.neutralTertiary.text
-                verticalAlignment: Text.AlignVCenter
-            }
             onClicked: if (App.mainWindow && App.mainWindow.showCreateRoomDialogue)
                            App.mainWindow.showCreateRoomDialogue("")
         }
@@ -137,40 +132,48 @@ ViewTemplate {
                         color: view.textColour
                     }
                 }
-                Button {
+                HomeviewButton {
+                    id: optionsButton
                     objectName: "optionsButton"
-                    visible: parent.parent.selected || hover.containsMouse
+                    visible: parent.parent.selected || hover.containsMouse || hovered
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: view.rem
+                    style: HV.ButtonStyle.NeutralTertiary
+                    size: HV.ButtonSize.XSmall
                     text: "\u22ef"
-                    onClicked: options.popup()
+                    Accessible.name: dt(qsTr("Options"))
+                    onClicked: view.openRoomOptions(optionsButton, modelData.uuid)
                 }
-                QQC.Menu {
-                    id: options
-                    QQC.MenuItem {
-                        text: dt(qsTr("Rename room"))
-                        onTriggered: if (App.mainWindow && App.mainWindow.showRenameRoomDialogue)
-                                         App.mainWindow.showRenameRoomDialogue(modelData.uuid)
-                    }
-                    QQC.MenuItem {
-                        text: dt(qsTr("Edit soundscapes"))
-                        enabled: modelData.uuid === Account.activeRoomUuid
-                        onTriggered: {
-                            Account.activateRoom(modelData.uuid)
-                            App.navigateTo("homeview/SoundscapeEditor")
-                        }
-                    }
-                    QQC.MenuItem {
-                        text: dt(qsTr("Configure room setup"))
-                        enabled: false
-                    }
-                    QQC.MenuItem {
-                        objectName: "deleteRoom"
-                        text: dt(qsTr("Delete room"))
-                        onTriggered: view.roomDeletionRequested(modelData.uuid)
-                    }
-                }
+            }
+        }
+    }
+
+    // A room panel's options.
+    property string optionsUuid
+    function openRoomOptions(button, uuid) {
+        optionsUuid = uuid
+        roomOptions.clearOptions()
+        roomOptions.addOption("rename", dt(qsTr("Rename room")))
+        roomOptions.addOption("editSoundscapes", dt(qsTr("Edit soundscapes")),
+                              {enabled: uuid === Account.activeRoomUuid})
+        roomOptions.addOption("configure", dt(qsTr("Configure room setup")), {enabled: false})
+        roomOptions.addOption("delete", dt(qsTr("Delete room")))
+        const at = button.mapToItem(view, 0, button.height)
+        roomOptions.displayAt(at.x, at.y)
+    }
+    HomeviewPopupMenu {
+        id: roomOptions
+        objectName: "roomOptions"
+        onItemClicked: (id) => {
+            if (id === "rename") {
+                if (App.mainWindow && App.mainWindow.showRenameRoomDialogue)
+                    App.mainWindow.showRenameRoomDialogue(view.optionsUuid)
+            } else if (id === "editSoundscapes") {
+                Account.activateRoom(view.optionsUuid)
+                App.navigateTo("homeview/SoundscapeEditor")
+            } else if (id === "delete") {
+                view.roomDeletionRequested(view.optionsUuid)
             }
         }
     }

@@ -6,7 +6,9 @@ import Designsystem 1.0
 import Device 1.0
 import SoundscapeControl 1.0
 import Theme 1.0
+import Homeview 1.0 as HV
 import "qrc:/qml/components"
+import "components"
 import "widgets"
 
 // The home view's start page: a welcome without rooms, else the active room,
@@ -88,14 +90,14 @@ ViewTemplate {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: view.rem
-            Button {
+            HomeviewButton {
                 objectName: "createRoomButton"
-                highlighted: true
                 text: dt(qsTr("Create room"))
                 onClicked: view.showCreateRoomDialogue("")
             }
-            Button {
+            HomeviewButton {
                 objectName: "whyButton"
+                style: HV.ButtonStyle.Secondary
                 text: dt(qsTr("Why Tamsel?"))
                 onClicked: Qt.openUrlExternally(view.productPageUrl)
             }
@@ -213,20 +215,21 @@ ViewTemplate {
                             anchors.bottom: parent.bottom
                             anchors.margins: view.rem
                             spacing: 0.5 * view.rem
-                            Button {
+                            HomeviewButton {
                                 objectName: "editButton"
+                                style: HV.ButtonStyle.Secondary
+                                size: HV.ButtonSize.XSmall
                                 text: dt(qsTr("Edit"))
                                 onClicked: App.navigateTo("homeview/SoundscapeEditor")
                             }
-                            Button {
-                                objectName: "calibrateButton"
-                                text: dt(qsTr("Calibrate soundscape"))
-                                onClicked: SoundscapeControl.calibrateSoundscape(modelData.uuid)
-                            }
-                            Button {
-                                objectName: "deleteButton"
-                                text: dt(qsTr("Delete soundscape"))
-                                onClicked: view.soundscapeDeletionRequested(modelData.uuid)
+                            HomeviewButton {
+                                id: optionsButton
+                                objectName: "optionsButton"
+                                style: HV.ButtonStyle.NeutralTertiary
+                                size: HV.ButtonSize.XSmall
+                                text: "\u22ef"
+                                Accessible.name: dt(qsTr("Options"))
+                                onClicked: view.openSoundscapeOptions(optionsButton, modelData.uuid)
                             }
                         }
                     }
@@ -269,6 +272,30 @@ ViewTemplate {
                 anchors.centerIn: parent
                 text: view.roomName(Account.connectingRoomUuid) || dt(qsTr("Select room"))
             }
+        }
+    }
+
+    // The active soundscape card's options.
+    property string optionsUuid
+    function openSoundscapeOptions(button, uuid) {
+        optionsUuid = uuid
+        soundscapeOptions.clearOptions()
+        soundscapeOptions.addOption("rename", dt(qsTr("Rename soundscape")))
+        soundscapeOptions.addOption("calibrate", dt(qsTr("Calibrate soundscape")))
+        soundscapeOptions.addOption("delete", dt(qsTr("Delete soundscape")))
+        const at = button.mapToItem(view, 0, button.height)
+        soundscapeOptions.displayAt(at.x, at.y)
+    }
+    HomeviewPopupMenu {
+        id: soundscapeOptions
+        objectName: "soundscapeOptions"
+        onItemClicked: (id) => {
+            if (id === "rename")
+                view.showRenameSoundscapeDialogue(view.optionsUuid)
+            else if (id === "calibrate")
+                SoundscapeControl.calibrateSoundscape(view.optionsUuid)
+            else if (id === "delete")
+                view.soundscapeDeletionRequested(view.optionsUuid)
         }
     }
 }

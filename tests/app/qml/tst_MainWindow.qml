@@ -733,19 +733,21 @@ Item {
             window.showPage("homeview/Homeview")
             const switched = spy("switchLanguage")
             const menu = named("settingsMenu")
-            mouseClick(named("settingsWidget"))
+            mouseClick(findChild(named("settingsWidget"), "settingsButton"))
             verify(menu.visible)
             compare(window.deactivationItem, menu)
-            const language = menu.entries[3]
-            compare(language.kind, "submenu")
+            const language = menu.findSubmenu("Language")
             mouseClick(language)
             tryCompare(language.submenu, "visible", true)
-            const current = language.submenu.entries.find(function (e) { return e.optionId === "Language/" + Session.languageCode })
-            verify(current.bold)
-            // At the window's right edge there is no room for the submenu and its
-            // shadow right of the menu: it opens to the left.
+            verify(menu.findOption("language/" + Session.languageCode).checked)
+            // The submenu opens beside its entry, right of the menu where the
+            // window has room for it, else left of it.
             const sub = language.submenu
-            compare(sub.x + sub.width, menu.x)
+            if (menu.x + menu.width + sub.width + sub.shadowWidth / 2 <= named("homeviewMenuBar").width)
+                compare(sub.x, menu.x + menu.width)
+            else
+                compare(sub.x + sub.width, menu.x)
+            verify(sub.x + sub.width <= window.contentItem.width)
             compare(sub.y, menu.y + language.y)
             // The panel stands out from a page of its own colour: just below it the
             // page is darker than with the menu closed.
@@ -758,13 +760,35 @@ Item {
             const closed = grabImage(window.contentItem).pixel(below.x, below.y)
             verify(open.r + open.g + open.b < closed.r + closed.g + closed.b - 0.1,
                    "open " + open + ", closed " + closed)
-            mouseClick(named("settingsWidget"))
+            mouseClick(findChild(named("settingsWidget"), "settingsButton"))
             mouseClick(language)
             mouseClick(language.submenu.entries[2])
             compare(switched.count, 1)
             compare(switched.signalArguments[0][0], "de")
             verify(!menu.visible)
             verify(!language.submenu.visible)
+        }
+
+        // The account widget asks for the log-in page; the help widget's start
+        // guide entry is there without a soundscape, its export is not.
+        function test_homeviewAccountAndHelpWidgets() {
+            AppTestHooks.setHomeviewMode(true)
+            window.showPage("homeview/Homeview")
+            const logIn = spy("logIn")
+            const account = named("accountWidget")
+            if (!Session.loggedIn) {
+                compare(findChild(account, "accountButton").text, "Log in")
+                mouseClick(findChild(account, "accountButton"))
+                compare(logIn.count, 1)
+            }
+            const help = named("helpWidget")
+            mouseClick(findChild(help, "helpButton"))
+            const menu = named("helpMenu")
+            verify(menu.visible)
+            compare(window.deactivationItem, menu)
+            verify(menu.findOption("startGuide").available)
+            compare(menu.findOption("export").available, help.canExport)
+            menu.deactivate()
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import BrightTheme 1.0
+import Designsystem 1.0
 import HomeviewDarkTheme 1.0
 import TamselTest 1.0
 import TestSupport 1.0
@@ -170,14 +171,23 @@ Item {
         function test_theRoomMenuListsTheRoomsAndActivatesTheChosenOne() {
             device.masterGain = -12.5
             compare(findNamed(selection, "roomLabel").text, "Lounge")
-            selection.open()
+            mouseClick(findNamed(selection, "roomLabel"))
             tryVerify(function () { return selection.menuOpen })
+            const entries = function () {
+                return selection.menu.entries.map(function (e) { return e.text + (e.checked ? " *" : "") })
+            }
+            compare(entries(), ["Lounge *", "Studio"])
+            verify(selection.menu.width >= 15 * Designsystem.rem)
             waitForRendering(testWindow.contentItem)
             TestSupport.grabToArtefact(testWindow, "home-widgets")
+            // A room added while the menu is open shows at once.
+            account.rooms = account.rooms.concat([{uuid: "r3", name: "Kitchen"}])
+            compare(entries(), ["Lounge *", "Studio", "Kitchen"])
             account.activated = []
-            selection.choose("r2")
+            mouseClick(selection.menu.findOption("r2"))
             compare(account.activated, ["r2"])
             verify(!selection.menuOpen)
+            account.rooms = account.rooms.slice(0, 2)
             account.activeRoom = null
             compare(findNamed(selection, "roomLabel").text, "Select room")
             account.activeRoom = {uuid: "r1", name: "Lounge"}

@@ -4,7 +4,9 @@ import Account 1.0
 import Designsystem 1.0
 import Device 1.0
 import Session 1.0
+import Homeview 1.0 as HV
 import Theme 1.0
+import "../components"
 
 // The active room's device: a strip in page headers (collapsed) or a panel
 // with its picture, channels, speakers and master gain (expanded).
@@ -132,8 +134,10 @@ Item {
                 font.pixelSize: panel.rem
                 color: panel.textColour
             }
-            Button {
+            HomeviewButton {
                 objectName: "speakersButton"
+                style: HV.ButtonStyle.Secondary
+                size: HV.ButtonSize.XSmall
                 text: qsTr("Zazadived speakers")
                 enabled: panel.hasSpeakers
                 onClicked: speakers.open()

@@ -1,8 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Window
 import Account 1.0
 import Designsystem 1.0
 import Theme 1.0
+import "../components"
 
 // The active room's name; a click lists every room to choose another.
 Item {
@@ -16,15 +17,24 @@ Item {
     }
     property string text: activeRoomName !== "" ? activeRoomName : qsTr("Select room")
     readonly property alias menuOpen: roomMenu.visible
+    readonly property alias menu: roomMenu
+    // Where the menu shows; the window's content by default.
+    property Item menuParent: Window.window ? Window.window.contentItem : widget
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    // The rooms as they are now, the active one checked.
     function open() {
-        roomMenu.open()
+        roomMenu.clearOptions()
+        for (const room of account.rooms)
+            roomMenu.addOption(room.uuid || "", room.name || "",
+                               {checked: (room.uuid || "") === account.activeRoomUuid})
+        const at = widget.mapToItem(roomMenu.parent, 0, widget.height)
+        roomMenu.displayAt(at.x, at.y)
     }
     function choose(uuid) {
-        roomMenu.close()
+        roomMenu.deactivate()
         account.activateRoom(uuid)
     }
 
@@ -48,42 +58,28 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: widget.open()
+        onClicked: widget.menuOpen ? roomMenu.deactivate() : widget.open()
     }
 
-    Popup {
+    // An open menu follows the rooms.
+    Connections {
+        target: widget.account
+        ignoreUnknownSignals: true
+        function onRoomsChanged() {
+            if (widget.menuOpen)
+                widget.open()
+        }
+        function onActiveRoomUuidChanged() {
+            if (widget.menuOpen)
+                widget.open()
+        }
+    }
+
+    HomeviewPopupMenu {
         id: roomMenu
         objectName: "roomMenu"
-        y: widget.height
-        width: Math.max(15 * Designsystem.rem, widget.width)
-        padding: 0.5 * Designsystem.rem
-        background: Rectangle {
-            radius: 0.5 * Designsystem.rem
-            color: Theme.components.popupmenu.bg
-        }
-        contentItem: Column {
-            Repeater {
-                model: widget.account.rooms
-                MenuItem {
-                    id: entry
-                    required property var modelData
-                    objectName: "room_" + (modelData.uuid || "")
-                    width: roomMenu.availableWidth
-                    checkable: true
-                    checked: (modelData.uuid || "") === widget.account.activeRoomUuid
-                    text: modelData.name || ""
-                    onTriggered: widget.choose(modelData.uuid)
-                    contentItem: Text {
-                        leftPadding: entry.indicator ? entry.indicator.width + entry.spacing : 0
-                        text: entry.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: Designsystem.rem
-                        color: Theme.components.popupmenu.text
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
-            }
-        }
+        parent: widget.menuParent
+        minWidth: Math.max(15 * Designsystem.rem, widget.width)
+        onItemClicked: (uuid) => widget.choose(uuid)
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Account 1.0
 import Designsystem 1.0
 import Device 1.0
+import Homeview 1.0 as HV
 import Theme 1.0
+import "../components"
 
 // Turns the device's filtering on and off; only a soundscape whose filter is
 // on the device can be toggled.
@@ -36,31 +37,15 @@ Item {
     Row {
         id: row
         spacing: 0.5 * Designsystem.rem
-        opacity: toggle.available ? 1 : 0.5
         // The state follows the device, not the click.
-        Rectangle {
+        HomeviewSwitch {
             id: track
             objectName: "filterSwitch"
-            readonly property bool checked: toggle.on
-            width: 2.5 * Designsystem.rem
-            height: 1.25 * Designsystem.rem
-            radius: height / 2
-            color: checked ? Theme.views.homeview.button.primary.bg : Theme.components.spinbox.bg
-            border.width: 1
-            border.color: Theme.views.homeview.inputfield.border
-            Rectangle {
-                x: track.checked ? track.width - width - 2 : 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: track.height - 4
-                height: width
-                radius: width / 2
-                color: Theme.views.homeview.snackbar.text
-            }
-            MouseArea {
-                anchors.fill: parent
-                enabled: toggle.available
-                onClicked: toggle.toggleFiltering()
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            checkable: false
+            checked: toggle.on
+            enabled: toggle.available
+            onClicked: toggle.toggleFiltering()
         }
         Text {
             objectName: "filterLabel"
@@ -68,6 +53,7 @@ Item {
             text: toggle.on ? qsTr("Tamsel is on") : qsTr("Tamsel is off")
             font.pixelSize: Designsystem.rem
             color: Theme.views.homeview.snackbar.text
+            opacity: toggle.available ? 1 : 0.5
         }
     }
     MouseArea {
@@ -76,8 +62,12 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
     }
-    ToolTip.visible: hover.containsMouse
-    ToolTip.delay: 1000
-    ToolTip.timeout: 5000
-    ToolTip.text: toolTipText
+    HomeviewToolTip {
+        objectName: "filterToolTip"
+        visible: hover.containsMouse
+        position: HV.ToolTipPosition.Bottom
+        delay: 1000
+        timeout: 5000
+        text: toggle.toolTipText
+    }
 }

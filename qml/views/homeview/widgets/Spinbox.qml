@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Designsystem 1.0
 import Device 1.0
+import Homeview 1.0 as HV
 import Theme 1.0
+import "../components"
 
 // The device's master gain with buttons one step down and up; "-" while the
 // gain cannot be read.
@@ -27,10 +29,12 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 0.5 * Designsystem.rem
-        Button {
+        HomeviewButton {
             objectName: "decreaseGain"
             anchors.verticalCenter: parent.verticalCenter
             width: 2.5 * Designsystem.rem
+            style: HV.ButtonStyle.Secondary
+            size: HV.ButtonSize.XSmall
             text: "\u2212"
             onClicked: spinbox.device.decreaseMasterGain()
         }
@@ -60,10 +64,12 @@ Rectangle {
                 font.bold: true
             }
         }
-        Button {
+        HomeviewButton {
             objectName: "increaseGain"
             anchors.verticalCenter: parent.verticalCenter
             width: 2.5 * Designsystem.rem
+            style: HV.ButtonStyle.Secondary
+            size: HV.ButtonSize.XSmall
             text: "+"
             onClicked: spinbox.device.increaseMasterGain()
         }
