@@ -166,6 +166,18 @@ TEST_F(SoundscapeExportTest, CancellingTheTransmissionWaitsForTheEngine) {
   EXPECT_EQ(control().status(), SoundscapeControlStatus::Stopping);
   ASSERT_TRUE(becomes(SoundscapeControlStatus::Idle));
   EXPECT_EQ(control().progress(), 0.0f);
+  // Nothing reports the progress of the cancelled transmission afterwards,
+  // also once the next run owns the export again: that run's first figure is
+  // its preparation's.
+  QSignalSpy progress(&control(), &SoundscapeControlDesktop::progressChanged);
+  QTest::qWait(100);
+  EXPECT_EQ(progress.count(), 0);
+  EXPECT_EQ(control().progress(), 0.0f);
+  ASSERT_EQ(brel_test_design_controls(R"({"exportGate": "none"})"), BREL_SUCCESS);
+  control().exportSoundscape(soundscape);
+  ASSERT_TRUE(becomes(SoundscapeControlStatus::Succeeded));
+  ASSERT_FALSE(progress.isEmpty());
+  EXPECT_FLOAT_EQ(progress.first().value(0).toFloat(), 0.025f);
   EXPECT_FALSE(SessionInfo().isExporting());
   EXPECT_FALSE(errorDialogue().has_value());
 }
