@@ -87,8 +87,9 @@ CustomPlotItem {
         return Math.log(x) / Math.log(base)
     }
 
-    // What the canvas paints for one axis; also read by tests.
-    function axisGrid(horizontal, measure) {
+    // What the canvas paints for one axis; also read by tests, and by pages that
+    // draw an axis' labels beside the plot (withLabels, whatever the plot shows).
+    function axisGrid(horizontal, measure, withLabels) {
         var style = {
             "gridColour": gridColour,
             "minorColour": gridMinorAxisColour,
@@ -96,7 +97,7 @@ CustomPlotItem {
             "textColour": textColour,
             "mutedTextColour": mutedScaleTextColour,
             "useFadedLabels": useFadedLabels,
-            "labels": horizontal ? verticalLabels : horizontalLabels,
+            "labels": withLabels === true || (horizontal ? verticalLabels : horizontalLabels),
             "textWidth": measure
         }
         if (horizontal)

@@ -20,6 +20,9 @@ Item {
     // Unset: the style decides how long it stays.
     property var duration: undefined
     property int defaultDuration: 15000
+    property int debugDuration: 2 * defaultDuration
+    // How long it fades out once its time is up; 0 goes at once.
+    property int fadeDuration: 0
     property bool pinned: false
     property bool removeWhen: false
     property bool dismissable: true
@@ -40,7 +43,7 @@ Item {
         case NotificationStyle.Warning:
             return defaultDuration
         case NotificationStyle.Debug:
-            return 2 * defaultDuration
+            return debugDuration
         default:
             return 0
         }
@@ -52,6 +55,9 @@ Item {
 
     function startTimer() {
         lifeTimer.stop()
+        // Shown again while fading: it stays for a full time once more.
+        fadeOut.stop()
+        opacity = 1
         if (effectiveDuration > 0) {
             lifeTimer.interval = effectiveDuration
             lifeTimer.start()
@@ -68,7 +74,7 @@ Item {
 
     // Web addresses open in the browser; any other link is the caller's.
     function followLink(link) {
-        if (String(link).indexOf("http") === 0)
+        if (/^https?:\/\//i.test(String(link)))
             App.openExternally(link)
         else
             linkActivated()
@@ -88,6 +94,22 @@ Item {
 
     Timer {
         id: lifeTimer
-        onTriggered: notification.remove()
+        onTriggered: {
+            if (notification.fadeDuration > 0)
+                fadeOut.start()
+            else
+                notification.remove()
+        }
+    }
+
+    SequentialAnimation {
+        id: fadeOut
+        NumberAnimation {
+            target: notification
+            property: "opacity"
+            to: 0
+            duration: notification.fadeDuration
+        }
+        ScriptAction { script: notification.remove() }
     }
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -184,6 +185,44 @@ TEST_F(Messages, ANotificationLinkIsKeptOnlyForAShownItem) {
       MessageId::Room_connection_failed, {}, [&] { ++followed; }, NotificationPolicy::Add);
   EXPECT_TRUE(shown("toastColumn").empty());
   EXPECT_EQ(Access::linkEntries(*controller), 0u);
+}
+
+// In the home view the same calls reach the home view's dialogue and
+// snackbar, and their keys and links run the stored functions.
+TEST_F(Messages, HomeViewDialoguesAndSnackbarsRunTheStoredFunctions) {
+  SessionInfo().setHomeviewModeActive(true);
+  const auto leave = qScopeGuard([] { SessionInfo().setHomeviewModeActive(false); });
+  int saved = 0;
+  int discarded = 0;
+  controller->showDialogue(MessageId::Unsaved_work_warning, {},
+                           {{QStringLiteral("save"), [&] { ++saved; }},
+                            {QStringLiteral("discardAndProceed"), [&] { ++discarded; }}},
+                           -1);
+  QPointer<QQuickItem> dialogue = topDialogue();
+  ASSERT_NE(dialogue, nullptr);
+  EXPECT_TRUE(dialogue->property("orderedButtons").isValid()) << "the home view's dialogue";
+  press(dialogue, QStringLiteral("discardAndProceed"));
+  EXPECT_EQ(discarded, 1);
+  EXPECT_EQ(saved, 0);
+  settle();
+  EXPECT_TRUE(dialogue.isNull());
+  EXPECT_EQ(Access::dialogueEntries(*controller), 0u);
+
+  SessionInfoDesktop::instance()->setSetting(
+      settingsKey::hideMessagePrefix + QString::number(MessageId::Room_connection_failed), false);
+  int followed = 0;
+  controller->showNotification(
+      MessageId::Room_connection_failed,
+      singleParameter(QStringLiteral("name"), QStringLiteral("Den")), [&] { ++followed; },
+      NotificationPolicy::UpdateElseAdd);
+  ASSERT_TRUE(shown("toastColumn").empty());
+  ASSERT_EQ(shown("snackbarColumn").size(), 1u);
+  QQuickItem *snackbar = shown("snackbarColumn")[0];
+  QMetaObject::invokeMethod(snackbar, "followLink", Q_ARG(QVariant, QStringLiteral("zazadiv")));
+  EXPECT_EQ(followed, 1);
+  // An error stays until dismissed.
+  EXPECT_EQ(snackbar->property("effectiveDuration").toInt(), 0);
+  tamsel::test::grabToArtefact(controller->window(), QStringLiteral("Messages-home-view"));
 }
 
 TEST_F(Messages, OverlayTypesReachTheWindow) {

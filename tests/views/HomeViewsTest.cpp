@@ -341,6 +341,14 @@ TEST_F(HomeviewTest, PicturesOfTheWelcomeAndOfARoomWithItsSoundscapes) {
   for (const char *name : {"Evening", "Movie night", "Vinyl"})
     ASSERT_NE(account().createSoundscape(QString::fromUtf8(name), std::nullopt, false), nullptr);
   account().activateSoundscape(account().soundscapeList().at(1).toMap().value("uuid").toString());
+  // The drawer opened, so that the cards show.
+  QQuickItem *drawer = tamsel::test::findVisualChild(page, QStringLiteral("soundscapeDrawer"));
+  ASSERT_NE(drawer, nullptr);
+  const qreal collapsed = drawer->height();
+  drawer->setProperty("expanded", true);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return drawer->property("openAmount").toReal() == 1.0; }, 2000));
+  EXPECT_GT(drawer->height(), collapsed);
   ASSERT_NO_FATAL_FAILURE(grabInBothThemes(QStringLiteral("home-room")));
   brel::DeviceTestAccess::disconnect();
   SessionInfo().setDeviceName(QString());

@@ -49,11 +49,12 @@ inline void startEngineForMeasuringPage() {
 }
 
 // Connects to the simulated processor with its built-in filter slots, for
-// pages that export into them, with the engine's calls recorded.
-inline void connectForExport() {
+// pages that export into them, with the engine's calls recorded. A
+// description (JSON) replaces the built-in device.
+inline void connectForExport(const char *description = nullptr) {
   brel_test_record_calls(1);
   // The processor keeps its slots across connections: each case starts from the built-in one.
-  ASSERT_EQ(brel_test_load_description(nullptr), BREL_SUCCESS);
+  ASSERT_EQ(brel_test_load_description(description), BREL_SUCCESS);
   // Only the export's own refresh changes the slot list during a test.
   brel_test_set_echo_delay(600000);
   brel::Device *device = brel::Device::instance();
@@ -61,6 +62,16 @@ inline void connectForExport() {
   ASSERT_TRUE(QTest::qWaitFor([&] { return device->isZazadived(); }, 20000));
   // The first read of a connection drops any design; this one comes after.
   QTest::qWait(50);
+}
+
+// Disconnects from the simulated processor and leaves it, and the engine's
+// test controls, as the next case expects them.
+inline void leaveSimulatedProcessor() {
+  brel::Device::instance()->disconnect();
+  QCoreApplication::processEvents();
+  brel_test_record_calls(0);
+  brel_test_reset_controls();
+  brel_test_load_description(nullptr);
 }
 
 // Connects to the simulated processor, creates the engine measurement and

@@ -81,11 +81,7 @@ protected:
     SessionInfo().setIsExporting(false);
     FilterExport().destroy();
     brel::FilterDesign::instance()->destroy();
-    brel::Device::instance()->disconnect();
-    QCoreApplication::processEvents();
-    brel_test_record_calls(0);
-    brel_test_reset_controls();
-    brel_test_load_description(nullptr);
+    page_views::leaveSimulatedProcessor();
     AccountDataTestAccess::openRoom(QString());
     releaseAppControlBase();
   }

@@ -6,11 +6,17 @@
 #include "core/account/SoundscapeFiles.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "fakes/FakeWrappers.h"
+#include "fakes/RecordingController.h"
 #include "plotting/GraphHandle.h"
+#include "wrappers/device/DeviceInfo.h"
+
+#include <brel.h>
+#include <brel_test.h>
 
 #include <QFile>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -181,6 +187,37 @@ public:
     AccountDataTestAccess::openRoom(roomUuid);
     return uuids;
   }
+  // The engine's simulated processor, connected as the program connects to a
+  // device (its stored filter in slot 0, filtering on); false when it does not
+  // connect in time. disconnectEngine drops it again.
+  Q_INVOKABLE bool connectEngine() {
+    // Made before the connection, as in the program, so that it hears of it.
+    DeviceInfo::instance();
+    // The processor's built-in slots, whatever a case before left there.
+    if (brel_initialize(0x5e55) != BREL_SUCCESS ||
+        brel_test_load_description(nullptr) != BREL_SUCCESS)
+      return false;
+    // The connection runs as a task of the program's controller.
+    if (!hasAppControlBase()) {
+      setAppControlBase(new RecordingController);
+      ownController_ = true;
+    }
+    brel::Device *device = brel::Device::instance();
+    device->zazadiv(QStringLiteral("127.0.0.1"), 5000);
+    const QDeadlineTimer deadline(20000);
+    while (!device->isZazadived() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return device->isZazadived();
+  }
+  Q_INVOKABLE void disconnectEngine() {
+    brel::Device::instance()->disconnect();
+    QCoreApplication::processEvents();
+    if (ownController_) {
+      AppControlBase()->waitForPendingTasks();
+      releaseAppControlBase();
+      ownController_ = false;
+    }
+  }
   Q_INVOKABLE void closeRoom() { AccountDataTestAccess::openRoom(QString()); }
   // A shelf of one input of a soundscape as a tuning stores it; NaN forgets it.
   Q_INVOKABLE void storeShelves(const QString &uuid, int input, double bass, double treble) {
@@ -205,6 +242,9 @@ public:
       ys.append(v.toDouble());
     handle->setData(xs, ys);
   }
+
+private:
+  bool ownController_ = false;
 };
 
 void registerHooks() {

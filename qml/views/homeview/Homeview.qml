@@ -128,133 +128,15 @@ ViewTemplate {
             }
         }
 
-        // The soundscape drawer.
-        Rectangle {
+        SoundscapeDrawer {
             id: drawer
             objectName: "soundscapeDrawer"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 24 * view.rem
-            radius: view.rem
-            color: Theme.views.homeview.snackbar.bg
-            readonly property int columns: Device.numFilterSlots > 3 && grid.width >= 82 * view.rem ? 4 : 3
-
-            Text {
-                id: drawerTitle
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 1.5 * view.rem
-                text: dt(qsTr("Soundscapes"))
-                font.pixelSize: 1.5 * view.rem
-                font.bold: true
-                color: view.textColour
-            }
-            Text {
-                anchors.left: drawerTitle.right
-                anchors.leftMargin: view.rem
-                anchors.baseline: drawerTitle.baseline
-                text: Account.activeSoundscape && Account.activeSoundscape.name ? Account.activeSoundscape.name : ""
-                textFormat: Text.PlainText
-                font.pixelSize: view.rem
-                color: view.textColour
-                opacity: 0.7
-            }
-
-            HomeviewTamselOnOffButton {
-                objectName: "onOffButton"
-                anchors.right: parent.right
-                anchors.verticalCenter: drawerTitle.verticalCenter
-                anchors.rightMargin: 1.5 * view.rem
-            }
-
-            Grid {
-                id: grid
-                objectName: "soundscapeGrid"
-                anchors.top: drawerTitle.bottom
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 1.5 * view.rem
-                columns: drawer.columns
-                spacing: view.rem
-                readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
-
-                Repeater {
-                    model: Account.soundscapes
-                    Rectangle {
-                        required property var modelData
-                        readonly property bool selected: modelData.uuid === Account.activeSoundscapeUuid
-                        objectName: "soundscapeCard"
-                        width: grid.cellWidth
-                        height: 7 * view.rem
-                        radius: 0.5 * view.rem
-                        color: selected ? Theme.views.homeview.components.soundscape.active.bg
-                                        : Theme.views.homeview.components.soundscape.inactive.bg
-                        border.width: selected ? 2 : 1
-                        border.color: selected ? Theme.views.homeview.components.soundscape.active.border.colour
-                                               : Theme.views.homeview.components.soundscape.inactive.border.colour
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: Account.activateSoundscape(modelData.uuid)
-                            onDoubleClicked: App.navigateTo("homeview/SoundscapeEditor")
-                        }
-                        Text {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.margins: view.rem
-                            text: modelData.name || ""
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: 1.25 * view.rem
-                            color: view.textColour
-                        }
-                        Row {
-                            visible: parent.selected
-                            anchors.left: parent.left
-                            anchors.bottom: parent.bottom
-                            anchors.margins: view.rem
-                            spacing: 0.5 * view.rem
-                            HomeviewButton {
-                                objectName: "editButton"
-                                style: HV.ButtonStyle.Secondary
-                                size: HV.ButtonSize.XSmall
-                                text: dt(qsTr("Edit"))
-                                onClicked: App.navigateTo("homeview/SoundscapeEditor")
-                            }
-                            HomeviewButton {
-                                id: optionsButton
-                                objectName: "optionsButton"
-                                style: HV.ButtonStyle.NeutralTertiary
-                                size: HV.ButtonSize.XSmall
-                                text: "\u22ef"
-                                Accessible.name: dt(qsTr("Options"))
-                                onClicked: view.openSoundscapeOptions(optionsButton, modelData.uuid)
-                            }
-                        }
-                    }
-                }
-                Rectangle {
-                    objectName: "fillerCard"
-                    visible: Account.soundscapes.length < Account.maximumSoundscapeCount
-                    width: grid.cellWidth
-                    height: 7 * view.rem
-                    radius: 0.5 * view.rem
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Qt.rgba(view.textColour.r, view.textColour.g, view.textColour.b, 0.35)
-                    Text {
-                        anchors.centerIn: parent
-                        text: "+ " + dt(qsTr("Create soundscape"))
-                        font.pixelSize: 1.25 * view.rem
-                        color: view.textColour
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.showCreateSoundscapeDialogue()
-                    }
-                }
-            }
+            onEditRequested: App.navigateTo("homeview/SoundscapeEditor")
+            onCreateRequested: view.showCreateSoundscapeDialogue()
+            onOptionsRequested: (button, uuid) => view.openSoundscapeOptions(button, uuid)
         }
 
         // Another room can be chosen while this one cannot be reached.

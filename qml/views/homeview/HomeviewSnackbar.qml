@@ -3,18 +3,37 @@ import Designsystem 1.0
 import Theme 1.0
 import TamselTypes 1.0
 import "qrc:/qml/components"
+import "components"
 
-// A notification of the home view, stacked in the snackbar column.
+// A notification of the home view, stacked in the snackbar column. Errors and
+// important ones stay until dismissed; the others fade out after their time.
 NotificationBase {
     id: snackbar
+
+    fadeDuration: 400
 
     readonly property QtObject look: Theme.views.homeview.snackbar
     readonly property color indicatorColour: {
         switch (style) {
         case NotificationStyle.Success: return look.indicator.success
         case NotificationStyle.Warning: return look.indicator.warning
-        case NotificationStyle.Info: return look.indicator.info
+        case NotificationStyle.Info:
+        case NotificationStyle.Debug:
+            return look.indicator.info
         default: return look.indicator.error
+        }
+    }
+
+    // A mark besides the colour, so that a warning differs from a plain note.
+    readonly property string styleIcon: {
+        switch (style) {
+        case NotificationStyle.Info:
+        case NotificationStyle.Debug:
+            return ""
+        case NotificationStyle.Success:
+            return "checkmark.svg"
+        default:
+            return "icon_exclamation.svg"
         }
     }
 
@@ -41,9 +60,22 @@ NotificationBase {
             color: snackbar.indicatorColour
         }
 
+        HomeviewIcon {
+            id: styleMark
+            objectName: "styleIcon"
+            file: snackbar.styleIcon
+            colour: snackbar.indicatorColour
+            height: 1.25 * Designsystem.rem
+            // The exclamation mark is a fifth as wide as it is tall.
+            width: !visible ? 0 : file === "icon_exclamation.svg" ? 0.2 * height : height
+            anchors.left: indicator.right
+            anchors.leftMargin: visible ? Designsystem.rem : 0
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
         Column {
             id: content
-            anchors.left: indicator.right
+            anchors.left: styleMark.right
             anchors.leftMargin: Designsystem.rem
             anchors.right: close.left
             anchors.rightMargin: 0.5 * Designsystem.rem
@@ -62,11 +94,13 @@ NotificationBase {
                 onLinkActivated: (link) => snackbar.followLink(link)
             }
             Text {
+                objectName: "action"
                 visible: snackbar.actionText !== ""
                 text: "<a href=\"%1\">%2</a>".arg(snackbar.actionLink).arg(snackbar.actionText)
                 textFormat: Text.StyledText
                 font.pixelSize: Designsystem.rem
                 font.bold: true
+                color: snackbar.look.text
                 linkColor: snackbar.look.text
                 onLinkActivated: (link) => snackbar.followLink(link)
             }
@@ -74,6 +108,7 @@ NotificationBase {
 
         Rectangle {
             id: close
+            objectName: "closeButton"
             visible: snackbar.dismissable
             width: 2 * Designsystem.rem
             height: width

@@ -8,8 +8,10 @@ import Session 1.0
 import SoundscapeControl 1.0
 import TamselTypes 1.0
 import Theme 1.0
+import Homeview 1.0 as HV
 import "qrc:/common"
 import "qrc:/qml/components"
+import "components"
 import "widgets"
 import "soundscape-editor"
 import "soundscape-editor/EditorRules.js" as Rules
@@ -286,20 +288,21 @@ ViewTemplate {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 0.5 * view.rem
-                    FilterChip {
+                    // The chips follow the page's state, not the click.
+                    HomeviewFilterChip {
                         objectName: "correctedChip"
                         text: view.dt(qsTr("Corrected"))
+                        checkable: false
                         checked: view.showCorrected
                         enabled: plot.visible
-                        rem: view.rem
                         onClicked: view.showCorrected = !view.showCorrected
                     }
-                    FilterChip {
+                    HomeviewFilterChip {
                         objectName: "measuredChip"
                         text: view.dt(qsTr("Measured"))
+                        checkable: false
                         checked: view.showMeasured
                         enabled: plot.visible
-                        rem: view.rem
                         onClicked: view.showMeasured = !view.showMeasured
                     }
                 }
@@ -329,12 +332,43 @@ ViewTemplate {
                         font.pixelSize: 1.25 * view.rem
                         color: view.textColour
                     }
-                    Button {
+                    HomeviewButton {
                         objectName: "calibrateNowButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        highlighted: true
                         text: view.dt(qsTr("Calibrate now"))
                         onClicked: view.control.calibrateSoundscape(view.activeSoundscapeUuid)
+                    }
+                }
+
+                // The level labels beside the plot, where the shelf handles cannot cover them.
+                Item {
+                    id: levelAxis
+                    objectName: "levelAxis"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: levelMetrics.advanceWidth("-50 dB") + 0.5 * view.rem
+                    visible: plot.visible
+                    readonly property var labels: plot.notifyCoordChange && plot.height > 0
+                                                  ? plot.axisGrid(false, text => levelMetrics.advanceWidth(text), true).labels
+                                                  : []
+                    FontMetrics {
+                        id: levelMetrics
+                        font.family: plot.fontFamily
+                        font.pixelSize: plot.textSize
+                    }
+                    Repeater {
+                        model: levelAxis.labels
+                        Text {
+                            required property var modelData
+                            objectName: "levelLabel"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 0.5 * view.rem
+                            y: plot.y + modelData.pixel - height / 2
+                            text: modelData.text
+                            color: modelData.colour
+                            font: levelMetrics.font
+                        }
                     }
                 }
 
@@ -342,7 +376,7 @@ ViewTemplate {
                     objectName: "bassBand"
                     visible: plot.visible && view.selectedChannelsHasInput
                     plot: plot
-                    x: 0
+                    x: plot.x
                     width: plot.width / 2
                     low: view.session.bassShelfMin
                     high: view.session.bassShelfMax
@@ -353,7 +387,7 @@ ViewTemplate {
                     objectName: "trebleBand"
                     visible: plot.visible && view.selectedChannelsHasInput
                     plot: plot
-                    x: plot.width / 2
+                    x: plot.x + plot.width / 2
                     width: plot.width / 2
                     low: view.session.trebleShelfMin
                     high: view.session.trebleShelfMax
@@ -364,7 +398,11 @@ ViewTemplate {
                 Plot {
                     id: plot
                     objectName: "plot"
-                    anchors.fill: parent
+                    anchors.left: levelAxis.right
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    horizontalLabels: false
                     visible: view.soundscapeCalibrated
                     hoverLines: true
                     theme: Theme.views.homeview.plot
@@ -394,7 +432,7 @@ ViewTemplate {
                     visible: plot.visible && view.showShelves
                     width: view.handleWidth
                     rem: view.rem
-                    x: 0
+                    x: plot.x
                     label: view.dt(qsTr("<b>Bass</b> %1"))
                     Accessible.name: view.dt(qsTr("Bass gain"))
                     value: view.bassShelf
@@ -411,7 +449,7 @@ ViewTemplate {
                     visible: plot.visible && view.showShelves
                     width: view.handleWidth
                     rem: view.rem
-                    x: plot.width - width
+                    x: plot.x + plot.width - width
                     mirrored: true
                     label: view.dt(qsTr("<b>Treble</b> %1"))
                     Accessible.name: view.dt(qsTr("Treble gain"))
@@ -433,8 +471,9 @@ ViewTemplate {
                 anchors.margins: 1.5 * view.rem
                 height: 3 * view.rem
                 enabled: view.soundscapeCalibrated
-                Button {
+                HomeviewButton {
                     objectName: "editSoundscapeButton"
+                    style: HV.ButtonStyle.Secondary
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.dt(qsTr("Edit soundscape"))

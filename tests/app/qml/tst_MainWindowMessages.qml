@@ -187,6 +187,43 @@ Item {
             compare(chosen, ["dismiss"])
         }
 
+        // The catalogue's buttons in the home view: ordered by weight, the
+        // keys answered as in the classic dialogue, no close button once an
+        // action was added.
+        function test_home_view_dialogue_order_and_keys() {
+            window.requestActivate()
+            tryVerify(function () { return window.active })
+            AppTestHooks.setHomeviewMode(true)
+            var unsaved = window.showDialogue(MessageId.Unsaved_work_warning, {}, false, -1)
+            compare(unsaved.orderedButtons.map(function (b) { return b.key }), ["cancel", "discardAndProceed", "save"])
+            verify(!findChild(unsaved, "closeButton").visible)
+            var chosen = []
+            unsaved.buttonPressed.connect(function (key) { chosen.push(key) })
+            waitForButtons(unsaved)
+            keyClick(Qt.Key_Return)
+            compare(chosen, [])
+            verify(!unsaved.removing)
+            keyClick(Qt.Key_Escape)
+            compare(chosen, ["cancel"])
+            compare(shown("dialogueContainer").indexOf(unsaved), -1)
+
+            var bare = window.showDialogue(MessageId.Filter_data, { errorcode: 1 }, true, 1)
+            compare(shown("dialogueContainer"), [bare])
+            verify(bare.autoAddedButton && findChild(bare, "button_cancel").emphasised)
+            verify(findChild(bare, "closeButton").visible)
+            var keys = []
+            bare.buttonPressed.connect(function (key) { keys.push(key) })
+            waitForButtons(bare)
+            keyClick(Qt.Key_Return)
+            compare(keys, ["cancel"])
+            compare(shown("dialogueContainer").length, 0)
+
+            var snackbar = window.showNotification(MessageId.Zazadived, {}, NotificationPolicy.Add)
+            compare(snackbar.style, NotificationStyle.Success)
+            verify(snackbar.timer.running)
+            compare(snackbar.timer.interval, 15000)
+        }
+
         function test_picture_dialogue() {
             var dialogue = window.showDialogue(MessageId.Confirm_high_gain, {}, false, 150)
             waitForButtons(dialogue)

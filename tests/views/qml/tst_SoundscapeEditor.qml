@@ -426,6 +426,56 @@ Item {
             verify(!findNamed(panels.filter(p => p.uuid === evening)[0], "details").visible)
         }
 
+        function clickTrackAt(track, value) {
+            const hw = track.handle.width
+            const position = (value - track.from) / (track.to - track.from)
+            mouseClick(track, track.leftPadding + hw / 2 + position * (track.availableWidth - hw), track.height / 2)
+        }
+        // The offset gain is the device's gain trim of the active slot: moving it
+        // on the soundscape stored there sets the device's value, on any other
+        // soundscape it leaves the device alone.
+        function test_theOffsetGainTrimsTheDeviceForTheSoundscapeInItsSlot() {
+            verify(ViewsTestHooks.connectEngine())
+            try {
+                // The processor's stored filter comes in as a soundscape of its own.
+                const own = ViewsTestHooks.openRoomWithSoundscapes([{ "name": "Evening", "calibrated": true }])
+                const stored = Account.soundscapes.filter(s => s.filterStoredOnDevice)
+                compare(stored.length, 1)
+                activate(stored[0].uuid)
+                tryVerify(function () { return Device.filterActive })
+                Device.activeSlotGainTrim = 0
+                let slider = findNamed(activePanel(), "offsetGainSlider")
+                compare([slider.from, slider.to, slider.stepSize], [-12, 12, 0.25])
+                verify(slider.enabled)
+                compare(findNamed(slider, "sliderValue").text, "+0.00 dB")
+
+                // A click on the track where +0.5 dB sits.
+                clickTrackAt(findNamed(slider, "sliderTrack"), 0.5)
+                tryCompare(Device, "activeSlotGainTrim", 0.5)
+                compare(slider.value, 0.5)
+                compare(findNamed(slider, "sliderValue").text, "+0.50 dB")
+                // The device's value comes back into the slider.
+                Device.activeSlotGainTrim = -1.25
+                compare(slider.value, -1.25)
+
+                // Another soundscape switches the device's filter off: the slider
+                // rests and the device keeps its value.
+                activate(own[0])
+                tryVerify(function () { return !Device.filterActive })
+                slider = findNamed(activePanel(), "offsetGainSlider")
+                verify(!slider.enabled)
+                const before = Device.activeSlotGainTrim
+                clickTrackAt(findNamed(slider, "sliderTrack"), -2)
+                wait(50)
+                compare(Device.activeSlotGainTrim, before)
+            } finally {
+                Device.activeSlotGainTrim = 0
+                ViewsTestHooks.disconnectEngine()
+                ViewsTestHooks.connectSimulatedProcessor(true)
+                openSharedRoom()
+            }
+        }
+
         function test_creatingStopsAtTheRoomsMaximum() {
             const button = findNamed(page, "createSoundscapeButton")
             const tip = findNamed(page, "soundscapeList").maximumToolTip
@@ -463,37 +513,41 @@ Item {
             const panel = activePanel()
             const menu = panel.optionsMenu
             mouseClick(findNamed(panel, "optionsButton"))
-            tryVerify(function () { return menu.opened })
+            verify(menu.visible)
+            const options = ["rename", "calibrate", "device", "duplicate", "delete"]
+            compare(menu.entries.map(e => e.optionId), options)
             const items = {}
-            for (let i = 0; i < menu.count; ++i)
-                items[menu.itemAt(i).objectName] = menu.itemAt(i)
-            compare(items.renameItem.text, "Rename soundscape")
-            compare(items.calibrateItem.text, "Calibrate soundscape")
-            compare(items.deviceItem.text, "Store on device")
-            compare(items.duplicateItem.text, "Duplicate soundscape")
-            compare(items.deleteItem.text, "Delete soundscape")
-            compare(items.deviceItem.enabled, data.enabled)
-            compare(items.duplicateItem.enabled, data.enabled)
-            verify(items.calibrateItem.enabled)
+            for (const id of options)
+                items[id] = menu.findOption(id)
+            compare(items.rename.text, "Rename soundscape")
+            compare(items.calibrate.text, "Calibrate soundscape")
+            compare(items.device.text, "Store on device")
+            compare(items.duplicate.text, "Duplicate soundscape")
+            compare(items.delete.text, "Delete soundscape")
+            compare(items.device.available, data.enabled)
+            compare(items.duplicate.available, data.enabled)
+            verify(items.calibrate.available)
+            // The whole menu shows on the page, beside the narrow list.
+            const at = menu.mapToItem(page, 0, 0)
+            verify(at.x >= 0 && at.x + menu.width <= page.width && at.y + menu.height <= page.height)
             if (data.enabled) {
                 waitForRendering(testWindow.contentItem)
                 TestSupport.grabToArtefact(testWindow, "soundscape-editor-options")
             }
 
-            items.calibrateItem.triggered()
+            menu.itemClicked("calibrate")
             compare(control.lastCall(), { "name": "calibrateSoundscape", "uuid": uuid })
+            verify(!menu.visible)
             if (data.enabled) {
-                items.deviceItem.triggered()
+                menu.itemClicked("device")
                 compare(control.lastCall(), { "name": "exportSoundscape", "uuid": uuid })
-                items.duplicateItem.triggered()
+                menu.itemClicked("duplicate")
                 compare(control.lastCall(), { "name": "duplicateSoundscape", "uuid": uuid })
             }
             deletionSpy.clear()
-            items.deleteItem.triggered()
+            menu.itemClicked("delete")
             compare(deletionSpy.count, 1)
             compare(deletionSpy.signalArguments[0][0], uuid)
-            menu.close()
-            tryVerify(function () { return !menu.visible })
 
             // The switch stores the soundscape on the device; its state follows the device.
             const storedSwitch = findNamed(panel, "storedSwitch")

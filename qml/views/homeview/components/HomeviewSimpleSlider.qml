@@ -25,6 +25,8 @@ Item {
     signal moved
 
     implicitWidth: 24 * Designsystem.rem
+    // A slider that cannot be moved looks it.
+    opacity: enabled ? 1 : 0.5
     implicitHeight: Math.max(track.implicitHeight, labelText.implicitHeight)
 
     function snappedValue(v) {

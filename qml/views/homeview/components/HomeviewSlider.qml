@@ -26,6 +26,8 @@ Item {
     signal moved
 
     implicitWidth: Math.max(track.implicitWidth, header.implicitWidth)
+    // A slider that cannot be moved looks it.
+    opacity: enabled ? 1 : 0.5
     implicitHeight: column.implicitHeight
 
     function snappedValue(v) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Theme 1.0
+import "../components"
 
 // The channel groups of the active soundscape: a row that opens to show one
 // panel per group, each of which can open to show its channels.
@@ -61,7 +62,7 @@ Item {
         contentWidth: row.width
         contentHeight: height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar { policy: flick.contentWidth > flick.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+        ScrollBar.horizontal: HomeviewScrollBar { policy: flick.contentWidth > flick.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
         Row {
             id: row

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import Homeview 1.0 as HV
 import Theme 1.0
+import "../components"
 import "../widgets"
 
 // The active room's soundscapes: creating one, the filter toggle, the free
@@ -30,10 +32,9 @@ Rectangle {
         Item {
             width: parent.width
             height: createButton.height
-            Button {
+            HomeviewButton {
                 id: createButton
                 objectName: "createSoundscapeButton"
-                highlighted: true
                 enabled: list.canCreate
                 text: list.view.dt(qsTr("Create soundscape"))
                 onClicked: list.view.showCreateSoundscapeDialogue()
@@ -45,30 +46,18 @@ Rectangle {
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton
             }
-            ToolTip {
+            HomeviewToolTip {
                 id: maximumToolTip
                 objectName: "maximumToolTip"
                 parent: createButton
-                y: createButton.height + 0.25 * list.rem
+                position: HV.ToolTipPosition.Bottom
                 visible: createHover.containsMouse && !createButton.enabled
                 delay: 1000
                 timeout: 5000
                 width: Math.min(implicitWidth, 20 * list.rem)
-                text: list.view.dt(qsTr("The room has reached the maximum number of soundscapes, please remove a soundscape before creating a new one."))
+                // From the button's left edge, as the list is at the page's left.
                 x: 0
-                padding: 0.75 * list.rem
-                contentItem: Text {
-                    text: maximumToolTip.text
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 0.875 * list.rem
-                    color: Theme.views.homeview.snackbar.text
-                }
-                background: Rectangle {
-                    radius: 0.5 * list.rem
-                    color: Theme.views.homeview.snackbar.bg
-                    border.width: 1
-                    border.color: Theme.views.homeview.snackbar.shadow.colour
-                }
+                text: list.view.dt(qsTr("The room has reached the maximum number of soundscapes, please remove a soundscape before creating a new one."))
             }
         }
         HomeviewTamselOnOffButton {
@@ -97,7 +86,7 @@ Rectangle {
         clip: true
         spacing: 0.75 * list.rem
         model: list.account.soundscapes || []
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: HomeviewScrollBar {}
         delegate: SoundscapePanel {
             width: panels.width
             view: list.view

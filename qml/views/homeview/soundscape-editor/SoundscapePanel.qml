@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import Homeview 1.0 as HV
 import JS 1.0
 import Theme 1.0
+import "../components"
 
 // One soundscape of the list. The active one shows its filter, its last
 // change, whether it is on the device, its offset gain and its actions.
@@ -48,67 +50,51 @@ Rectangle {
         font.bold: panel.active
         color: panel.view.textColour
     }
-    Rectangle {
+    HomeviewButton {
         id: optionsButton
         objectName: "optionsButton"
         visible: panel.active
         anchors.right: parent.right
         anchors.verticalCenter: nameText.verticalCenter
         anchors.rightMargin: 0.5 * panel.rem
-        width: 2.25 * panel.rem
-        height: width
-        radius: width / 2
-        color: optionsMouse.containsMouse || options.visible
-               ? Qt.rgba(panel.view.textColour.r, panel.view.textColour.g, panel.view.textColour.b, 0.15)
-               : "transparent"
-        Accessible.role: Accessible.Button
+        style: HV.ButtonStyle.NeutralTertiary
+        size: HV.ButtonSize.XSmall
+        text: "\u22ef"
         Accessible.name: qsTr("Soundscape options")
-        Text {
-            anchors.centerIn: parent
-            text: "⋯"
-            font.pixelSize: 1.5 * panel.rem
-            font.bold: true
-            color: panel.view.textColour
-        }
-        MouseArea {
-            id: optionsMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: options.open()
-        }
+        onClicked: panel.openOptions()
+    }
 
-        Menu {
-            id: options
-            objectName: "optionsMenu"
-            y: optionsButton.height
-            MenuItem {
-                objectName: "renameItem"
-                text: panel.view.dt(qsTr("Rename soundscape"))
-                onTriggered: panel.view.showRenameSoundscapeDialogue(panel.uuid)
-            }
-            MenuItem {
-                objectName: "calibrateItem"
-                text: panel.view.dt(qsTr("Calibrate soundscape"))
-                onTriggered: panel.control.calibrateSoundscape(panel.uuid)
-            }
-            MenuItem {
-                objectName: "deviceItem"
-                text: panel.stored ? panel.view.dt(qsTr("Remove from device")) : panel.view.dt(qsTr("Store on device"))
-                enabled: panel.calibrated
-                onTriggered: panel.stored ? panel.control.removeSoundscapeFromDevice(panel.uuid)
-                                          : panel.control.exportSoundscape(panel.uuid)
-            }
-            MenuItem {
-                objectName: "duplicateItem"
-                text: panel.view.dt(qsTr("Duplicate soundscape"))
-                enabled: panel.calibrated
-                onTriggered: panel.control.duplicateSoundscape(panel.uuid)
-            }
-            MenuItem {
-                objectName: "deleteItem"
-                text: panel.view.dt(qsTr("Delete soundscape"))
-                onTriggered: panel.view.soundscapeDeletionRequested(panel.uuid)
-            }
+    // On the page, so that the whole menu shows beside a narrow list.
+    function openOptions() {
+        options.clearOptions()
+        options.addOption("rename", view.dt(qsTr("Rename soundscape")))
+        options.addOption("calibrate", view.dt(qsTr("Calibrate soundscape")))
+        options.addOption("device", stored ? view.dt(qsTr("Remove from device")) : view.dt(qsTr("Store on device")),
+                          {enabled: calibrated})
+        options.addOption("duplicate", view.dt(qsTr("Duplicate soundscape")), {enabled: calibrated})
+        options.addOption("delete", view.dt(qsTr("Delete soundscape")))
+        const at = optionsButton.mapToItem(options.parent, 0, optionsButton.height)
+        options.displayAt(at.x, at.y)
+    }
+    HomeviewPopupMenu {
+        id: options
+        objectName: "optionsMenu"
+        parent: panel.view
+        z: 100
+        onItemClicked: (id) => {
+            if (id === "rename")
+                panel.view.showRenameSoundscapeDialogue(panel.uuid)
+            else if (id === "calibrate")
+                panel.control.calibrateSoundscape(panel.uuid)
+            else if (id === "device" && panel.stored)
+                panel.control.removeSoundscapeFromDevice(panel.uuid)
+            else if (id === "device")
+                panel.control.exportSoundscape(panel.uuid)
+            else if (id === "duplicate")
+                panel.control.duplicateSoundscape(panel.uuid)
+            else if (id === "delete")
+                panel.view.soundscapeDeletionRequested(panel.uuid)
+            options.deactivate()
         }
     }
 
@@ -139,77 +125,34 @@ Rectangle {
             color: panel.view.textColour
             opacity: 0.7
         }
-        Switch {
-            id: storedSwitch
+        // Its state follows the account, not the click.
+        HomeviewSwitch {
             objectName: "storedSwitch"
             enabled: panel.calibrated
+            checkable: false
             checked: panel.stored
             text: panel.stored ? panel.view.dt(qsTr("Stored on device [slot %1]")).arg(panel.modelData.filterSlotIndex + 1)
                                : panel.view.dt(qsTr("Store on device"))
-            font.pixelSize: 0.875 * panel.rem
-            contentItem: Text {
-                leftPadding: storedSwitch.indicator.width + storedSwitch.spacing
-                text: storedSwitch.text
-                font: storedSwitch.font
-                color: panel.view.textColour
-                verticalAlignment: Text.AlignVCenter
-            }
-            onToggled: {
-                panel.control.exportSoundscape(panel.uuid)
-                checked = Qt.binding(function () { return panel.stored })
-            }
+            onClicked: panel.control.exportSoundscape(panel.uuid)
         }
-        Text {
-            text: panel.view.dt(qsTr("Offset gain"))
-            font.pixelSize: 0.875 * panel.rem
-            color: panel.view.textColour
-        }
-        Item {
+        HomeviewSimpleSlider {
+            id: gainSlider
+            objectName: "offsetGainSlider"
             width: parent.width
-            height: 2.5 * panel.rem
-            Slider {
-                id: gainSlider
-                objectName: "offsetGainSlider"
-                anchors.left: parent.left
-                anchors.right: gainText.left
-                anchors.rightMargin: 0.5 * panel.rem
-                anchors.verticalCenter: parent.verticalCenter
-                from: panel.device.gainTrimMinimum
-                to: panel.device.gainTrimMaximum
-                stepSize: panel.device.gainTrimStepSize
-                snapMode: Slider.SnapAlways
-                value: panel.device.activeSlotGainTrim
-                enabled: panel.device.gainTrimSupported && panel.device.filterActive
-                Accessible.name: qsTr("Offset gain")
-                onMoved: {
-                    if (panel.stored)
-                        panel.device.activeSlotGainTrim = value
-                }
-                // The device's default offset.
-                Rectangle {
-                    objectName: "defaultTick"
-                    readonly property real span: gainSlider.to - gainSlider.from
-                    visible: span > 0
-                    x: gainSlider.leftPadding + (span > 0 ? (panel.device.gainTrimDefault - gainSlider.from) / span : 0)
-                       * gainSlider.availableWidth - width / 2
-                    y: gainSlider.topPadding + gainSlider.availableHeight / 2 + 0.5 * panel.rem
-                    width: 2
-                    height: 0.5 * panel.rem
-                    color: panel.view.textColour
-                    opacity: 0.6
-                }
-            }
-            Text {
-                id: gainText
-                objectName: "offsetGainText"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: 4.5 * panel.rem
-                horizontalAlignment: Text.AlignRight
-                text: (gainSlider.value >= 0 ? "+" : "") + gainSlider.value.toFixed(1) + " dB"
-                font.pixelSize: 0.875 * panel.rem
-                color: panel.view.textColour
-                opacity: gainSlider.enabled ? 1 : 0.5
+            label: panel.view.dt(qsTr("Offset gain"))
+            unit: "dB"
+            showSign: true
+            showTicks: true
+            tickValues: [panel.device.gainTrimDefault]
+            from: panel.device.gainTrimMinimum
+            to: panel.device.gainTrimMaximum
+            stepSize: panel.device.gainTrimStepSize
+            value: panel.device.activeSlotGainTrim
+            enabled: panel.device.gainTrimSupported && panel.device.filterActive
+            Accessible.name: qsTr("Offset gain")
+            onMoved: {
+                if (panel.stored)
+                    panel.device.activeSlotGainTrim = value
             }
         }
     }

@@ -37,6 +37,16 @@ void confirmDeletion(PresenterDesktop &page, MessageId::Id id, const QString &uu
   page.showDialogue(id, {{QStringLiteral("uuid"), uuid}}, buttons);
 }
 
+// Only a soundscape of the active room whose record is intact: a damaged one
+// must not lead to deleting some other folder.
+void confirmSoundscapeDeletion(PresenterDesktop &page, const QString &uuid) {
+  const SoundscapeData *soundscape = AccountData::instance()->findSoundscape(uuid);
+  if (soundscape == nullptr || !soundscape->isValid())
+    return;
+  confirmDeletion(page, MessageId::Delete_soundscape, uuid,
+                  [uuid] { AccountData::instance()->deleteSoundscape(uuid); });
+}
+
 } // namespace
 
 // ---- Create-room dialogue -------------------------------------------------------------
@@ -187,26 +197,11 @@ void HomeviewDesktop::foundADevice(const upnp::Device &device, bool) {
 }
 
 void HomeviewDesktop::soundscapeDeletionRequested(QString uuid) {
-  const SoundscapeData *soundscape = AccountData::instance()->findSoundscape(uuid);
-  if (soundscape == nullptr || !soundscape->isValid())
-    return;
-  confirmDeletion(*this, MessageId::Delete_soundscape, uuid,
-                  [uuid] { AccountData::instance()->deleteSoundscape(uuid); });
+  confirmSoundscapeDeletion(*this, uuid);
 }
 
-void SoundscapeEditorDesktop::pageAttached(QObject *page) {
-  connectPageSignals(
-      page,
-      {{SIGNAL(bassSlider(QVariant, qreal)), SLOT(bassSliderChanged(QVariant, double))},
-       {SIGNAL(trebleSlider(QVariant, qreal)), SLOT(trebleSliderChanged(QVariant, double))},
-       {SIGNAL(soundscapeDeletionRequested(QString)), SLOT(soundscapeDeletionRequested(QString))},
-       {SIGNAL(updateTargetPlot(qreal, qreal)), SLOT(updateTargetPlot(double, double))}});
+// ---- Soundscape editor -----------------------------------------------------------------
+
+void SoundscapeEditorDesktop::soundscapeDeletionRequested(QString uuid) {
+  confirmSoundscapeDeletion(*this, uuid);
 }
-
-void SoundscapeEditorDesktop::bassSliderChanged(QVariant, double) {}
-
-void SoundscapeEditorDesktop::trebleSliderChanged(QVariant, double) {}
-
-void SoundscapeEditorDesktop::soundscapeDeletionRequested(QString) {}
-
-void SoundscapeEditorDesktop::updateTargetPlot(double, double) {}
