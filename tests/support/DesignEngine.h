@@ -36,15 +36,17 @@ inline std::string engineError() {
 // The engine started with a session, design steps running fast. A design
 // still held at exit goes before the engine's own state does.
 inline void startDesignEngine() {
-  static const bool started = [] {
-    EXPECT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
+  // Started on every call: a case before may have ended the engine (the LAN
+  // and simulated-processor cases do), and a started engine stays as it is.
+  ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS) << engineError();
+  static const bool registered = [] {
     // The wrapper is made before the handler is registered, so that it is
     // destroyed after the handler has run, not before.
     brel::FilterDesign::instance();
     std::atexit([] { brel::FilterDesignTestAccess::impl().destroy(); });
     return true;
   }();
-  (void)started;
+  (void)registered;
   ASSERT_EQ(brel_test_design_controls(R"({"timeScale": 0.001, "gate": "none"})"), BREL_SUCCESS)
       << engineError();
 }

@@ -7,6 +7,7 @@
 #include "core/app/StringConstants.h"
 #include "plotting/CustomPlotItem.h"
 #include "plotting/GraphHandle.h"
+#include "util/FileUtils.h"
 #include "wrappers/design/TargetCurveIO.h"
 #include "wrappers/measurement/Measurement.h"
 
@@ -494,6 +495,20 @@ TEST_F(FilterDesignViewTest, TargetFilesAreLoadedAndSaved) {
   // The device the target was made for.
   EXPECT_TRUE(text.contains(brel::Device::instance()->name().toUtf8()));
   EXPECT_FALSE(brel::Device::instance()->name().isEmpty());
+
+  // Once the remembered folder is gone, a page attached later offers the
+  // program's own targets folder rather than the missing one.
+  file.close();
+  ASSERT_TRUE(folder.remove());
+  view.reset();
+  harness.reset();
+  harness = std::make_unique<PageHarness>();
+  view = std::make_unique<FilterDesignDesktop>();
+  page = harness->load(pageFile(), view.get());
+  ASSERT_NE(page, nullptr) << qPrintable(harness->errors());
+  EXPECT_EQ(lastArgs(QStringLiteral("setSaveTargetFolder")).value(0).toString(),
+            targetsDir().absolutePath());
+  EXPECT_TRUE(targetsDir().exists());
 }
 
 TEST_F(FilterDesignViewTest, CurtainsStayBelowTheDevicesMaximum) {

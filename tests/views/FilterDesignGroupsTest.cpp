@@ -298,6 +298,33 @@ TEST_F(FilterDesignBassControlTest, FailedBassControlStepsNameTheirOperation) {
   EXPECT_EQ(steps(mark), std::vector<std::string>{"bm_optimize"});
 }
 
+// The application controller tears the device down when its information
+// changes: the filter labels go with the connection, no empty list of speaker
+// names follows them, and the page set-up of the next connection names the
+// speakers again.
+TEST_F(FilterDesignViewTest, ChangedDeviceInformationLeavesNoEmptySpeakerNames) {
+  runStandardFlow();
+  clearCalls();
+  emit brel::Device::instance()->deviceInfoChanged();
+  ASSERT_FALSE(brel::Device::instance()->isZazadived());
+  QStringList names = calls();
+  EXPECT_TRUE(names.contains(QStringLiteral("clearVeltraFilterLabels")));
+  EXPECT_FALSE(names.contains(QStringLiteral("setChannelData")))
+      << qPrintable(lastArgs(QStringLiteral("setChannelData")).value(0).toStringList().join(','));
+
+  tamsel::test::connectDevice(device());
+  tamsel::test::holdMeasurement();
+  clearCalls();
+  view->activated();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return calls().contains(QStringLiteral("setChannelData")); }, 30000));
+  const QStringList speakerNames =
+      lastArgs(QStringLiteral("setChannelData")).value(0).toStringList();
+  ASSERT_EQ(speakerNames.size(), speakers);
+  EXPECT_EQ(speakerNames.front(), QStringLiteral("Speaker 0"));
+  settle();
+}
+
 // Leaving bass control for the multi-speaker correction, its speaker names and
 // filter lines, and what a disconnect takes away.
 TEST_F(FilterDesignBassControlTest, TheMultiSpeakerCorrectionLeavesBassControlAndNamesItsFilters) {

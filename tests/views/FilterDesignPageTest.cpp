@@ -262,6 +262,13 @@ TEST_F(FilterDesignBassControlPageTest, BassControlShowsItsCrossoversAndItsProgr
       plot("magnitudePlot")->getGraphLine(QStringLiteral("crossover_hp%1").arg(group));
   EXPECT_TRUE(highPass->visible());
   EXPECT_EQ(highPass->data().xValues.size(), 2048);
+  // The group's bar and label stand where its curves cross, not at the lowest crossover.
+  const double crossover = session.getGroupCrossoverFreq(group);
+  EXPECT_GT(crossover, double(session.crossoverMin()));
+  QVariant shown;
+  QMetaObject::invokeMethod(page, "crossoverOf", Q_RETURN_ARG(QVariant, shown),
+                            Q_ARG(QVariant, group));
+  EXPECT_EQ(shown.toDouble(), crossover);
   EXPECT_FALSE(named("bcProgress")->property("visible").toBool());
   QTest::qWait(50);
   harness->grab(QStringLiteral("bass-control-crossovers"));

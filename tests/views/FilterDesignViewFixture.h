@@ -9,9 +9,12 @@
 #include "SessionAccess.h"
 #include "TestSupport.h"
 #include "ViewTestController.h"
+#include "core/app/Settings.h"
+#include "core/app/StringConstants.h"
 #include "plotting/CustomPlotItem.h"
 #include "plotting/GraphHandle.h"
 #include "views/FilterDesignDesktop.h"
+#include "wrappers/device/DeviceInfo.h"
 
 #include "core/session/SessionInfoDesktop.h"
 
@@ -78,10 +81,13 @@ class FilterDesignViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
     tamsel::test::ensureApplication();
+    rememberedTargetFolder = settings().value(settingsKey::targetDir);
     controller = new ViewTestController;
     setAppControlBase(controller);
-    tamsel::test::startDesignEngine();
+    ASSERT_NO_FATAL_FAILURE(tamsel::test::startDesignEngine());
     brel_test_record_calls(1);
+    // Made before the connection, as in the program, so that it hears of it.
+    DeviceInfo::instance();
     tamsel::test::connectDevice(device());
     auto &groups = SessionTestAccess::groups(*SessionInfoDesktop::instance());
     groups.clear();
@@ -109,6 +115,11 @@ protected:
     QCoreApplication::processEvents();
     brel_test_record_calls(0);
     releaseAppControlBase();
+    // A folder a case loaded a target from is the user's choice, not the next case's.
+    if (rememberedTargetFolder.isValid())
+      settings().setValue(settingsKey::targetDir, rememberedTargetFolder);
+    else
+      settings().remove(settingsKey::targetDir);
   }
 
   // The page's recorded calls, by name, in order.
@@ -202,6 +213,7 @@ protected:
   }
 
   static constexpr int speakers = 6;
+  QVariant rememberedTargetFolder;
   ViewTestController *controller = nullptr;
   std::unique_ptr<PageHarness> harness;
   std::unique_ptr<FilterDesignDesktop> view;

@@ -36,9 +36,7 @@ inline QVariant plain(QVariant value) {
 inline void startEngineForDevicePage() {
   // Made before the connection, as in the program, so that it hears of it.
   DeviceInfo::instance();
-  // A case before may have ended the engine.
-  ASSERT_EQ(brel_initialize(0x5e55), BREL_SUCCESS);
-  tamsel::test::startDesignEngine();
+  ASSERT_NO_FATAL_FAILURE(tamsel::test::startDesignEngine());
   brel_test_reset_controls();
 }
 

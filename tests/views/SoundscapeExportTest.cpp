@@ -129,8 +129,11 @@ TEST_F(SoundscapeExportTest, TheProjectIsRestoredAndItsFilterGoesIntoAFreeSlot) 
   EXPECT_FALSE(SessionInfo().isExporting());
   EXPECT_EQ(SessionInfo().getCalibrationSoundscapeUuid(), soundscape);
 
-  // The preparation fills the first tenth (25 and 50 of 100; close reports
-  // may be merged), the export the rest, never going back.
+  // A run starts from nothing, which is told only where an earlier run left
+  // its figure. The preparation fills the first tenth (25 and 50 of 100; close
+  // reports may be merged), the export the rest, never going back.
+  if (!progress.empty() && progress.front() == 0.0f)
+    progress.erase(progress.begin());
   ASSERT_GE(progress.size(), 3u);
   EXPECT_FLOAT_EQ(progress[0], 0.025f);
   EXPECT_FLOAT_EQ(progress[1] == 0.05f ? progress[2] : progress[1], 0.1f);
@@ -159,6 +162,18 @@ TEST_F(SoundscapeExportTest, CancellingTheTransmissionWaitsForTheEngine) {
   EXPECT_EQ(control().status(), SoundscapeControlStatus::Stopping);
   ASSERT_TRUE(becomes(SoundscapeControlStatus::Idle));
   EXPECT_EQ(control().progress(), 0.0f);
+  // Nothing reports the progress of the cancelled transmission afterwards,
+  // also once the next run owns the export again: that run's first figure is
+  // its preparation's.
+  QSignalSpy progress(&control(), &SoundscapeControlDesktop::progressChanged);
+  QTest::qWait(100);
+  EXPECT_EQ(progress.count(), 0);
+  EXPECT_EQ(control().progress(), 0.0f);
+  ASSERT_EQ(brel_test_design_controls(R"({"exportGate": "none"})"), BREL_SUCCESS);
+  control().exportSoundscape(soundscape);
+  ASSERT_TRUE(becomes(SoundscapeControlStatus::Succeeded));
+  ASSERT_FALSE(progress.isEmpty());
+  EXPECT_FLOAT_EQ(progress.first().value(0).toFloat(), 0.025f);
   EXPECT_FALSE(SessionInfo().isExporting());
   EXPECT_FALSE(errorDialogue().has_value());
 }

@@ -29,6 +29,9 @@ bool Device::Impl::storeSlot(int slot, FilterSlotInfo record) {
 }
 
 int Device::Impl::getActiveSlot() {
+  // Data installed without the engine: no processor holds a filter to play.
+  if (!engineBacked)
+    return -1;
   int slot = -1;
   const int code = DEVICE_CALL(brel_dev_active_slot(&slot, handle));
   if (code != 0) {
@@ -40,6 +43,8 @@ int Device::Impl::getActiveSlot() {
 }
 
 bool Device::Impl::isFilterActive() {
+  if (!engineBacked)
+    return false;
   int on = 0;
   const int code = DEVICE_CALL(brel_dev_processing_state(&on, handle));
   if (code != 0) {

@@ -110,9 +110,11 @@ void FilterDesignDesktop::pageAttached(QObject *page) {
   QMetaObject::invokeMethod(page, "attachPresenter", Qt::DirectConnection,
                             Q_ARG(QVariant, QVariant::fromValue<QObject *>(this)));
   connectPageSignals();
-  QSettings &store = settings();
-  if (store.contains(settingsKey::targetDir)) {
-    callPage("setSaveTargetFolder", store.value(settingsKey::targetDir).toString());
+  // A remembered folder that has since gone would open the file dialogues
+  // nowhere: the program's own targets folder stands in for it.
+  const QString remembered = settings().value(settingsKey::targetDir).toString();
+  if (!remembered.isEmpty() && QDir(remembered).exists()) {
+    callPage("setSaveTargetFolder", remembered);
   } else {
     QDir folder = targetsDir();
     folder.mkpath(QStringLiteral("."));

@@ -311,10 +311,10 @@ void FilterDesignDesktop::saveTargetCurve(int group, QString file) {
 }
 
 void FilterDesignDesktop::rememberTargetFolder(const QString &folder) {
+  // The page may show the stand-in for a remembered folder that had gone.
   QSettings &store = settings();
-  if (store.value(settingsKey::targetDir).toString() == folder)
-    return;
-  store.setValue(settingsKey::targetDir, folder);
+  if (store.value(settingsKey::targetDir).toString() != folder)
+    store.setValue(settingsKey::targetDir, folder);
   callPage("setSaveTargetFolder", folder);
 }
 

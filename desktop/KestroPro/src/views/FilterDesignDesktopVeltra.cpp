@@ -150,6 +150,11 @@ void FilterDesignDesktop::plotVeltraResult() {
 
 void FilterDesignDesktop::updateVeltraChannelNames() {
   const brel::Device *device = brel::Device::instance();
+  // Torn down on the change (the application controller does so): its
+  // disconnect cleared the labels, and the next connection's page set-up
+  // names the speakers.
+  if (!device->isZazadived())
+    return;
   QStringList names;
   for (int s = 0; s < device->numSpeakers(); ++s)
     names.append(device->speakerInfo(s).name);

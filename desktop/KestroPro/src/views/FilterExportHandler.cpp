@@ -180,6 +180,8 @@ void FilterExportHandler::connectSignals() {
   });
   failed(&E::transmissionFailed, &FilterExportHandler::transmissionFailed);
   react(&E::operationCancelled, [this] {
+    // Else it goes on reporting the cancelled transfer into the next run.
+    progressTimer->stop();
     SessionInfo().setIsExporting(false);
     exportCancelled();
   });
