@@ -24,15 +24,9 @@ constexpr int memoryVersion = 1;
 constexpr size_t largestMemory = 1 << 20; // far above any processor's slots
 
 std::string memoryText(const Description &d, const State &s) {
-  json slots = json::array();
-  for (const Slot &slot : s.slots)
-    slots.push_back(slotJson(slot));
-  json parameters = json::object();
-  for (size_t i = 0; i < d.parameters.size(); ++i)
-    parameters[std::to_string(d.parameters[i].id)] = s.parameterValues[i];
-  const json memory = {
-      {"version", memoryVersion},   {"device", d.uuid}, {"activeSlot", s.activeSlot},
-      {"processing", s.processing}, {"slots", slots},   {"parameters", parameters}};
+  const json memory = {{"version", memoryVersion},   {"device", d.uuid},
+                       {"activeSlot", s.activeSlot}, {"processing", s.processing},
+                       {"slots", slotsJson(s)},      {"parameters", parametersJson(d, s)}};
   return memory.dump(2) + "\n";
 }
 

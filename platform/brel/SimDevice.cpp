@@ -563,13 +563,23 @@ json slotJson(const Slot &slot) {
           {"result", slot.result}};
 }
 
-json stateJson(const Description &d, const State &s) {
+json slotsJson(const State &s) {
   json slots = json::array();
   for (const Slot &slot : s.slots)
     slots.push_back(slotJson(slot));
+  return slots;
+}
+
+json parametersJson(const Description &d, const State &s) {
   json parameters = json::object();
   for (size_t i = 0; i < d.parameters.size(); ++i)
     parameters[std::to_string(d.parameters[i].id)] = s.parameterValues[i];
+  return parameters;
+}
+
+json stateJson(const Description &d, const State &s) {
+  const json slots = slotsJson(s);
+  const json parameters = parametersJson(d, s);
   return {{"master", s.master},         {"mic", s.mic},
           {"stimulus", s.stimulus},     {"activeSlot", s.activeSlot},
           {"processing", s.processing}, {"measurementMode", s.measurementMode},

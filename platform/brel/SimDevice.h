@@ -167,6 +167,10 @@ std::shared_ptr<const Description> configuredDescription();
 // Reads one slot record; throws std::runtime_error naming `path`.
 Slot readSlot(const nlohmann::json &entry, const std::string &path);
 nlohmann::json slotJson(const Slot &slot);
+// The slots and the parameter values (by parameter id) as the state and the
+// processor's kept memory write them.
+nlohmann::json slotsJson(const State &state);
+nlohmann::json parametersJson(const Description &description, const State &state);
 nlohmann::json stateJson(const Description &description, const State &state);
 
 } // namespace brelsim
