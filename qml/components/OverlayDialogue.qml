@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Designsystem 1.0
 import Homeview 1.0 as HV
 import Theme 1.0
+import "qrc:/qml/views/homeview/components"
 
 // The frame of the home view's step-by-step dialogues: a title, the active
 // step's content and the buttons to move between the steps.
@@ -213,19 +214,20 @@ Item {
                 spacing: Designsystem.rem
                 visible: dialogue.activeStep !== null && dialogue.activeStep.buttons.length > 0
             }
-            Button {
+            HomeviewButton {
                 objectName: "backButton"
                 visible: !customButtons.visible
-                height: parent.height
+                style: HV.ButtonStyle.Secondary
+                size: HV.ButtonSize.Small
                 text: dialogue.activeIndex === 0 ? qsTr("Cancel") : qsTr("Back")
                 onClicked: dialogue.back()
             }
-            Button {
+            HomeviewButton {
                 objectName: "nextButton"
                 visible: !customButtons.visible
-                height: parent.height
+                style: HV.ButtonStyle.Primary
+                size: HV.ButtonSize.Small
                 enabled: dialogue.activeStep !== null && dialogue.activeStep.canProceed
-                highlighted: true
                 text: dialogue.lastStep ? dialogue.confirmText : qsTr("Next")
                 onClicked: dialogue.next()
             }

@@ -97,10 +97,12 @@ OverlayDialogue {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Choose a device")
                         }
-                        Button {
+                        HomeviewButton {
                             id: addByIp
                             objectName: "addDeviceByIp"
                             anchors.right: parent.right
+                            style: HV.ButtonStyle.Tertiary
+                            size: HV.ButtonSize.Small
                             text: qsTr("Add device by IP")
                             onClicked: addressDialogue.start()
                         }
