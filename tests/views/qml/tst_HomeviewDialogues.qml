@@ -360,6 +360,18 @@ Item {
             compare([device.name, device.ip, device.upnpId], ["10.0.0.7", "10.0.0.7", ""])
             compare(roomDialogue.selectedIndex, 0)
             compare(Session.getSetting("ipAddressHistory", ""), "10.0.0.7;10.0.0.9")
+
+            // The name step: what is typed is the room's name, Return goes on to the review.
+            mouseClick(nextButton(roomDialogue))
+            compare(roomDialogue.activeStep.stepId, "name room")
+            const nameField = named(named(roomDialogue, "roomNameField"), "inputText")
+            nameField.forceActiveFocus()
+            nameField.selectAll()
+            typeText("Den")
+            compare(roomDialogue.roomName, "Den")
+            keyClick(Qt.Key_Return)
+            compare(roomDialogue.activeStep.stepId, "review")
+            roomDialogue.close()
         }
     }
 }

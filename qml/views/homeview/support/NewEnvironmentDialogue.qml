@@ -136,7 +136,7 @@ OverlayDialogue {
                         Keys.onTabPressed: dialogue.selectNextDevice()
                         Repeater {
                             model: devices
-                            RadioButton {
+                            HomeviewRadioButton {
                                 id: deviceEntry
                                 required property int index
                                 required property string name
@@ -171,19 +171,17 @@ OverlayDialogue {
                     Heading {
                         text: qsTr("Name your room")
                     }
-                    Text {
-                        text: qsTr("Room name")
-                        font.pixelSize: 0.875 * Designsystem.rem
-                        color: dialogue.textColour
-                        opacity: 0.7
-                    }
-                    TextField {
+                    HomeviewInputField {
                         id: nameField
                         objectName: "roomNameField"
                         width: parent.width
+                        label: qsTr("Room name")
                         text: dialogue.roomName
-                        onTextEdited: dialogue.roomName = text
                         onAccepted: dialogue.next()
+                        Connections {
+                            target: nameField.field
+                            function onTextEdited() { dialogue.roomName = nameField.text }
+                        }
                     }
                 }
             }
@@ -229,10 +227,12 @@ OverlayDialogue {
                                     color: dialogue.textColour
                                 }
                             }
-                            Button {
+                            HomeviewButton {
                                 id: editButton
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
+                                style: HV.ButtonStyle.Tertiary
+                                size: HV.ButtonSize.Small
                                 text: qsTr("Edit")
                                 onClicked: dialogue.setActiveStep(modelData.step)
                             }
