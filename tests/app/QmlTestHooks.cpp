@@ -2,6 +2,7 @@
 // objects the catalogue reads: the connected device, the recording device
 // and rooms of an account in the temporary home.
 #include "Program.h"
+#include "QmlTestSupport.h"
 #include "core/account/AccountData.h"
 #include "core/account/AccountRecords.h"
 #include "core/app/MessageId.h"
@@ -99,13 +100,7 @@ public:
     auto *item = qobject_cast<CustomPlotItem *>(plot);
     if (item == nullptr)
       return;
-    QList<double> xs;
-    QList<double> ys;
-    for (const QVariant &v : x)
-      xs.append(v.toDouble());
-    for (const QVariant &v : y)
-      ys.append(v.toDouble());
-    item->getGraphLine(name)->setData(xs, ys);
+    item->getGraphLine(name)->setData(tamsel::test::toDoubles(x), tamsel::test::toDoubles(y));
   }
 
   Q_INVOKABLE void disconnectDevice() {

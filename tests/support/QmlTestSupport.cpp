@@ -114,6 +114,14 @@ public:
 
 } // namespace
 
+QList<double> toDoubles(const QVariantList &values) {
+  QList<double> numbers;
+  numbers.reserve(values.size());
+  for (const QVariant &value : values)
+    numbers.append(value.toDouble());
+  return numbers;
+}
+
 void prepareQmlEngine(QQmlEngine &engine) {
   engine.addImportPath(QStringLiteral(TAMSEL_TEST_SOURCE_DIR "/tests/support/qml"));
   // The program sets it from the system's theme; tests see the bright one.

@@ -21,6 +21,8 @@ namespace tamsel::test {
 void registerProgramQml();
 // The shared test modules and what the program entry sets on the engine.
 void prepareQmlEngine(QQmlEngine &engine);
+// A script array of numbers as a plot line takes its data.
+QList<double> toDoubles(const QVariantList &values);
 
 class QmlTestSetup : public QObject {
   Q_OBJECT

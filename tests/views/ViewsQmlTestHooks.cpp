@@ -1,6 +1,7 @@
 // What the filter-design QML tests set on the session that QML itself cannot:
 // the running design step and the calculated flags.
 #include "AccountAccess.h"
+#include "QmlTestSupport.h"
 #include "SessionAccess.h"
 #include "core/account/AccountDataNames.h"
 #include "core/account/SoundscapeFiles.h"
@@ -162,23 +163,23 @@ public:
     AccountDataTestAccess::openRoom(roomUuid);
     QStringList uuids;
     for (const QVariant &entry : soundscapes) {
-      const QVariantMap spec = entry.toMap();
+      const QVariantMap wanted = entry.toMap();
       const SoundscapeData *soundscape = account.createSoundscape(
-          spec.value(QStringLiteral("name")).toString(), std::nullopt, false);
+          wanted.value(QStringLiteral("name")).toString(), std::nullopt, false);
       if (soundscape == nullptr)
         return {};
       const QDir folder = soundscape->folder();
       uuids.append(soundscape->stringValue(accountDataEnums::SoundscapeDataKey::uuid));
-      if (spec.value(QStringLiteral("calibrated")).toBool())
+      if (wanted.value(QStringLiteral("calibrated")).toBool())
         for (const QString &name :
              {accountDataName::filterProjectFile, accountDataName::plotDataFile}) {
           QFile file(folder.filePath(name));
           if (!file.open(QIODevice::WriteOnly))
             return {};
         }
-      if (spec.contains(QStringLiteral("groups"))) {
+      if (wanted.contains(QStringLiteral("groups"))) {
         GroupData groups;
-        groups.groups = spec.value(QStringLiteral("groups")).toList();
+        groups.groups = wanted.value(QStringLiteral("groups")).toList();
         groups.save(QFileInfo(folder.filePath(accountDataName::groupDataFile)));
       }
     }
@@ -234,13 +235,7 @@ public:
     auto *handle = qobject_cast<GraphHandle *>(line);
     if (handle == nullptr)
       return;
-    QList<double> xs;
-    QList<double> ys;
-    for (const QVariant &v : x)
-      xs.append(v.toDouble());
-    for (const QVariant &v : y)
-      ys.append(v.toDouble());
-    handle->setData(xs, ys);
+    handle->setData(tamsel::test::toDoubles(x), tamsel::test::toDoubles(y));
   }
 
 private:
