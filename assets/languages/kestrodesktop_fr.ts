@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Calculated filter at %1</source>
-        <translation>Filtre calculé à %1</translation>
+        <translation>Filtre calculé : %1</translation>
     </message>
     <message>
         <source>Take snapshot</source>
@@ -4487,35 +4487,35 @@ principale</translation>
     <name>WideSofaMeasureLayout</name>
     <message>
         <source>Front Top Far Right</source>
-        <translation>Avant haut extrême droite</translation>
+        <translation>Avant haut droite extérieure</translation>
     </message>
     <message>
         <source>Front Top Far Left</source>
-        <translation>Avant haut extrême gauche</translation>
+        <translation>Avant haut gauche extérieure</translation>
     </message>
     <message>
         <source>Front Bottom Far Right</source>
-        <translation>Avant bas extrême droite</translation>
+        <translation>Avant bas droite extérieure</translation>
     </message>
     <message>
         <source>Front Bottom Far Left</source>
-        <translation>Avant bas extrême gauche</translation>
+        <translation>Avant bas gauche extérieure</translation>
     </message>
     <message>
         <source>Back Top Far Right</source>
-        <translation>Arrière haut extrême droite</translation>
+        <translation>Arrière haut droite extérieure</translation>
     </message>
     <message>
         <source>Back Top Far Left</source>
-        <translation>Arrière haut extrême gauche</translation>
+        <translation>Arrière haut gauche extérieure</translation>
     </message>
     <message>
         <source>Back Bottom Far Right</source>
-        <translation>Arrière bas extrême droite</translation>
+        <translation>Arrière bas droite extérieure</translation>
     </message>
     <message>
         <source>Back Bottom Far Left</source>
-        <translation>Arrière bas extrême gauche</translation>
+        <translation>Arrière bas gauche extérieure</translation>
     </message>
 </context>
 <context>
