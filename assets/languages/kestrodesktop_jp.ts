@@ -2962,7 +2962,7 @@ An imprecise measurement is usable but cannot contribute to phase correction.</s
     </message>
     <message>
         <source>Login attempt %1 failed.</source>
-        <translation>ログイン試行 %1 に失敗しました。</translation>
+        <translation>%1 回目のログイン試行に失敗しました。</translation>
     </message>
     <message>
         <source>You are now logged out.
