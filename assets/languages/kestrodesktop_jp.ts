@@ -3844,7 +3844,7 @@ Only proceed if you have confirmed that the current setting is safe. Tamsel is n
     </message>
     <message>
         <source>Home</source>
-        <translation>ホーム</translation>
+        <translation>家庭</translation>
     </message>
     <message>
         <source>Focused</source>
@@ -4523,7 +4523,7 @@ output</source>
     </message>
     <message>
         <source>Restore</source>
-        <translation>元に戻す</translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Maximise</source>

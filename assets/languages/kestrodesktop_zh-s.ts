@@ -2043,7 +2043,7 @@ If the device should support this operation, check for firmware updates or conta
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Accessibility</source>
