@@ -463,11 +463,11 @@
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>キャンセルされました</translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>Not ready</source>
-        <translation>準備ができていません</translation>
+        <translation>準備未完了</translation>
     </message>
     <message>
         <source>Version error</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Device missing</source>
-        <translation>デバイスが見つかりません</translation>
+        <translation>デバイス未検出</translation>
     </message>
     <message>
         <source>Not implemented</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Device busy</source>
-        <translation>デバイスがビジー状態です</translation>
+        <translation>デバイス使用中</translation>
     </message>
     <message>
         <source>Device internal error</source>
@@ -1414,11 +1414,11 @@ Removing channel %1 (%2)</source>
     <name>FilterExport</name>
     <message>
         <source>Filter Export</source>
-        <translation>フィルターのエクスポート</translation>
+        <translation>フィルターエクスポート</translation>
     </message>
     <message>
         <source>Filter export</source>
-        <translation>フィルターのエクスポート</translation>
+        <translation>フィルターエクスポート</translation>
     </message>
     <message>
         <source>&lt;error fetching data&gt;</source>
@@ -2882,7 +2882,7 @@ If the device should support this operation, check for firmware updates or conta
     </message>
     <message>
         <source>Setup now</source>
-        <translation>今すぐセットアップ</translation>
+        <translation>今すぐ設定</translation>
     </message>
     <message>
         <source>Filter %1 active.</source>
