@@ -11,6 +11,9 @@ logs="$build/test-programs"
 rm -rf "$logs"
 mkdir -p "$logs"
 export QT_QPA_PLATFORM=offscreen
+# shellcheck source=scripts/xvfb.sh
+source ./scripts/xvfb.sh
+start_test_display
 
 run_one() {
   local program=$1 logs=$2 name

@@ -1,5 +1,6 @@
 // scripts/launch.sh as a user runs it: the local cloud and the probe server
 // around the program, stopped and cleaned away however the program ends.
+#include "RealDisplay.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -318,4 +320,28 @@ TEST(Launcher, AStateFileTheCloudCannotReadStopsTheStartAndStaysAsItIs) {
     EXPECT_EQ(QDir(launch.temporaryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
   }
+}
+
+// On a desktop's X server: the login page comes with no dialogue over it, and
+// the start-up work ran once.
+TEST(Launcher, OnARealDisplayTheLoginPageComesWithoutADialogue) {
+  QString why;
+  const QString display = tamsel::test::realDisplay(why);
+  if (display.isEmpty())
+    GTEST_SKIP() << "no X display for the launcher: " << why.toStdString();
+  Launch launch(QStringLiteral("xcb"), tamsel::test::onDisplay(display));
+  launch.start();
+  std::map<QString, pid_t> seen;
+  ASSERT_TRUE(launch.waitForFirstPage(seen))
+      << launch.launcher.readAllStandardError().toStdString() << launch.log().toStdString();
+  ASSERT_TRUE(seen.count(mainProgram));
+  ASSERT_EQ(::kill(seen[mainProgram], SIGTERM), 0);
+  ASSERT_TRUE(launch.launcher.waitForFinished(stopTimeoutMs));
+  EXPECT_EQ(launch.launcher.exitCode(), 0) << launch.launcher.readAllStandardError().toStdString();
+  const QString log = launch.log();
+  EXPECT_EQ(tamsel::test::loggedCalls(log, QStringLiteral("tq_initialize")), 1) << log.toStdString();
+  // A refused initialisation is what put the start-up failure dialogue up.
+  EXPECT_FALSE(log.contains(QRegularExpression(QStringLiteral("tq_initialize +-> "))))
+      << log.toStdString();
+  EXPECT_EQ(log.count(QStringLiteral("Page transition: (none) -> UserLogin")), 1);
 }

@@ -8,6 +8,7 @@
 #include "RoadDriver.h"
 
 #include "ProbeServer.h"
+#include "RealDisplay.h"
 #include "TestCloud.h"
 #include "TestSupport.h"
 
@@ -18,6 +19,7 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +52,7 @@ void runPhase(const QStringList &arguments, const std::function<void(road::Drive
 
 // Parent (or namespace child): the local cloud with its state in the home,
 // the probe server, and the two runs of the program.
-void runRoad(const QString &picturePrefix) {
+void runRoad(const QString &picturePrefix, const QStringList &platform = {}) {
   tamsel::test::ProbeServer probe;
   ASSERT_TRUE(probe.start());
   const QString state = tamsel::test::tempHome() + QStringLiteral("/road-cloud-state");
@@ -69,12 +71,16 @@ void runRoad(const QString &picturePrefix) {
   screenFile.write(R"({"screens": [{"name": "road", "x": 0, "y": 0, "width": 1920,
                      "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   screenFile.close();
+  const QStringList onScreen =
+      platform.isEmpty()
+          ? QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screen}
+          : platform;
   tamsel::test::runCloudPhases(
       2, {QStringLiteral("--state"), state},
-      {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screen,
-       QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
-       QStringLiteral("BREL_SIM_TIME_SCALE=0.02"), QStringLiteral("BREL_SIM_STATE=") + processor,
-       QStringLiteral("ROAD_PICTURES=") + picturePrefix},
+      onScreen + QStringList{QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
+                             QStringLiteral("BREL_SIM_TIME_SCALE=0.02"),
+                             QStringLiteral("BREL_SIM_STATE=") + processor,
+                             QStringLiteral("ROAD_PICTURES=") + picturePrefix},
       true);
 }
 
@@ -113,6 +119,105 @@ TEST(Road, ANewUserGoesFromLoginToASavedProjectAndOpensItAgain) {
   if (cloudPhase() > 0)
     return runPhaseOfThisProcess();
   runRoad(QStringLiteral("road-"));
+}
+
+// The road as a user meets it on a desktop: an X server's timing and frames,
+// fonts and window frame.
+TEST(Road, TheSameRoadOnARealDisplay) {
+  if (cloudPhase() > 0)
+    return runPhaseOfThisProcess();
+  QString why;
+  const QString display = tamsel::test::realDisplay(why);
+  if (display.isEmpty())
+    GTEST_SKIP() << "no X display for the road: " << why.toStdString();
+  runRoad(QStringLiteral("road-xcb-"), tamsel::test::onDisplay(display));
+}
+
+const QString lostDisplayLine =
+    QStringLiteral("TamselKestro: the connection to the display was lost; the program ends.");
+
+// The phases of the lost-display test, each a run of the program in a child:
+// 1 logs in (the session is stored), 2 resumes it on the test's own X server,
+// which the script then stops, 3 starts again as a user would next.
+void lostDisplayPhase(int phase) {
+  road::Driver driver(false);
+  const QString settingsFile =
+      QDir::homePath() + QStringLiteral("/.local/share/TamselKestro/settings.ini");
+  const int exitCode = driver.run({}, [&](road::Driver &d) {
+    if (phase == 1) {
+      d.waitForPage(QStringLiteral("UserLogin"), 120000);
+      d.proceed();
+    }
+    d.waitForPage(QStringLiteral("SelectDevice"), 120000);
+    if (phase == 2) {
+      QFile::copy(settingsFile, settingsFile + QStringLiteral(".before"));
+      ::kill(qEnvironmentVariableIntValue("ROAD_XVFB_PID"), SIGTERM);
+      // The program ends on its own once the display is gone.
+      d.waitFor([] { return false; }, QStringLiteral("the program to end"), 120000);
+    }
+    d.click(QStringLiteral("closeButton"));
+  });
+  EXPECT_TRUE(driver.failure().isEmpty()) << driver.failure().toStdString();
+  EXPECT_EQ(exitCode, 0);
+}
+
+// A display that goes away under the running program (a crashed X server, a
+// closed remote session) with a stored session: one line, the services
+// stopped in order and the log closed, the settings as they were, no crash
+// dump; the next start runs.
+TEST(Road, LosingTheDisplayEndsTheProgramInOrderAndTheNextStartRuns) {
+  if (tamsel::test::isChildProcess())
+    return lostDisplayPhase(qEnvironmentVariableIntValue("ROAD_DISPLAY_PHASE"));
+  tamsel::test::Xvfb server;
+  QString why;
+  if (!server.start(why))
+    GTEST_SKIP() << "no X server for the test: " << why.toStdString();
+  tamsel::test::ProbeServer probe;
+  ASSERT_TRUE(probe.start());
+  tamsel::test::TestCloud cloud;
+  ASSERT_TRUE(cloud.start()) << cloud.error().toStdString();
+  const QString home = tamsel::test::tempHome() + QStringLiteral("/lost-display");
+  QDir(home).removeRecursively();
+  const QStringList environment =
+      cloud.clientEnvironment() +
+      QStringList{QStringLiteral("HOME=") + home,
+                  QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+                  QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"),
+                  QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/.cache"),
+                  QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
+                  QStringLiteral("BREL_SIM_STATE=")};
+  const QString filter =
+      QStringLiteral("Road.LosingTheDisplayEndsTheProgramInOrderAndTheNextStartRuns");
+  const auto run = [&](int phase, const QStringList &platform) {
+    return tamsel::test::runSelfAsChild(
+        filter,
+        environment + platform + QStringList{QStringLiteral("ROAD_DISPLAY_PHASE=%1").arg(phase)},
+        240000);
+  };
+  const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+
+  const auto first = run(1, offscreen);
+  ASSERT_EQ(first.exitCode, 0) << first.output.toStdString();
+
+  const auto lost = run(2, tamsel::test::onDisplay(server.name()) +
+                               QStringList{QStringLiteral("ROAD_XVFB_PID=%1").arg(server.pid())});
+  EXPECT_FALSE(lost.crashed) << "signal " << lost.signal << "\n" << lost.output.toStdString();
+  EXPECT_EQ(lost.exitCode, 1) << lost.output.toStdString();
+  EXPECT_EQ(lost.output.count(lostDisplayLine), 1) << lost.output.toStdString();
+  QString log;
+  const QDir logs(home + QStringLiteral("/Tamsel/logs"));
+  for (const QString &name : logs.entryList({QStringLiteral("*.log")}, QDir::Files))
+    log += QString::fromUtf8(fileBytes(logs.filePath(name)));
+  EXPECT_TRUE(log.contains(QStringLiteral("the connection to the display was lost")));
+  // Both runs closed their logs: the second in order, not by a crash.
+  EXPECT_EQ(log.count(QStringLiteral("--- Program exit UTC")), 2) << log.toStdString();
+  EXPECT_EQ(QDir(logs.filePath(QStringLiteral("CrashDumps"))).entryList(QDir::Files),
+            QStringList());
+  const QString settingsFile = home + QStringLiteral("/.local/share/TamselKestro/settings.ini");
+  EXPECT_EQ(fileBytes(settingsFile), fileBytes(settingsFile + QStringLiteral(".before")));
+
+  const auto next = run(3, offscreen);
+  EXPECT_EQ(next.exitCode, 0) << next.output.toStdString();
 }
 
 // Moves this process into a new network namespace with only loopback, up;

@@ -1,6 +1,8 @@
 // The program's command line as a user meets it: the help text, and an
 // option it does not know; and a start that cannot load its main window.
+#include "ProgramProcess.h"
 #include "TestSupport.h"
+#include "core/app/BuildInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,42 +14,14 @@
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  QString output;
-  QString errors;
-};
+using tamsel::test::ProgramRun;
 
 QString programHome() {
   return tamsel::test::tempHome() + QStringLiteral("/command-line");
 }
 
-ProgramRun runProgram(const QStringList &arguments, const QStringList &extraEnvironment = {}) {
-  const QString home = programHome();
-  QDir().mkpath(home);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const QString &variable : extraEnvironment) {
-    const qsizetype eq = variable.indexOf(QLatin1Char('='));
-    environment.insert(variable.left(eq), variable.mid(eq + 1));
-  }
-  environment.insert(QStringLiteral("HOME"), home);
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environment.remove(QStringLiteral("TAMSEL_TEST_CHILD"));
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(TAMSEL_PROGRAM_PATH), arguments);
-  ProgramRun run;
-  if (!program.waitForFinished(60000)) {
-    program.kill();
-    program.waitForFinished();
-    return run;
-  }
-  run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-  run.output = QString::fromUtf8(program.readAllStandardOutput());
-  run.errors = QString::fromUtf8(program.readAllStandardError());
-  return run;
+ProgramRun runProgram(const QStringList &arguments, const QStringList &changes = {}) {
+  return tamsel::test::runProgram(programHome(), arguments, changes);
 }
 
 } // namespace
@@ -94,14 +68,57 @@ TEST(CommandLine, AMainWindowThatCannotBeLoadedEndsTheProgramWithAnError) {
                      "\"no_such_plugin\" not found");
   EXPECT_TRUE(run.errors.contains(expected)) << run.errors.toStdString();
 
-  QString log;
-  const QDir logs(programHome() + QStringLiteral("/Tamsel/logs"));
-  for (const QFileInfo &entry : logs.entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
-    QFile file(entry.filePath());
-    if (file.open(QIODevice::ReadOnly))
-      log += QString::fromUtf8(file.readAll());
-  }
+  const QString log = tamsel::test::programLog(programHome());
   // The log wraps its lines: the start of the message is on the first one.
   EXPECT_TRUE(log.contains(expected.left(expected.indexOf(QStringLiteral(" plugin")))))
       << log.toStdString();
+}
+
+// What the command line answers by itself needs no display and leaves the
+// user's home as it was: no settings file, no log.
+TEST(CommandLine, AnswersWithoutADisplayAndLeavesTheHomeAlone) {
+  // As the About dialogue shows it.
+  const QString version = QStringLiteral("Tamsel Kestro %1\nBuild %2\n")
+                              .arg(QString::fromUtf8(buildInfo::softwareVersion),
+                                   QString::fromUtf8(buildInfo::buildNumber));
+  const struct {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    QString output;
+    const char *error;
+  } cases[] = {
+      {"help", {QStringLiteral("--help")}, 0, QStringLiteral("-p, --project <path>"), nullptr},
+      {"version", {QStringLiteral("--version")}, 0, version, nullptr},
+      {"unknown", {QStringLiteral("--no-such-option")}, 1, {}, "Unknown option 'no-such-option'"},
+      {"no value", {QStringLiteral("-p")}, 1, {}, "Missing value after '-p'"},
+      {"qt option left to qt",
+       {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")},
+       0,
+       version,
+       nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString home = tamsel::test::tempHome() + QStringLiteral("/no-display-") +
+                         QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QDir(home).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home));
+    const ProgramRun run =
+        tamsel::test::runProgram(home, c.arguments,
+                                 {QStringLiteral("-DISPLAY"), QStringLiteral("-WAYLAND_DISPLAY"),
+                                  QStringLiteral("-QT_QPA_PLATFORM")});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+    if (!c.output.isEmpty()) {
+      EXPECT_TRUE(run.output.contains(c.output)) << run.output.toStdString();
+      EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    }
+    if (c.error != nullptr) {
+      const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
+      EXPECT_TRUE(lines[0].contains(QLatin1String(c.error))) << lines[0].toStdString();
+    }
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+  }
 }

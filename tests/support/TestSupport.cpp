@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,17 @@ void runCurrentTestInChild(const QStringList &extraEnvironment, int timeoutMs) {
   EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
   EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
       << child.output.toStdString();
+}
+
+} // namespace tamsel::test
+
+namespace tamsel::test {
+
+int loggedCalls(const QString &log, const QString &function) {
+  const QRegularExpression line(
+      QStringLiteral("^[0-9:.]+ INFO +%1[ (]").arg(QRegularExpression::escape(function)),
+      QRegularExpression::MultilineOption);
+  return int(log.count(line));
 }
 
 } // namespace tamsel::test

@@ -45,3 +45,11 @@ QString selfPath();
 QByteArray fileBytes(const QString &path);
 
 } // namespace tamsel::test
+
+namespace tamsel::test {
+
+// How often the program's log shows the library call `function` made (its
+// wrapper's line as the call starts; a failed call adds a result line).
+int loggedCalls(const QString &log, const QString &function);
+
+} // namespace tamsel::test

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "DisplayWatch.h"
 #include "Startup.h"
 #include "core/app/BuildInfo.h"
 #include "core/app/ProcessGlobals.h"
@@ -10,6 +11,7 @@
 #include "core/log/Logging.h"
 #include "core/session/SessionInfoDesktop.h"
 #include "framework/AppControlDesktop.h"
+#include "framework/CommandLine.h"
 #include "util/CrashDumper.h"
 #include "util/QuitSignals.h"
 
@@ -23,9 +25,11 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSplashScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,6 +90,55 @@ void reportStartFailure(const char *what) {
   std::fprintf(stderr, "TamselKestro: %s\n", what);
 }
 
+// No window system to show the program on: said once on the standard error
+// and in the log; nothing else is written.
+[[noreturn]] void endWithoutDisplay(const QString &line) {
+  logging::InitLogger(logging::RingPrefault::WhenStarted);
+  LOG_ERROR(line.toStdString());
+  logging::CloseLogger();
+  std::fprintf(stderr, "TamselKestro: %s\n", qPrintable(line));
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// The display went away under the running program: its services stop in
+// order as after a closed window, but nothing more is saved.
+bool stopping = false;
+
+[[noreturn]] void endOnLostDisplay(const QString &line) {
+  LOG_ERROR(line.toStdString() << "; the program ends");
+  std::fprintf(stderr, "TamselKestro: %s; the program ends.\n", qPrintable(line));
+  std::fflush(stderr);
+  // Lost while the services stop already: they are left as they are.
+  if (!std::exchange(stopping, true))
+    shutdownApplication();
+  logging::CloseLogger();
+  std::_Exit(1);
+}
+
+// The command line's own ending, before anything needs a display or
+// writes a file; -1 when the program is to run.
+int endForCommandLine(int argc, char *argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine line = readCommandLine(arguments);
+  switch (line.outcome) {
+  case CommandLine::Outcome::Run:
+    return -1;
+  case CommandLine::Outcome::Error:
+    std::fprintf(stderr, "TamselKestro: %s\n", qPrintable(line.text));
+    std::fflush(stderr);
+    return line.exitCode();
+  case CommandLine::Outcome::Help:
+  case CommandLine::Outcome::Version:
+    std::fputs(qPrintable(line.text), stdout);
+    std::fflush(stdout);
+    return line.exitCode();
+  }
+  return -1;
+}
+
 void finishStart(QQuickWindow *window) {
   logging::StartRingPrefault();
   // The theme before the pages and anything else that shows it.
@@ -106,14 +159,7 @@ void finishStart(QQuickWindow *window) {
 // and the controller's start-up work (cloud client, stored session) are taken
 // up once it is on screen, so that they do not delay it.
 void finishStartAfterFirstFrame(QQuickWindow *window) {
-  auto *once = new QObject(window);
-  QObject::connect(
-      window, &QQuickWindow::frameSwapped, once,
-      [window, once] {
-        once->deleteLater();
-        finishStart(window);
-      },
-      Qt::QueuedConnection);
+  afterFirstFrame(window, [window] { finishStart(window); });
 }
 
 // For start-up measurements and tests: "first frame" on the standard output
@@ -123,17 +169,12 @@ void reportFirstFrameWhenAsked(QQuickWindow *window) {
   if (window == nullptr || !qEnvironmentVariableIsSet("TAMSEL_REPORT_FIRST_FRAME"))
     return;
   const bool keepRunning = qgetenv("TAMSEL_REPORT_FIRST_FRAME") == "keep-running";
-  auto *once = new QObject(window);
-  QObject::connect(
-      window, &QQuickWindow::frameSwapped, once,
-      [once, keepRunning] {
-        once->deleteLater();
-        std::fputs("first frame\n", stdout);
-        std::fflush(stdout);
-        if (!keepRunning)
-          QCoreApplication::exit(0);
-      },
-      Qt::QueuedConnection);
+  afterFirstFrame(window, [keepRunning] {
+    std::fputs("first frame\n", stdout);
+    std::fflush(stdout);
+    if (!keepRunning)
+      QCoreApplication::exit(0);
+  });
 }
 
 // For start-up measurements: "first page" on the standard output once the
@@ -143,15 +184,17 @@ void reportFirstPageWhenAsked(QQuickWindow *window) {
   if (window == nullptr || !qEnvironmentVariableIsSet("TAMSEL_REPORT_FIRST_PAGE"))
     return;
   const bool keepRunning = qgetenv("TAMSEL_REPORT_FIRST_PAGE") == "keep-running";
-  auto *once = new QObject(window);
-  // A page made current is drawn in the next frame.
+  auto *context = new QObject(window);
+  auto reported = std::make_shared<bool>(false);
+  // A page made current is drawn in the next frame; frames queued before
+  // the first call runs find the report made.
   QObject::connect(
-      window, &QQuickWindow::frameSwapped, once,
-      [window, once, keepRunning] {
-        if (window->property("currentPage").value<QObject *>() == nullptr)
+      window, &QQuickWindow::frameSwapped, context,
+      [window, context, reported, keepRunning] {
+        if (*reported || window->property("currentPage").value<QObject *>() == nullptr)
           return;
-        once->deleteLater();
-        QObject::disconnect(window, &QQuickWindow::frameSwapped, once, nullptr);
+        *reported = true;
+        context->deleteLater();
         std::fputs("first page\n", stdout);
         std::fflush(stdout);
         if (!keepRunning)
@@ -178,6 +221,9 @@ std::string mainWindowLoadError(QQmlApplicationEngine *engine) {
 } // namespace
 
 int runTamselKestro(int argc, char *argv[]) {
+  if (const int ended = endForCommandLine(argc, argv); ended >= 0)
+    return ended;
+  stopping = false;
   installCrashDumper();
   setCrashShutdownRoutine(shutdownApplication);
   lazylib::setFailureHandler(&reportLibraryLoadFailure);
@@ -194,7 +240,9 @@ int runTamselKestro(int argc, char *argv[]) {
   const QString renderer = store.value(settingsKey::renderer, QStringLiteral("default")).toString();
   applyRendererChoice(rendererChoice(renderer));
 
+  displaywatch::beginStart(&endWithoutDisplay);
   auto *app = new QApplication(argc, argv);
+  displaywatch::started(&endOnLostDisplay);
   QCoreApplication::setOrganizationDomain(QString::fromUtf8(buildInfo::organisationDomain));
 
   // The log's ring is mapped once the first frame is on screen.
@@ -261,6 +309,7 @@ int runTamselKestro(int argc, char *argv[]) {
     splash->close();
     releaseAppControlBase();
     logging::CloseLogger();
+    displaywatch::end();
     delete splash;
     delete engine;
     delete app;
@@ -275,8 +324,10 @@ int runTamselKestro(int argc, char *argv[]) {
 
   const int result = QApplication::exec();
 
+  stopping = true;
   shutdownApplication();
   logging::CloseLogger();
+  displaywatch::end();
 
   delete splash;
   delete engine;

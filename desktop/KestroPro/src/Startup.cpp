@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QResource>
+#include <QTimer>
 
 RendererChoice rendererChoice(const QString &renderer) {
   RendererChoice choice;
@@ -85,4 +88,34 @@ bool isOsDarkTheme() {
     return false;
   const RegistryDword dword = readRegistryDword(platform::registry::Root::CurrentUser, key, name);
   return dword.found && dword.value == 0;
+}
+
+namespace {
+
+// Work that may run once only: the first call takes it, so no later call can
+// reach it, whoever makes it.
+class OnceOnly : public QObject {
+public:
+  OnceOnly(QObject *parent, std::function<void()> work) : QObject(parent), work_(std::move(work)) {}
+  void run() {
+    if (std::function<void()> work = std::exchange(work_, nullptr)) {
+      deleteLater();
+      work();
+    }
+  }
+
+private:
+  std::function<void()> work_;
+};
+
+} // namespace
+
+// The connection ends with the first frame it sees: a window system may swap
+// two frames before the queued call runs.
+void afterFirstFrame(QQuickWindow *window, std::function<void()> work) {
+  auto *once = new OnceOnly(window, std::move(work));
+  QObject::connect(window, &QQuickWindow::frameSwapped, once, &OnceOnly::run,
+                   Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  if (QGuiApplication::platformName() == QLatin1String("minimal"))
+    QTimer::singleShot(0, once, &OnceOnly::run);
 }

@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <cstdint>
 
 #include "registry.h"
+
+class QQuickWindow;
 
 // What a renderer setting asks of the process before the application object exists.
 struct RendererChoice {
@@ -41,3 +44,8 @@ RegistryDword readRegistryDword(platform::registry::Root root, const std::string
 
 // True when the operating system asks applications for a dark theme.
 bool isOsDarkTheme();
+
+// Runs `work` once, after the first frame the window swaps, however many
+// frames come before the event loop takes the call; on the minimal
+// platform, which never draws one, once the event loop runs.
+void afterFirstFrame(QQuickWindow *window, std::function<void()> work);

@@ -1,4 +1,5 @@
 #include "AppControlDesktop.h"
+#include "CommandLine.h"
 
 #include "core/account/AccountData.h"
 #include "core/account/SoundscapeControlTypes.h"
@@ -42,7 +43,6 @@
 #include "wrappers/device/DeviceZazadivionHandler.h"
 #include "wrappers/lan/UPnPHandler.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -246,42 +246,25 @@ void AppControllerDesktop::registerPlotItem() {
 }
 
 void AppControllerDesktop::parseCommandLine(const QStringList &arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Tamsel Kestro"));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption address(
-      {QStringLiteral("a"), QStringLiteral("device-address")},
-      QStringLiteral("Device address, format ip:port.\nExample: -a 127.0.0.1:1234"),
-      QStringLiteral("address"));
-  const QCommandLineOption forceDeviceMic({QStringLiteral("f"), QStringLiteral("force-device-mic")},
-                                          QStringLiteral("Hide other recording devices"));
-  const QCommandLineOption sessionPath({QStringLiteral("s"), QStringLiteral("session-path")},
-                                       QStringLiteral("Full path to TQ session to use."),
-                                       QStringLiteral("path"));
-  const QCommandLineOption project({QStringLiteral("p"), QStringLiteral("project")},
-                                   QStringLiteral("Full path to project file to load."),
-                                   QStringLiteral("path"));
-  parser.addOptions({address, forceDeviceMic, sessionPath, project});
-
-  // No arguments at all reads as the program's name alone.
-  const QStringList line =
-      arguments.isEmpty() ? QStringList{QStringLiteral("TamselKestro")} : arguments;
-  if (!parser.parse(line)) {
-    const QString text = parser.errorText();
-    LOG_ERROR("Command line: " << text.toStdString());
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+  const CommandLine line = readCommandLine(arguments);
+  switch (line.outcome) {
+  case CommandLine::Outcome::Error:
+    LOG_ERROR("Command line: " << line.text.toStdString());
+    std::fprintf(stderr, "%s\n", qPrintable(line.text));
     std::fflush(stderr);
-    throw StartupEnd{1};
-  }
-  if (parser.isSet(help)) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
+    throw StartupEnd{line.exitCode()};
+  case CommandLine::Outcome::Help:
+  case CommandLine::Outcome::Version:
+    std::fputs(qPrintable(line.text), stdout);
     std::fflush(stdout);
-    throw StartupEnd{0};
+    throw StartupEnd{line.exitCode()};
+  case CommandLine::Outcome::Run:
+    break;
   }
-  commandLineValues_[0] = parser.value(address);
-  commandLineValues_[1] = parser.value(sessionPath);
-  commandLineValues_[2] = parser.value(project);
-  commandLineFlags_[0] = parser.isSet(forceDeviceMic);
+  commandLineValues_[0] = line.deviceAddress;
+  commandLineValues_[1] = line.sessionPath;
+  commandLineValues_[2] = line.projectPath;
+  commandLineFlags_[0] = line.forceDeviceMic;
 }
 
 void AppControllerDesktop::createPages() {
