@@ -339,7 +339,8 @@ TEST(Launcher, OnARealDisplayTheLoginPageComesWithoutADialogue) {
   ASSERT_TRUE(launch.launcher.waitForFinished(stopTimeoutMs));
   EXPECT_EQ(launch.launcher.exitCode(), 0) << launch.launcher.readAllStandardError().toStdString();
   const QString log = launch.log();
-  EXPECT_EQ(tamsel::test::loggedCalls(log, QStringLiteral("tq_initialize")), 1) << log.toStdString();
+  EXPECT_EQ(tamsel::test::loggedCalls(log, QStringLiteral("tq_initialize")), 1)
+      << log.toStdString();
   // A refused initialisation is what put the start-up failure dialogue up.
   EXPECT_FALSE(log.contains(QRegularExpression(QStringLiteral("tq_initialize +-> "))))
       << log.toStdString();
