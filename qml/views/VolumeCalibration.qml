@@ -524,6 +524,7 @@ PageTemplate {
         }
         StandardText {
             id: nameText
+            objectName: "speakerName" + widget.index
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - Theme.gutter
             horizontalAlignment: Text.AlignHCenter
@@ -534,6 +535,15 @@ PageTemplate {
             elide: Text.ElideRight
             size: Theme.textSize.normal
             height: 2 * Theme.textSize.normal * 1.3
+
+            // A name cut at two lines shows whole while hovered.
+            HoverHandler { id: nameHover }
+            PlainToolTip {
+                objectName: "speakerNameTooltip"
+                visible: nameHover.hovered && nameText.truncated
+                delay: 500
+                text: widget.modelData.name
+            }
         }
         Item {
             id: iconBox

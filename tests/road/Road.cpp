@@ -1,5 +1,6 @@
 #include "Road.h"
 #include "RoadDriver.h"
+#include "ShownText.h"
 
 #include "core/session/SessionInfoBase.h"
 #include "core/session/SessionTypes.h"
@@ -23,14 +24,19 @@ constexpr int pageLimitMs = 120000;
 
 class Pictures {
 public:
-  Pictures(road::Driver &driver, QString prefix) : driver_(driver), prefix_(std::move(prefix)) {}
+  Pictures(road::Driver &driver, QString prefix, PageCheck check = {})
+      : driver_(driver), prefix_(std::move(prefix)), check_(std::move(check)) {}
+  // A picture of the page as it settled, and the check of what it shows.
   void take(const QString &name) {
     driver_.picture(prefix_.isEmpty() ? QString() : prefix_ + name);
+    if (check_)
+      check_(driver_, name);
   }
 
 private:
   road::Driver &driver_;
   QString prefix_;
+  PageCheck check_;
 };
 
 QVariant call(QObject *target, const char *function, const QVariant &argument) {
@@ -186,15 +192,20 @@ void chooseDefaultResult(road::Driver &driver) {
                  QStringLiteral("the filter design ready to proceed"), pageLimitMs);
   // The default result where the result menu offers it; a design restarted
   // for another correction makes none, and its calculated result stands.
-  QString defaultName;
   QQuickItem *menu = driver.item(QStringLiteral("resultMenu"));
+  QVariant defaultItem;
   for (const QVariant &entry : menu->property("items").toList())
-    if (const QVariantMap item = entry.toMap(); item.value("isDefault").toBool())
-      defaultName = item.value("name").toString();
-  if (defaultName.isEmpty())
+    if (entry.toMap().value("isDefault").toBool())
+      defaultItem = entry;
+  if (!defaultItem.isValid())
     return;
+  // The entry as the list shows it, with what it reverts to.
+  const QString entryText = call(menu, "itemText", defaultItem).toString();
+  const QString revert = QStringLiteral("Revert to ");
+  if (!entryText.startsWith(revert) || entryText.trimmed().size() <= revert.trimmed().size())
+    driver.fail(QStringLiteral("the default result's entry names nothing: \"%1\"").arg(entryText));
   driver.click(QStringLiteral("resultListButton"));
-  driver.click(driver.itemWithText(QStringLiteral("Revert to %1").arg(defaultName)));
+  driver.click(driver.itemWithText(entryText));
   driver.waitFor([&] { return page->property("readyToProceed").toBool(); },
                  QStringLiteral("the default result ready to proceed"), pageLimitMs);
   if (menu->property("expanded").toBool())
@@ -256,8 +267,8 @@ QString saveProject(road::Driver &driver, Pictures &pictures, const QString &nam
 
 } // namespace
 
-QString loginToExport(road::Driver &driver, const QString &picturePrefix) {
-  Pictures pictures(driver, picturePrefix);
+QString loginToExport(road::Driver &driver, const QString &picturePrefix, const PageCheck &check) {
+  Pictures pictures(driver, picturePrefix, check);
   login(driver, pictures);
   driver.beginStep(QStringLiteral("2 select device"));
   connectDevice(driver, pictures, true);
@@ -421,6 +432,21 @@ void reopenedRoad(road::Driver &driver, const QString &picturePrefix, const QStr
       },
       QStringLiteral("the info bar showing %1 active").arg(filterName));
   pictures.take(QStringLiteral("12-reopened-filter-design"));
+  driver.finishSteps();
+  driver.click(QStringLiteral("closeButton"));
+}
+
+void roadCheckingNames(road::Driver &driver, const QString &picturePrefix,
+                       const QStringList &names) {
+  QStringList problems;
+  const PageCheck check = [&](road::Driver &d, const QString &page) {
+    for (const QString &problem :
+         tamsel::test::namesNotShownAsTyped(d.window()->contentItem(), names))
+      problems.append(page + QStringLiteral(": ") + problem);
+  };
+  loginToExport(driver, picturePrefix, check);
+  if (!problems.isEmpty())
+    driver.fail(QStringLiteral("names not shown as typed:\n") + problems.join(QLatin1Char('\n')));
   driver.finishSteps();
   driver.click(QStringLiteral("closeButton"));
 }
