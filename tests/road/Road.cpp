@@ -445,6 +445,10 @@ void roadCheckingNames(road::Driver &driver, const QString &picturePrefix,
       problems.append(page + QStringLiteral(": ") + problem);
   };
   loginToExport(driver, picturePrefix, check);
+  // Saved, so that the program ends without asking.
+  Pictures pictures(driver, picturePrefix, check);
+  saveProject(driver, pictures, QStringLiteral("markup"));
+  pictures.take(QStringLiteral("10-saved"));
   if (!problems.isEmpty())
     driver.fail(QStringLiteral("names not shown as typed:\n") + problems.join(QLatin1Char('\n')));
   driver.finishSteps();

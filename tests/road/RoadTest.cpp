@@ -164,12 +164,12 @@ QByteArray markupProcessor(const QStringList &names) {
   microphone["name"] = names[6];
   microphones[0] = microphone;
   description["microphones"] = microphones;
-  QJsonArray slots = description.value("slots").toArray();
-  QJsonObject slot = slots[0].toObject();
-  slot["name"] = names[7];
-  slot["description"] = names[8];
-  slots[0] = slot;
-  description["slots"] = slots;
+  QJsonArray filterSlots = description.value("slots").toArray();
+  QJsonObject firstSlot = filterSlots[0].toObject();
+  firstSlot["name"] = names[7];
+  firstSlot["description"] = names[8];
+  filterSlots[0] = firstSlot;
+  description["slots"] = filterSlots;
   QJsonObject lan = description.value("lan").toObject();
   lan["name"] = names[0];
   lan["manufacturer"] = names[1];
@@ -177,15 +177,11 @@ QByteArray markupProcessor(const QStringList &names) {
   return QJsonDocument(description).toJson();
 }
 
-QString markupNamesFile() {
-  return QDir::homePath() + QStringLiteral("/markup-names.json");
-}
-
 // Every page of the first run with a processor whose names hold markup: each
 // name shows as typed wherever it shows, and no image it names is fetched.
 TEST(Road, NamesThatHoldMarkupShowAsTyped) {
   if (cloudPhase() > 0) {
-    QFile file(markupNamesFile());
+    QFile file(qEnvironmentVariable("ROAD_MARKUP_NAMES"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QStringList names;
     for (const QJsonValue &name : QJsonDocument::fromJson(file.readAll()).array())
@@ -201,11 +197,12 @@ TEST(Road, NamesThatHoldMarkupShowAsTyped) {
   ASSERT_TRUE(probe.start());
   ASSERT_TRUE(images.start());
   const QStringList names = markupNames(images.url());
-  QFile namesFile(markupNamesFile());
+  const QString home = tamsel::test::tempHome();
+  const QString namesPath = home + QStringLiteral("/markup-names.json");
+  QFile namesFile(namesPath);
   ASSERT_TRUE(namesFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
   namesFile.write(QJsonDocument(QJsonArray::fromStringList(names)).toJson());
   namesFile.close();
-  const QString home = tamsel::test::tempHome();
   const QString processorFile = home + QStringLiteral("/markup-processor.json");
   QFile processor(processorFile);
   ASSERT_TRUE(processor.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -228,7 +225,8 @@ TEST(Road, NamesThatHoldMarkupShowAsTyped) {
        QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
        QStringLiteral("BREL_SIM_TIME_SCALE=0.02"),
        QStringLiteral("BREL_SIM_DEVICE=") + processorFile,
-       QStringLiteral("BREL_SIM_STATE=") + memory, QStringLiteral("ROAD_PICTURES=markup-road-")});
+       QStringLiteral("BREL_SIM_STATE=") + memory, QStringLiteral("ROAD_PICTURES=markup-road-"),
+       QStringLiteral("ROAD_MARKUP_NAMES=") + namesPath});
   EXPECT_EQ(images.requests(), 0) << "an image named in a name was fetched";
 }
 

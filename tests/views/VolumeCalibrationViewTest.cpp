@@ -795,6 +795,8 @@ TEST_F(VolumeCalibrationViewTest, ANameCutAtTwoLinesShowsWholeInItsTooltip) {
   ASSERT_NE(tooltipOf(1), nullptr);
   EXPECT_TRUE(item(QStringLiteral("speakerName1"))->property("truncated").toBool());
   EXPECT_FALSE(item(QStringLiteral("speakerName0"))->property("truncated").toBool());
+  // Two lines of it show, the second cut.
+  EXPECT_EQ(item(QStringLiteral("speakerName1"))->property("lineCount").toInt(), 2);
 
   QTest::mouseMove(page->window(), centreOf(QStringLiteral("speakerName0")));
   QTest::qWait(700);

@@ -39,6 +39,8 @@ ViewTemplate {
         id: header
         parent: template.headerItem
         anchors.fill: parent
+        anchors.leftMargin: template.margins
+        anchors.rightMargin: template.margins
 
         Text {
             objectName: "pageTitle"

@@ -184,6 +184,8 @@ ViewTemplate {
         objectName: "header"
         parent: template.headerItem
         anchors.fill: parent
+        anchors.leftMargin: template.margins
+        anchors.rightMargin: template.margins
 
         Text {
             objectName: "pageHeading"
