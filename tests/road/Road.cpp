@@ -7,8 +7,10 @@
 #include "wrappers/device/Device.h"
 #include "wrappers/measurement/Measurement.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -163,13 +165,30 @@ void measureFivePositions(road::Driver &driver) {
 }
 
 // The single-speaker correction, where the program picked the multi-speaker
-// one, then the default result.
-void chooseDefaultResult(road::Driver &driver) {
+// one; then back to the default result through its entry in the result list.
+// The single-speaker design the program starts with ends in the default
+// result; the multi-speaker one makes none, and the switch keeps none.
+void chooseDefaultResult(road::Driver &driver, Pictures &pictures) {
   QQuickItem *page = driver.page();
   SessionInfoBase &session = SessionInfo();
-  if (session.getSelectedCorrection() == Correction::Veltra) {
-    // The sidebar ignores clicks while the page is busy with the first design
-    // (at full speed that takes seconds): the user clicks again until it takes.
+  QQuickItem *menu = driver.item(QStringLiteral("resultMenu"));
+  // The list is a script array.
+  const auto defaultItem = [menu] {
+    QVariant items = menu->property("items");
+    if (items.metaType() == QMetaType::fromType<QJSValue>())
+      items = items.value<QJSValue>().toVariant();
+    for (const QVariant &entry : items.toList())
+      if (entry.toMap().value("isDefault").toBool())
+        return entry;
+    return QVariant();
+  };
+  const bool defaultComes = session.getSelectedCorrection() != Correction::Veltra;
+  if (defaultComes) {
+    driver.waitFor([&] { return defaultItem().isValid(); }, QStringLiteral("the default result"),
+                   pageLimitMs);
+  } else {
+    // The sidebar ignores clicks while the page is busy: the user clicks
+    // again until it takes.
     QElapsedTimer sinceClick;
     const auto chooseKestro = [&] {
       if (QQuickItem *entry = driver.findWithText(QStringLiteral("Tamsel Kestro®"),
@@ -190,24 +209,25 @@ void chooseDefaultResult(road::Driver &driver) {
   }
   driver.waitFor([&] { return page->property("readyToProceed").toBool(); },
                  QStringLiteral("the filter design ready to proceed"), pageLimitMs);
-  // The default result where the result menu offers it; a design restarted
-  // for another correction makes none, and its calculated result stands.
-  QQuickItem *menu = driver.item(QStringLiteral("resultMenu"));
-  QVariant defaultItem;
-  for (const QVariant &entry : menu->property("items").toList())
-    if (entry.toMap().value("isDefault").toBool())
-      defaultItem = entry;
-  if (!defaultItem.isValid())
+  if (!defaultComes)
     return;
-  // The entry as the list shows it, with what it reverts to.
-  const QString entryText = call(menu, "itemText", defaultItem).toString();
+  // The entry as the list shows it, naming what it reverts to.
+  const QVariant reverted = defaultItem();
+  const QString entryText = call(menu, "itemText", reverted).toString();
   const QString revert = QStringLiteral("Revert to ");
   if (!entryText.startsWith(revert) || entryText.trimmed().size() <= revert.trimmed().size())
     driver.fail(QStringLiteral("the default result's entry names nothing: \"%1\"").arg(entryText));
   driver.click(QStringLiteral("resultListButton"));
-  driver.click(driver.itemWithText(entryText));
-  driver.waitFor([&] { return page->property("readyToProceed").toBool(); },
-                 QStringLiteral("the default result ready to proceed"), pageLimitMs);
+  QQuickItem *entry = driver.itemWithText(entryText);
+  pictures.take(QStringLiteral("07-result-list"));
+  driver.click(entry);
+  const QDateTime revertedTime = reverted.toMap().value("id").toDateTime();
+  driver.waitFor(
+      [&] {
+        return session.getCurrentSnapshotTime() == revertedTime &&
+               page->property("readyToProceed").toBool();
+      },
+      QStringLiteral("the default result ready to proceed"), pageLimitMs);
   if (menu->property("expanded").toBool())
     driver.click(QStringLiteral("resultListButton"));
 }
@@ -343,7 +363,7 @@ QString loginToExport(road::Driver &driver, const QString &picturePrefix, const 
   driver.waitForPage(QStringLiteral("FilterDesign"), pageLimitMs);
 
   driver.beginStep(QStringLiteral("5 filter design"));
-  chooseDefaultResult(driver);
+  chooseDefaultResult(driver, pictures);
   pictures.take(QStringLiteral("07-filter-design"));
   driver.proceed();
   driver.waitForPage(QStringLiteral("FilterExport"), pageLimitMs);

@@ -143,6 +143,12 @@ QStringList markupNames(const QUrl &images) {
 // the LAN), three speakers', an input's, the microphone's and a filter slot's.
 QByteArray markupProcessor(const QStringList &names) {
   QJsonObject description = QJsonDocument::fromJson(brel_test_default_description()).object();
+  // Without the multi-speaker correction the program starts with the
+  // single-speaker one, whose first design is the default result the road
+  // reverts to.
+  QJsonObject capabilities = description.value("capabilities").toObject();
+  capabilities["multiSpeaker"] = false;
+  description["capabilities"] = capabilities;
   QJsonObject device = description.value("device").toObject();
   device["name"] = names[0];
   device["manufacturer"] = names[1];

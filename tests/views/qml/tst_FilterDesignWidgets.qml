@@ -172,18 +172,18 @@ Item {
             const area = magnitude.viewArea
             area.setWindow(area.xAxis, 50, 2000)
             area.setWindow(area.yAxis, -30, 10)
-            const gestures = findNamed(page, "plotGestures")
             const ratio = area.right / area.left
-            const x = gestures.width / 2
-            const y = gestures.height / 2
+            const x = magnitude.width / 2
+            const y = magnitude.height / 2
             const heldFrequency = magnitude.xPixelToDataCoord(x)
             const heldGain = magnitude.yPixelToDataCoord(y)
-            const touch = touchEvent(gestures)
-            touch.press(0, gestures, x - 60, y).press(1, gestures, x + 60, y).commit()
+            // Touched where the plot is; the page's gestures take the fingers.
+            const touch = touchEvent(magnitude)
+            touch.press(0, magnitude, x - 60, y).press(1, magnitude, x + 60, y).commit()
             for (let step = 1; step <= 10; ++step)
-                touch.move(0, gestures, x - 60 + 12 * step, y + 6 * step)
-                     .move(1, gestures, x + 60 + 12 * step, y + 6 * step).commit()
-            touch.release(0, gestures, x + 60, y + 60).release(1, gestures, x + 180, y + 60).commit()
+                touch.move(0, magnitude, x - 60 + 12 * step, y + 6 * step)
+                     .move(1, magnitude, x + 60 + 12 * step, y + 6 * step).commit()
+            touch.release(0, magnitude, x + 60, y + 60).release(1, magnitude, x + 180, y + 60).commit()
             fuzzyCompare(magnitude.xPixelToDataCoord(x + 120), heldFrequency, 0.02 * heldFrequency)
             fuzzyCompare(magnitude.yPixelToDataCoord(y + 60), heldGain, 0.5)
             fuzzyCompare(area.right / area.left, ratio, 0.05 * ratio)
