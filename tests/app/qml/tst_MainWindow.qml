@@ -299,6 +299,12 @@ Item {
             window.helpVisible = true
             tryCompare(panel, "visible", true)
             compare(flickable.contentY, 0)
+            for (const theme of [ColourScheme.Dark, ColourScheme.Bright]) {
+                Session.theme = theme
+                waitForRendering(window.contentItem)
+                verify(TestSupport.grabToArtefact(window, "MainWindow-help-panel-"
+                                                  + (theme === ColourScheme.Dark ? "dark" : "bright")) !== "")
+            }
             mouseClick(window.contentItem, panel.x - 20, panel.y + panel.height / 2)
             verify(!window.helpVisible)
             tryCompare(panel, "visible", false)
@@ -770,6 +776,14 @@ Item {
             verify(findChild(named("homeviewMenuBar"), "tab/Designsystem").checked)
             waitForRendering(window.contentItem)
             verify(TestSupport.grabToArtefact(window, "MainWindow-designsystem") !== "")
+            // Further down the kit's own progress bars and sliders.
+            const slider = findChild(sections.item, "sampleSlider")
+            verify(slider)
+            verify(findChild(sections.item, "sampleProgressBar"))
+            sections.item.contentY = Math.max(0, slider.mapToItem(sections.item.contentItem, 0, 0).y
+                                                 - sections.item.height / 2)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.grabToArtefact(window, "MainWindow-designsystem-kit") !== "")
         }
 
         function test_pictureHomeviewMenuBar() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import BrightTheme 1.0
+import DarkTheme 1.0
 import Session 1.0
 import TamselTypes 1.0
 import TamselTest 1.0
@@ -106,6 +107,10 @@ Item {
             verify(findNamed(page, "controlPoints" + bass).visible)
             compare(bassPoints.map(function (p) { return p.visible }), [true, true, false])
             TestSupport.grabToArtefact(testWindow, "filter-design-bass-control-points")
+            DarkTheme.setTheme()
+            waitForRendering(page)
+            TestSupport.grabToArtefact(testWindow, "filter-design-bass-control-points-dark")
+            BrightTheme.setTheme()
 
             page.dragControlPoint(centre, 1, 0.8 * crossover, 0.3 * crossover, 0)
             compare(page.breakpoints(centre)[1].x, crossover / Math.SQRT2)
@@ -132,6 +137,10 @@ Item {
             fuzzyCompare(above.x + above.width, shade.width, 1)
             waitForRendering(page)
             TestSupport.grabToArtefact(testWindow, "filter-design-crossover-hover")
+            DarkTheme.setTheme()
+            waitForRendering(page)
+            TestSupport.grabToArtefact(testWindow, "filter-design-crossover-hover-dark")
+            BrightTheme.setTheme()
             mouseMove(page, 5, page.height - 5)
             tryVerify(function () { return !shade.visible })
         }
