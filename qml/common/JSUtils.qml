@@ -94,6 +94,15 @@ QtObject {
         }
     }
 
+    // Outside text (a name, a file) for a place that shows rich text: its
+    // characters show as typed and never act as markup. Every other place
+    // shows such text as plain text.
+    function escapeHtml(text) {
+        return String(text === undefined || text === null ? "" : text)
+                .replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+    }
+
     // The text without a leading style block, without tags, trimmed.
     function stripHtml(text) {
         var result = String(text)

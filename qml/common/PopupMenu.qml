@@ -17,6 +17,9 @@ ClickableRectangle {
     property var entries: []
     property var submenus: []
     property Item parentMenu: null
+    // Presses on these do not close the menu: the button that opens it
+    // toggles it instead.
+    property var ignoreItems: []
     // What submenus are made of; a menu of its own look hands on its own.
     property Component submenuComponent: null
     property color highlightColour: theme.bg_1
@@ -128,7 +131,7 @@ ClickableRectangle {
     // window keeps one item and would close the parent for the child.
     function registerForDeactivation() {
         if (App.mainWindow && App.mainWindow.registerForDeactivation)
-            App.mainWindow.registerForDeactivation(menu, allSubmenus())
+            App.mainWindow.registerForDeactivation(menu, allSubmenus().concat(ignoreItems))
     }
 
     // Right of the entry; left of the menu when only that side has room.

@@ -56,8 +56,12 @@ Text {
     verticalAlignment: [4, 5, 6, 11].indexOf(alignment) >= 0 ? Text.AlignVCenter
                      : [1, 2, 3, 10].indexOf(alignment) >= 0 ? Text.AlignBottom : Text.AlignTop
 
+    // Plain unless a page asks for markup: names from devices, files and the
+    // LAN reach these texts and must show as typed.
+    textFormat: Text.PlainText
+
     Accessible.role: Accessible.StaticText
-    Accessible.name: JS.stripHtml(text)
+    Accessible.name: textFormat === Text.PlainText ? text : JS.stripHtml(text)
 
     TextMetrics {
         id: metrics

@@ -83,6 +83,8 @@ Item {
         wrapMode: Text.Wrap
         font.pixelSize: Theme.textSize.header
         color: Theme.components.overlay.text
+        // May name a room.
+        textFormat: Text.PlainText
         text: content.text
     }
 }

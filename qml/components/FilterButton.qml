@@ -186,7 +186,8 @@ Rectangle {
         }
     }
 
-    ToolTip {
+    // The slot's name and description come from the device.
+    PlainToolTip {
         objectName: "filterTooltip"
         visible: button.hovered && text !== ""
         delay: 1000

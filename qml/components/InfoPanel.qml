@@ -11,6 +11,9 @@ Item {
 
     property string titleText
     property string contentText
+    // Presses on these leave the panel to them: the button that opens it
+    // also closes it.
+    property var ignoreItems: []
     readonly property var style: Theme.components.help
     readonly property alias contentFlickable: flickable
 
@@ -20,8 +23,23 @@ Item {
     Accessible.name: JS.stripHtml(titleText) + " help"
     Accessible.description: JS.stripHtml(contentText)
 
+    // Closed by the user, by a press outside or the close glyph.
+    signal closed
+
     function scrollToTop() {
         flickable.contentY = 0
+    }
+
+    function close() {
+        visible = false
+        closed()
+    }
+
+    function within(item, x, y) {
+        if (!item || !item.visible)
+            return false
+        const local = outsidePress.mapToItem(item, x, y)
+        return item.contains(local)
     }
 
     onVisibleChanged: if (visible) scrollToTop()
@@ -29,6 +47,7 @@ Item {
 
     // Catches presses outside the panel anywhere in the window, and lets them through.
     MouseArea {
+        id: outsidePress
         objectName: "outsidePressArea"
         parent: panel.Window.contentItem ? panel.Window.contentItem : panel
         anchors.fill: parent
@@ -37,9 +56,9 @@ Item {
         visible: panel.visible
         propagateComposedEvents: true
         onPressed: (mouse) => {
-            const inside = mapToItem(panel, mouse.x, mouse.y)
-            if (!panel.contains(inside))
-                panel.visible = false
+            const ignored = panel.ignoreItems.some(function (item) { return panel.within(item, mouse.x, mouse.y) })
+            if (!panel.within(panel, mouse.x, mouse.y) && !ignored)
+                panel.close()
             mouse.accepted = false
         }
     }
@@ -88,6 +107,7 @@ Item {
 
             Text {
                 id: content
+                objectName: "infoPanelText"
                 width: flickable.width
                 wrapMode: Text.Wrap
                 textFormat: Text.RichText
@@ -121,7 +141,7 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Close")
-            Accessible.onPressAction: panel.visible = false
+            Accessible.onPressAction: panel.close()
 
             SvgIcon {
                 anchors.centerIn: parent
@@ -137,7 +157,7 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: panel.visible = false
+                onClicked: panel.close()
             }
         }
     }

@@ -79,9 +79,11 @@ Row {
         color: labeled.textColour
         opacity: labeled.available ? 1 : 0.5
 
-        TapHandler {
+        // The click is the box's alone: what lies beneath the text gets none.
+        MouseArea {
+            anchors.fill: parent
             enabled: labeled.available
-            onTapped: box.clicked(null)
+            onClicked: box.clicked(null)
         }
     }
 

@@ -7,6 +7,8 @@ Item {
     id: menuButton
 
     signal itemClicked(var id)
+    // Just before the popup opens: the moment to fill it for the state of now.
+    signal aboutToOpen
 
     readonly property bool extended: popup.visible
     property string text: qsTr("Menu")
@@ -14,7 +16,8 @@ Item {
     property var theme: Theme.components.popupmenu
     // Whether an option or submenu came after the last divider.
     property bool optionSinceDivider: false
-    readonly property alias popup: popup
+    // The menu the button opens: its own, or one the owner builds itself.
+    property PopupMenu popup: ownPopup
 
     width: 0.6 * Theme.presets.buttonMinHeight
     height: width
@@ -27,6 +30,7 @@ Item {
         if (popup.visible) {
             popup.deactivate()
         } else {
+            aboutToOpen()
             const below = menuButton.mapToItem(popup.parent, 0, menuButton.height + Theme.gutter / 2)
             popup.displayAt(below.x, below.y)
         }
@@ -105,12 +109,24 @@ Item {
     }
 
     PopupMenu {
-        id: popup
+        id: ownPopup
         objectName: "menuPopup"
         // Shown in the window's root so that pages and bars do not clip it.
         parent: menuButton.Window.contentItem ? menuButton.Window.contentItem : menuButton
         theme: menuButton.theme
-        onItemClicked: (id) => {
+    }
+
+    // A press on the button leaves the open menu to the button's toggle.
+    Binding {
+        target: menuButton.popup
+        property: "ignoreItems"
+        value: [menuButton]
+    }
+
+    Connections {
+        target: menuButton.popup
+        function onItemClicked(id) {
+            const popup = menuButton.popup
             let entries = popup.entries
             for (const submenu of popup.allSubmenus())
                 entries = entries.concat(submenu.entries)

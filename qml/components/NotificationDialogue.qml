@@ -154,6 +154,8 @@ Item {
             font.pixelSize: Theme.textSize.header
             font.bold: true
             color: Theme.components.errorDialogue.title
+            // Headers name devices, files and rooms: never markup.
+            textFormat: Text.PlainText
             text: dialogue.header
         }
 

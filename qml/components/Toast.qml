@@ -144,9 +144,12 @@ NotificationBase {
                 onLinkActivated: (link) => toast.followLink(link)
             }
             Text {
+                objectName: "moreInfoText"
                 visible: toast.moreInfo !== ""
                 width: parent.width
                 wrapMode: Text.Wrap
+                // Names a found device as it names itself.
+                textFormat: Text.PlainText
                 font.pixelSize: Theme.textSize.small
                 color: toast.foreground
                 text: toast.moreInfo
@@ -175,14 +178,20 @@ NotificationBase {
                         onClicked: toast.showMoreInfo()
                     }
                 }
-                CheckBox {
+                LabeledCheckbox {
                     id: hideBox
                     objectName: "hideCheckBox"
                     visible: toast.enableHide
                     text: qsTr("Don't show again")
-                    font.pixelSize: Theme.textSize.small
-                    padding: 0
-                    onToggled: toast.hideForGood(checked)
+                    textSize: Theme.textSize.small
+                    textColour: toast.foreground
+                    logLocation: "Notification"
+                    logItem: "checkbox"
+                    logName: "Don't show again"
+                    function handleClick(desiredCheckState) {
+                        checked = desiredCheckState
+                        toast.hideForGood(desiredCheckState)
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Designsystem 1.0
 import Device 1.0
+import JS 1.0
 import Session 1.0
 import TamselTypes 1.0
 import "qrc:/common"
@@ -221,9 +222,7 @@ PopupMenu {
     function languageText(entry) {
         if (!entry.family)
             return {text: entry.label.arg(entry.native)}
-        const escape = function (t) {
-            return String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-        }
+        const escape = function (t) { return JS.escapeHtml(t) }
         return {text: entry.label.arg(entry.native), textFormat: Text.RichText,
                 shownText: entry.label.split("%1").map(escape).join(
                     "<span style=\"font-family:'" + entry.family + "'; font-weight:" + (entry.bold ? 700 : 100)
@@ -232,7 +231,7 @@ PopupMenu {
 
     // A page's option with its colour swatch before the text.
     function swatchText(entry) {
-        const escaped = String(entry.label).replace(/&/g, "&amp;").replace(/</g, "&lt;")
+        const escaped = JS.escapeHtml(entry.label)
         return {textFormat: Text.RichText,
                 shownText: "<font color=\"" + entry.colour + "\">&#9632;</font> " + escaped}
     }

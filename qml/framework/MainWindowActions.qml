@@ -324,6 +324,8 @@ QtObject {
         var row = messageCatalogue("genericErrors").row(errorCode, operation)
         if (row.notification) {
             var notification = addNotification(undefined, NotificationPolicy.Add)
+            // Generic texts name the device as it names itself: no markup.
+            notification.textFormat = Text.PlainText
             notification.style = row.style
             notification.text = row.text
             notification.duration = 0
@@ -331,6 +333,7 @@ QtObject {
             return null
         }
         var dialogue = addDialogue(false, MessageId.Generic_error, errorCode)
+        dialogue.textFormat = Text.PlainText
         dialogue.header = row.header
         dialogue.text = row.text
         if (row.sessionBox)

@@ -3,6 +3,7 @@ import Account 1.0
 import App 1.0
 import CommonTexts 1.0
 import Device 1.0
+import JS 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Translation 1.0
@@ -25,6 +26,28 @@ QtObject {
         var v = parameters[key]
         return v === undefined || v === null ? "" : v
     }
+
+    // A parameter from outside (a name, a path) for a text with markup.
+    function escaped(parameters, key) {
+        return JS.escapeHtml(value(parameters, key))
+    }
+
+    // Messages that carry names and paths from outside and no markup of
+    // their own: shown as plain text, so those characters show as typed.
+    // Messages with markup escape what they insert instead.
+    readonly property var plainTextNotifications: [
+        MessageId.Calibration_parse_error, MessageId.Recdev_success, MessageId.Failed_check_update,
+        MessageId.Failed_download_update, MessageId.Failed_save_update, MessageId.Failed_run_update,
+        MessageId.Save_project, MessageId.Zazadivion_lost, MessageId.Zazadived,
+        MessageId.Room_connection_failed, MessageId.Multiple_rooms_same_device,
+        MessageId.Zazadivion_error, MessageId.Invalid_target, MessageId.Bm_unsupported,
+        MessageId.Transfer_success, MessageId.New_found_device, MessageId.Active_filter_changed
+    ]
+    readonly property var plainTextDialogues: [
+        MessageId.Older_current_version, MessageId.Model_mismatch, MessageId.Device_changed,
+        MessageId.Filter_transmission, MessageId.Erase_filter, MessageId.Delete_room,
+        MessageId.Delete_soundscape
+    ]
 
     // The description of the errorcode parameter; "" when there is none.
     function description(parameters) {
@@ -105,6 +128,8 @@ QtObject {
     function styleNotification(notification, parameters) {
         var p = parameters || {}
         var page = p.component
+        if (plainTextNotifications.indexOf(notification.identifier) >= 0)
+            notification.textFormat = Text.PlainText
         switch (notification.identifier) {
         case MessageId.Server_region_error:
             notification.style = NotificationStyle.Warning
@@ -119,7 +144,7 @@ QtObject {
             var slash = path.lastIndexOf("/")
             notification.style = NotificationStyle.Warning
             notification.text = qsTr("Can't find calibration file: %1<br>in %2")
-                    .arg(path.substring(slash + 1)).arg(slash >= 0 ? path.substring(0, slash) : "")
+                    .arg(JS.escapeHtml(path.substring(slash + 1))).arg(JS.escapeHtml(slash >= 0 ? path.substring(0, slash) : ""))
             break
         }
         case MessageId.Calibration_parse_error:
@@ -595,6 +620,8 @@ QtObject {
     function styleDialogue(dialogue, parameters) {
         var p = parameters || {}
         var code = p.errorcode
+        if (plainTextDialogues.indexOf(p.id) >= 0)
+            dialogue.textFormat = Text.PlainText
         switch (p.id) {
         case MessageId.Unsaved_work_warning:
             dialogue.header = qsTr("There are unsaved changes")
@@ -647,21 +674,21 @@ QtObject {
             switch (code) {
             case BrelResult.TimeOut:
                 dialogue.header = qsTr("Timed out when waiting for filter information from %1.").arg(Session.deviceName)
-                dialogue.text = qsTr("<p>No response came from the %1 when requested to provide the filters already stored on the device.</p><p>Check your network and that the device is connected to it, then try again. You may have to restart your device. If the error persists, save your work and restart the application and the device.</p>").arg(Session.deviceName)
+                dialogue.text = qsTr("<p>No response came from the %1 when requested to provide the filters already stored on the device.</p><p>Check your network and that the device is connected to it, then try again. You may have to restart your device. If the error persists, save your work and restart the application and the device.</p>").arg(JS.escapeHtml(Session.deviceName))
                 break
             case BrelResult.EndpointBusy:
                 dialogue.header = qsTr("%1 busy").arg(Session.deviceName)
-                dialogue.text = qsTr("<p>When queried for existing filters the %1 instead returned that it was busy.</p><p>Make certain the device has not been put to other use. Try again. It is possible that the device has gotten stuck in an earlier or different state. You may have to restart the device. If this persists, try checking if there is a firmware update for your device.</p>").arg(Session.deviceName)
+                dialogue.text = qsTr("<p>When queried for existing filters the %1 instead returned that it was busy.</p><p>Make certain the device has not been put to other use. Try again. It is possible that the device has gotten stuck in an earlier or different state. You may have to restart the device. If this persists, try checking if there is a firmware update for your device.</p>").arg(JS.escapeHtml(Session.deviceName))
                 break
             case BrelResult.EndpointBadState:
                 dialogue.header = qsTr("Cannot control the %1").arg(Session.deviceName)
                 dialogue.text = qsTr("<p>The %1 is behaving in an unexpected way and may be out of sync with the Tamsel Kestro application.</p><p>Save your work, then restart the %1 and try again. If this persists, try checking if there is a firmware update for your device or contact the %2 customer service.</p>")
-                        .arg(Session.deviceName).arg(Session.manufacturer)
+                        .arg(JS.escapeHtml(Session.deviceName)).arg(JS.escapeHtml(Session.manufacturer))
                 break
             case BrelResult.EndpointAuthError:
                 dialogue.header = qsTr("Request rejected by %1").arg(Session.deviceName)
                 dialogue.text = qsTr("<p>The %1 received the request for filter data but denied performing it.</p><p>Save your work, then restart the %1 and try again. If this persists, try checking if there is a firmware update for your device or contact the %2 customer service.</p>")
-                        .arg(Session.deviceName).arg(Session.manufacturer)
+                        .arg(JS.escapeHtml(Session.deviceName)).arg(JS.escapeHtml(Session.manufacturer))
                 break
             }
             break
@@ -673,7 +700,7 @@ QtObject {
         case MessageId.No_recdev:
             dialogue.header = qsTr("The %1 cannot be used as a recording device.").arg(Session.deviceName)
             dialogue.text = qsTr("<p>%1 was selected to record measurements but has no recording capabilities. Also, no microphones connected to the local system could be found.</p><p>Tamsel Kestro requires a microphone either connected to the audio device or to the local computer.</p>")
-                    .arg(Session.deviceName)
+                    .arg(JS.escapeHtml(Session.deviceName))
             break
         case MessageId.Recdev_access_denied: {
             var privacy = Qt.platform.os === "windows"
@@ -681,7 +708,7 @@ QtObject {
                     : ""
             dialogue.header = qsTr("Failed to access recording device")
             dialogue.text = qsTr("<p>An error occurred when accessing the recording device %1. The error message was \"%2\".</p>\n%3")
-                    .arg(value(p, "device")).arg(description(p)).arg(privacy)
+                    .arg(escaped(p, "device")).arg(description(p)).arg(privacy)
             break
         }
         case MessageId.Load_plot_data:
@@ -696,7 +723,7 @@ QtObject {
             if (code === SerialisationError.WriteFailed) {
                 dialogue.header = qsTr("Requested file could not be accessed.")
                 dialogue.text = qsTr("<p>The file %1 could not be accessed. This is usually caused by lacking write privileges or by file system errors.</p><p>Try again with another filename or in another save location.</p>")
-                        .arg(value(p, "path"))
+                        .arg(escaped(p, "path"))
             } else {
                 dialogue.header = qsTr("Failed to save project")
                 dialogue.text = qsTr("<p>Saving the project failed with error code \"%1\" (%2).</p>")
@@ -707,11 +734,11 @@ QtObject {
             if (code === SerialisationError.ReadFailed) {
                 dialogue.header = qsTr("Failure loading project file")
                 dialogue.text = qsTr("<p>The file %1 could not be opened. This is usually caused by lacking read privileges or by file system errors.</p><p>Try copying the project file to another location and opening it from there.</p>")
-                        .arg(value(p, "path"))
+                        .arg(escaped(p, "path"))
             } else {
                 dialogue.header = qsTr("Failure reading project file")
                 dialogue.text = qsTr("<p>Could not restore a project from the file %1. %2</p>")
-                        .arg(value(p, "path")).arg(loadProjectExplanation(p))
+                        .arg(escaped(p, "path")).arg(JS.escapeHtml(loadProjectExplanation(p)))
             }
             break
         case MessageId.Older_current_version:
@@ -728,7 +755,7 @@ QtObject {
             var rollback = p.rollbackres === undefined ? "" : CommonTexts.defaultErrorDescription(p.rollbackres)
             dialogue.header = qsTr("Unrecoverable error loading project")
             dialogue.text = qsTr("<p>Loading a project from the file %1 failed with the error \"%2\" (%3). Restoring the program state to before loading started also failed, with the error \"%4\" (%5).</p><p>The program may be in an invalid state, and needs to be restarted.</p>")
-                    .arg(value(p, "path")).arg(description(p)).arg(errorCode(p))
+                    .arg(escaped(p, "path")).arg(description(p)).arg(errorCode(p))
                     .arg(rollback).arg(value(p, "rollbackres"))
             dialogue.addEmphaticButton(qsTr("Quit"), "quit")
             break
@@ -772,12 +799,12 @@ QtObject {
         case MessageId.Read_target_failed:
             dialogue.header = qsTr("Failure loading target curve file")
             dialogue.text = qsTr("<p>The file %1 could not be opened. This is usually caused by lacking write privileges or by file system errors.</p><p>Try copying the target curve file to another location and opening it from there.</p>")
-                    .arg(value(p, "path"))
+                    .arg(escaped(p, "path"))
             break
         case MessageId.Save_target_failed:
             dialogue.header = qsTr("Requested file could not be accessed.")
             dialogue.text = qsTr("<p>The file %1 could not be accessed. This is usually caused by lacking write privileges or by file system errors.</p><p>Try again with another filename or in another save location.</p>")
-                    .arg(value(p, "path"))
+                    .arg(escaped(p, "path"))
             break
         case MessageId.Failed_initialise:
             if (Session.homeviewModeActive) {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQml
 import QtQuick.Window
 import Account 1.0
@@ -128,6 +127,8 @@ Item {
             width: Math.max(0, windowButtons.x - infoBarSlot.x - infoBarSlot.width - 4 * Theme.gutter)
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideMiddle
+            // A file's name, shown as it is spelled.
+            textFormat: Text.PlainText
             text: Session.currentlyLoadedProjectName
             font.pixelSize: Theme.textSize.small
             font.bold: true
@@ -147,6 +148,7 @@ Item {
             x: Theme.gutter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.gutter
+            textFormat: Text.PlainText
             text: status
             font.pixelSize: Theme.textSize.small
             color: Theme.application.text
@@ -170,6 +172,7 @@ Item {
             Text {
                 id: hoveredStatus
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: loginStatus.status
                 font.pixelSize: Theme.textSize.small
                 color: Theme.application.text
@@ -252,69 +255,21 @@ Item {
             }
         }
 
-        // The current page's help.
-        Rectangle {
+        // The current page's help; a press outside it or its close glyph
+        // closes it, as the help button does.
+        InfoPanel {
             id: helpPanel
             objectName: "helpPanel"
             z: 101
-            visible: mainWindow.helpVisible && !ghostAnimation.running
             width: 0.6 * pageContainer.width
             height: 0.65 * pageContainer.height
             x: infoBarSlot.x + infoBarSlot.width + (mainWindow.contentWidth - width) / 2
             y: navigationBar.y + navigationBar.height + (mainWindow.contentHeight - height) / 2
-            radius: Theme.gutter
-            color: Theme.application.bg
-            border.width: 1
-            border.color: Theme.application.windowDragHandle
-
-            Flickable {
-                anchors.fill: parent
-                anchors.margins: 2 * Theme.gutter
-                contentHeight: helpColumn.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-
-                Column {
-                    id: helpColumn
-                    width: parent.width
-                    spacing: Theme.gutter
-
-                    Text {
-                        objectName: "helpTitle"
-                        width: parent.width - 3 * Theme.gutter
-                        text: frameRoot.page && frameRoot.page.helpTitle ? frameRoot.page.helpTitle : ""
-                        font.pixelSize: Theme.textSize.header
-                        font.bold: true
-                        wrapMode: Text.Wrap
-                        color: Theme.application.text
-                    }
-                    Text {
-                        objectName: "helpContent"
-                        width: parent.width
-                        text: frameRoot.page && frameRoot.page.helpContent ? frameRoot.page.helpContent : ""
-                        textFormat: Text.RichText
-                        font.pixelSize: Theme.textSize.normal
-                        wrapMode: Text.Wrap
-                        color: Theme.application.text
-                    }
-                }
-            }
-
-            Text {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: Theme.gutter
-                text: "✕"
-                font.pixelSize: Theme.textSize.header
-                color: Theme.application.text
-                Accessible.role: Accessible.Button
-                Accessible.name: mainWindow.dt(qsTr("Close help"))
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: mainWindow.helpVisible = false
-                }
-            }
+            titleText: frameRoot.page && frameRoot.page.helpTitle ? frameRoot.page.helpTitle : ""
+            contentText: frameRoot.page && frameRoot.page.helpContent ? frameRoot.page.helpContent : ""
+            ignoreItems: [helpButton]
+            onClosed: mainWindow.helpVisible = false
+            Component.onCompleted: visible = mainWindow.helpVisible
         }
 
         // Grows from the help button into the panel and back.
@@ -331,6 +286,8 @@ Item {
                 id: ghostAnimation
                 property rect from
                 property rect to
+                // The panel shows once the ghost has arrived.
+                onFinished: helpPanel.visible = mainWindow.helpVisible
                 NumberAnimation { target: ghost; property: "x"; from: ghostAnimation.from.x; to: ghostAnimation.to.x; duration: 200 }
                 NumberAnimation { target: ghost; property: "y"; from: ghostAnimation.from.y; to: ghostAnimation.to.y; duration: 200 }
                 NumberAnimation { target: ghost; property: "width"; from: ghostAnimation.from.width; to: ghostAnimation.to.width; duration: 200 }
@@ -346,6 +303,7 @@ Item {
                 const panelRect = Qt.rect(helpPanel.x, helpPanel.y, helpPanel.width, helpPanel.height)
                 ghostAnimation.from = mainWindow.helpVisible ? buttonRect : panelRect
                 ghostAnimation.to = mainWindow.helpVisible ? panelRect : buttonRect
+                helpPanel.visible = false
                 ghostAnimation.restart()
             }
         }
@@ -360,30 +318,16 @@ Item {
             spacing: Theme.gutter
             visible: false
 
-            ToolButton {
+            Menu {
                 id: menuButton
                 objectName: "menuButton"
-                width: 3 * Theme.gutter
-                height: width
-                Accessible.name: mainWindow.dt(qsTr("Menu"))
-                onClicked: {
+                anchors.verticalCenter: parent.verticalCenter
+                text: mainWindow.dt(qsTr("Menu"))
+                popup: mainMenu
+                onAboutToOpen: {
                     mainWindow.logInteraction("Main menu")
-                    mainMenu.popup(menuButton, 0, menuButton.height)
+                    mainMenu.rebuild()
                 }
-                contentItem: Column {
-                    spacing: Math.max(2, height / 6)
-                    topPadding: height / 5
-                    Repeater {
-                        model: 3
-                        Rectangle {
-                            x: menuButton.width / 5
-                            width: 3 * menuButton.width / 5
-                            height: Math.max(2, menuButton.height / 12)
-                            color: Theme.application.text
-                        }
-                    }
-                }
-                background: Item {}
             }
 
             Rectangle {
@@ -546,6 +490,8 @@ Item {
             anchors.bottom: lightboxBackground.top
             anchors.bottomMargin: Theme.gutter
             anchors.left: lightboxBackground.left
+            // Names of a room, a device and a soundscape, as they are spelled.
+            textFormat: Text.PlainText
             text: "%1 - %2 - %3".arg(field(room, "name")).arg(field(room, "deviceName"))
                                  .arg(field(soundscape, "name"))
             font.pixelSize: Theme.textSize.header

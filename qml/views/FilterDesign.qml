@@ -7,6 +7,7 @@ import Account 1.0
 import ColourUtils 1.0
 import Device 1.0
 import HelpTexts 1.0
+import JS 1.0
 import Session 1.0
 import TamselTypes 1.0
 import Theme 1.0
@@ -330,7 +331,11 @@ PageTemplate {
             line.thickness = Qt.binding(function () { return page.hoveredCrossover === group ? 3 : 1.5 })
             line.colour = Qt.binding(function () { return page.readableColour(page.colours.target(group)) })
         } else if (name.startsWith("veltraFilter")) {
-            const input = parseInt(name.substring(12))
+            // "veltraFilter<input>:<speaker>": shown for the input's channel,
+            // emphasised by the speaker's label.
+            const parts = name.substring(12).split(":")
+            const input = parseInt(parts[0])
+            const speaker = parseInt(parts[1])
             line.visible = Qt.binding(function () {
                 return page.veltraSelected && showFiltersOption.leftChecked
                         && page.selectedChannels.indexOf(Session.channelForInputIndex(input)) >= 0
@@ -338,11 +343,11 @@ PageTemplate {
             line.penStyle = Qt.binding(function () { return Session.veltraCalculated ? Qt.SolidLine : Qt.DashDotLine })
             line.colour = Qt.binding(function () {
                 const lines = Theme.views.filterdesign.showfilters.lines
-                return filterLabels.selectedChannel === input ? lines.selected.colour
-                     : filterLabels.hoveredChannel === input ? lines.hovered.colour : lines.colour
+                return filterLabels.selectedChannel === speaker ? lines.selected.colour
+                     : filterLabels.hoveredChannel === speaker ? lines.hovered.colour : lines.colour
             })
             line.thickness = Qt.binding(function () {
-                return filterLabels.selectedChannel === input || filterLabels.hoveredChannel === input ? 3 : 1.5
+                return filterLabels.selectedChannel === speaker || filterLabels.hoveredChannel === speaker ? 3 : 1.5
             })
         } else if (/^veltra\d+$/.test(name)) {
             const veltraInput = parseInt(name.substring(6))
@@ -379,27 +384,30 @@ PageTemplate {
         line.visible = Qt.binding(function () {
             return page.groupSelected(group) && targetOption.checked && page.groupShowsControls(group)
         })
+        // Membership is read in the bindings: a group that joins or leaves
+        // bass control is drawn as it now is.
+        const bassMember = function () {
+            page.groupsVersion
+            return Session.bcEnabled && Session.isInBassControl(group) && group !== Session.bassGroupId
+        }
         const outline = targetPlot.getGraphLine("outline" + group)
         outline.source = line
         outline.colour = "black"
         outline.thickness = line.thickness + 2
         outline.z = 4
         outline.visible = Qt.binding(function () { return line.visible })
-        const bassMember = Session.bcEnabled && Session.isInBassControl(group) && group !== Session.bassGroupId
         outline.sourceLowLimit = Qt.binding(function () {
             page.groupsVersion
-            return page.groupState(bassMember ? Session.bassGroupId : group).left
+            return page.groupState(bassMember() ? Session.bassGroupId : group).left
         })
         outline.sourceHighLimit = Qt.binding(function () { page.groupsVersion; return page.groupState(group).right })
-        if (bassMember) {
-            const shared = targetPlot.getGraphLine("sharedBass" + group)
-            shared.source = line
-            shared.colour = colours.target(Session.bassGroupId)
-            shared.thickness = line.thickness
-            shared.z = 6
-            shared.visible = Qt.binding(function () { return line.visible })
-            shared.sourceHighLimit = Qt.binding(function () { page.groupsVersion; return page.groupState(group).crossover })
-        }
+        const shared = targetPlot.getGraphLine("sharedBass" + group)
+        shared.source = line
+        shared.colour = Qt.binding(function () { return page.colours.target(Session.bassGroupId) })
+        shared.thickness = line.thickness
+        shared.z = 6
+        shared.visible = Qt.binding(function () { return line.visible && bassMember() })
+        shared.sourceHighLimit = Qt.binding(function () { page.groupsVersion; return page.groupState(group).crossover })
     }
     function groupShowsControls(group) {
         return !veltraSelected || Session.getTargetDesignMode(group) >= 0
@@ -865,7 +873,7 @@ PageTemplate {
             option.tooltip = e.tooltip || ""
             if (e.colour !== undefined) {
                 option.textFormat = Text.RichText
-                option.shownText = "<font color=\"" + e.colour + "\">&#9632;</font> " + e.text
+                option.shownText = "<font color=\"" + e.colour + "\">&#9632;</font> " + JS.escapeHtml(e.text)
             }
             actions[i] = e.action
         }
@@ -1420,21 +1428,30 @@ PageTemplate {
             Item {
                 id: pointLayer
                 readonly property int group: modelData
+                objectName: "controlPoints" + group
                 anchors.fill: parent
-                visible: { page.groupsVersion
-                    return targetOption.checked && page.groupSelected(group)
-                           && Session.getTargetDesignMode(group) !== TargetDesignMode.Shelves }
+                visible: page.pointLayerShown(group)
                 Repeater {
                     model: { page.groupsVersion; return page.groupState(pointLayer.group).points.length }
-                    ControlPoint { group: pointLayer.group; index: model.index }
+                    ControlPoint { view: page; plot: magnitudePlot; group: pointLayer.group }
                 }
             }
+        }
+
+        // While a crossover bar is hovered, what no crossover can take.
+        CrossoverRangeShade {
+            objectName: "crossoverRangeShade"
+            anchors.fill: parent
+            plot: magnitudePlot
+            minimum: Session.crossoverMin
+            maximum: page.deviceCrossoverMax
+            active: page.targetMode && page.hoveredCrossover !== null
         }
 
         // Crossover bars of bass-control groups.
         Repeater {
             model: page.targetMode && Session.bcEnabled ? page.groupIds : []
-            CrossoverBar { group: modelData }
+            CrossoverBar { required property var modelData; view: page; plot: magnitudePlot; group: modelData }
         }
 
         // Shelf handles.
@@ -1604,8 +1621,10 @@ PageTemplate {
 
         // Zoom, pan and the pointer's read-out over whichever plots are shown.
         PlotGestures {
+            objectName: "plotGestures"
             anchors.fill: parent
             plot: page.targetMode ? magnitudePlot : impulsePlot
+            onViewMoved: if (!page.targetMode) page.impulseZoomPending = false
             onResetRequested: {
                 if (page.targetMode) {
                     magnitudeArea.showWholeRange(magnitudeArea.xAxis)
@@ -1837,9 +1856,13 @@ PageTemplate {
             text: page.dt(qsTr("Calculate"))
             onClicked: page.createFilter()
             HoverHandler { id: calculateHover }
-            ToolTip.visible: calculateHover.hovered && page.impedimentText !== "" && !calculateButton.enabled
-            ToolTip.delay: 500
-            ToolTip.text: page.impedimentText
+            // Names the device, as the device names itself.
+            PlainToolTip {
+                objectName: "calculateTooltip"
+                visible: calculateHover.hovered && page.impedimentText !== "" && !calculateButton.enabled
+                delay: 500
+                text: page.impedimentText
+            }
         }
 
         Row {
@@ -1878,15 +1901,15 @@ PageTemplate {
     // General impediments first, then by group number, one per line.
     readonly property string impedimentText: {
         const list = Array.prototype.slice.call(Session.veltraCalcImpediments || [])
-        list.sort(function (a, b) {
-            const ga = a.group === undefined || a.group < 0 ? -Infinity : a.group
-            const gb = b.group === undefined || b.group < 0 ? -Infinity : b.group
-            return ga - gb
-        })
+        const rank = function (entry) {
+            const number = entry.group === undefined ? undefined : displayNumbers[entry.group]
+            return number === undefined ? 0 : number
+        }
+        list.sort(function (a, b) { return rank(a) - rank(b) })
         return list.map(function (entry) {
             return entry.type === VeltraImpediment.TooManySupports
                     ? dt(qsTr("More supporting speakers assigned than the %1 supports.")).arg(Device.name)
-                    : dt(qsTr("Group %1 has no supporting speakers.")).arg(groupIds.indexOf(entry.group) + 1)
+                    : dt(qsTr("Group %1 has no supporting speakers.")).arg(displayNumbers[entry.group] || 0)
         }).join("\n")
     }
 
@@ -1974,6 +1997,7 @@ PageTemplate {
 
         BassControlProgress {
             id: bcProgress
+            groupDisplayNumber: function (group) { return page.displayNumbers[group] || 0 }
             anchors.centerIn: parent
             width: 0.6 * parent.width
             height: 0.55 * parent.height
@@ -2098,7 +2122,8 @@ PageTemplate {
         property int group
         objectName: "curtains" + group
         readonly property var state: { page.groupsVersion; return page.groupState(group) }
-        readonly property bool bassMember: Session.bcEnabled && Session.isInBassControl(group) && group !== Session.bassGroupId
+        readonly property bool bassMember: { page.groupsVersion
+            return Session.bcEnabled && Session.isInBassControl(group) && group !== Session.bassGroupId }
         anchors.fill: parent
         visible: curtainsOption.checked
                  && (page.groupSelected(group) || (group === Session.bassGroupId && page.bassControlPlotShown))
@@ -2201,136 +2226,47 @@ PageTemplate {
         return parts.number + " " + parts.unit
     }
 
-    component ControlPoint: Rectangle {
-        id: point
-        property int group
-        property int index
-        objectName: "controlPoint" + group + "_" + index
-        readonly property var state: { page.groupsVersion; return page.groupState(group) }
-        readonly property var position: state.points[index] || Qt.point(0, 0)
-        readonly property bool pointEnabled: index >= state.enabledFrom && (state.enabledTo < 0 || index <= state.enabledTo)
-        property real startFrequency: 0
-        width: 1.6 * Theme.gutter
-        height: width
-        radius: width / 2
-        x: magnitudePlot.xDataToPixelCoord(position.x) - width / 2
-        y: magnitudePlot.yDataToPixelCoord(position.y) - height / 2
-        visible: position.x >= magnitudeArea.left && position.x <= magnitudeArea.right
-        color: pointEnabled ? Theme.views.filterdesign.controlpoint.bg : Theme.views.filterdesign.controlpoint.disabled
-        border.color: "black"
-        border.width: 1
-
-        StandardText {
-            objectName: "pointText"
-            visible: pointArea.containsMouse || pointArea.pressed
-            anchors.bottom: parent.top
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Rules.pointText(point.position.x, point.position.y)
-            size: Theme.textSize.small
+    // Where a group's control points show and move: a bass-control member's
+    // from its crossover / √2 up, the bass group's (while not selected) up to
+    // the highest shown crossover × √2; the bass range is the bass group's.
+    function controlPointWindow(group) {
+        groupsVersion
+        if (Session.bcEnabled && group !== Session.bassGroupId && Session.isInBassControl(group))
+            return { "low": crossoverOf(group) / Math.SQRT2, "high": Infinity }
+        if (Session.bcEnabled && group === Session.bassGroupId && !groupSelected(group))
+            return { "low": 0, "high": highestShownCrossover() * Math.SQRT2 }
+        return { "low": 0, "high": Infinity }
+    }
+    // The highest crossover of the selected bass-control groups; 0 without one.
+    function highestShownCrossover() {
+        let highest = 0
+        for (let i = 0; i < groupIds.length; ++i) {
+            const g = groupIds[i]
+            if (g !== Session.bassGroupId && Session.isInBassControl(g) && groupSelected(g))
+                highest = Math.max(highest, crossoverOf(g))
         }
-        MouseArea {
-            id: pointArea
-            anchors.fill: parent
-            enabled: point.pointEnabled
-            hoverEnabled: true
-            preventStealing: true
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onPressed: mouse => {
-                if (mouse.button === Qt.RightButton) {
-                    pointMenu.popup()
-                    return
-                }
-                point.startFrequency = point.position.x
-                page.editing = true
-            }
-            onReleased: page.editing = false
-            onCanceled: page.editing = false
-            onPositionChanged: mouse => {
-                if (!pressed || pressedButtons !== Qt.LeftButton)
-                    return
-                const p = mapToItem(magnitudePlot, mouse.x, mouse.y)
-                page.dragControlPoint(point.group, point.index, point.startFrequency,
-                                      magnitudePlot.xPixelToDataCoord(p.x), magnitudePlot.yPixelToDataCoord(p.y))
-            }
-        }
-        Controls.Menu {
-            id: pointMenu
-            Controls.MenuItem {
-                text: page.dt(qsTr("Delete control point"))
-                onTriggered: page.removeBreakpoint(point.group, point.index)
-            }
-        }
+        return highest
+    }
+    // The bass group's points show beside the crossovers of its members.
+    function pointLayerShown(group) {
+        groupsVersion
+        if (!targetOption.checked || Session.getTargetDesignMode(group) === TargetDesignMode.Shelves)
+            return false
+        return groupSelected(group) || (Session.bcEnabled && group === Session.bassGroupId && bassControlPlotShown)
     }
 
     function dragControlPoint(group, index, startF, f, gain) {
         const state = groupState(group)
         const points = state.points
+        const window = controlPointWindow(group)
         const limited = Rules.clampControlPoint(f, gain, startF,
                                                 index > 0 ? points[index - 1].x : undefined,
                                                 index + 1 < points.length ? points[index + 1].x : undefined,
                                                 state.left, state.right, Session.transitionMultHalf,
-                                                { "left": magnitudeArea.left, "right": magnitudeArea.right,
+                                                { "left": Math.max(magnitudeArea.left, window.low),
+                                                  "right": Math.min(magnitudeArea.right, window.high),
                                                   "bottom": magnitudeArea.bottom, "top": magnitudeArea.top })
         moveBreakpoint(group, index, limited)
-    }
-
-    component CrossoverBar: Item {
-        id: bar
-        property int group
-        objectName: "crossoverBar" + group
-        readonly property var state: { page.groupsVersion; return page.groupState(group) }
-        readonly property bool member: Session.isInBassControl(group) && group !== Session.bassGroupId
-        readonly property bool warning: Rules.crossoverWarning(state.crossover, page.groupState(Session.bassGroupId).left,
-                                                               state.right, Session.transitionMult)
-        visible: member && page.groupSelected(group)
-        x: magnitudePlot.xDataToPixelCoord(state.crossover) - width / 2
-        width: Theme.gutter
-        height: magnitudePlot.height
-
-        function setCrossover(f) {
-            const value = Rules.clamp(f, Session.crossoverMin, page.deviceCrossoverMax)
-            if (value === state.crossover)
-                return
-            page.setGroupCrossover(group, value)
-            page.changeGroupCrossoverFreq(group, value)
-        }
-
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 3
-            height: parent.height
-            color: bar.warning ? Theme.views.filterdesign.plot.crossoverFreqWarn : page.readableColour(page.colours.target(bar.group))
-        }
-        MouseArea {
-            id: barArea
-            anchors.fill: parent
-            hoverEnabled: true
-            preventStealing: true
-            cursorShape: Qt.SizeHorCursor
-            onContainsMouseChanged: page.hoveredCrossover = containsMouse ? bar.group : null
-            onPressed: { page.editing = true; page.logDrag("crossover " + bar.group) }
-            onReleased: page.editing = false
-            onCanceled: page.editing = false
-            onPositionChanged: mouse => {
-                if (pressed)
-                    bar.setCrossover(magnitudePlot.xPixelToDataCoord(bar.x + mouse.x))
-            }
-            ToolTip.visible: containsMouse
-            ToolTip.text: page.dt(qsTr("Cross-over point"))
-        }
-        FrequencyInputField {
-            objectName: "crossoverFrequency"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.gutter
-            width: 6 * Theme.gutter
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.textSize.small
-            roundToInteger: true
-            text: activeFocus ? text : Math.round(bar.state.crossover) + " Hz"
-            colour: bar.warning ? Theme.views.filterdesign.plot.crossoverFreqWarn : Theme.application.text
-            onFrequencyConfirmed: f => { bar.setCrossover(f); focus = false }
-            onActiveFocusChanged: if (activeFocus) open()
-        }
     }
 
     component ShelfHandle: Item {
@@ -2423,54 +2359,6 @@ PageTemplate {
             text: activeFocus ? text : Math.round(marker.frequency) + " Hz"
             onFrequencyConfirmed: f => { page.fsisoSliderChanged(marker.group, f); focus = false }
             onActiveFocusChanged: if (activeFocus) open()
-        }
-    }
-
-    component PlotGestures: MouseArea {
-        id: gestures
-        signal resetRequested
-        signal contextRequested(real x, real y)
-        property Plot plot
-        property point grabbed: Qt.point(0, 0)
-        property string pinchLock: ""
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        hoverEnabled: true
-        z: -1
-        onPressed: mouse => {
-            if (mouse.button === Qt.RightButton) {
-                contextRequested(mouse.x, mouse.y)
-                return
-            }
-            grabbed = Qt.point(plot.xPixelToDataCoord(mouse.x), plot.yPixelToDataCoord(mouse.y))
-        }
-        onPositionChanged: mouse => {
-            if (pressed && pressedButtons === Qt.LeftButton) {
-                plot.viewArea.positionAt(grabbed, Qt.point(mouse.x / width, 1 - mouse.y / height))
-                if (!page.targetMode)
-                    page.impulseZoomPending = false
-            }
-        }
-        onDoubleClicked: resetRequested()
-        PinchHandler {
-            target: null
-            property point last: Qt.point(1, 1)
-            onActiveChanged: { gestures.pinchLock = ""; last = Qt.point(1, 1) }
-            onScaleChanged: {
-                const spread = Qt.point(Math.abs(centroid.position.x - centroid.pressPosition.x) + 1,
-                                        Math.abs(centroid.position.y - centroid.pressPosition.y) + 1)
-                gestures.pinchLock = Rules.pinchLock(gestures.pinchLock, spread.x, spread.y)
-                const factor = activeScale
-                const fx = gestures.pinchLock === "y" ? 1 : factor
-                const fy = gestures.pinchLock === "x" ? 1 : factor
-                const at = Qt.point(gestures.plot.xPixelToDataCoord(centroid.position.x),
-                                    gestures.plot.yPixelToDataCoord(centroid.position.y))
-                gestures.plot.viewArea.zoomToSetDistance(Qt.point(gestures.plot.viewArea.left, gestures.plot.viewArea.top),
-                                                         Qt.point(gestures.plot.viewArea.right, gestures.plot.viewArea.bottom),
-                                                         Qt.point(fx / last.x, -fy / last.y), at,
-                                                         Qt.point(centroid.position.x / gestures.width,
-                                                                  1 - centroid.position.y / gestures.height))
-                last = Qt.point(fx, fy)
-            }
         }
     }
 }

@@ -243,9 +243,12 @@ PageTemplate {
                     color: row.rowStyle.desc
 
                     HoverHandler { id: descriptionHover }
-                    ToolTip.visible: descriptionHover.hovered && row.description !== ""
-                    ToolTip.delay: 1000
-                    ToolTip.text: row.description
+                    PlainToolTip {
+                        objectName: "slotDescriptionTooltip"
+                        visible: descriptionHover.hovered && row.description !== ""
+                        delay: 1000
+                        text: row.description
+                    }
                 }
                 Text {
                     id: dateText

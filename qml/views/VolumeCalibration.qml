@@ -524,6 +524,7 @@ PageTemplate {
         }
         StandardText {
             id: nameText
+            objectName: "speakerName" + widget.index
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - Theme.gutter
             horizontalAlignment: Text.AlignHCenter
@@ -533,7 +534,21 @@ PageTemplate {
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             size: Theme.textSize.normal
-            height: 2 * Theme.textSize.normal * 1.3
+            // Room for two lines of this font, so that the icons below line up.
+            height: Math.ceil(2 * nameMetrics.lineSpacing) + 2
+
+            FontMetrics {
+                id: nameMetrics
+                font: nameText.font
+            }
+            // A name cut at two lines shows whole while hovered.
+            HoverHandler { id: nameHover }
+            PlainToolTip {
+                objectName: "speakerNameTooltip"
+                visible: nameHover.hovered && nameText.truncated
+                delay: 500
+                text: widget.modelData.name
+            }
         }
         Item {
             id: iconBox

@@ -586,7 +586,7 @@ TEST_F(DesktopControllerTest, WithoutARegisteredSessionTheLoginPageComesFirst) {
   auto *panel = window()->findChild<QObject *>(QStringLiteral("helpPanel"));
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->property("visible").toBool(); }));
-  auto *content = panel->findChild<QObject *>(QStringLiteral("helpContent"));
+  auto *content = panel->findChild<QObject *>(QStringLiteral("infoPanelText"));
   ASSERT_NE(content, nullptr);
   EXPECT_TRUE(content->property("text").toString().contains(
       QStringLiteral("There is no help for this page yet.")));

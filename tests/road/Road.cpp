@@ -1,13 +1,16 @@
 #include "Road.h"
 #include "RoadDriver.h"
+#include "ShownText.h"
 
 #include "core/session/SessionInfoBase.h"
 #include "core/session/SessionTypes.h"
 #include "wrappers/device/Device.h"
 #include "wrappers/measurement/Measurement.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -23,14 +26,19 @@ constexpr int pageLimitMs = 120000;
 
 class Pictures {
 public:
-  Pictures(road::Driver &driver, QString prefix) : driver_(driver), prefix_(std::move(prefix)) {}
+  Pictures(road::Driver &driver, QString prefix, PageCheck check = {})
+      : driver_(driver), prefix_(std::move(prefix)), check_(std::move(check)) {}
+  // A picture of the page as it settled, and the check of what it shows.
   void take(const QString &name) {
     driver_.picture(prefix_.isEmpty() ? QString() : prefix_ + name);
+    if (check_)
+      check_(driver_, name);
   }
 
 private:
   road::Driver &driver_;
   QString prefix_;
+  PageCheck check_;
 };
 
 QVariant call(QObject *target, const char *function, const QVariant &argument) {
@@ -157,13 +165,30 @@ void measureFivePositions(road::Driver &driver) {
 }
 
 // The single-speaker correction, where the program picked the multi-speaker
-// one, then the default result.
-void chooseDefaultResult(road::Driver &driver) {
+// one; then back to the default result through its entry in the result list.
+// The single-speaker design the program starts with ends in the default
+// result; the multi-speaker one makes none, and the switch keeps none.
+void chooseDefaultResult(road::Driver &driver, Pictures &pictures) {
   QQuickItem *page = driver.page();
   SessionInfoBase &session = SessionInfo();
-  if (session.getSelectedCorrection() == Correction::Veltra) {
-    // The sidebar ignores clicks while the page is busy with the first design
-    // (at full speed that takes seconds): the user clicks again until it takes.
+  QQuickItem *menu = driver.item(QStringLiteral("resultMenu"));
+  // The list is a script array.
+  const auto defaultItem = [menu] {
+    QVariant items = menu->property("items");
+    if (items.metaType() == QMetaType::fromType<QJSValue>())
+      items = items.value<QJSValue>().toVariant();
+    for (const QVariant &entry : items.toList())
+      if (entry.toMap().value("isDefault").toBool())
+        return entry;
+    return QVariant();
+  };
+  const bool defaultComes = session.getSelectedCorrection() != Correction::Veltra;
+  if (defaultComes) {
+    driver.waitFor([&] { return defaultItem().isValid(); }, QStringLiteral("the default result"),
+                   pageLimitMs);
+  } else {
+    // The sidebar ignores clicks while the page is busy: the user clicks
+    // again until it takes.
     QElapsedTimer sinceClick;
     const auto chooseKestro = [&] {
       if (QQuickItem *entry = driver.findWithText(QStringLiteral("Tamsel Kestro®"),
@@ -184,19 +209,25 @@ void chooseDefaultResult(road::Driver &driver) {
   }
   driver.waitFor([&] { return page->property("readyToProceed").toBool(); },
                  QStringLiteral("the filter design ready to proceed"), pageLimitMs);
-  // The default result where the result menu offers it; a design restarted
-  // for another correction makes none, and its calculated result stands.
-  QString defaultName;
-  QQuickItem *menu = driver.item(QStringLiteral("resultMenu"));
-  for (const QVariant &entry : menu->property("items").toList())
-    if (const QVariantMap item = entry.toMap(); item.value("isDefault").toBool())
-      defaultName = item.value("name").toString();
-  if (defaultName.isEmpty())
+  if (!defaultComes)
     return;
+  // The entry as the list shows it, naming what it reverts to.
+  const QVariant reverted = defaultItem();
+  const QString entryText = call(menu, "itemText", reverted).toString();
+  const QString revert = QStringLiteral("Revert to ");
+  if (!entryText.startsWith(revert) || entryText.trimmed().size() <= revert.trimmed().size())
+    driver.fail(QStringLiteral("the default result's entry names nothing: \"%1\"").arg(entryText));
   driver.click(QStringLiteral("resultListButton"));
-  driver.click(driver.itemWithText(QStringLiteral("Revert to %1").arg(defaultName)));
-  driver.waitFor([&] { return page->property("readyToProceed").toBool(); },
-                 QStringLiteral("the default result ready to proceed"), pageLimitMs);
+  QQuickItem *entry = driver.itemWithText(entryText);
+  pictures.take(QStringLiteral("07-result-list"));
+  driver.click(entry);
+  const QDateTime revertedTime = reverted.toMap().value("id").toDateTime();
+  driver.waitFor(
+      [&] {
+        return session.getCurrentSnapshotTime() == revertedTime &&
+               page->property("readyToProceed").toBool();
+      },
+      QStringLiteral("the default result ready to proceed"), pageLimitMs);
   if (menu->property("expanded").toBool())
     driver.click(QStringLiteral("resultListButton"));
 }
@@ -256,8 +287,8 @@ QString saveProject(road::Driver &driver, Pictures &pictures, const QString &nam
 
 } // namespace
 
-QString loginToExport(road::Driver &driver, const QString &picturePrefix) {
-  Pictures pictures(driver, picturePrefix);
+QString loginToExport(road::Driver &driver, const QString &picturePrefix, const PageCheck &check) {
+  Pictures pictures(driver, picturePrefix, check);
   login(driver, pictures);
   driver.beginStep(QStringLiteral("2 select device"));
   connectDevice(driver, pictures, true);
@@ -332,7 +363,7 @@ QString loginToExport(road::Driver &driver, const QString &picturePrefix) {
   driver.waitForPage(QStringLiteral("FilterDesign"), pageLimitMs);
 
   driver.beginStep(QStringLiteral("5 filter design"));
-  chooseDefaultResult(driver);
+  chooseDefaultResult(driver, pictures);
   pictures.take(QStringLiteral("07-filter-design"));
   driver.proceed();
   driver.waitForPage(QStringLiteral("FilterExport"), pageLimitMs);
@@ -421,6 +452,25 @@ void reopenedRoad(road::Driver &driver, const QString &picturePrefix, const QStr
       },
       QStringLiteral("the info bar showing %1 active").arg(filterName));
   pictures.take(QStringLiteral("12-reopened-filter-design"));
+  driver.finishSteps();
+  driver.click(QStringLiteral("closeButton"));
+}
+
+void roadCheckingNames(road::Driver &driver, const QString &picturePrefix,
+                       const QStringList &names) {
+  QStringList problems;
+  const PageCheck check = [&](road::Driver &d, const QString &page) {
+    for (const QString &problem :
+         tamsel::test::namesNotShownAsTyped(d.window()->contentItem(), names))
+      problems.append(page + QStringLiteral(": ") + problem);
+  };
+  loginToExport(driver, picturePrefix, check);
+  // Saved, so that the program ends without asking.
+  Pictures pictures(driver, picturePrefix, check);
+  saveProject(driver, pictures, QStringLiteral("markup"));
+  pictures.take(QStringLiteral("10-saved"));
+  if (!problems.isEmpty())
+    driver.fail(QStringLiteral("names not shown as typed:\n") + problems.join(QLatin1Char('\n')));
   driver.finishSteps();
   driver.click(QStringLiteral("closeButton"));
 }

@@ -16,7 +16,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
+
+#include <brel_test.h>
 
 #include <cerrno>
 #include <csignal>
@@ -218,6 +223,122 @@ TEST(Road, LosingTheDisplayEndsTheProgramInOrderAndTheNextStartRuns) {
 
   const auto next = run(3, offscreen);
   EXPECT_EQ(next.exitCode, 0) << next.output.toStdString();
+}
+
+// Names as a processor might report them, each ending in a tag of its own:
+// markup, an image on the local image server, an entity, a long name.
+QStringList markupNames(const QUrl &images) {
+  const QString image = QStringLiteral("<img src=\"%1\">");
+  QString longName = QStringLiteral("Wide ");
+  while (longName.size() < 196)
+    longName += QStringLiteral("abcdefghij").left(196 - longName.size());
+  return {QStringLiteral("Lab <b>Bold</b> &amp; %1 Zq1")
+              .arg(image.arg(images.toString() + "device.png")),
+          QStringLiteral("Maker <i>&lt;Co&gt;</i> Zq2"),
+          QStringLiteral("%1 Left Zq3").arg(image.arg(images.toString() + "left.png")),
+          longName + QStringLiteral(" Zq4"),
+          QStringLiteral("C&amp;C <b>Centre</b> Zq5"),
+          QStringLiteral("In <u>one</u> Zq6"),
+          QStringLiteral("Mic %1 Zq7").arg(image.arg(images.toString() + "mic.png")),
+          QStringLiteral("Slot <b>one</b> Zq8"),
+          QStringLiteral("Desc %1 &amp; Zq9").arg(image.arg(images.toString() + "slot.png"))};
+}
+
+// The simulated processor with those names: its own, its maker's (also on
+// the LAN), three speakers', an input's, the microphone's and a filter slot's.
+QByteArray markupProcessor(const QStringList &names) {
+  QJsonObject description = QJsonDocument::fromJson(brel_test_default_description()).object();
+  // Without the multi-speaker correction the program starts with the
+  // single-speaker one, whose first design is the default result the road
+  // reverts to.
+  QJsonObject capabilities = description.value("capabilities").toObject();
+  capabilities["multiSpeaker"] = false;
+  description["capabilities"] = capabilities;
+  QJsonObject device = description.value("device").toObject();
+  device["name"] = names[0];
+  device["manufacturer"] = names[1];
+  description["device"] = device;
+  QJsonArray speakers = description.value("speakers").toArray();
+  for (int s = 0; s < 3; ++s) {
+    QJsonObject speaker = speakers[s].toObject();
+    speaker["name"] = names[2 + s];
+    speakers[s] = speaker;
+  }
+  description["speakers"] = speakers;
+  QJsonArray inputs = description.value("inputs").toArray();
+  QJsonObject input = inputs[0].toObject();
+  input["name"] = names[5];
+  inputs[0] = input;
+  description["inputs"] = inputs;
+  QJsonArray microphones = description.value("microphones").toArray();
+  QJsonObject microphone = microphones[0].toObject();
+  microphone["name"] = names[6];
+  microphones[0] = microphone;
+  description["microphones"] = microphones;
+  QJsonArray filterSlots = description.value("slots").toArray();
+  QJsonObject firstSlot = filterSlots[0].toObject();
+  firstSlot["name"] = names[7];
+  firstSlot["description"] = names[8];
+  filterSlots[0] = firstSlot;
+  description["slots"] = filterSlots;
+  QJsonObject lan = description.value("lan").toObject();
+  lan["name"] = names[0];
+  lan["manufacturer"] = names[1];
+  description["lan"] = lan;
+  return QJsonDocument(description).toJson();
+}
+
+// Every page of the first run with a processor whose names hold markup: each
+// name shows as typed wherever it shows, and no image it names is fetched.
+TEST(Road, NamesThatHoldMarkupShowAsTyped) {
+  if (cloudPhase() > 0) {
+    QFile file(qEnvironmentVariable("ROAD_MARKUP_NAMES"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList names;
+    for (const QJsonValue &name : QJsonDocument::fromJson(file.readAll()).array())
+      names.append(name.toString());
+    const QString prefix = qEnvironmentVariable("ROAD_PICTURES");
+    runPhase(
+        {}, [&](road::Driver &driver) { roadscript::roadCheckingNames(driver, prefix, names); },
+        prefix + QStringLiteral("steps"));
+    return;
+  }
+  tamsel::test::ProbeServer probe;
+  tamsel::test::ProbeServer images;
+  ASSERT_TRUE(probe.start());
+  ASSERT_TRUE(images.start());
+  const QStringList names = markupNames(images.url());
+  const QString home = tamsel::test::tempHome();
+  const QString namesPath = home + QStringLiteral("/markup-names.json");
+  QFile namesFile(namesPath);
+  ASSERT_TRUE(namesFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  namesFile.write(QJsonDocument(QJsonArray::fromStringList(names)).toJson());
+  namesFile.close();
+  const QString processorFile = home + QStringLiteral("/markup-processor.json");
+  QFile processor(processorFile);
+  ASSERT_TRUE(processor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  processor.write(markupProcessor(names));
+  processor.close();
+  const QString memory = home + QStringLiteral("/markup-processor-memory.json");
+  QFile::remove(memory);
+  const QString state = home + QStringLiteral("/markup-cloud-state");
+  QDir(state).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(state));
+  const QString screen = home + QStringLiteral("/markup-screen.json");
+  QFile screenFile(screen);
+  ASSERT_TRUE(screenFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  screenFile.write(R"({"screens": [{"name": "road", "x": 0, "y": 0, "width": 1920,
+                     "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  screenFile.close();
+  tamsel::test::runCloudPhases(
+      1, {QStringLiteral("--state"), state},
+      {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screen,
+       QStringLiteral("TAMSEL_ZAZADIVIVITY_PROBES=") + probe.url().toString(),
+       QStringLiteral("BREL_SIM_TIME_SCALE=0.02"),
+       QStringLiteral("BREL_SIM_DEVICE=") + processorFile,
+       QStringLiteral("BREL_SIM_STATE=") + memory, QStringLiteral("ROAD_PICTURES=markup-road-"),
+       QStringLiteral("ROAD_MARKUP_NAMES=") + namesPath});
+  EXPECT_EQ(images.requests(), 0) << "an image named in a name was fetched";
 }
 
 // Moves this process into a new network namespace with only loopback, up;

@@ -1,4 +1,5 @@
 #include "QmlTestSupport.h"
+#include "ShownText.h"
 
 #include "core/app/AdjustImage.h"
 #include "core/app/IconImageProvider.h"
@@ -178,6 +179,15 @@ bool QmlTestHelpers::openGLAvailable() const {
   surface.create();
   QOpenGLContext context;
   return context.create() && context.makeCurrent(&surface);
+}
+
+QString QmlTestHelpers::shownText(QObject *textItem) const {
+  return textItem == nullptr ? QString() : tamsel::test::shownText(textItem);
+}
+
+QStringList QmlTestHelpers::namesNotShownAsTyped(QQuickItem *root, const QStringList &names) const {
+  return root == nullptr ? QStringList{QStringLiteral("no item")}
+                         : tamsel::test::namesNotShownAsTyped(root, names);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace tamsel::test {
 
@@ -51,6 +52,10 @@ public:
   // Whether the scene graph draws with OpenGL and an OpenGL context can be
   // made, as a 3-D scene needs.
   Q_INVOKABLE bool openGLAvailable() const;
+  // What a text item or attached tooltip shows (see ShownText.h), and the
+  // places under the item that do not show these names as typed.
+  Q_INVOKABLE QString shownText(QObject *textItem) const;
+  Q_INVOKABLE QStringList namesNotShownAsTyped(QQuickItem *root, const QStringList &names) const;
 
   // The program's remote log events from now on, at the cloud library's
   // border; each recorded one as {name, values}.

@@ -123,6 +123,9 @@ public:
   Q_INVOKABLE void addToBassControl(int channelOrGroup) {
     SessionInfoDesktop::instance()->addToBassControl(channelOrGroup);
   }
+  Q_INVOKABLE void leaveBassControl(int group) {
+    SessionInfoDesktop::instance()->leaveBassControl(group);
+  }
   Q_INVOKABLE void setTargetDesignMode(int group, int mode) {
     SessionInfoDesktop::instance()->setTargetDesignMode(group, mode);
   }

@@ -6,6 +6,7 @@
 #include "LogEventRecorder.h"
 #include "PageHarness.h"
 #include "SessionAccess.h"
+#include "ShownText.h"
 #include "SimulatedProcessorPage.h"
 #include "TestSupport.h"
 #include "ViewPageFixture.h"
@@ -774,6 +775,39 @@ TEST_F(VolumeCalibrationViewTest, ALongSpeakerRowScrollsByWheelAndByAHeldArrow) 
   QTest::mouseRelease(page->window(), Qt::LeftButton, {}, arrow);
   EXPECT_DOUBLE_EQ(row->property("contentX").toDouble(), end);
   EXPECT_FALSE(item(QStringLiteral("scrollRight"))->isVisible());
+}
+
+// A speaker name cut at two lines shows whole, as typed, in a tooltip while
+// it is hovered; a name that fits has none.
+TEST_F(VolumeCalibrationViewTest, ANameCutAtTwoLinesShowsWholeInItsTooltip) {
+  enter();
+  QString longName = QStringLiteral("Rear <b>height</b> &amp; ");
+  while (longName.size() < 200)
+    longName += QStringLiteral("speaker ");
+  const QStringList names = {QStringLiteral("Left"), longName};
+  callPage("setChannelData", {names, QVariantList{0, 0}, QVariantList{0.5, 0.5}});
+  QTest::qWait(50);
+  const auto tooltipOf = [&](int channel) -> QObject * {
+    QQuickItem *name = item(QStringLiteral("speakerName%1").arg(channel));
+    return name ? name->findChild<QObject *>(QStringLiteral("speakerNameTooltip")) : nullptr;
+  };
+  ASSERT_NE(tooltipOf(0), nullptr);
+  ASSERT_NE(tooltipOf(1), nullptr);
+  EXPECT_TRUE(item(QStringLiteral("speakerName1"))->property("truncated").toBool());
+  EXPECT_FALSE(item(QStringLiteral("speakerName0"))->property("truncated").toBool());
+  // Two lines of it show, the second cut.
+  EXPECT_EQ(item(QStringLiteral("speakerName1"))->property("lineCount").toInt(), 2);
+
+  QTest::mouseMove(page->window(), centreOf(QStringLiteral("speakerName0")));
+  QTest::qWait(700);
+  EXPECT_FALSE(tooltipOf(0)->property("visible").toBool());
+
+  QTest::mouseMove(page->window(), centreOf(QStringLiteral("speakerName1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tooltipOf(1)->property("visible").toBool(); }, 5000));
+  QObject *text = tooltipOf(1)->property("contentItem").value<QObject *>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(tamsel::test::shownText(text), longName);
+  EXPECT_FALSE(harness->grab(QStringLiteral("volume-calibration-long-name")).isEmpty());
 }
 
 } // namespace

@@ -28,13 +28,19 @@ ViewTemplate {
     function transitionFinished(entering) {}
     function pageAddedToView() {}
 
+    // The page's regions below the menu bar: the header, then the rooms.
+    HomeviewPageTemplate {
+        id: template
+        objectName: "pageTemplate"
+        anchors.fill: parent
+    }
+
     Item {
         id: header
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 2 * view.rem
-        height: 4 * view.rem
+        parent: template.headerItem
+        anchors.fill: parent
+        anchors.leftMargin: template.margins
+        anchors.rightMargin: template.margins
 
         Text {
             objectName: "pageTitle"
@@ -69,11 +75,8 @@ ViewTemplate {
     GridView {
         id: grid
         objectName: "roomGrid"
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 2 * view.rem
+        parent: template.bodyItem
+        anchors.fill: parent
         clip: true
         cellWidth: width / 3
         cellHeight: 16.5 * view.rem

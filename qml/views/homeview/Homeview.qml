@@ -52,9 +52,18 @@ ViewTemplate {
         return room && room.name ? room.name : ""
     }
 
+    // No header strip: the page's body below the menu bar.
+    HomeviewPageTemplate {
+        id: template
+        objectName: "pageTemplate"
+        anchors.fill: parent
+        showHeader: false
+    }
+
     // ---- Welcome ----
     Column {
         objectName: "welcome"
+        parent: template.bodyItem
         visible: !view.hasRooms
         anchors.centerIn: parent
         width: Math.min(parent.width - 4 * view.rem, 48 * view.rem)
@@ -107,9 +116,9 @@ ViewTemplate {
     // ---- The active room ----
     Item {
         objectName: "roomView"
+        parent: template.bodyItem
         visible: view.hasRooms
         anchors.fill: parent
-        anchors.margins: 2 * view.rem
 
         Row {
             id: topRow

@@ -171,15 +171,21 @@ ViewTemplate {
         }
     }
 
+    // The page's regions below the menu bar: the header, then the body.
+    HomeviewPageTemplate {
+        id: template
+        objectName: "pageTemplate"
+        anchors.fill: parent
+    }
+
     // ---- Header ----
     Item {
         id: header
         objectName: "header"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 2 * view.rem
-        height: 4 * view.rem
+        parent: template.headerItem
+        anchors.fill: parent
+        anchors.leftMargin: template.margins
+        anchors.rightMargin: template.margins
 
         Text {
             objectName: "pageHeading"
@@ -204,11 +210,8 @@ ViewTemplate {
     Item {
         id: body
         objectName: "body"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.margins: 2 * view.rem
+        parent: template.bodyItem
+        anchors.fill: parent
         enabled: view.roomActive
 
         SoundscapeList {
@@ -486,6 +489,7 @@ ViewTemplate {
     // Nothing here works without an active room.
     Rectangle {
         objectName: "veil"
+        parent: template.bodyItem
         visible: !view.roomActive
         anchors.fill: body
         radius: view.rem

@@ -25,9 +25,21 @@ Item {
     property real maxFrequency: 250
     readonly property real minLevel: -30
     readonly property real maxLevel: 15
-    // The number a group has in the channel list; until the list gives it,
-    // the group's position counts from 1.
-    property var groupDisplayNumber: function (group) { return group + 1 }
+    // The number a group shows in the channel list; the page hands in its
+    // own. Alone, groups count from 1 in channel order, the bass group left
+    // out while bass control is on.
+    property var groupDisplayNumber: function (group) {
+        const seen = []
+        for (let channel = 0; channel < Session.numChannels; ++channel) {
+            const g = Session.groupForChannel(channel)
+            if (seen.indexOf(g) >= 0 || (Session.bcEnabled && g === Session.bassGroupId))
+                continue
+            seen.push(g)
+            if (g === group)
+                return seen.length
+        }
+        return 0
+    }
 
     readonly property real barWidth: Theme.gutter
     readonly property real barGap: Theme.gutter / 4

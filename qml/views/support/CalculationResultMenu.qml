@@ -45,8 +45,10 @@ Item {
     }
 
     function itemText(item) {
+        // The default result has no name of its own: it goes by its time.
         if (item.isDefault)
-            return Translation.dt(qsTr("Revert to %1")).arg(item.name)
+            return Translation.dt(qsTr("Revert to %1")).arg(item.name !== undefined && item.name !== ""
+                                                            ? item.name : timeText(item.id))
         if (item.name !== undefined && item.name !== "")
             return item.name
         if (item.bcAutosave)

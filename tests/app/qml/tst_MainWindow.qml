@@ -241,12 +241,13 @@ Item {
             verify(window.helpVisible)
             const panel = named("helpPanel")
             tryCompare(panel, "visible", true)
-            compare(findChild(panel, "helpTitle").text, "SelectDevice help")
+            compare(findChild(panel, "infoPanelTitle").text, "SelectDevice help")
             // The button toggles the same panel; its content follows the page.
             window.showPage("Measurement")
-            compare(findChild(panel, "helpTitle").text, "Measurement help")
+            compare(findChild(panel, "infoPanelTitle").text, "Measurement help")
             mouseClick(named("helpButton"))
             verify(!window.helpVisible)
+            tryCompare(panel, "visible", false)
 
             keyClick(Qt.Key_F2)
             verify(window.debugPanelVisible)
@@ -276,6 +277,65 @@ Item {
             keyClick(Qt.Key_F4)
             compare(navigated.count, 1)
             compare(navigated.signalArguments[0][0], "homeview/DesignsystemDebug")
+        }
+
+        // The help panel is the InfoPanel: its close glyph and a press outside
+        // close it as the help button does, a press on the button closes it
+        // for good, and each showing starts at the top.
+        function test_helpPanelClosesAndStartsAtTheTop() {
+            const panel = named("helpPanel")
+            verify(panel.contentFlickable !== undefined, "the help panel is an InfoPanel")
+            const longHelp = "<p>" + new Array(200).fill("A line of help that goes on.").join("</p><p>") + "</p>"
+            pages["SelectDevice"].helpContent = longHelp
+            window.helpVisible = true
+            tryCompare(panel, "visible", true)
+            const flickable = panel.contentFlickable
+            tryVerify(function () { return flickable.contentHeight > flickable.height })
+            flickable.contentY = 300
+            mouseClick(findChild(panel, "infoPanelClose"))
+            verify(!window.helpVisible)
+            tryCompare(panel, "visible", false)
+
+            window.helpVisible = true
+            tryCompare(panel, "visible", true)
+            compare(flickable.contentY, 0)
+            for (const theme of [ColourScheme.Dark, ColourScheme.Bright]) {
+                Session.theme = theme
+                waitForRendering(window.contentItem)
+                verify(TestSupport.grabToArtefact(window, "MainWindow-help-panel-"
+                                                  + (theme === ColourScheme.Dark ? "dark" : "bright")) !== "")
+            }
+            mouseClick(window.contentItem, panel.x - 20, panel.y + panel.height / 2)
+            verify(!window.helpVisible)
+            tryCompare(panel, "visible", false)
+
+            mouseClick(named("helpButton"))
+            verify(window.helpVisible)
+            tryCompare(panel, "visible", true)
+            mouseClick(named("helpButton"))
+            verify(!window.helpVisible)
+            tryCompare(panel, "visible", false)
+            wait(300)
+            verify(!panel.visible)
+        }
+
+        // The menu button is the Menu with its hamburger; it opens the main
+        // menu, built for the moment, and a second click closes it.
+        function test_menuButtonOpensAndClosesTheMainMenu() {
+            const button = named("menuButton")
+            const menu = window.frame.mainMenu
+            compare(button.popup, menu)
+            verify(!button.extended)
+            AppTestHooks.connectDevice("Lab Processor", "Acme Audio")
+            mouseClick(button)
+            tryCompare(menu, "opened", true)
+            verify(button.extended)
+            verify(findChild(menu, "menu/Save project").available)
+            compare(window.lastInteraction, "Main menu")
+            mouseClick(button)
+            verify(!menu.opened)
+            verify(!button.extended)
+            compare(window.deactivationItem, null)
         }
 
         function test_testNotificationsComeInTurn() {
@@ -716,6 +776,14 @@ Item {
             verify(findChild(named("homeviewMenuBar"), "tab/Designsystem").checked)
             waitForRendering(window.contentItem)
             verify(TestSupport.grabToArtefact(window, "MainWindow-designsystem") !== "")
+            // Further down the kit's own progress bars and sliders.
+            const slider = findChild(sections.item, "sampleSlider")
+            verify(slider)
+            verify(findChild(sections.item, "sampleProgressBar"))
+            sections.item.contentY = Math.max(0, slider.mapToItem(sections.item.contentItem, 0, 0).y
+                                                 - sections.item.height / 2)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.grabToArtefact(window, "MainWindow-designsystem-kit") !== "")
         }
 
         function test_pictureHomeviewMenuBar() {

@@ -168,6 +168,14 @@ Item {
             compare(Session.getSetting("hide_message_" + MessageId.Upnp_error), false)
         }
 
+        // A found device's names, in the toast's line below its text, as typed.
+        function test_more_info_line_is_plain_text() {
+            var item = toast({ identifier: MessageId.New_found_device, text: "New device found.",
+                               moreInfo: "Acme <b>Audio</b> &amp; Lab <img src=\"image://none/x\">." })
+            compare(TestSupport.shownText(findChild(item, "moreInfoText")),
+                    "Acme <b>Audio</b> &amp; Lab <img src=\"image://none/x\">.")
+        }
+
         function test_more_info_opens_a_dialogue() {
             var item = toast({ identifier: MessageId.Upnp_error, text: "searching failed",
                                extraInfo: "The network refused the search.", extraInfoHeader: "Search" })

@@ -501,6 +501,37 @@ Item {
             compare(active.textFormat, Text.PlainText)
         }
 
+        // Names from the LAN, the device and the file system show as typed in
+        // every message that carries them: as plain text, or escaped in the
+        // messages with markup of their own.
+        function test_outsideNamesShowAsTyped_data() {
+            const name = "Den <b>bold</b> &amp; <img src=\"image://none/x\"> Zq"
+            return [
+                { tag: "connection lost", kind: "notification", id: MessageId.Zazadivion_lost, parameters: {}, name: name },
+                { tag: "connected", kind: "notification", id: MessageId.Zazadived, parameters: {}, name: name },
+                { tag: "connection error", kind: "notification", id: MessageId.Zazadivion_error,
+                  parameters: { errorcode: 4, deviceName: name }, name: name },
+                { tag: "calibration file missing", kind: "notification", id: MessageId.Calibration_fnf,
+                  parameters: { path: "/tmp/" + name + "/mic.txt" }, name: name },
+                { tag: "target file unreadable", kind: "dialogue", id: MessageId.Read_target_failed,
+                  parameters: { path: "/tmp/" + name + ".targetcurve" }, name: name },
+                { tag: "target file not written", kind: "dialogue", id: MessageId.Save_target_failed,
+                  parameters: { path: "/tmp/" + name + ".targetcurve" }, name: name },
+                { tag: "project unreadable", kind: "dialogue", id: MessageId.Load_project,
+                  parameters: { errorcode: 500002, path: "/tmp/" + name + ".kestroproject" }, name: name },
+                { tag: "filter data refused", kind: "dialogue", id: MessageId.Filter_data,
+                  parameters: { errorcode: 1003 }, name: name }
+            ]
+        }
+        function test_outsideNamesShowAsTyped(row) {
+            AppTestHooks.connectDevice(row.name, "Acme Audio")
+            const item = row.kind === "notification" ? notification(row.id, row.parameters)
+                                                     : dialogue(row.id, row.parameters)
+            const shown = createTemporaryObject(textComponent, shownItems, { text: item.text, textFormat: item.textFormat })
+            verify(TestSupport.shownText(shown).indexOf(row.name) >= 0, TestSupport.shownText(shown))
+            AppTestHooks.connectDevice("Lab Processor", "Acme Audio")
+        }
+
         function test_missingParametersNeverThrow() {
             var ids = AppTestHooks.messageIds()
             for (var id of ids) {

@@ -179,14 +179,18 @@ Item {
 
         function test_standardTextDefaultsAndAccessibleName() {
             var text = createTemporaryObject(standardText, stage, {
-                text: "<b>Bold</b> and <i>plain</i>", textFormat: Text.PlainText
+                text: "<b>Bold</b> and <i>plain</i>"
             })
             compare(text.color, Theme.application.text)
             compare(text.font.pixelSize, Theme.textSize.normal)
             compare(text.font.weight, Font.Light)
-            // Text from the LAN stays plain text: the format given is kept.
+            // Plain unless asked otherwise: text from the LAN shows as typed,
+            // also to assistive technology.
             compare(text.textFormat, Text.PlainText)
+            compare(text.Accessible.name, "<b>Bold</b> and <i>plain</i>")
+            text.textFormat = Text.StyledText
             compare(text.Accessible.name, "Bold and plain")
+            text.textFormat = Text.PlainText
             verify(!text.empty)
             text.text = ""
             verify(text.empty)

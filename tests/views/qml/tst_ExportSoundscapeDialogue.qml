@@ -77,7 +77,7 @@ Item {
             standIn.progress = data.progress
             compare(findNamed(dialogue, "title").text, "Exporting soundscape")
             compare(findNamed(dialogue, "exportText").text, data.text)
-            compare(findNamed(dialogue, "progressLabel").text, data.label)
+            compare(findNamed(dialogue, "exportProgress").text, data.label)
             compare(findNamed(dialogue, "exportProgress").value, data.progress)
             compare(findNamed(dialogue, "cancelButton").enabled, data.cancel)
             compare(findNamed(dialogue, "doneButton").enabled, data.done)

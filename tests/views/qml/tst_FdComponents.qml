@@ -239,6 +239,9 @@ Item {
             compare(resultMenu.timeText(thisYear, now), thisYear.toLocaleString(Qt.locale(), "MMM d H:mm"))
             compare(resultMenu.timeText(earlier, now), earlier.toLocaleString(Qt.locale(), "yyyy MMM d H:mm"))
             compare(resultMenu.itemText({ id: today, name: "Standard", isDefault: true }), "Revert to Standard")
+            // Without a name of its own the default result goes by its time.
+            compare(resultMenu.itemText({ id: today, name: "", isDefault: true }),
+                    "Revert to " + resultMenu.timeText(today))
             compare(resultMenu.itemText({ id: today, name: "Living room", isDefault: false }), "Living room")
             verify(resultMenu.itemText({ id: today, name: "", bcAutosave: true }).startsWith("Calculated filter at "))
             compare(resultMenu.itemText({ id: today, name: "" }), resultMenu.timeText(today))
@@ -348,14 +351,18 @@ Item {
             waitForRendering(bcProgress)
             TestSupport.grabToArtefact(testWindow, "bass-control-progress")
 
+            // Groups count from 1 in channel order, as the channel list numbers
+            // them: the front pair, the centre, the subwoofer, the surround pair.
+            ViewsTestHooks.connectSimulatedProcessor(true)
             bcProgress.addStep([0, 1], false)
             bcProgress.addStep([2], true)
+            bcProgress.addStep([4, 5], false)
             bcProgress.updateProgress(1, 0.5)
             verify(!findNamed(bcProgress, "bcBarPlot").visible)
             compare(findNamed(bcProgress, "bcStepHeading").text, "Step 2 of 3: Optimising symmetric groups")
-            const expectedName = "Group " + (Session.groupForChannel(0) + 1) + " (" + Session.getChannelName(0)
-                                 + ", " + Session.getChannelName(1) + ")"
-            compare(bcProgress.elementsOfKind(false)[0].text, expectedName)
+            compare(bcProgress.elementsOfKind(false).map(function (e) { return e.text }),
+                    ["Group 1 (Left, Right)", "Group 4 (Left surround, Right surround)"])
+            compare(bcProgress.elementsOfKind(true)[0].text, "Group 2 (Centre)")
             verify(bcProgress.elementsOfKind(false)[0].running)
             bcProgress.updateProgress(2, 1)
             compare(findNamed(bcProgress, "bcStepHeading").text,

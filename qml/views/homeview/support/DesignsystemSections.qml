@@ -4,6 +4,7 @@ import Designsystem 1.0
 import Theme 1.0
 import TamselTypes 1.0
 import "qrc:/qml/views/homeview"
+import "../components"
 
 // The design system's elements, section by section.
 Flickable {
@@ -161,9 +162,11 @@ Flickable {
             spacing: sections.rem
             Repeater {
                 model: 3
-                ProgressBar {
+                HomeviewProgressBar {
+                    objectName: "sampleProgressBar"
                     width: 12 * sections.rem
                     value: progress.value
+                    text: Math.round(100 * progress.value) + "%"
                 }
             }
             Timer {
@@ -179,17 +182,51 @@ Flickable {
         SectionTitle { text: "2.4 Selection" }
         Row {
             spacing: sections.rem
-            CheckBox { text: "Check box"; checked: true }
-            RadioButton { text: "Radio button"; checked: true }
-            Switch { text: "Switch" }
-            ComboBox { model: ["Living room", "Kitchen", "Studio"] }
+            HomeviewRadioButton { text: "Radio button"; checked: true }
+            HomeviewRadioButton { text: "Other choice" }
+            HomeviewSwitch { text: "Switch"; checked: true }
+            HomeviewFilterChip { text: "Filter chip"; checked: true }
+            HomeviewComboBox {
+                width: 14 * sections.rem
+                label: "Room"
+                Component.onCompleted: {
+                    addOption("living", "Living room")
+                    addOption("kitchen", "Kitchen")
+                    selectedId = "living"
+                }
+            }
+        }
+        Row {
+            spacing: 2 * sections.rem
+            HomeviewSlider {
+                objectName: "sampleSlider"
+                width: 20 * sections.rem
+                label: "Offset gain"
+                unit: "dB"
+                showSign: true
+                showTicks: true
+                tickValues: [0]
+                from: -12
+                to: 12
+                stepSize: 0.5
+                value: 1.5
+            }
+            HomeviewSimpleSlider {
+                width: 24 * sections.rem
+                label: "Level"
+                unit: "dB"
+                from: -20
+                to: 0
+                stepSize: 1
+                value: -6
+            }
         }
 
         SectionTitle { text: "2.5 Text Input" }
         Row {
             spacing: sections.rem
-            TextField { width: 16 * sections.rem; placeholderText: "Room name" }
-            TextField { width: 16 * sections.rem; text: "Living room" }
+            HomeviewInputField { width: 16 * sections.rem; label: "Room name"; placeholderText: "Room name" }
+            HomeviewInputField { width: 16 * sections.rem; label: "Room name"; text: "Living room" }
         }
 
         SectionTitle { text: "3.2 Tamsel Kestro Components" }

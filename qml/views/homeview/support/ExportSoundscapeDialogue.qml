@@ -6,6 +6,7 @@ import SoundscapeControl 1.0
 import TamselTypes 1.0
 import Theme 1.0
 import "qrc:/qml/components"
+import "../components"
 
 // Follows an export of a soundscape from its preparation to the filter slot.
 OverlayDialogue {
@@ -38,21 +39,13 @@ OverlayDialogue {
                         font.pixelSize: Designsystem.rem
                         color: Theme.views.homeview.snackbar.text
                     }
-                    ProgressBar {
+                    HomeviewProgressBar {
                         objectName: "exportProgress"
                         width: parent.width
-                        from: 0
-                        to: 1
                         value: dialogue.control.progress
-                    }
-                    Text {
-                        objectName: "progressLabel"
-                        width: parent.width
                         text: dialogue.stopping
                               ? qsTr("Stopping...")
                               : qsTr("%1% complete").arg(Math.round(dialogue.control.progress * 100))
-                        font.pixelSize: 0.875 * Designsystem.rem
-                        color: Theme.views.homeview.snackbar.text
                     }
                 }
             }
@@ -61,19 +54,20 @@ OverlayDialogue {
     ]
 
     // Placed in the dialogue's button row by the frame.
-    Button {
+    HomeviewButton {
         id: cancelButton
         objectName: "cancelButton"
-        height: parent ? parent.height : 0
+        style: HV.ButtonStyle.Secondary
+        size: HV.ButtonSize.Small
         text: qsTr("Cancel")
         enabled: dialogue.control.status === SoundscapeControlStatus.Running
         onClicked: dialogue.control.cancelCurrentTask()
     }
-    Button {
+    HomeviewButton {
         id: doneButton
         objectName: "doneButton"
-        height: parent ? parent.height : 0
-        highlighted: true
+        style: HV.ButtonStyle.Primary
+        size: HV.ButtonSize.Small
         text: qsTr("Done")
         enabled: dialogue.succeeded
         onClicked: dialogue.close()
