@@ -31,6 +31,8 @@
 #include <string>
 #include <utility>
 
+#include <sys/resource.h>
+
 void registerFonts(const QString &folder) {
   QDirIterator fonts(QStringLiteral(":/assets/fonts/") + folder, {QStringLiteral("*.?tf")},
                      QDir::Files, QDirIterator::Subdirectories);
@@ -160,6 +162,17 @@ void reportFirstPageWhenAsked(QQuickWindow *window) {
       Qt::QueuedConnection);
 }
 
+// The soft descriptor limit is often 1024, while a recording endpoint serves
+// LAN peers from inside this process: every connection it keeps takes a
+// descriptor that the program's own files and devices then lack.
+void raiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
 QQuickWindow *firstWindow(QQmlApplicationEngine *engine) {
   const QList<QObject *> roots = engine->rootObjects();
   return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -178,6 +191,7 @@ std::string mainWindowLoadError(QQmlApplicationEngine *engine) {
 } // namespace
 
 int runTamselKestro(int argc, char *argv[]) {
+  raiseDescriptorLimit();
   installCrashDumper();
   setCrashShutdownRoutine(shutdownApplication);
   lazylib::setFailureHandler(&reportLibraryLoadFailure);
