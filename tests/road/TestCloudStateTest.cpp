@@ -153,10 +153,11 @@ TEST(KeptCloudState, KeysOfTheWrongSizeAreRefusedWithOneLine) {
     tamsel::test::TestCloud cloud;
     EXPECT_EQ(cloud.start({QStringLiteral("--state"), folder}), c.accepted)
         << cloud.error().toStdString();
-    if (!c.accepted)
+    if (!c.accepted) {
       EXPECT_TRUE(
           cloud.error().endsWith(QStringLiteral(": testcloud: cannot read the state file ") +
                                  state + QStringLiteral(": line 2 is damaged\n")))
           << cloud.error().toStdString();
+    }
   }
 }

@@ -40,8 +40,8 @@ std::system_error systemError(const char *what) {
   return std::system_error(errno, std::generic_category(), what);
 }
 
-// Refusals and failed accepts: any LAN peer can cause them at will, so they
-// are logged at most once a second, with how many there were.
+// Refusals, waits and failed accepts: any LAN peer can cause them at will,
+// so they are logged at most once a second, with how many there were.
 class Notes {
 public:
   ~Notes() { report(); }
@@ -58,7 +58,7 @@ private:
       return;
     reported_ = clock::now();
     PUBLISH_LOG(INFO, gateFunction,
-                "grpc: " + std::to_string(count_) + " refused connection" +
+                "grpc: " + std::to_string(count_) + " unusual connection" +
                     (count_ == 1 ? "" : "s") + " since the last report, latest: " + latest_);
     count_ = 0;
   }
