@@ -261,17 +261,22 @@ int halfOpenFrom(const std::string &source, int port) {
   return fd;
 }
 
-// Of the connections, those the server has ended and those it still holds.
-std::pair<std::vector<int>, std::vector<int>> endedAndHeld(const std::vector<int> &fds) {
-  std::pair<std::vector<int>, std::vector<int>> result;
-  for (const int fd : fds)
-    (tapwelltest::peers::endedByServer(fd) ? result.first : result.second).push_back(fd);
-  return result;
+using tapwelltest::peers::Link;
+
+// Closes with a reset, so that no closing state keeps the port.
+void resetAll(const std::vector<int> &fds) {
+  const linger reset{1, 0};
+  for (const int fd : fds) {
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(fd);
+  }
 }
 
-// A peer that opens far more connections than its share and never completes
-// a request: it keeps its share only, the rest is refused at once, and
-// another host is answered at once (the deadline is far beyond the test).
+// A peer that opens far more connections than its share and never sends a
+// request: it keeps its share only, and another host is answered at once
+// (the deadline is far beyond the test). Once the peer holds its share, the
+// system drops its new connections before they are made: they stay on their
+// way, the server never sees them. Those made before are refused once taken.
 TEST(TapwellHttpLimits, OnePeerHoldsItsShareAndAnotherIsAnsweredAtOnce) {
   if (const auto reason = tapwelltest::peers::unavailableBecause(); !reason.empty())
     GTEST_SKIP() << "no second loopback address for a second LAN host: " << reason;
@@ -284,23 +289,33 @@ TEST(TapwellHttpLimits, OnePeerHoldsItsShareAndAnotherIsAnsweredAtOnce) {
 
   std::vector<int> greedy;
   for (int i = 0; i < 70; ++i) {
-    greedy.push_back(halfOpenFrom("127.0.0.2", server->port()));
+    greedy.push_back(tapwelltest::peers::attemptFrom("127.0.0.2", server->port()));
     ASSERT_GE(greedy.back(), 0);
   }
-  EXPECT_TRUE(kaudiotest::waitUntil([&] { return endedAndHeld(greedy).first.size() == 62; }, 20s))
-      << endedAndHeld(greedy).first.size() << " of 70 ended";
-  const auto [ended, held] = endedAndHeld(greedy);
-  EXPECT_EQ(held.size(), 8u);
-
+  const auto open = [&] { return tapwelltest::peers::countLinks(greedy, Link::Open); };
+  EXPECT_TRUE(kaudiotest::waitUntil([&] { return open() == 8; }, 20s)) << open() << " open";
+  const int another = tapwelltest::peers::attemptFrom("127.0.0.2", server->port());
   EXPECT_EQ(statusLine(descriptionFor("127.0.0.1", server->port())), "HTTP/1.0 200 OK");
-  EXPECT_EQ(descriptionFor("127.0.0.2", server->port()), "");
+  // By now the system has handled the attempt made before: it was dropped.
+  EXPECT_EQ(tapwelltest::peers::linkOf(another), Link::Connecting);
+  EXPECT_EQ(open(), 8);
+  // Reopening whatever ends gets the peer nowhere and costs the server nothing.
+  const auto storm = tapwelltest::peers::reopenWhatEnds("127.0.0.2", server->port(), 50, 1s);
+  EXPECT_EQ(storm.reopened, 0);
+  EXPECT_LT(storm.cpuSeconds, 0.25);
+
   // One of its own ends: the peer has room again.
-  close(held.front());
+  std::vector<int> held;
+  std::vector<int> rest{another};
+  for (const int fd : greedy)
+    (tapwelltest::peers::linkOf(fd) == Link::Open ? held : rest).push_back(fd);
+  resetAll(rest);
+  close(held.back());
+  held.pop_back();
   EXPECT_TRUE(kaudiotest::waitUntil(
       [&] { return statusLine(descriptionFor("127.0.0.2", server->port())) == "HTTP/1.0 200 OK"; },
       20s));
-  for (const int fd : greedy)
-    close(fd);
+  resetAll(held);
 }
 
 // With every connection in use, the server takes no new one: they wait, and a
@@ -316,27 +331,18 @@ TEST(TapwellHttpLimits, WhileAllConnectionsAreInUseNewOnesWaitAndNothingSpins) {
   auto server = http::server::server::create("127.0.0.1", 0, 2, limits);
   server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
 
-  // Two peers take two each. The first one's third, refused at once, shows
-  // that the budget of a peer holds while the total is not reached. The
-  // system hands connections over in the order they came, so every later
-  // one waits behind these.
+  // Two peers take two each. The system hands connections over in the order
+  // they came, so every later one waits behind these.
   std::vector<int> holders;
   for (const char *peer : {"127.0.0.2", "127.0.0.3"}) {
     for (int i = 0; i < 2; ++i) {
       holders.push_back(halfOpenFrom(peer, server->port()));
       ASSERT_GE(holders.back(), 0);
     }
-    if (holders.size() == 2) {
-      const int third = halfOpenFrom(peer, server->port());
-      EXPECT_TRUE(
-          kaudiotest::waitUntil([&] { return tapwelltest::peers::endedByServer(third); }, 20s));
-      close(third);
-    }
   }
 
   const std::string request = "GET /Device.xml HTTP/1.0\r\n\r\n";
-  const auto greedy =
-      tapwelltest::peers::reopenWhatEnds("127.0.0.4", server->port(), 50, request, 1s);
+  const auto greedy = tapwelltest::peers::reopenWhatEnds("127.0.0.4", server->port(), 50, 1s);
   EXPECT_EQ(greedy.reopened, 0);
   EXPECT_LT(greedy.cpuSeconds, 0.25) << "the server works while its connections are all in use";
 
@@ -551,8 +557,8 @@ TEST(TapwellDescription, ALanEndpointServesItsDescription) {
 
 // A LAN host that holds every connection it may get to a LAN endpoint (half-
 // open requests to the description server, idle HTTP/2 connections that
-// answer pings) and tries for more: its extra connections are refused at
-// once, and another host is served the description and the device at once.
+// answer pings) and tries for more: its extra connections are not let in,
+// and another host is served the description and the device at once.
 TEST(TapwellLanBudgets, AHostHoldingItsShareLeavesTheEndpointToOthers) {
   if (const auto reason = tapwelltest::peers::unavailableBecause(); !reason.empty())
     GTEST_SKIP() << "no second loopback address for a second LAN host: " << reason;
@@ -577,26 +583,31 @@ TEST(TapwellLanBudgets, AHostHoldingItsShareLeavesTheEndpointToOthers) {
 
   std::vector<int> halfOpen;
   for (int i = 0; i < 11; ++i) {
-    halfOpen.push_back(halfOpenFrom("127.0.0.2", httpPort));
+    halfOpen.push_back(tapwelltest::peers::attemptFrom("127.0.0.2", httpPort));
     ASSERT_GE(halfOpen.back(), 0);
   }
   std::vector<std::shared_ptr<grpc::Channel>> idle;
   int served = 0;
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < 8; ++i) {
     idle.push_back(tapwelltest::peers::channelFrom("127.0.0.2", grpcPort));
     served += deviceInfo(idle.back()) == grpc::StatusCode::OK ? 1 : 0;
   }
   EXPECT_EQ(served, 8);
-  EXPECT_TRUE(kaudiotest::waitUntil([&] { return endedAndHeld(halfOpen).first.size() == 3; }, 20s));
-  EXPECT_EQ(endedAndHeld(halfOpen).second.size(), 8u);
+  std::vector<int> beyond;
+  for (int i = 0; i < 3; ++i)
+    beyond.push_back(tapwelltest::peers::attemptFrom("127.0.0.2", grpcPort));
+  EXPECT_TRUE(kaudiotest::waitUntil(
+      [&] { return tapwelltest::peers::countLinks(halfOpen, Link::Open) == 8; }, 20s));
 
   EXPECT_EQ(statusLine(descriptionFor("127.0.0.1", httpPort)), "HTTP/1.0 200 OK");
   EXPECT_EQ(deviceInfo(grpc::CreateChannel("127.0.0.1:" + std::to_string(grpcPort),
                                            grpc::InsecureChannelCredentials())),
             grpc::StatusCode::OK);
+  EXPECT_EQ(tapwelltest::peers::countLinks(beyond, Link::Open), 0);
+  EXPECT_EQ(tapwelltest::peers::countLinks(halfOpen, Link::Open), 8);
 
-  for (const int fd : halfOpen)
-    close(fd);
+  resetAll(halfOpen);
+  resetAll(beyond);
   idle.clear();
   ASSERT_EQ(tapwell_close_endpoint(handle), TAPWELL_SUCCESS);
 }

@@ -588,20 +588,22 @@ TEST(TapwellGrpcServer, WhileAllConnectionsAreInUseNewOnesWaitAndNothingSpins) {
                                              "127.0.0.1", 0, times, {4, 2});
   ASSERT_TRUE(server);
   std::vector<std::shared_ptr<grpc::Channel>> holders;
+  int beyondShare = -1;
   for (const char *peer : {"127.0.0.2", "127.0.0.3"}) {
     for (int i = 0; i < 2; ++i) {
       holders.push_back(peers::channelFrom(peer, server->port()));
       EXPECT_EQ(callOver(holders.back()), grpc::StatusCode::UNIMPLEMENTED) << peer;
     }
-    // Beyond its share, while the total is not reached: refused at once.
-    if (holders.size() == 2) {
-      EXPECT_EQ(callOver(peers::channelFrom(peer, server->port())), grpc::StatusCode::UNAVAILABLE);
-    }
+    // Beyond its share, while the total is not reached: not let in.
+    if (beyondShare < 0)
+      beyondShare = peers::attemptFrom(peer, server->port());
   }
   ASSERT_EQ(server->connections(), 4u);
+  EXPECT_EQ(peers::linkOf(beyondShare), peers::Link::Connecting) << "dropped by the system";
+  close(beyondShare);
 
   const auto greedy =
-      peers::reopenWhatEnds("127.0.0.4", server->port(), 50, "", std::chrono::seconds(1));
+      peers::reopenWhatEnds("127.0.0.4", server->port(), 50, std::chrono::seconds(1));
   EXPECT_EQ(greedy.reopened, 0);
   EXPECT_LT(greedy.cpuSeconds, 0.25) << "the server works while its connections are all in use";
   EXPECT_EQ(server->connectionsOf("127.0.0.4"), 0u);

@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -186,6 +187,38 @@ int connectFrom(const std::string &source, int port) {
   return fd;
 }
 
+int attemptFrom(const std::string &source, int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0)
+    return -1;
+  const sockaddr_in from = loopbackAddress(source, 0);
+  const sockaddr_in to = loopbackAddress("127.0.0.1", port);
+  if (bind(fd, reinterpret_cast<const sockaddr *>(&from), sizeof from) != 0 ||
+      (connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0 &&
+       errno != EINPROGRESS)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+Link linkOf(int fd) {
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
+    return Link::Ended;
+  if (info.tcpi_state == TCP_SYN_SENT)
+    return Link::Connecting;
+  if (info.tcpi_state != TCP_ESTABLISHED)
+    return Link::Ended;
+  return endedByServer(fd) ? Link::Ended : Link::Open;
+}
+
+int countLinks(const std::vector<int> &fds, Link state) {
+  return static_cast<int>(
+      std::count_if(fds.begin(), fds.end(), [state](int fd) { return linkOf(fd) == state; }));
+}
+
 std::shared_ptr<grpc::Channel> channelFrom(const std::string &source, int port) {
   const int fd = connectFrom(source, port);
   if (fd < 0)
@@ -213,16 +246,10 @@ double processCpuSeconds() {
 }
 
 Reopening reopenWhatEnds(const std::string &source, int port, int sockets,
-                         const std::string &request, std::chrono::milliseconds during) {
-  const auto open = [&] {
-    const int fd = connectFrom(source, port);
-    if (fd >= 0 && !request.empty())
-      send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    return fd;
-  };
+                         std::chrono::milliseconds during) {
   std::vector<pollfd> held;
   for (int i = 0; i < sockets; ++i)
-    held.push_back({open(), POLLIN, 0});
+    held.push_back({attemptFrom(source, port), POLLIN, 0});
   Reopening result;
   const double cpuBefore = processCpuSeconds();
   const auto end = std::chrono::steady_clock::now() + during;
@@ -233,7 +260,7 @@ Reopening reopenWhatEnds(const std::string &source, int port, int sockets,
       if (entry.revents == 0 || !endedByServer(entry.fd))
         continue;
       close(entry.fd);
-      entry.fd = open();
+      entry.fd = attemptFrom(source, port);
       ++result.reopened;
     }
   }

@@ -80,6 +80,7 @@ public:
       closeAll();
       throw error;
     }
+    budget_.guardListener(listener_);
     try {
       if (!add(wake_, EPOLLIN) || !add(listener_, EPOLLIN))
         throw systemError("connection gate");

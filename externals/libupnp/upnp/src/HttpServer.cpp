@@ -407,6 +407,7 @@ public:
     check(ec, "listen");
     port_ = acceptor_.local_endpoint(ec).port();
     check(ec, "local_endpoint");
+    state_.budget.guardListener(acceptor_.native_handle());
     accept();
     for (int i = 0; i < (threads <= 0 ? 8 : threads); ++i)
       // An error escaping a completion is logged and the worker serves on.

@@ -1,12 +1,57 @@
 #include "PeerBudget.h"
 
 #include <arpa/inet.h>
+#include <linux/filter.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace services {
+
+void PeerBudget::guardListener(int listener) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  if (::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0 ||
+      address.ss_family != AF_INET)
+    return;
+  std::lock_guard lock(mutex_);
+  listener_ = listener;
+  refilterLocked();
+}
+
+// A classic socket filter, which an unprivileged process may attach: it
+// runs for the packets that reach the listening socket (a new connection's
+// handshake) and drops those whose IPv4 source is a peer at its share.
+void PeerBudget::refilterLocked() {
+  if (listener_ < 0)
+    return;
+  std::vector<uint32_t> blocked;
+  for (const auto &[peer, held] : perPeer_) {
+    in_addr address{};
+    if (held >= budget_.perPeer && ::inet_pton(AF_INET, peer.c_str(), &address) == 1)
+      blocked.push_back(ntohl(address.s_addr));
+  }
+  if (blocked.empty()) {
+    int none = 0;
+    ::setsockopt(listener_, SOL_SOCKET, SO_DETACH_FILTER, &none, sizeof none);
+    return;
+  }
+  // At most total / perPeer peers, far below what an 8-bit jump reaches.
+  const auto count = static_cast<unsigned char>(std::min<std::size_t>(blocked.size(), 200));
+  std::vector<sock_filter> code;
+  code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                          static_cast<uint32_t>(SKF_NET_OFF + 12))); // source address
+  for (unsigned char i = 0; i < count; ++i)
+    code.push_back(
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, blocked[i], static_cast<unsigned char>(count - i), 0));
+  code.push_back(BPF_STMT(BPF_RET | BPF_K, 0xFFFFFFFFu)); // the whole packet passes
+  code.push_back(BPF_STMT(BPF_RET | BPF_K, 0));           // dropped
+  const sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
+  ::setsockopt(listener_, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program);
+}
 
 PeerBudget::Verdict PeerBudget::take(const std::string &peer) {
   std::lock_guard lock(mutex_);
@@ -21,6 +66,8 @@ PeerBudget::Verdict PeerBudget::take(const std::string &peer) {
   else
     ++found->second;
   ++live_;
+  if (held + 1 == budget_.perPeer)
+    refilterLocked();
   return Verdict::Taken;
 }
 
@@ -30,9 +77,12 @@ bool PeerBudget::release(const std::string &peer) {
   if (found == perPeer_.end())
     return false;
   const bool wasFull = live_ >= budget_.total;
+  const bool peerWasAtShare = found->second == budget_.perPeer;
   if (--found->second == 0)
     perPeer_.erase(found);
   --live_;
+  if (peerWasAtShare)
+    refilterLocked();
   return wasFull;
 }
 
