@@ -44,8 +44,9 @@ public:
   virtual std::size_t connectionsOf(const std::string &peer) = 0;
 
   // Listens on address:port (a numeric address; port 0: the system chooses).
-  // A peer beyond its share of the budget is refused at once; while the
-  // whole budget is in use, new connections wait in the system's queue.
+  // A peer at its share of the budget gets no new connection (the system
+  // drops them before they are made); while the whole budget is in use, new
+  // connections wait in the system's queue.
   // Empty when no server can start there, for instance because the port is
   // taken.
   static std::unique_ptr<GrpcServer> create(std::vector<std::shared_ptr<grpc::Service>> services,

@@ -66,7 +66,9 @@ struct server_limits {
   // no new one: those wait in the system's queue until one ends, so that a
   // peer reopening refused connections cannot keep the server busy.
   size_t max_connections = 64;
-  // Live connections of one peer address; a newer one is refused at once.
+  // Live connections of one peer address. Beyond them the peer's new
+  // connections are dropped by the system before they are made (those made
+  // before are refused once accepted).
   size_t max_connections_per_peer = 8;
   // The wait after a failed accept (no descriptor left, say) before the next.
   std::chrono::milliseconds accept_backoff{100};
