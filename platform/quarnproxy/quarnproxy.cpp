@@ -64,6 +64,7 @@ public:
   }
 
   void close() {
+    closed_ = true;
     asio::error_code ignored;
     client_.close(ignored);
     remote_.close(ignored);
@@ -78,6 +79,11 @@ private:
     from.async_read_some(
         asio::buffer(buffer), [self = shared_from_this(), &from, &to, &buffer,
                                &deadline](const asio::error_code &ec, std::size_t size) {
+          // A completion queued before close() ran (an end of stream met in
+          // the same pass as the other side's reset) must not arm a timer
+          // that would keep the closed link alive.
+          if (self->closed_)
+            return;
           if (ec == asio::error::eof) {
             asio::error_code ignored;
             to.shutdown(tcp::socket::shutdown_send, ignored);
@@ -108,6 +114,8 @@ private:
               to, asio::buffer(buffer.data(), size),
               [self, &from, &to, &buffer, &deadline](const asio::error_code &wec, std::size_t) {
                 deadline.cancel();
+                if (self->closed_)
+                  return;
                 if (wec)
                   self->close();
                 else
@@ -134,7 +142,8 @@ private:
   asio::steady_timer downDeadline_;
   Buffer up_{};
   Buffer down_{};
-  int finished_ = 0; // directions that have seen their sender's end (io thread only)
+  int finished_ = 0;    // directions that have seen their sender's end (io thread only)
+  bool closed_ = false; // io thread only
 };
 
 class Relay {

@@ -210,11 +210,12 @@ grpc::Status TapwellImpl::GetStreamingInfo(grpc::ServerContext *, const qe::Void
 grpc::Status
 TapwellImpl::StartStreaming(grpc::ServerContext *context,
                             grpc::ServerReaderWriter<qe::AudioBuffers, qe::AudioBuffers> *stream) {
-  std::unique_lock busy(streamingMutex_, std::try_to_lock);
-  if (!busy.owns_lock()) {
+  if (!claimStream(context)) {
     TAPWELL_LOG(ERROR, startStreamingFunction, "Resource busy");
     return {grpc::StatusCode::RESOURCE_EXHAUSTED, "Resource busy"};
   }
+  // Released last, once the audio session is closed.
+  const StreamClaim claim(*this);
   const auto token = contextHolder_->registerContext(context);
   const auto fail = [](int code, const std::string &text, const std::string &logged) {
     TAPWELL_LOG(ERROR, startStreamingFunction, logged);
@@ -238,6 +239,9 @@ grpc::Status
 TapwellImpl::stream(grpc::ServerContext *context,
                     grpc::ServerReaderWriter<qe::AudioBuffers, qe::AudioBuffers> *stream) {
   const auto session = kaudio::openSession(device_, sampleRate_, bufferSize_, channelMask_, {});
+  // Gone before the session, whose close takes a while: a newcomer meanwhile
+  // waits for it instead of being refused.
+  const EndingMark ending(*this);
   const int frames = kaudio::getSessionBufferSize(*session);
   const float rate = kaudio::getSessionSampleRate(*session);
   const auto &metadata = context->client_metadata();
@@ -289,6 +293,47 @@ TapwellImpl::stream(grpc::ServerContext *context,
     }
   }
   return grpc::Status::OK;
+}
+
+// A stream whose call was cancelled, or that has stopped streaming, is only
+// closing its audio session: its client may have been told that the call
+// ended and start the next one at once, which then waits for that close. A
+// stream that runs on refuses the newcomer, once the cancellation of a call
+// that its client made on another connection would have arrived.
+bool TapwellImpl::claimStream(grpc::ServerContext *context) {
+  using clock = std::chrono::steady_clock;
+  constexpr auto cancellationOnItsWay = std::chrono::milliseconds(500);
+  constexpr auto closingLimit = std::chrono::seconds(5);
+  const auto asked = clock::now();
+  std::unique_lock lock(streamingMutex_);
+  while (activeStream_ != nullptr) {
+    const bool ending = streamEnding_ || activeStream_->IsCancelled();
+    const auto waited = clock::now() - asked;
+    if (context->IsCancelled() || waited >= closingLimit ||
+        (!ending && waited >= cancellationOnItsWay))
+      return false;
+    // A cancellation is not announced: looked for again shortly.
+    streamEnded_.wait_for(lock, std::chrono::milliseconds(10));
+  }
+  activeStream_ = context;
+  return true;
+}
+
+TapwellImpl::StreamClaim::~StreamClaim() {
+  {
+    std::lock_guard lock(owner_.streamingMutex_);
+    owner_.activeStream_ = nullptr;
+    owner_.streamEnding_ = false;
+  }
+  owner_.streamEnded_.notify_all();
+}
+
+TapwellImpl::EndingMark::~EndingMark() {
+  {
+    std::lock_guard lock(owner_.streamingMutex_);
+    owner_.streamEnding_ = true;
+  }
+  owner_.streamEnded_.notify_all();
 }
 
 std::string TapwellImpl::streamDescription() const {

@@ -9,6 +9,7 @@
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,32 @@ public:
                  grpc::ServerReaderWriter<qe::AudioBuffers, qe::AudioBuffers> *stream) override;
 
 private:
+  // Ends the claim of the one stream.
+  class StreamClaim {
+  public:
+    explicit StreamClaim(TapwellImpl &owner) : owner_(owner) {}
+    ~StreamClaim();
+    StreamClaim(const StreamClaim &) = delete;
+    StreamClaim &operator=(const StreamClaim &) = delete;
+
+  private:
+    TapwellImpl &owner_;
+  };
+
+  // Marks the claimed stream as ending.
+  class EndingMark {
+  public:
+    explicit EndingMark(TapwellImpl &owner) : owner_(owner) {}
+    ~EndingMark();
+    EndingMark(const EndingMark &) = delete;
+    EndingMark &operator=(const EndingMark &) = delete;
+
+  private:
+    TapwellImpl &owner_;
+  };
+
+  // False while another stream runs.
+  bool claimStream(grpc::ServerContext *context);
   grpc::Status stream(grpc::ServerContext *context,
                       grpc::ServerReaderWriter<qe::AudioBuffers, qe::AudioBuffers> *stream);
   std::string streamDescription() const;
@@ -54,7 +81,12 @@ private:
   const std::vector<bool> channelMask_;
   const float sampleRate_;
   const int32_t bufferSize_;
+  // The call that streams, if any; guarded by streamingMutex_.
   std::mutex streamingMutex_;
+  std::condition_variable streamEnded_;
+  grpc::ServerContext *activeStream_ = nullptr;
+  // The active stream streams no more and is closing its session.
+  bool streamEnding_ = false;
   // Destroyed first.
   std::unique_ptr<tamsel::grpc::ServerContextHolder> contextHolder_;
 };

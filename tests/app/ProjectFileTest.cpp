@@ -7,6 +7,7 @@
 #include "EngineTest.h"
 
 #include "core/app/ProjectFileData.h"
+#include "core/records/PlotDataCache.h"
 #include "core/session/SessionInfoBase.h"
 #include "util/FileUtils.h"
 #include "wrappers/design/BrelFilterDesign.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -721,4 +723,61 @@ TEST_F(ProjectLoads, AProjectWhoseRecordingDeviceIsMissingKeepsItsMeasurementFor
   const ProjectFileData saved = AppControllerBase::loadProjectFileData(QFileInfo(again));
   ASSERT_TRUE(saved.recordingDevice.has_value());
   EXPECT_EQ(saved.recordingDevice->deviceName, project.recordingDevice);
+}
+
+// 256 bytes of 0xFF written into the middle of a saved project's curve data
+// make values that are no numbers: the load is refused as damaged and the
+// work of the session stays as it was.
+TEST_F(ProjectLoads, ACurveDamagedInTheFileIsRefusedAndTheWorkStays) {
+  ASSERT_NO_FATAL_FAILURE(connectToTheSimulatedProcessor());
+  ASSERT_NO_FATAL_FAILURE(measure(R"({"positions": [0, 1]})", {0, 1}));
+  PlotDataCache &cache = *PlotDataCache::instance();
+  QList<double> x, y;
+  for (int i = 0; i < 1000; ++i) {
+    x.append(20.0 + i * 20.0);
+    y.append(std::sin(i * 0.01) * 6.0);
+  }
+  cache.set(QStringLiteral("response"), PlotData(x, y));
+  const QString path = folder.filePath(QStringLiteral("Room.kestroproject"));
+  ASSERT_EQ(controller().saveState(path, QStringLiteral("Room"), false), 0);
+  ASSERT_FALSE(AppControllerBase::loadProjectFileData(QFileInfo(path)).error.has_value());
+
+  QByteArray bytes;
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    bytes = file.readAll();
+  }
+  QByteArray yBytes;
+  {
+    QDataStream values(&yBytes, QIODevice::WriteOnly);
+    values.setVersion(QDataStream::Qt_5_6);
+    for (const double value : y)
+      values << value;
+  }
+  const qsizetype at = bytes.indexOf(yBytes);
+  ASSERT_GE(at, 0) << "the curve is in the file";
+  bytes.replace(at + yBytes.size() / 2 - 128, 256, QByteArray(256, '\xFF'));
+  writeFile(QStringLiteral("Room.kestroproject"), bytes);
+
+  // The work of the session meanwhile: other curves, the measurement of three positions.
+  cache.clear();
+  cache.set(QStringLiteral("current"), PlotData({1.0, 2.0}, {3.0, 4.0}));
+  ASSERT_NO_FATAL_FAILURE(measure(R"({"positions": [0, 1, 2]})", {0, 1, 2}));
+  controller().log.clear();
+  brel_test_clear_calls();
+
+  const LoadResult result = load(path);
+  EXPECT_EQ(result.errorCode, SerialisationError::DataIntegrity);
+  EXPECT_EQ(result.rollbackErrorCode, 0);
+  EXPECT_TRUE(measurement->isCreated());
+  EXPECT_TRUE(SessionInfo().isPositionMeasured(2));
+  EXPECT_EQ(measurement->getMagnitudeResponse(0, 2, 16).xValues.size(), 16);
+  EXPECT_TRUE(tamsel::test::engineCalls("brel_measure_resume").empty());
+  EXPECT_TRUE(tamsel::test::engineCalls("brel_measure_destroy").empty());
+  EXPECT_EQ(cache.get(QStringLiteral("current")).yValues, QList<double>({3.0, 4.0}));
+  EXPECT_TRUE(cache.get(QStringLiteral("response")).xValues.isEmpty());
+  EXPECT_EQ(controller().log.count(QStringLiteral("loadAppSpecificState")), 0);
+  EXPECT_TRUE(SessionInfo().currentlyLoadedProjectName().isEmpty());
+  cache.clear();
 }

@@ -9,9 +9,13 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -243,6 +247,55 @@ TEST_F(Relay, LinksToARemoteThatStoppedReadingEndOnceTheirClientsLeave) {
   EXPECT_TRUE(waitFor([] { return quarnproxy_test_open_connections() == 0; }, 5s))
       << quarnproxy_test_open_connections() << " links still open";
   serving = false;
+}
+
+// A client that resets while its remote ends (its last data and end of
+// stream on the way): however the relay meets the two, and both may be met
+// in one pass, the link is freed as it closes, not kept with its buffers
+// until an idle limit.
+TEST_F(Relay, ALinkIsFreedWhenItClosesAsBothSidesEndAtOnce) {
+  quarnproxy_test_set_write_timeout(600000);
+  // Descriptors, which outlive the server's own sockets.
+  std::mutex mutex;
+  std::vector<int> remotes;
+  Server server([&](tcp::socket &socket) {
+    std::lock_guard lock(mutex);
+    remotes.push_back(socket.release());
+  });
+  const int port = relayTo(server.port());
+  const auto accepted = [&] {
+    std::lock_guard lock(mutex);
+    return remotes.size();
+  };
+  constexpr int rounds = 40;
+  constexpr int links = 25;
+  const std::string last(1000, 'x');
+  for (int round = 0; round < rounds; ++round) {
+    // The remotes of the round before have done their part: few descriptors at a time.
+    for (int i = 0; round > 0 && i < links; ++i)
+      ::close(remotes[size_t((round - 1) * links + i)]);
+    std::vector<tcp::socket> clients;
+    for (int i = 0; i < links; ++i)
+      clients.push_back(connectTo(port));
+    ASSERT_TRUE(waitFor([&] { return accepted() == size_t((round + 1) * links); }, 20s));
+    // All remotes end, then all clients reset at once: the relay meets the
+    // resets while it passes the last data on, many links in one pass.
+    for (int i = 0; i < links; ++i) {
+      // Which remote belongs to which client does not matter here.
+      const int remote = remotes[size_t(round * links + i)];
+      [[maybe_unused]] const auto sent = ::send(remote, last.data(), last.size(), MSG_NOSIGNAL);
+      ::shutdown(remote, SHUT_WR);
+    }
+    for (tcp::socket &client : clients) {
+      asio::error_code ignored;
+      client.set_option(asio::socket_base::linger(true, 0), ignored);
+      client.close(ignored);
+    }
+  }
+  EXPECT_TRUE(waitFor([] { return quarnproxy_test_open_connections() == 0; }, 20s))
+      << quarnproxy_test_open_connections() << " links still open";
+  for (size_t i = remotes.size() - links; i < remotes.size(); ++i)
+    ::close(remotes[i]);
 }
 
 TEST_F(Relay, ForcedCodesReplaceTheCall) {

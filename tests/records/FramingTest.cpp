@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -247,6 +248,27 @@ TEST(BreakPoints, StreamFormWithRawLittleEndianPoints) {
   EXPECT_EQ(back.highLimitHz, 20000.0f);
   EXPECT_EQ(back.frequencies, points.frequencies);
   EXPECT_EQ(back.gains, points.gains);
+}
+
+// A point that is no number or infinite means damaged bytes: refused.
+TEST(BreakPoints, PointsThatAreNotFiniteAreRefusedAsDamage) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const float value : {nan, inf, -inf}) {
+    SCOPED_TRACE(value);
+    for (const QByteArray &bytes :
+         {FixtureBytes().target(20, 20000, {100, value}, {1, 2}).bytes,
+          FixtureBytes().target(20, 20000, {100, 200}, {value, 2}).bytes}) {
+      brel::BreakPoints points;
+      QDataStream in(bytes);
+      try {
+        in >> points;
+        ADD_FAILURE() << "read as a curve";
+      } catch (SerialisationError::Code code) {
+        EXPECT_EQ(code, SerialisationError::DataIntegrity);
+      }
+    }
+  }
 }
 
 TEST(BreakPoints, ListReaderResizesBeforeReading) {

@@ -331,6 +331,10 @@ TEST(CalculationResult, ReadsEveryOlderVersion) {
 
 TEST(CalculationResult, KestroListsArePaddedToTheDeviceSpeakers) {
   brel::DeviceTestAccess::setNumSpeakers(3);
+  // The other cases read with no device connected.
+  struct Disconnect {
+    ~Disconnect() { brel::DeviceTestAccess::disconnect(); }
+  } disconnect;
   CalculationResult result;
   result.kestroResponses = curves({curve({1}, {1})});
   result.kestroImpulseResponses =

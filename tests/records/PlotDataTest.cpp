@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -241,6 +242,38 @@ TEST(PlotData, LegacyCurvesHoldRawLittleEndianDoubles) {
   EXPECT_EQ(converted[0].peakIndex, 0);
   EXPECT_EQ(converted[1].xValues, (QList<double>{3, 4}));
   EXPECT_EQ(converted[1].peakIndex, 7);
+}
+
+// Values no curve holds mean damaged bytes: the read is refused, in both
+// stored forms and in either list; the extremes of finite numbers are kept.
+TEST(PlotData, ValuesThatAreNotFiniteAreRefusedAsDamage) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  // The same curve in the framed and in the legacy form.
+  const auto refused = [](const QByteArray &framed, const QByteArray &legacy) {
+    try {
+      readFramed<PlotData>(framed);
+      ADD_FAILURE() << "read as a curve";
+    } catch (SerialisationError::Code code) {
+      EXPECT_EQ(code, SerialisationError::DataIntegrity);
+    }
+    PlotCurve curve;
+    QDataStream in(legacy);
+    EXPECT_THROW(readPlotCurve(in, curve), SerialisationError::Code);
+  };
+  for (const double value : {nan, inf, -inf}) {
+    SCOPED_TRACE(value);
+    refused(FixtureBytes().curve({1.0, value}, {3.0, 4.0}, 0).bytes,
+            FixtureBytes().legacyCurve({1.0, value}, {3.0, 4.0}).bytes);
+    refused(FixtureBytes().curve({1.0, 2.0}, {value, 4.0}, 0).bytes,
+            FixtureBytes().legacyCurve({1.0, 2.0}, {value, 4.0}).bytes);
+  }
+  const double largest = std::numeric_limits<double>::max();
+  const PlotData extremes = readFramed<PlotData>(
+      FixtureBytes()
+          .curve({-largest, largest}, {std::numeric_limits<double>::denorm_min(), 0.0}, 0)
+          .bytes);
+  EXPECT_EQ(extremes.xValues, (QList<double>{-largest, largest}));
 }
 
 TEST(PlotData, TimedLegacyListsReadRepeatedStampsIntoOneEntry) {

@@ -119,3 +119,45 @@ TEST(KeptCloudState, ARestartedCloudResumesTheSessionAndKnowsTheAccount) {
   }
   tq_terminate();
 }
+
+// A state file whose keys a cloud cannot use is refused with one line that
+// names the file and the line, as token refreshes would otherwise fail with
+// gRPC's "unexpected error" once the cloud runs: an account's keys are box
+// keys as the server's are (an anonymous account's secret key stays with
+// its client).
+TEST(KeptCloudState, KeysOfTheWrongSizeAreRefusedWithOneLine) {
+  const auto hexBytes = [](int count, char fill) { return QByteArray(count, fill).toHex(); };
+  const QByteArray uuid = hexBytes(16, 'u');
+  const QByteArray mail = QByteArray("someone@example.org").toHex();
+  const struct {
+    const char *what;
+    QByteArray line;
+    bool accepted;
+  } cases[] = {
+      {"an anonymous account", "account " + uuid + " - - " + hexBytes(32, 'p') + " -", true},
+      {"an e-mail account",
+       "account " + uuid + " " + mail + " - " + hexBytes(32, 'p') + " " + hexBytes(32, 's'), true},
+      {"a short public key", "account " + uuid + " - - " + hexBytes(31, 'p') + " -", false},
+      {"no public key", "account " + uuid + " - - - -", false},
+      {"a long secret key",
+       "account " + uuid + " " + mail + " - " + hexBytes(32, 'p') + " " + hexBytes(33, 's'), false},
+      {"the server's short key", "keys " + hexBytes(31, 'p') + " " + hexBytes(32, 's'), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = tempHome() + QStringLiteral("/damaged-cloud-state");
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString state = folder + QStringLiteral("/state");
+    writeFile(state, "tamsel-testcloud-state 1\n" + c.line + "\n");
+    tamsel::test::TestCloud cloud;
+    EXPECT_EQ(cloud.start({QStringLiteral("--state"), folder}), c.accepted)
+        << cloud.error().toStdString();
+    if (!c.accepted) {
+      EXPECT_TRUE(
+          cloud.error().endsWith(QStringLiteral(": testcloud: cannot read the state file ") +
+                                 state + QStringLiteral(": line 2 is damaged\n")))
+          << cloud.error().toStdString();
+    }
+  }
+}

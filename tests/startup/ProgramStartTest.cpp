@@ -17,9 +17,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -81,7 +84,15 @@ TEST(ProgramStart, FirstStartWritesDefaultRendererAndReturnsLoopResult) {
   qputenv("QML_DISABLE_DISK_CACHE", "false");
   qputenv("QSG_RENDER_LOOP", "threaded");
   qunsetenv("QSG_RHI_BACKEND");
+  // A low soft descriptor limit, as many systems give; the program takes the hard one.
+  rlimit descriptors{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+  const rlim_t hard = descriptors.rlim_max;
+  descriptors.rlim_cur = std::min<rlim_t>(hard, 512);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0);
   EXPECT_EQ(runProgramAndExit(7), 7);
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+  EXPECT_EQ(descriptors.rlim_cur, hard);
   EXPECT_EQ(qgetenv("QML_DISABLE_DISK_CACHE"), QByteArray("true"));
   EXPECT_EQ(qgetenv("QSG_RENDER_LOOP"), QByteArray("basic"));
   EXPECT_FALSE(qEnvironmentVariableIsSet("QSG_RHI_BACKEND"));

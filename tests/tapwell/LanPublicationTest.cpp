@@ -4,6 +4,7 @@
 #include "TapwellTestSupport.h"
 #include "TestSupport.h"
 
+#include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -227,24 +228,134 @@ TEST(TapwellHttpLimits, AnExchangeThatDoesNotCompleteIsClosedAtItsDeadline) {
   EXPECT_EQ(statusLine(get(server->port(), "/Device.xml")), "HTTP/1.0 200 OK");
 }
 
-TEST(TapwellHttpLimits, ConnectionsBeyondTheCapAreRefusedUntilOneEnds) {
+// What the server wrote until it ended the connection, read for at most 30 s.
+std::string answerOn(int fd) {
+  const timeval limit{30, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::string answer;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = recv(fd, buffer, sizeof buffer, 0)) > 0)
+    answer.append(buffer, static_cast<size_t>(n));
+  return answer;
+}
+
+// The answer to a GET of the description from the source address.
+std::string descriptionFor(const std::string &source, int port) {
+  const int fd = tapwelltest::peers::connectFrom(source, port);
+  if (fd < 0)
+    return "connect failed";
+  const std::string request = "GET /Device.xml HTTP/1.0\r\n\r\n";
+  send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  const std::string answer = answerOn(fd);
+  close(fd);
+  return answer;
+}
+
+// Half a request: the server waits for the rest until its deadline.
+int halfOpenFrom(const std::string &source, int port) {
+  const int fd = tapwelltest::peers::connectFrom(source, port);
+  const std::string half = "GET /Device.xml HTTP/1.0\r\n";
+  if (fd >= 0)
+    send(fd, half.data(), half.size(), MSG_NOSIGNAL);
+  return fd;
+}
+
+using tapwelltest::peers::Link;
+
+// Closes with a reset, so that no closing state keeps the port.
+void resetAll(const std::vector<int> &fds) {
+  const linger reset{1, 0};
+  for (const int fd : fds) {
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(fd);
+  }
+}
+
+// A peer that opens far more connections than its share and never sends a
+// request: it keeps its share only, and another host is answered at once
+// (the deadline is far beyond the test). Once the peer holds its share, the
+// system drops its new connections before they are made: they stay on their
+// way, the server never sees them. Those made before are refused once taken.
+TEST(TapwellHttpLimits, OnePeerHoldsItsShareAndAnotherIsAnsweredAtOnce) {
+  if (const auto reason = tapwelltest::peers::unavailableBecause(); !reason.empty())
+    GTEST_SKIP() << "no second loopback address for a second LAN host: " << reason;
   http::server::server_limits limits;
-  limits.max_connections = 4;
+  limits.request_deadline = 600s;
   auto server = http::server::server::create("127.0.0.1", 0, 2, limits);
   server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
-  std::vector<int> idle;
-  for (int i = 0; i < 4; ++i) {
-    idle.push_back(connectTo(server->port()));
-    ASSERT_GE(idle.back(), 0);
+  ASSERT_EQ(limits.max_connections, 64u);
+  ASSERT_EQ(limits.max_connections_per_peer, 8u);
+
+  std::vector<int> greedy;
+  for (int i = 0; i < 70; ++i) {
+    greedy.push_back(tapwelltest::peers::attemptFrom("127.0.0.2", server->port()));
+    ASSERT_GE(greedy.back(), 0);
   }
-  // Accepted after the four, so they are live by then: the newest is refused.
-  EXPECT_EQ(get(server->port(), "/Device.xml"), "");
-  close(idle.back());
-  idle.pop_back();
+  const auto open = [&] { return tapwelltest::peers::countLinks(greedy, Link::Open); };
+  EXPECT_TRUE(kaudiotest::waitUntil([&] { return open() == 8; }, 20s)) << open() << " open";
+  const int another = tapwelltest::peers::attemptFrom("127.0.0.2", server->port());
+  EXPECT_EQ(statusLine(descriptionFor("127.0.0.1", server->port())), "HTTP/1.0 200 OK");
+  // By now the system has handled the attempt made before: it was dropped.
+  EXPECT_EQ(tapwelltest::peers::linkOf(another), Link::Connecting);
+  EXPECT_EQ(open(), 8);
+  // Reopening whatever ends gets the peer nowhere and costs the server nothing.
+  const auto storm = tapwelltest::peers::reopenWhatEnds("127.0.0.2", server->port(), 50, 1s);
+  EXPECT_EQ(storm.reopened, 0);
+  EXPECT_LT(storm.cpuSeconds, 0.25);
+
+  // One of its own ends: the peer has room again.
+  std::vector<int> held;
+  std::vector<int> rest{another};
+  for (const int fd : greedy)
+    (tapwelltest::peers::linkOf(fd) == Link::Open ? held : rest).push_back(fd);
+  resetAll(rest);
+  close(held.back());
+  held.pop_back();
   EXPECT_TRUE(kaudiotest::waitUntil(
-      [&] { return statusLine(get(server->port(), "/Device.xml")) == "HTTP/1.0 200 OK"; }, 3s));
-  for (const int fd : idle)
-    close(fd);
+      [&] { return statusLine(descriptionFor("127.0.0.2", server->port())) == "HTTP/1.0 200 OK"; },
+      20s));
+  resetAll(held);
+}
+
+// With every connection in use, the server takes no new one: they wait, and a
+// greedy peer that reopens whatever is ended finds nothing to reopen, so
+// nothing runs. A connection that ends lets the next waiting one in.
+TEST(TapwellHttpLimits, WhileAllConnectionsAreInUseNewOnesWaitAndNothingSpins) {
+  if (const auto reason = tapwelltest::peers::unavailableBecause(); !reason.empty())
+    GTEST_SKIP() << "no second loopback address for a second LAN host: " << reason;
+  http::server::server_limits limits;
+  limits.request_deadline = 600s;
+  limits.max_connections = 4;
+  limits.max_connections_per_peer = 2;
+  auto server = http::server::server::create("127.0.0.1", 0, 2, limits);
+  server->add_handler("^/Device\\.xml", [](const std::string &) { return std::string("<d/>"); });
+
+  // Two peers take two each. The system hands connections over in the order
+  // they came, so every later one waits behind these.
+  std::vector<int> holders;
+  for (const char *peer : {"127.0.0.2", "127.0.0.3"}) {
+    for (int i = 0; i < 2; ++i) {
+      holders.push_back(halfOpenFrom(peer, server->port()));
+      ASSERT_GE(holders.back(), 0);
+    }
+  }
+
+  const std::string request = "GET /Device.xml HTTP/1.0\r\n\r\n";
+  const auto greedy = tapwelltest::peers::reopenWhatEnds("127.0.0.4", server->port(), 50, 1s);
+  EXPECT_EQ(greedy.reopened, 0);
+  EXPECT_LT(greedy.cpuSeconds, 0.25) << "the server works while its connections are all in use";
+
+  // A slot frees: the waiting connections are taken in turn (the greedy
+  // peer's, ended meanwhile, first), and a waiting request is answered.
+  const int waiting = tapwelltest::peers::connectFrom("127.0.0.5", server->port());
+  ASSERT_GE(waiting, 0);
+  send(waiting, request.data(), request.size(), MSG_NOSIGNAL);
+  close(holders.front());
+  EXPECT_EQ(statusLine(answerOn(waiting)), "HTTP/1.0 200 OK");
+  close(waiting);
+  for (size_t i = 1; i < holders.size(); ++i)
+    close(holders[i]);
 }
 
 // Descriptors open in this process now.
@@ -442,4 +553,61 @@ TEST(TapwellDescription, ALanEndpointServesItsDescription) {
   ASSERT_EQ(tapwell_close_endpoint(handle), TAPWELL_SUCCESS);
   // Closed with the endpoint.
   EXPECT_EQ(get(httpPort, "/Device.xml"), "connect failed");
+}
+
+// A LAN host that holds every connection it may get to a LAN endpoint (half-
+// open requests to the description server, idle HTTP/2 connections that
+// answer pings) and tries for more: its extra connections are not let in,
+// and another host is served the description and the device at once.
+TEST(TapwellLanBudgets, AHostHoldingItsShareLeavesTheEndpointToOthers) {
+  if (const auto reason = tapwelltest::peers::unavailableBecause(); !reason.empty())
+    GTEST_SKIP() << "no second loopback address for a second LAN host: " << reason;
+  tapwelltest::useTestDevices();
+  tapwell_endpoint_handle handle = nullptr;
+  const int httpPort = tapwelltest::freePort();
+  ASSERT_EQ(tapwell_open_quarnserver(&handle, "Loopback-1", "Loopback", nullptr, 0, 48000.f, 512,
+                                     tapwell_server_ports{0, static_cast<uint32_t>(httpPort)}),
+            TAPWELL_SUCCESS);
+  int grpcPort = 0;
+  ASSERT_EQ(tapwell_get_port(handle, &grpcPort), TAPWELL_SUCCESS);
+  const auto deviceInfo = [](const std::shared_ptr<grpc::Channel> &channel) {
+    if (!channel)
+      return grpc::StatusCode::UNKNOWN;
+    grpc::ClientContext context;
+    context.set_deadline(std::chrono::system_clock::now() + 20s);
+    quarn::endpoint::DeviceInfo info;
+    return quarn::endpoint::EndpointDevice::NewStub(channel)
+        ->GetDeviceInfo(&context, quarn::endpoint::Void(), &info)
+        .error_code();
+  };
+
+  std::vector<int> halfOpen;
+  for (int i = 0; i < 11; ++i) {
+    halfOpen.push_back(tapwelltest::peers::attemptFrom("127.0.0.2", httpPort));
+    ASSERT_GE(halfOpen.back(), 0);
+  }
+  std::vector<std::shared_ptr<grpc::Channel>> idle;
+  int served = 0;
+  for (int i = 0; i < 8; ++i) {
+    idle.push_back(tapwelltest::peers::channelFrom("127.0.0.2", grpcPort));
+    served += deviceInfo(idle.back()) == grpc::StatusCode::OK ? 1 : 0;
+  }
+  EXPECT_EQ(served, 8);
+  std::vector<int> beyond;
+  for (int i = 0; i < 3; ++i)
+    beyond.push_back(tapwelltest::peers::attemptFrom("127.0.0.2", grpcPort));
+  EXPECT_TRUE(kaudiotest::waitUntil(
+      [&] { return tapwelltest::peers::countLinks(halfOpen, Link::Open) == 8; }, 20s));
+
+  EXPECT_EQ(statusLine(descriptionFor("127.0.0.1", httpPort)), "HTTP/1.0 200 OK");
+  EXPECT_EQ(deviceInfo(grpc::CreateChannel("127.0.0.1:" + std::to_string(grpcPort),
+                                           grpc::InsecureChannelCredentials())),
+            grpc::StatusCode::OK);
+  EXPECT_EQ(tapwelltest::peers::countLinks(beyond, Link::Open), 0);
+  EXPECT_EQ(tapwelltest::peers::countLinks(halfOpen, Link::Open), 8);
+
+  resetAll(halfOpen);
+  resetAll(beyond);
+  idle.clear();
+  ASSERT_EQ(tapwell_close_endpoint(handle), TAPWELL_SUCCESS);
 }

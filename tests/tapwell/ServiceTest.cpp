@@ -38,29 +38,17 @@ struct Ending {
 // One streaming call; cancelled when it goes out of scope.
 class Stream {
 public:
-  // Unless told otherwise, waits while an earlier stream of the endpoint is
-  // still ending (the server notices a cancellation within 10 ms).
   explicit Stream(qe::EndpointDevice::Stub &stub,
-                  const std::vector<std::pair<std::string, std::string>> &metadata = {},
-                  bool waitWhileBusy = true) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;) {
-      context_ = std::make_unique<grpc::ClientContext>();
-      for (const auto &[key, value] : metadata)
-        context_->AddMetadata(key, value);
-      call_ = stub.StartStreaming(context_.get());
-      qe::AudioBuffers first;
-      if (call_->Read(&first)) {
-        pending_.push_back(first);
-        return;
-      }
+                  const std::vector<std::pair<std::string, std::string>> &metadata = {}) {
+    context_ = std::make_unique<grpc::ClientContext>();
+    for (const auto &[key, value] : metadata)
+      context_->AddMetadata(key, value);
+    call_ = stub.StartStreaming(context_.get());
+    qe::AudioBuffers first;
+    if (call_->Read(&first))
+      pending_.push_back(first);
+    else
       finishCall();
-      if (!waitWhileBusy || ending_.code != grpc::StatusCode::RESOURCE_EXHAUSTED ||
-          std::chrono::steady_clock::now() > end)
-        return;
-      finished_ = false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
   }
   ~Stream() { cancel(); }
 
@@ -374,7 +362,7 @@ TEST(TapwellService, OneStreamAtATime) {
   Stream first(*endpoint.stub);
   ASSERT_EQ(first.read(2).size(), 2u);
   {
-    Stream second(*endpoint.stub, {}, false);
+    Stream second(*endpoint.stub);
     const Ending ending = second.finish();
     EXPECT_EQ(ending.code, grpc::StatusCode::RESOURCE_EXHAUSTED);
     EXPECT_EQ(ending.message, "Resource busy");
@@ -384,13 +372,18 @@ TEST(TapwellService, OneStreamAtATime) {
   const auto more = first.read(5);
   ASSERT_EQ(more.size(), 5u);
   expectConsecutive(more, 2);
-  first.cancel();
+  EXPECT_EQ(first.cancel().code, grpc::StatusCode::CANCELLED);
 
-  // A new stream is taken once the first has ended, counting from 0 again.
-  Stream third(*endpoint.stub);
-  const auto messages = third.read(2);
-  ASSERT_EQ(messages.size(), 2u);
-  expectConsecutive(messages);
+  // The next stream is taken as soon as the client has seen the cancelled one
+  // end (while the endpoint may still be closing its audio session), and
+  // counts from 0 again.
+  for (int round = 0; round < 30; ++round) {
+    Stream next(*endpoint.stub);
+    const auto messages = next.read(2);
+    ASSERT_EQ(messages.size(), 2u) << "round " << round << ": " << next.finish().message;
+    expectConsecutive(messages);
+    EXPECT_EQ(next.cancel().code, grpc::StatusCode::CANCELLED);
+  }
 }
 
 TEST(TapwellService, AReaderThatFallsBehindOverflowsTheFifo) {
@@ -459,7 +452,7 @@ TEST(TapwellService, AClientThatStopsReadingLosesTheStream) {
         << c.logged;
     Stream next(*endpoint.stub);
     const auto messages = next.read(3);
-    ASSERT_EQ(messages.size(), 3u) << c.logged;
+    ASSERT_EQ(messages.size(), 3u) << c.logged << ": " << next.finish().message;
     expectConsecutive(messages);
   }
 }
@@ -530,6 +523,97 @@ TEST(TapwellGrpcServer, SilentPeersAndUnansweredPingsEndTheirConnections) {
   constexpr int ping = 6;
   EXPECT_NE(std::find(types.begin(), types.end(), ping), types.end());
   EXPECT_TRUE(types.empty() || types.back() != -1) << "a peer that answers no ping is still there";
+}
+
+// A call of a method the plain service leaves unimplemented: reaching the
+// server at all is what counts.
+grpc::StatusCode callOver(const std::shared_ptr<grpc::Channel> &channel) {
+  if (!channel)
+    return grpc::StatusCode::UNKNOWN;
+  grpc::ClientContext context;
+  context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(20));
+  qe::DeviceInfo info;
+  return qe::EndpointDevice::NewStub(channel)
+      ->GetDeviceInfo(&context, qe::Void(), &info)
+      .error_code();
+}
+
+// Idle connections, whether they answer pings or not, are sent away after
+// the idle limit; a client then connects anew for its next call. Every end
+// of a connection gives its slot back.
+TEST(TapwellGrpcServer, IdleConnectionsAreSentAwayAndTheirClientsComeBack) {
+  if (const auto reason = peers::unavailableBecause(); !reason.empty())
+    GTEST_SKIP() << "no second loopback address for a second LAN host: " << reason;
+  services::GrpcConnectionTimes times;
+  times.idleMs = 300;
+  auto server = services::GrpcServer::create({std::make_shared<qe::EndpointDevice::Service>()},
+                                             "127.0.0.1", 0, times);
+  ASSERT_TRUE(server);
+  const std::string address = "127.0.0.1:" + std::to_string(server->port());
+
+  const auto channel = grpc::CreateChannel(address, grpc::InsecureChannelCredentials());
+  EXPECT_EQ(callOver(channel), grpc::StatusCode::UNIMPLEMENTED);
+  EXPECT_EQ(server->connectionsOf("127.0.0.1"), 1u);
+  const auto peerChannel = peers::channelFrom("127.0.0.2", server->port());
+  EXPECT_EQ(callOver(peerChannel), grpc::StatusCode::UNIMPLEMENTED);
+  EXPECT_EQ(server->connectionsOf("127.0.0.2"), 1u);
+  EXPECT_TRUE(
+      kaudiotest::waitUntil([&] { return server->connections() == 0; }, std::chrono::seconds(20)))
+      << server->connections() << " connections still open";
+  EXPECT_EQ(callOver(channel), grpc::StatusCode::UNIMPLEMENTED) << "the client came back";
+  EXPECT_EQ(server->connections(), 1u);
+
+  // A client that goes away gives its slot back at once.
+  times.idleMs = 600000;
+  auto lasting = services::GrpcServer::create({std::make_shared<qe::EndpointDevice::Service>()},
+                                              "127.0.0.1", 0, times);
+  ASSERT_TRUE(lasting);
+  auto leaving = peers::channelFrom("127.0.0.2", lasting->port());
+  EXPECT_EQ(callOver(leaving), grpc::StatusCode::UNIMPLEMENTED);
+  EXPECT_EQ(lasting->connections(), 1u);
+  leaving.reset();
+  EXPECT_TRUE(
+      kaudiotest::waitUntil([&] { return lasting->connections() == 0; }, std::chrono::seconds(20)));
+}
+
+// With every connection in use, the server takes no new one: they wait, and
+// a greedy peer that reopens whatever is ended finds nothing to reopen, so
+// nothing runs. A connection that ends lets the next waiting one in.
+TEST(TapwellGrpcServer, WhileAllConnectionsAreInUseNewOnesWaitAndNothingSpins) {
+  if (const auto reason = peers::unavailableBecause(); !reason.empty())
+    GTEST_SKIP() << "no second loopback address for a second LAN host: " << reason;
+  services::GrpcConnectionTimes times;
+  times.idleMs = 600000;
+  auto server = services::GrpcServer::create({std::make_shared<qe::EndpointDevice::Service>()},
+                                             "127.0.0.1", 0, times, {4, 2});
+  ASSERT_TRUE(server);
+  std::vector<std::shared_ptr<grpc::Channel>> holders;
+  int beyondShare = -1;
+  for (const char *peer : {"127.0.0.2", "127.0.0.3"}) {
+    for (int i = 0; i < 2; ++i) {
+      holders.push_back(peers::channelFrom(peer, server->port()));
+      EXPECT_EQ(callOver(holders.back()), grpc::StatusCode::UNIMPLEMENTED) << peer;
+    }
+    // Beyond its share, while the total is not reached: not let in.
+    if (beyondShare < 0)
+      beyondShare = peers::attemptFrom(peer, server->port());
+  }
+  ASSERT_EQ(server->connections(), 4u);
+  EXPECT_EQ(peers::linkOf(beyondShare), peers::Link::Connecting) << "dropped by the system";
+  close(beyondShare);
+
+  const auto greedy =
+      peers::reopenWhatEnds("127.0.0.4", server->port(), 50, std::chrono::seconds(1));
+  EXPECT_EQ(greedy.reopened, 0);
+  EXPECT_LT(greedy.cpuSeconds, 0.25) << "the server works while its connections are all in use";
+  EXPECT_EQ(server->connectionsOf("127.0.0.4"), 0u);
+
+  const int waiting = peers::connectFrom("127.0.0.5", server->port());
+  ASSERT_GE(waiting, 0);
+  holders.erase(holders.begin());
+  EXPECT_TRUE(kaudiotest::waitUntil([&] { return server->connectionsOf("127.0.0.5") == 1; },
+                                    std::chrono::seconds(20)));
+  close(waiting);
 }
 
 // A producer far faster than any reader: the call still ends at once.

@@ -9,6 +9,7 @@
 
 #include "quarn/endpoint/endpoint_device.grpc.pb.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ struct HostRecord {
   int level;
   std::string message;
 };
+// Forgets what was recorded so far.
 tapwell_log_callback recordingLogCallback();
 std::vector<HostRecord> hostRecords();
 bool hostLogContains(int level, const std::string &message);
@@ -71,5 +73,37 @@ int freePort();
 
 // The real addresses and SSDP: only inside a test's own network namespace.
 void useRealLan();
+
+// Other LAN hosts, played by other loopback addresses (127.0.0.2 and up),
+// where a client socket can be bound to them.
+namespace peers {
+// Empty when a client socket can bind 127.0.0.2, else why not.
+std::string unavailableBecause();
+// A connection from the address to 127.0.0.1:port; -1 when it cannot be made.
+int connectFrom(const std::string &source, int port);
+// The same without waiting for the connection: a peer at its share gets no
+// answer at all, its connection stays on its way.
+int attemptFrom(const std::string &source, int port);
+enum class Link { Open, Connecting, Ended };
+// Where a connection stands; data that arrived is read and dropped.
+Link linkOf(int fd);
+int countLinks(const std::vector<int> &fds, Link state);
+// A gRPC channel over one connection from the address; null without one.
+std::shared_ptr<grpc::Channel> channelFrom(const std::string &source, int port);
+// True when the server has ended the connection (end of stream or reset);
+// data that arrives first is read and dropped.
+bool endedByServer(int fd);
+// What a greedy peer costs while it keeps connections towards the port
+// (made or on their way) and reopens each that the server ends, for the
+// given time.
+struct Reopening {
+  int reopened = 0;
+  double cpuSeconds = 0; // of this whole process
+};
+Reopening reopenWhatEnds(const std::string &source, int port, int sockets,
+                         std::chrono::milliseconds during);
+// CPU time of this process so far.
+double processCpuSeconds();
+} // namespace peers
 
 } // namespace tapwelltest

@@ -120,9 +120,12 @@ bool AccountStore::load(std::string &error) {
         return damaged(number);
     } else if (kind == "account") {
       Account account;
+      // Box keys as the server's; an anonymous account's secret key stays with its client.
       if (!(line >> a >> b >> c >> d >> e) || (line >> rest) || !unhex(a, account.uuid) ||
           !unhex(b, account.email) || !unhex(d, account.publicKey) ||
-          !unhex(e, account.secretKey) || account.uuid.empty())
+          !unhex(e, account.secretKey) || account.uuid.empty() ||
+          account.publicKey.size() != crypto_box_PUBLICKEYBYTES ||
+          (!account.secretKey.empty() && account.secretKey.size() != crypto_box_SECRETKEYBYTES))
         return damaged(number);
       if (c != "-") {
         if (c.rfind("$argon2", 0) != 0 || c.size() >= crypto_pwhash_STRBYTES)

@@ -35,6 +35,8 @@
 #include <string>
 #include <utility>
 
+#include <sys/resource.h>
+
 void registerFonts(const QString &folder) {
   QDirIterator fonts(QStringLiteral(":/assets/fonts/") + folder, {QStringLiteral("*.?tf")},
                      QDir::Files, QDirIterator::Subdirectories);
@@ -203,6 +205,17 @@ void reportFirstPageWhenAsked(QQuickWindow *window) {
       Qt::QueuedConnection);
 }
 
+// The soft descriptor limit is often 1024, while a recording endpoint serves
+// LAN peers from inside this process: every connection it keeps takes a
+// descriptor that the program's own files and devices then lack.
+void raiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
 QQuickWindow *firstWindow(QQmlApplicationEngine *engine) {
   const QList<QObject *> roots = engine->rootObjects();
   return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -224,6 +237,7 @@ int runTamselKestro(int argc, char *argv[]) {
   if (const int ended = endForCommandLine(argc, argv); ended >= 0)
     return ended;
   stopping = false;
+  raiseDescriptorLimit();
   installCrashDumper();
   setCrashShutdownRoutine(shutdownApplication);
   lazylib::setFailureHandler(&reportLibraryLoadFailure);

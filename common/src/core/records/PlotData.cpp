@@ -7,6 +7,14 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
+// No curve holds a value that is not finite: one read from a file means its
+// bytes were damaged.
+void checkFinite(const double *values, qsizetype count) {
+  for (qsizetype i = 0; i < count; ++i)
+    if (!std::isfinite(values[i]))
+      throw SerialisationError::DataIntegrity;
+}
+
 template <typename Curve, typename ReadOne>
 void readCurveList(QDataStream &stream, std::vector<Curve> &list, qint64 minBytesEach,
                    ReadOne readOne) {
@@ -124,6 +132,8 @@ void PlotData::deserialize(QDataStream &stream, int storedVersion) {
     serialisation::readDoubleList(stream, xValues);
     serialisation::readDoubleList(stream, yValues);
     stream >> peakIndex;
+    checkFinite(xValues.constData(), xValues.size());
+    checkFinite(yValues.constData(), yValues.size());
   }
   maxAbsIndex = -1;
 }
@@ -148,9 +158,11 @@ void readPlotCurve(QDataStream &stream, PlotCurve &curve) {
   curve.yValues.resize(count);
   if (count == 0)
     return;
-  if (!serialisation::readRawLittleEndianDoubles(stream, curve.xValues.data(), count))
+  if (!serialisation::readRawLittleEndianDoubles(stream, curve.xValues.data(), count) ||
+      !serialisation::readRawLittleEndianDoubles(stream, curve.yValues.data(), count))
     return;
-  serialisation::readRawLittleEndianDoubles(stream, curve.yValues.data(), count);
+  checkFinite(curve.xValues.data(), count);
+  checkFinite(curve.yValues.data(), count);
 }
 
 void readPlotCurveWithPeak(QDataStream &stream, PlotCurveWithPeak &curve) {

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace brel {
@@ -77,6 +78,11 @@ QDataStream &operator>>(QDataStream &stream, BreakPoints &points) {
   points.gains.assign(size_t(count), 0.0f);
   readRawFloats(stream, points.frequencies);
   readRawFloats(stream, points.gains);
+  // No curve holds a point that is not finite: the bytes were damaged.
+  const auto finite = [](float value) { return std::isfinite(value); };
+  if (!std::all_of(points.frequencies.begin(), points.frequencies.end(), finite) ||
+      !std::all_of(points.gains.begin(), points.gains.end(), finite))
+    throw SerialisationError::DataIntegrity;
   return stream;
 }
 

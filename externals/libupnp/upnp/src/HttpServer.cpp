@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 
 #include "IOContext.h"
+#include "PeerBudget.h"
 #include "PublishLog.h"
 
 #include <asio.hpp>
@@ -254,18 +255,18 @@ class connection;
 
 // What the connections of one server share.
 struct server_state {
-  explicit server_state(const server_limits &given) : limits(given) {}
+  explicit server_state(const server_limits &given)
+      : limits(given), budget({given.max_connections, given.max_connections_per_peer}) {}
 
   void start(const std::shared_ptr<connection> &c);
   void stop(const std::shared_ptr<connection> &c);
-  size_t live() {
-    std::lock_guard lock(mutex);
-    return connections.size();
-  }
 
   const server_limits limits;
   HandlerList handlers;
   UnusualEvents unusual;
+  services::PeerBudget budget;
+  // Called when a connection ends while all were in use; set before the first accept.
+  std::function<void()> slot_freed;
   std::mutex mutex;
   std::set<std::shared_ptr<connection>> connections;
 };
@@ -274,8 +275,12 @@ struct server_state {
 // run on one strand.
 class connection : public std::enable_shared_from_this<connection> {
 public:
-  connection(asio::ip::tcp::socket socket, server_state &state)
-      : socket_(std::move(socket)), deadline_(socket_.get_executor()), state_(state) {}
+  // The peer's connection is counted in the budget already.
+  connection(asio::ip::tcp::socket socket, server_state &state, std::string peer)
+      : socket_(std::move(socket)), deadline_(socket_.get_executor()), state_(state),
+        peer_(std::move(peer)) {}
+
+  const std::string &peer() const { return peer_; }
 
   void start() {
     asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
@@ -305,6 +310,7 @@ private:
   asio::ip::tcp::socket socket_;
   asio::steady_timer deadline_;
   server_state &state_;
+  const std::string peer_;
   std::array<char, 8192> buffer_{};
   request request_;
   request_parser parser_;
@@ -322,11 +328,14 @@ void server_state::start(const std::shared_ptr<connection> &c) {
 }
 
 void server_state::stop(const std::shared_ptr<connection> &c) {
+  bool erased = false;
   {
     std::lock_guard lock(mutex);
-    connections.erase(c);
+    erased = connections.erase(c) > 0;
   }
   c->stop();
+  if (erased && budget.release(c->peer()))
+    slot_freed();
 }
 
 void connection::read() {
@@ -381,7 +390,8 @@ class ServerImpl : public server {
 public:
   ServerImpl(const std::string &address, unsigned short port, int threads,
              const server_limits &limits)
-      : acceptor_(io_), backoff_(io_), state_(limits) {
+      : strand_(asio::make_strand(io_)), acceptor_(strand_), backoff_(strand_), state_(limits) {
+    state_.slot_freed = [this] { asio::post(strand_, [this] { resumeAccepting(); }); };
     asio::error_code ec;
     asio::ip::tcp::resolver resolver(io_);
     const auto results = resolver.resolve(address, std::to_string(port), ec);
@@ -397,6 +407,7 @@ public:
     check(ec, "listen");
     port_ = acceptor_.local_endpoint(ec).port();
     check(ec, "local_endpoint");
+    state_.budget.guardListener(acceptor_.native_handle());
     accept();
     for (int i = 0; i < (threads <= 0 ? 8 : threads); ++i)
       // An error escaping a completion is logged and the worker serves on.
@@ -416,36 +427,67 @@ public:
   int port() override { return port_; }
 
 private:
+  // The acceptor, its backoff timer and waiting_ live on strand_.
   void accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](asio::error_code ec,
-                                                          asio::ip::tcp::socket socket) {
-      if (!acceptor_.is_open() || ec == asio::error::operation_aborted)
-        return;
-      if (ec) {
-        // Out of descriptors, typically: accepting again at once would
-        // only fail again, as fast as the workers can run.
-        state_.unusual.note("accept failed: " + ec.message());
-        backoff_.expires_after(state_.limits.accept_backoff);
-        backoff_.async_wait([this](const asio::error_code &waited) {
-          if (waited != asio::error::operation_aborted)
-            accept();
+    acceptor_.async_accept(
+        asio::make_strand(io_), peer_, [this](asio::error_code ec, asio::ip::tcp::socket socket) {
+          if (!acceptor_.is_open() || ec == asio::error::operation_aborted)
+            return;
+          if (ec) {
+            // Out of descriptors, typically: accepting again at once would
+            // only fail again, as fast as the workers can run.
+            state_.unusual.note("accept failed: " + ec.message());
+            backoff_.expires_after(state_.limits.accept_backoff);
+            backoff_.async_wait([this](const asio::error_code &waited) {
+              if (waited != asio::error::operation_aborted)
+                accept();
+            });
+            return;
+          }
+          std::string peer = services::peerKey(peer_.data());
+          const auto verdict = state_.budget.take(peer);
+          if (verdict == services::PeerBudget::Verdict::Taken) {
+            state_.start(std::make_shared<connection>(std::move(socket), state_, std::move(peer)));
+          } else {
+            state_.unusual.note("a connection beyond the " +
+                                std::to_string(state_.limits.max_connections_per_peer) +
+                                " of one peer was refused");
+            refuse(socket);
+          }
+          acceptWhileRoom();
         });
-        return;
-      }
-      if (state_.live() >= state_.limits.max_connections) {
-        state_.unusual.note("a connection beyond " + std::to_string(state_.limits.max_connections) +
-                            " live ones was refused");
-        asio::error_code ignored;
-        socket.close(ignored);
-      } else {
-        state_.start(std::make_shared<connection>(std::move(socket), state_));
-      }
+  }
+
+  void acceptWhileRoom() {
+    if (!state_.budget.full()) {
       accept();
-    });
+      return;
+    }
+    // Nothing is taken meanwhile; a connection that ends starts accepting again.
+    waiting_ = true;
+    state_.unusual.note("all " + std::to_string(state_.limits.max_connections) +
+                        " connections are in use, new ones wait");
+  }
+
+  void resumeAccepting() {
+    if (!waiting_ || state_.budget.full())
+      return;
+    waiting_ = false;
+    accept();
+  }
+
+  // A reset rather than an orderly close: this side keeps no closing state.
+  static void refuse(asio::ip::tcp::socket &socket) {
+    asio::error_code ignored;
+    socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket.close(ignored);
   }
 
   asio::io_context io_;
+  asio::strand<asio::io_context::executor_type> strand_;
   asio::ip::tcp::acceptor acceptor_;
+  asio::ip::tcp::endpoint peer_;
+  bool waiting_ = false;
   asio::steady_timer backoff_;
   server_state state_;
   int port_ = 0;

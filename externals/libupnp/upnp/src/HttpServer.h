@@ -62,8 +62,14 @@ using handler_function = std::function<std::string(const std::string &path)>;
 struct server_limits {
   // For a connection's whole exchange, from its accept to the end of the reply.
   std::chrono::milliseconds request_deadline{10000};
-  // Live connections; a newer one beyond them is closed at once.
+  // Live connections of all peers. While they are all in use the server takes
+  // no new one: those wait in the system's queue until one ends, so that a
+  // peer reopening refused connections cannot keep the server busy.
   size_t max_connections = 64;
+  // Live connections of one peer address. Beyond them the peer's new
+  // connections are dropped by the system before they are made (those made
+  // before are refused once accepted).
+  size_t max_connections_per_peer = 8;
   // The wait after a failed accept (no descriptor left, say) before the next.
   std::chrono::milliseconds accept_backoff{100};
 };
