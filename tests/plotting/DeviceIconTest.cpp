@@ -234,9 +234,11 @@ TEST_F(DeviceIcons, TheSessionsDeviceNameServesTheCurrentIcons) {
   s.setDeviceName(QStringLiteral("Den AVR"));
   EXPECT_EQ(request(QStringLiteral("Den AVR")).width(), 40);
 
-  // Selecting another device changes what the session's name shows at once.
+  // Selecting another device changes what the session's name shows at once,
+  // and a page asking by the new name before the session has it gets them too.
   provider->aliasDevice(QStringLiteral("uuid:hall"), QStringLiteral("Hall AVR"));
   EXPECT_EQ(request(QStringLiteral("Den AVR")).width(), 50);
+  EXPECT_EQ(request(QStringLiteral("Hall AVR")).width(), 50);
 
   s.setDeviceName(QStringLiteral("Hall AVR"));
   EXPECT_EQ(request(QStringLiteral("Hall AVR")).width(), 50);

@@ -233,6 +233,7 @@ void IconImageProvider::aliasDevice(const QString &fromId, const QString &toId) 
   brands_[toId] = brand != brands_.end() ? brand->second : QString();
   const auto icons = icons_.find(fromId);
   current_ = icons != icons_.end() ? icons->second : QList<upnp::IconData>();
+  aliasName_ = toId;
 }
 
 QList<upnp::IconData> IconImageProvider::deviceIcons(const QString &deviceId) const {
@@ -279,7 +280,7 @@ QImage IconImageProvider::requestImage(const QString &id, QSize *size, const QSi
     std::lock_guard lock(mutex_);
     if (const auto found = brands_.find(key); found != brands_.end())
       brand = found->second;
-    if (key == deviceName_) {
+    if (key == deviceName_ || key == aliasName_) {
       icons = current_;
     } else if (const auto found = icons_.find(key); found != icons_.end()) {
       icons = found->second;

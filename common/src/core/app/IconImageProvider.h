@@ -62,6 +62,9 @@ private:
   // The session's device name, copied on the GUI thread when it changes, so
   // that the loader thread never reads the session.
   QString deviceName_;
+  // The name the current icons were last given: a page may ask for it before
+  // the session's new device name reaches this provider.
+  QString aliasName_;
 
   const QImage empty_;
 };
